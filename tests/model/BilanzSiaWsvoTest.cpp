@@ -139,7 +139,7 @@ TEST(MonatsbilanzSIA, Nutzungsgrad)
 // g · area · r · 0.85 MJ with r = 0.6 + 0.4 · HT/days. A month with half its
 // days heated gets half the irradiation and r = 0.8. A month without degree
 // days has no losses: its gain is counted but none of it is used. Internal
-// gains, too, count over the heating days only: 365 − 31 + 15,5 = 349,5.
+// gains, too, count over the heating days only: 365 − 31 + 15.5 = 349.5.
 TEST(MonatsbilanzSIA, SolargewinnUndMonateOhneVerluste)
 {
     Haus h;

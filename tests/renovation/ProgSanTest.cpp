@@ -245,9 +245,9 @@ TEST_F(KandidatenDB, KesselLeistungUndBrennstoff)
 }
 
 // The boiler's load from the standard heat load of a house with one wall
-// (100 m², U 1) and 300 m³ at n 0,8, 29 K: (100 · 29 + 29 · 300 · 0,8 · 1,15
-// · 0,5) · 0,00115 = 7,9373 kW; a central heating's through its
-// distribution (0,9), a stove-heated house's with an allowance of 1/0,95.
+// (100 m², U 1) and 300 m³ at n 0.8, 29 K: (100 · 29 + 29 · 300 · 0.8 · 1.15
+// · 0.5) · 0.00115 = 7.9373 kW; a central heating's through its
+// distribution (0.9), a stove-heated house's with an allowance of 1/0.95.
 TEST(Kandidaten, KessellastAusDerNormheizlast)
 {
     struct Fall {

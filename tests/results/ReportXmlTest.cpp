@@ -148,7 +148,7 @@ TEST_F(ReportXmlTest, HeatingOnlyForTheExistingStateAndANewOne)
     EXPECT_EQ(doc.Anzahl("//Heizungen/Heizung"), 2);
     EXPECT_EQ(doc.Text("//Heizungen/Heizung[1]/@VarianteNr"), "0");
     EXPECT_EQ(doc.Text("//Heizungen/Heizung[1]/Leistung"), "20");
-    // Distribution times boiler: 0,9 · 0,8 = 72 %.
+    // Distribution times boiler: 0.9 · 0.8 = 72 %.
     EXPECT_EQ(doc.Text("//Heizungen/Heizung[1]/Gesamtnutzungsgrad"), "72");
     EXPECT_EQ(doc.Anzahl("//Heizungen/Heizung[1]/Preis"), 0);
     EXPECT_EQ(doc.Text("//Heizungen/Heizung[2]/@VarianteNr"), "2");
@@ -443,10 +443,10 @@ TEST_F(ReportXmlTest, AVariantWhoseHeatingAloneGivesNoFuelFigureSavesWhatItsComp
     const Gruppeneinsparungen e = Energieeinsparungen(haus, 1);
     EXPECT_EQ(e.gruppen[5], 0);
     // 19 °C inside, 4 °C outside all year: each W/K less saves 15 K · 8760 h
-    // = 131,4 kWh/a. Wall 1: 100 m² · (1 − 1/(1/1 + 1/0,5)) = 66,6667 W/K;
-    // wall 2, the 6 cm air layer (0,178 m²K/W) filled: 12,3456 m² · (1,2 −
-    // 1/(1/1,2 − 0,178 + 1/0,6)) = 9,4979 W/K; window: 10 m² · (1,22 − 1,16)
-    // = 0,6 W/K. 76,7646 W/K · 131,4 = 10 086,87 kWh/a.
+    // = 131.4 kWh/a. Wall 1: 100 m² · (1 − 1/(1/1 + 1/0.5)) = 66.6667 W/K;
+    // wall 2, the 6 cm air layer (0.178 m²K/W) filled: 12.3456 m² · (1.2 −
+    // 1/(1/1.2 − 0.178 + 1/0.6)) = 9.4979 W/K; window: 10 m² · (1.22 − 1.16)
+    // = 0.6 W/K. 76.7646 W/K · 131.4 = 10086.87 kWh/a.
     EXPECT_NEAR(e.gesamt, 10086.87, 0.01);
 }
 
