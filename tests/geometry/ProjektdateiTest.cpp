@@ -718,6 +718,16 @@ TEST_F(ProjektdateiTest, FeindlicheDokumenteOeffnenSchnellOderWerdenAbgelehnt)
              }
          },
          {}, {}, true},
+        // At the limit, not beyond it: opens as it is.
+        {"genau 100 Dächer", Form::Xml,
+         [](Haus& h) {
+             for (int i = 0; h.m_aDach.size() < 100; ++i) {
+                 test::DachMasse m;
+                 m.p0 = Punkt2D(12.0 * (i % 10), 10.0 * (i / 10));
+                 h.m_aDach.Add(test::BaueDach(m));
+             }
+         },
+         {}, {}, false},
         {"Volumen 1e308", Form::Xml, [](Haus& h) { h.Volumen = 1e308; }, {}, {}, true},
         {"1e308 in einem Punkt des Grundrisses", Form::Xml,
          [](Haus& h) { h.m_aZone[0].m_a2DGrundrissPunkte[2].x = 1e308; }, {}, {}, true},

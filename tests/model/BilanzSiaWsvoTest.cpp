@@ -138,18 +138,25 @@ TEST(MonatsbilanzSIA, Nutzungsgrad)
 // Solar gains of a window: (1 − Ra) · I · 3.6 · (HT/days) · Reduktionsfaktor ·
 // g · area · r · 0.85 MJ with r = 0.6 + 0.4 · HT/days. A month with half its
 // days heated gets half the irradiation and r = 0.8. A month without degree
-// days has no losses: its gain is counted but none of it is used.
+// days has no losses: its gain is counted but none of it is used. Internal
+// gains, too, count over the heating days only: 365 − 31 + 15.5 = 349.5.
 TEST(MonatsbilanzSIA, SolargewinnUndMonateOhneVerluste)
 {
     Haus h;
     LeeresHaus(h, 100, 0);
-    h.Elektrizitaet = 0;
-    h.Personenzahl = 0;
+    h.Elektrizitaet = 80;
+    h.Personenzahl = 2;
+    h.NutzungszeitProTag = 12;
     h.m_aFenster.Add(Fenster(10, 6, 0, 1.0, 1.0, 0.2, 0.5, 0.5)); // west, 30 kWh/m²
     h.Heiztage[0] = 15.5;
     h.Gradtage[6] = 0;
     const double y = Rechne(h, BerechnungSIA);
     const DBedarf& b = h.m_aBedarf[0];
+    // 80 MJ/m² a year, 70 % of it heat, per heating day: 80 · 0.7 · 349.5 /
+    // 365 MJ/m² = 14.895 kWh/m²; two persons 12 hours a heating day at
+    // 0.288 MJ: 2 · 12 · 0.288 · 349.5 MJ on 100 m² = 6.7104 kWh/m².
+    EXPECT_NEAR(b.Elektrizitaet, 80 * 0.7 * 349.5 / 365 / 3.6, 1e-12);
+    EXPECT_NEAR(b.Personen, 2 * 12 * 0.288 * 349.5 / 360, 1e-12);
     const double voll = 0.8 * 30 * 3.6 * 0.5 * 0.5 * 10 * 0.85 / 360; // r = 1
     const double januar = 0.8 * 30 * 3.6 * 0.5 * 0.5 * 0.5 * 10 * 0.8 * 0.85 / 360;
     EXPECT_NEAR(b.Fenstergewinnsumme, januar + 11 * voll, 1e-12);

@@ -244,6 +244,39 @@ TEST_F(KandidatenDB, KesselLeistungUndBrennstoff)
     EXPECT_DOUBLE_EQ(k.m_Kosten, 100 * 40 + 1500 + 5000);
 }
 
+// The boiler's load from the standard heat load of a house with one wall
+// (100 m², U 1) and 300 m³ at n 0.8, 29 K: (100 · 29 + 29 · 300 · 0.8 · 1.15
+// · 0.5) · 0.00115 = 7.9373 kW; a central heating's through its
+// distribution (0.9), a stove-heated house's with an allowance of 1/0.95.
+TEST(Kandidaten, KessellastAusDerNormheizlast)
+{
+    struct Fall {
+        int einzelheiz;
+        double last;
+    };
+    for (const Fall& f : {Fall{0, 7.9373 / 0.9}, Fall{1, 7.9373 / 0.95}}) {
+        SCOPED_TRACE(f.einzelheiz);
+        Haus h;
+        LeeresHaus(h, 100, 300, 0.8);
+        h.m_aWand.Add(Opak<DWand>(100, 1.0, 0));
+        h.m_aHeizung[0] = ReferenzKessel();
+        h.m_aHeizung[0].Einzelheiz = f.einzelheiz;
+        h.m_aHeizung[0].EtaEinzel = 0.8;
+        const DOptionen o = Optionen(0, 0);
+        ProgSan p(h, o);
+        StillerNotifier n;
+        p.BerechneBasis(n);
+        EXPECT_NEAR(p.m_Last0, f.last, 1e-4);
+        // A boiler from just below the load up is admitted.
+        XDBHeizungSanKandidat k;
+        k.LeistungAb = f.last - 0.05;
+        k.LeistungBis = 2 * f.last;
+        k.Brennstoff = h.m_aHeizung[0].Brennstoff;
+        k.Preis = 5000;
+        EXPECT_TRUE(p.BewerteHeizkessel(k, n));
+    }
+}
+
 // ---- the search on synthetic lists
 
 class SucheSynthetisch : public testing::TestWithParam<ProgSan::Modus> {

@@ -143,11 +143,13 @@ TEST_F(ReportXmlTest, HeatingOnlyForTheExistingStateAndANewOne)
 {
     haus.m_aHeizung[2].Einzelheiz = 1;
     haus.m_aHeizung[2].EtaEinzel = 0.95;
+    haus.m_aHeizung[0].Jahresnutzungsgrad = 0.8; // kept as stored
     const XPathDokument doc = Baue();
     EXPECT_EQ(doc.Anzahl("//Heizungen/Heizung"), 2);
     EXPECT_EQ(doc.Text("//Heizungen/Heizung[1]/@VarianteNr"), "0");
     EXPECT_EQ(doc.Text("//Heizungen/Heizung[1]/Leistung"), "20");
-    EXPECT_EQ(doc.Anzahl("//Heizungen/Heizung[1]/Gesamtnutzungsgrad"), 1);
+    // Distribution times boiler: 0.9 · 0.8 = 72 %.
+    EXPECT_EQ(doc.Text("//Heizungen/Heizung[1]/Gesamtnutzungsgrad"), "72");
     EXPECT_EQ(doc.Anzahl("//Heizungen/Heizung[1]/Preis"), 0);
     EXPECT_EQ(doc.Text("//Heizungen/Heizung[2]/@VarianteNr"), "2");
     EXPECT_EQ(doc.Text("//Heizungen/Heizung[2]/Wirkungsgrad"), "95");
@@ -424,6 +426,28 @@ TEST_F(ReportXmlTest, AHeatingWithoutFuelEnergyShowsADashAsThePageDoesAndSavesNo
             EXPECT_EQ(e.Wechselwirkung(), 0);
         }
     }
+}
+
+// Only the variant's heating gives no fuel figure: the variant saves what
+// its components save, not the existing state's fuel less a figure that
+// never was one.
+TEST_F(ReportXmlTest, AVariantWhoseHeatingAloneGivesNoFuelFigureSavesWhatItsComponentsSave)
+{
+    DHeizung ohne;
+    ohne.Name = "Ohne Angaben";
+    haus.m_aHeizung[1] = ohne;
+    for (int n = 0; n < haus.AnzahlZustaende(); ++n)
+        haus.BerechneBedarf(n, notifier);
+    ASSERT_TRUE(haus.EndenergieBerechenbar(0));
+    ASSERT_FALSE(haus.EndenergieBerechenbar(1));
+    const Gruppeneinsparungen e = Energieeinsparungen(haus, 1);
+    EXPECT_EQ(e.gruppen[5], 0);
+    // 19 °C inside, 4 °C outside all year: each W/K less saves 15 K · 8760 h
+    // = 131.4 kWh/a. Wall 1: 100 m² · (1 − 1/(1/1 + 1/0.5)) = 66.6667 W/K;
+    // wall 2, the 6 cm air layer (0.178 m²K/W) filled: 12.3456 m² · (1.2 −
+    // 1/(1/1.2 − 0.178 + 1/0.6)) = 9.4979 W/K; window: 10 m² · (1.22 − 1.16)
+    // = 0.6 W/K. 76.7646 W/K · 131.4 = 10086.87 kWh/a.
+    EXPECT_NEAR(e.gesamt, 10086.87, 0.01);
 }
 
 // Money is counted in whole euros: every row of the variant's costs is the
@@ -863,6 +887,11 @@ TEST_F(ReportXmlTest, DetailValuesPerGroupAndCriterion)
     haus.m_aBoden[0].m_aSan[2].Co2 = 6;
     haus.m_aFenster[0].SanMuss = 1;
     haus.m_aFenster[0].Sowieso = 1500;
+    // A pitched roof insulated in variant 2: its price is the "Dach" row.
+    haus.m_aSteildach.Add(test::Opak<DSteildach>(40, 1.1));
+    haus.m_aSteildach[0].m_aSan.SetSize(3);
+    haus.m_aSteildach[0].m_aSan[2] = test::OpakeMassnahme<DSSteildach>("Zwischensparren", 0.25, DSBauteilOpaque::Innen);
+    haus.m_aSteildach[0].m_aSan[2].Preis = 6000;
     optionen.AlteHeizung = 2222;
     for (int n = 0; n < haus.AnzahlZustaende(); ++n)
         haus.BerechneBedarf(n, notifier);
@@ -874,6 +903,15 @@ TEST_F(ReportXmlTest, DetailValuesPerGroupAndCriterion)
     EXPECT_DOUBLE_EQ(Wert(haus, optionen, 0, 2, 4), 2500);
     EXPECT_DOUBLE_EQ(Wert(haus, optionen, 0, 1, 3), 5000);
     EXPECT_DOUBLE_EQ(Wert(haus, optionen, 0, 2, 3), 1500);
+    EXPECT_DOUBLE_EQ(Wert(haus, optionen, 0, 2, 0), 6000);
+    // The page of variant 2: roof 6000 + ceiling due 700 + window due 1500
+    // + floor 2500 + boiler 8000 = 18 700.
+    std::array<double, 7> werte{};
+    const std::string seite = sandetail::Seite(haus, optionen, 0, 2, werte);
+    EXPECT_EQ(werte[0], 6000);
+    EXPECT_EQ(werte[6], 18700);
+    EXPECT_NE(seite.find(">Dach</a></td><td class=\"dataValue\">6.000<"), std::string::npos);
+    EXPECT_NE(seite.find("<td class=\"sumName\">Gesamt</td><td class=\"sumValue\">18.700<"), std::string::npos);
     // Heating: a new one its price; the old one kept 0, or the renewal of
     // the old one when it must be renovated.
     EXPECT_DOUBLE_EQ(Wert(haus, optionen, 0, 2, 5), 8000);
