@@ -41,7 +41,21 @@ double FaktorBoden(std::int32_t angrenzung, bool kellerBeheizt)
     }
 }
 
-constexpr double FaktorDecke = 0.8; // whatever the ceiling borders
+// A ceiling against a heated room loses nothing, as in the other methods and
+// the standard heat load; against an unheated space it takes 0.8 whatever
+// that space's temperature.
+double FaktorDecke(std::int32_t angrenzung)
+{
+    return angrenzung == 0 ? 0.0 : 0.8; // 0 "beheizt", 1 to 4 "unbeheizt + 2°C" to "+ 8°C"
+}
+
+// The temperature difference a month's losses are computed with. A month as
+// warm as inside or warmer loses nothing: heat does not flow in to be
+// "saved" against the other months, and a heating system cannot cool.
+double Verlustdifferenz(double thetaI, double thetaE)
+{
+    return thetaI > thetaE ? thetaI - thetaE : 0.0;
+}
 
 } // namespace
 
@@ -66,7 +80,7 @@ double Haus::MonatsbilanzEnEV(Notifier& notifier)
 
     // Each group on its own: heat-loss coefficients H = F · U · area (W/K),
     // the envelope area, and the transmission per month, component by
-    // component; months warmer than inside count with their sign.
+    // component; a month warmer than inside loses nothing.
     Bilanzteile& teile = m_Bilanzteile;
     teile = Bilanzteile{};
     auto gruppe = [&](Sanierungsgruppe g, const auto& bauteile, auto faktor, CXmlDoubleArray& anteile,
@@ -79,7 +93,7 @@ double Haus::MonatsbilanzEnEV(Notifier& notifier)
             s.Flaeche += b.Flaeche;
             double summe = 0;
             for (std::size_t m = 0; m < 12; ++m) {
-                const double q = h * (thetaI - Aussentemperatur[m]) * Monatstage[m] * 24.0 / 1000;
+                const double q = h * Verlustdifferenz(thetaI, Aussentemperatur[m]) * Monatstage[m] * 24.0 / 1000;
                 s.Verlust[m] += q;
                 summe += e * q;
                 tabelle[m] += e * q;
@@ -92,7 +106,7 @@ double Haus::MonatsbilanzEnEV(Notifier& notifier)
            bedarf.m_aBedFlachdach, MonatFlachdach);
     gruppe(GruppeSteildach, m_aSteildach, [](const DSteildach& d) { return 1.0 * d.kWert * d.Flaeche; },
            bedarf.m_aBedSteildach, MonatSteildach);
-    gruppe(GruppeDecke, m_aDecke, [](const DDecke& d) { return FaktorDecke * d.kWert * d.Flaeche; },
+    gruppe(GruppeDecke, m_aDecke, [](const DDecke& d) { return FaktorDecke(d.Zone) * d.kWert * d.Flaeche; },
            bedarf.m_aBedDecke, MonatDecke);
     gruppe(GruppeWand, m_aWand, [](const DWand& w) { return FaktorWand(w.Zone) * w.kWert * w.Flaeche; },
            bedarf.m_aBedWand, MonatWand);
@@ -127,7 +141,7 @@ double Haus::MonatsbilanzEnEV(Notifier& notifier)
         k.Intern[m] = Pi * stunden / 1000;
         k.InternJeFlaeche[m] = e * k.Intern[m];
         MonatIntern[m] = k.InternJeFlaeche[m];
-        k.Lueftung[m] = k.HV * (thetaI - Aussentemperatur[m]) * Monatstage[m] * 24.0 / 1000;
+        k.Lueftung[m] = k.HV * Verlustdifferenz(thetaI, Aussentemperatur[m]) * Monatstage[m] * 24.0 / 1000;
         MonatLueftung[m] = e * k.Lueftung[m];
     }
     teile.Gueltig = true;

@@ -67,7 +67,9 @@ std::string Bilanzfussnote(int verfahren)
 {
     switch (verfahren) {
     case BerechnungEnEV:
-        return "<p>Nach der Energieeinsparverordnung (EnEV) ohne Ber&uuml;cksichtigung der Warmwasseranlage.</p>";
+        return "<p>Nach der Energieeinsparverordnung (EnEV) ohne Ber&uuml;cksichtigung der Warmwasseranlage.</p>"
+               "<p>W&auml;rmebr&uuml;cken (Zuschlag 0,1 W/(m&sup2;K) auf die H&uuml;llfl&auml;che) gehen nur in die "
+               "Zeitkonstante ein, nicht in die W&auml;rmeverluste.</p>";
     case BerechnungSIA:
         return "<p>Nach der Norm SIA 380/1 ohne Ber&uuml;cksichtigung der Warmwasseranlage.</p>";
     case BerechnungWSVO95:

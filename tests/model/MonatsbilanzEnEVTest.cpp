@@ -2,9 +2,12 @@
 // and the irradiation on a window that the monthly methods share.
 #include "BilanzTestHaus.h"
 #include "model/Bilanzhilfen.h"
+#include "model/Bilanzkern.h"
+#include "model/Kennzahlen.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -112,8 +115,13 @@ TEST(MonatsbilanzEnEV, Temperaturkorrekturfaktoren)
         {"Boden Erdreich, Keller unbeheizt", boden(2, 0), &DBedarf::Bodensumme, 0.5},
         {"Boden Erdreich, Keller beheizt", boden(2, 1), &DBedarf::Bodensumme, 0.4},
         {"Boden unbeheizt + 4°C", boden(4, 0), &DBedarf::Bodensumme, 0.65},
-        {"Decke gegen Beheizt", decke(0), &DBedarf::Deckesumme, 0.8},
+        // A ceiling against a heated room loses nothing; against an unheated
+        // space it takes 0.8 whatever that space's temperature.
+        {"Decke beheizt", decke(0), &DBedarf::Deckesumme, 0.0},
+        {"Decke unbeheizt + 2°C", decke(1), &DBedarf::Deckesumme, 0.8},
+        {"Decke unbeheizt + 4°C", decke(2), &DBedarf::Deckesumme, 0.8},
         {"Decke unbeheizt + 6°C", decke(3), &DBedarf::Deckesumme, 0.8},
+        {"Decke unbeheizt + 8°C", decke(4), &DBedarf::Deckesumme, 0.8},
         {"Flachdach", [](Haus& h) { h.m_aFlachdach.Add(Opak<DFlachdach>(50, 2, 1)); }, &DBedarf::Flachdachsumme, 1.0},
         {"Steildach", [](Haus& h) { h.m_aSteildach.Add(Opak<DSteildach>(50, 2)); }, &DBedarf::Steildachsumme, 1.0},
     };
@@ -130,30 +138,37 @@ TEST(MonatsbilanzEnEV, Temperaturkorrekturfaktoren)
     }
 }
 
-// A wall against a heated room loses nothing, but its area still enters the
-// thermal-bridge surcharge and with it the time constant and the usable
-// gains.
-TEST(MonatsbilanzEnEV, BeheizteWandZaehltNurImWaermebrueckenzuschlag)
+// A wall or a ceiling against a heated room loses nothing, but its area
+// still enters the thermal-bridge surcharge and with it the time constant
+// and the usable gains.
+TEST(MonatsbilanzEnEV, BeheizterNachbarZaehltNurImWaermebrueckenzuschlag)
 {
     struct Fall {
+        const char* name;
         double flaecheBeheizt;
+        bool decke;
         double nutzbarIntern; // computed by hand from H_T = 100 + 0.1 · ΣA, H_V = 81.6
     };
-    const Fall faelle[] = {{0, 42.04675135701427}, {200, 42.04521302210605}};
+    const Fall faelle[] = {{"ohne", 0, false, 42.04675135701427},
+                           {"Wand", 200, false, 42.04521302210605},
+                           {"Decke", 200, true, 42.04521302210605}};
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.flaecheBeheizt);
+        SCOPED_TRACE(f.name);
         Haus h;
         LeeresHaus(h, 100, 300);
         for (std::size_t m = 0; m < 12; ++m)
             h.StrahlungSued[m] = h.StrahlungWest[m] = h.StrahlungOst[m] = h.StrahlungNord[m] = 0;
         h.m_aWand.Add(Opak<DWand>(100, 1, 0));
-        if (f.flaecheBeheizt > 0)
+        if (f.flaecheBeheizt > 0 && f.decke)
+            h.m_aDecke.Add(Opak<DDecke>(f.flaecheBeheizt, 1, 0));
+        else if (f.flaecheBeheizt > 0)
             h.m_aWand.Add(Opak<DWand>(f.flaecheBeheizt, 1, 1));
         RechneEnEV(h);
         const DBedarf& b = h.m_aBedarf[0];
         EXPECT_NEAR(b.Wandsumme, 131.4, 1e-9);
+        EXPECT_EQ(b.Deckesumme, 0);
         if (f.flaecheBeheizt > 0) {
-            EXPECT_EQ(b.m_aBedWand[1], 0);
+            EXPECT_EQ(f.decke ? b.m_aBedDecke[0] : b.m_aBedWand[1], 0);
         }
         EXPECT_NEAR(b.ElektrizitaetNutzbar, f.nutzbarIntern, 1e-12);
     }
@@ -180,24 +195,127 @@ TEST(MonatsbilanzEnEV, AusnutzungsgradBeiGleichenGewinnenUndVerlusten)
     EXPECT_NEAR(h.m_aBedarf[0].Elektrizitaet, 160 * 8760 / 100000.0, 1e-12);
 }
 
-// A month warmer than inside has negative losses and uses none of its gains,
-// even where the utilisation formula would give a number: with a time
-// constant of 16 h the exponent a is exactly 2 and γ² and γ³ of a negative γ
-// are finite.
-TEST(MonatsbilanzEnEV, WarmeMonateNutzenKeineGewinne)
+// A month warmer than inside loses nothing, neither through a component nor
+// by ventilation, and so uses none of its gains and needs no heat. With a
+// time constant of 16 h the exponent a is exactly 2, where the utilisation
+// formula would give a number for a negative ratio as well.
+TEST(MonatsbilanzEnEV, WarmeMonateVerlierenNichtsUndNutzenKeineGewinne)
 {
     Haus h;
     LeeresHaus(h, 100, 100, 0);
     for (std::size_t m = 0; m < 12; ++m)
         h.Aussentemperatur[m] = 29;
     h.m_aWand.Add(Opak<DWand>(125, 2.4, 0)); // H_T = 300 + 12.5: τ = 5000 / 312.5 = 16 h
+    h.Luftwechsel = 0.5;
     const double ergebnis = RechneEnEV(h);
     const DBedarf& b = h.m_aBedarf[0];
-    EXPECT_NEAR(b.Wandsumme, -300 * 10 * 8760 / 100000.0, 1e-9);
-    EXPECT_NEAR(ergebnis, 3.6 * 100 * b.Wandsumme, 1e-6);
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_EQ(b.Wandsumme, 0);
+    EXPECT_EQ(b.m_aBedWand[0], 0);
+    EXPECT_EQ(b.Lueftung, 0);
+    EXPECT_EQ(b.Waermebedarf, 0);
+    for (std::size_t m = 0; m < 12; ++m) {
+        EXPECT_EQ(h.MonatWand[m], 0);
+        EXPECT_EQ(h.MonatLueftung[m], 0);
+    }
     EXPECT_GT(b.Elektrizitaet, 0);
     EXPECT_EQ(b.ElektrizitaetNutzbar, 0);
     EXPECT_EQ(b.Fenstergewinnnutzbarsumme, 0);
+    EXPECT_EQ(Heizwaermebedarf(b, BerechnungEnEV), 0);
+}
+
+// A summer warmer than inside (June to August at 19.5, 21 and 20.5 °C, 19 °C
+// inside) in the reference house: those months lose nothing and need no heat,
+// every month's need is at least 0, the year is the sum of the cold months
+// each computed alone, and a cold month gives the same figures, bit for bit,
+// as when the summer is colder than inside.
+TEST(MonatsbilanzEnEV, SommerWaermerAlsInnen)
+{
+    const std::size_t sommer[] = {5, 6, 7};
+    const double warm[] = {19.5, 21.0, 20.5};
+    const auto istSommer = [&](std::size_t m) { return m >= 5 && m <= 7; };
+    const auto verluste = [](const Haus& h) {
+        return std::array<const Haus::Monatsreihe*, 7>{&h.MonatWand, &h.MonatDecke, &h.MonatBoden,
+                                                       &h.MonatFenster, &h.MonatSteildach, &h.MonatFlachdach,
+                                                       &h.MonatLueftung};
+    };
+
+    Haus h;
+    test::ReferenzHaus(h);
+    for (std::size_t i = 0; i < 3; ++i)
+        h.Aussentemperatur[sommer[i]] = warm[i];
+    RechneEnEV(h);
+    const DBedarf& b = h.m_aBedarf[0];
+
+    // The cold months alone: 273 days at 15 K. Wall 100 W/K, ventilation
+    // 0.34 · 0.8 · 300 = 81.6 W/K, ceiling 0.8 · 0.8 · 50 = 32 W/K, floor
+    // 0.65 · 1.2 · 50 = 39 W/K, window (0.7 · 1.1 + 0.3 · 1.5) · 10 = 12.2 W/K.
+    const double kaltStunden = 273 * 24 * 15 / 100000.0; // kWh/m² per W/K on 100 m²
+    EXPECT_NEAR(b.Wandsumme, 100 * kaltStunden, 1e-9);
+    EXPECT_NEAR(b.Lueftung, 81.6 * kaltStunden, 1e-9);
+    EXPECT_NEAR(b.Deckesumme, 32 * kaltStunden, 1e-9);
+    EXPECT_NEAR(b.Bodensumme, 39 * kaltStunden, 1e-9);
+    EXPECT_NEAR(b.Fensterverlustsumme, 12.2 * kaltStunden, 1e-9);
+    EXPECT_NEAR(b.Waermebedarf, 264.8 * kaltStunden, 1e-9);
+
+    // Each month's need: its losses less the used share of its gains.
+    const Bilanzteile& teile = h.LetzteBilanzteile();
+    const Gruppensumme s = SummeDerGruppen(teile.Gruppen);
+    const Bilanzkonstanten& k = teile.Konstanten;
+    const Bilanzergebnis r = KombiniereBilanz(s, k);
+    double jahr = 0;
+    for (std::size_t m = 0; m < 12; ++m) {
+        SCOPED_TRACE(m);
+        const double bedarf = s.Verlust[m] + k.Lueftung[m] - r.Eta[m] * (k.Intern[m] + s.Solar[m]);
+        EXPECT_GE(bedarf, 0);
+        if (istSommer(m)) {
+            for (const Haus::Monatsreihe* t : verluste(h))
+                EXPECT_EQ((*t)[m], 0);
+            EXPECT_EQ(r.Eta[m], 0);
+        }
+        jahr += bedarf / 100;
+    }
+    EXPECT_NEAR(Heizwaermebedarf(b, BerechnungEnEV), jahr, 1e-9);
+
+    // The year is the sum of the cold months, each in a house whose every
+    // other month is as warm as inside and so has neither losses nor gains
+    // it can use.
+    double kalteMonate = 0;
+    for (std::size_t m = 0; m < 12; ++m) {
+        if (istSommer(m))
+            continue;
+        Haus einzeln;
+        test::ReferenzHaus(einzeln);
+        for (std::size_t n = 0; n < 12; ++n) {
+            if (n != m)
+                einzeln.Aussentemperatur[n] = einzeln.Innentemperatur;
+        }
+        RechneEnEV(einzeln);
+        kalteMonate += Heizwaermebedarf(einzeln.m_aBedarf[0], BerechnungEnEV);
+    }
+    EXPECT_NEAR(Heizwaermebedarf(b, BerechnungEnEV), kalteMonate, 1e-9);
+
+    // The same house with a summer colder than inside: its other months
+    // are unchanged bit for bit.
+    Haus kuehl;
+    test::ReferenzHaus(kuehl);
+    for (const std::size_t m : sommer)
+        kuehl.Aussentemperatur[m] = 15;
+    RechneEnEV(kuehl);
+    const Bilanzteile& teileKuehl = kuehl.LetzteBilanzteile();
+    const Bilanzergebnis rKuehl = KombiniereBilanz(SummeDerGruppen(teileKuehl.Gruppen), teileKuehl.Konstanten);
+    const auto tabellen = verluste(h);
+    const auto tabellenKuehl = verluste(kuehl);
+    for (std::size_t m = 0; m < 12; ++m) {
+        if (istSommer(m))
+            continue;
+        SCOPED_TRACE(m);
+        for (std::size_t t = 0; t < tabellen.size(); ++t)
+            EXPECT_EQ((*tabellen[t])[m], (*tabellenKuehl[t])[m]);
+        EXPECT_EQ(h.MonatSolar[m], kuehl.MonatSolar[m]);
+        EXPECT_EQ(h.MonatIntern[m], kuehl.MonatIntern[m]);
+        EXPECT_EQ(r.Eta[m], rKuehl.Eta[m]);
+    }
 }
 
 // Internal gains per m³: 1.92 W for an office building, 1.6 W otherwise.
@@ -221,8 +339,8 @@ TEST(MonatsbilanzEnEV, InterneGewinneNachNutzung)
 }
 
 // The return value is A · 3.6 · Waermebedarf: 54 000 MJ for 150 kWh/m² on
-// 100 m². Months warmer than inside count with their sign.
-TEST(MonatsbilanzEnEV, RueckgabeUndNegativeMonate)
+// 100 m². A month warmer than inside loses nothing.
+TEST(MonatsbilanzEnEV, RueckgabeUndWarmerMonat)
 {
     Haus h;
     LeeresHaus(h, 100, 300, 0);
@@ -233,10 +351,10 @@ TEST(MonatsbilanzEnEV, RueckgabeUndNegativeMonate)
     EXPECT_NEAR(h.m_aBedarf[0].Waermebedarf, 150, 1e-9);
 
     h.Aussentemperatur[6] = 29; // July 10 K warmer than inside
-    const double juli = -125 * 10 * 31 * 24 / 100000.0;
     RechneEnEV(h);
-    EXPECT_NEAR(h.MonatWand[6], juli, 1e-12);
-    EXPECT_NEAR(h.m_aBedarf[0].Wandsumme, 150 - 125 * (5000.0 / 365) * 31 * 24 / 100000.0 + juli, 1e-9);
+    EXPECT_EQ(h.MonatWand[6], 0);
+    // The year less July's share of the 5000 K·d.
+    EXPECT_NEAR(h.m_aBedarf[0].Wandsumme, 150 - 125 * (5000.0 / 365) * 31 * 24 / 100000.0, 1e-9);
 }
 
 } // namespace

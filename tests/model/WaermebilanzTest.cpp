@@ -77,6 +77,26 @@ TEST(Waermebilanz, ReferenzhausJeVerfahren)
     }
 }
 
+// A ceiling against a heated room (border code 0) loses nothing in any
+// method: added to the reference house, it leaves every method's losses as
+// they were and its own share is 0.
+TEST(Waermebilanz, DeckeGegenBeheiztVerliertInKeinemVerfahren)
+{
+    const double deckesumme[3] = {42.048, 42.048, 26.88};       // the reference's own ceiling
+    const double rueckgabe[3] = {125260.992, 140524.416, 54846.072}; // the reference's figures
+    for (int verfahren = 0; verfahren < 3; ++verfahren) {
+        SCOPED_TRACE("Verfahren " + std::to_string(verfahren));
+        Haus h;
+        ReferenzHaus(h);
+        h.m_aDecke.Add(Opak<DDecke>(90, 0.9, 0));
+        ErwarteRelativ(test::Rechne(h, verfahren), rueckgabe[verfahren], "Rückgabe");
+        const DBedarf& b = h.m_aBedarf[0];
+        ASSERT_EQ(b.m_aBedDecke.size(), 2u);
+        EXPECT_EQ(b.m_aBedDecke[1], 0);
+        ErwarteRelativ(b.Deckesumme, deckesumme[verfahren], "Deckesumme");
+    }
+}
+
 // Method 0 keeps the gross gains in the monthly tables, method 1 the usable
 // ones, and method 2 leaves the tables of the last monthly balance alone.
 TEST(Waermebilanz, MonatstabellenJeVerfahren)

@@ -687,6 +687,8 @@ TEST_F(Ergebnisse, MainWindowWithTheBalanceAndTheFilledLeftBar)
     for (const int id : {1010, 1011, 1012, 1013})
         EXPECT_FALSE(geo->Feld(id)->Wert().isEmpty()) << id;
     EXPECT_TRUE(Seite()->toPlainText().contains(QString::fromStdString(Modellwert(0, &DBedarf::Brennstoffenergiebedarf))));
+    // Under EnEV the page's footnote says where the thermal bridges count.
+    EXPECT_TRUE(Seite()->toPlainText().contains(QStringLiteral("gehen nur in die Zeitkonstante ein")));
     Foto(rahmen, QStringLiteral("ergebnisse-hauptfenster.png"));
 
     Element<QPushButton>(1130)->click();

@@ -146,9 +146,13 @@ TEST(Bilanzseite, KopfUeberschriftenUndFussnoteWortgetreu)
                                "<th class=\"headerValue\">kWh/m<sup>2</sup></th></tr>";
     const std::string verlust = "<tr><td colspan=\"2\">&nbsp;</td></tr><tr><td class=\"headerRef\">Verlustpfad</td>"
                                 "<td class=\"headerValue\">kWh/m<sup>2</sup></td></tr>";
-    // The footnote names the regulation of the method that gave the figures.
+    // The footnote names the regulation of the method that gave the figures;
+    // under EnEV it also says that thermal bridges count only in the time
+    // constant.
     const std::string fuss[] = {
-        "</table><p>Nach der Energieeinsparverordnung (EnEV) ohne Ber&uuml;cksichtigung der Warmwasseranlage.</p>",
+        "</table><p>Nach der Energieeinsparverordnung (EnEV) ohne Ber&uuml;cksichtigung der Warmwasseranlage.</p>"
+        "<p>W&auml;rmebr&uuml;cken (Zuschlag 0,1 W/(m&sup2;K) auf die H&uuml;llfl&auml;che) gehen nur in die "
+        "Zeitkonstante ein, nicht in die W&auml;rmeverluste.</p>",
         "</table><p>Nach der Norm SIA 380/1 ohne Ber&uuml;cksichtigung der Warmwasseranlage.</p>",
         "</table><p>Nach der W&auml;rmeschutzverordnung (WSVO&acute;95) ohne Ber&uuml;cksichtigung der Heizungs- "
         "und Warmwasseranlage.</p>"};
