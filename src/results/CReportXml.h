@@ -38,7 +38,9 @@ public:
     // Builds the document and saves ordner/Report.xml. First every state is
     // computed anew with the notifier (so that all figures belong to the
     // house's present method), then the costs, CO2 and KEA of each variant.
-    // Raises CXmlArchiveException when the document cannot be saved.
+    // Raises CXmlArchiveException when the document cannot be saved, and
+    // raises as well when any figure or value cannot be written; the last
+    // whole document (the saved file) then stays the one transformed.
     void ErstelleReportXml(Haus& haus, const DOptionen& optionen, Notifier& notifier);
 
     // Writes ReportVars.xml from ordner/ancillary.xml for state n (-1 keeps
@@ -74,7 +76,9 @@ private:
         std::set<int> varianten; // the variants that use the measure
     };
 
-    bool SchreibeSicher(const std::string& name, const std::string& wert, bool attribut = false);
+    // A value, an element or an attribute; raises when the document cannot
+    // take it, as every writer below does: a report misses nothing.
+    void SchreibeSicher(const std::string& name, const std::string& wert, bool attribut = false);
     // A figure: the element holds the number (zahl; empty for a figure that
     // means nothing), its attribute Text what the report shows, made by
     // Zahltext with the digits of the figure's kind.

@@ -90,6 +90,31 @@ Anteile Anteile::Aus(const Energiefluesse& e)
     return a;
 }
 
+SankeyTexte SankeyTexte::Aus(const Energiefluesse& e, const Anteile& a)
+{
+    SankeyTexte t;
+    const bool verlustTeil = e.Heizungsverlust > 0;
+    const std::vector<std::string> zufuhr = Bilanztexte({e.Intern, e.Solar, e.Heizenergie}, e.Zufuhr(), 1, 3);
+    t.Intern = zufuhr[0], t.Solar = zufuhr[1], t.Heizenergie = zufuhr[2], t.Zufuhr = zufuhr[3];
+    std::vector<double> verlustteile{e.Dach, e.Waende, e.Fenster, e.Lueftung, e.Boden};
+    if (verlustTeil)
+        verlustteile.push_back(e.Heizungsverlust);
+    const std::vector<std::string> verlust = Bilanztexte(verlustteile, e.Verlust(), 1, 3);
+    t.Dach = verlust[0], t.Waende = verlust[1], t.Fenster = verlust[2], t.Lueftung = verlust[3];
+    t.Boden = verlust[4], t.Verlust = verlust.back();
+    // A gain is shown with the decimals of the losses it is set against.
+    t.Heizungsverlust = verlustTeil ? verlust[5] : Bilanztexte({e.Heizungsverlust}, e.Verlust(), 1, 3)[0];
+    const std::vector<std::string> anteilZufuhr = Bilanztexte({a.fI * 100, a.fS * 100, a.fH * 100}, 100, 1, 0);
+    t.fI = anteilZufuhr[0], t.fS = anteilZufuhr[1], t.fH = anteilZufuhr[2];
+    std::vector<double> anteilVerlust{a.fR * 100, a.fWa * 100, a.fWi * 100, a.fV * 100, a.fB * 100};
+    if (verlustTeil)
+        anteilVerlust.push_back(a.fQ * 100);
+    const std::vector<std::string> av = Bilanztexte(anteilVerlust, 100, 1, 0);
+    t.fR = av[0], t.fWa = av[1], t.fWi = av[2], t.fV = av[3], t.fB = av[4];
+    t.fQ = verlustTeil ? av[5] : Zahltext(a.fQ * 100, 1);
+    return t;
+}
+
 SankeyPolygone SankeyEcken(const Bereich& b, const Anteile& a, bool heizungsverlustPositiv)
 {
     const double k = SankeyK;

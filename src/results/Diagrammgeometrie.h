@@ -83,6 +83,18 @@ struct Anteile {
     static Anteile Aus(const Energiefluesse& e);
 };
 
+// The texts of the Sankey's boxes: each total to three significant digits
+// with at most one decimal, its parts with the decimals of the total, so
+// that the parts read add up to the total read (Bilanztexte); the shares
+// in percent with one decimal, adding up to 100,0. The heating losses are a
+// part of the losses only while they are losses.
+struct SankeyTexte {
+    std::string Zufuhr, Intern, Solar, Heizenergie;
+    std::string Verlust, Dach, Waende, Fenster, Lueftung, Boden, Heizungsverlust;
+    std::string fI, fS, fH, fR, fWa, fWi, fV, fB, fQ;
+    static SankeyTexte Aus(const Energiefluesse& e, const Anteile& a);
+};
+
 struct SankeyPolygone {
     std::array<Ecke, 4> Haus;
     std::array<Ecke, 17> Zufuhr;

@@ -5,6 +5,7 @@
 #include "results/ReportTestHilfen.h"
 #include "results/Ergebnisseiten.h"
 #include "results/Sanierungsdetails.h"
+#include "support/AllocationFault.h"
 
 #include "model/Kennzahlen.h"
 #include "model/Zahlentext.h"
@@ -625,6 +626,45 @@ TEST(ReportZahlTest, NumbersAsTheReportWritesThem)
     EXPECT_EQ(CReportXml::Kopftext("Vyk-ZEVA Version Nr.: 1.3"), "Vyk-ZEVA Version Nr.: 1.3");
     EXPECT_EQ(CReportXml::Kopftext("Ökologie Ö"), "&Ouml;kologie &Ouml;");
     EXPECT_EQ(CReportXml::OrdnerAdresse("/opt/zeva/Report/"), "file:///opt/zeva/Report");
+}
+
+// A figure, a value or an element that libxml2 cannot take fails the whole
+// build; the document transformed next is the last whole one, never one
+// with a gap where the figure should be.
+TEST_F(ReportXmlTest, AFigureThatCannotBeWrittenFailsTheReportAndLeavesNoHalfReport)
+{
+    CReportXml xml(ordner.Pfad());
+    const std::vector<std::string> abschnitte{"Projektdaten", "Bestand", "Sanierungsvariante"};
+    xml.ErstelleReportXml(haus, optionen, notifier);
+    const std::string ganz = LiesDatei(ordner.Pfad() / "Report.xml");
+    xml.SchreibeReportVars(1, &abschnitte);
+    const std::string seite = Stream(xml);
+    long allokationen = 0;
+    {
+        test::AllocationFault zaehler(0, test::AllocationFault::Scope::LibXml2Only);
+        xml.ErstelleReportXml(haus, optionen, notifier);
+        allokationen = zaehler.Count();
+    }
+    ASSERT_GT(allokationen, 100);
+    // Most of a build's allocations are its figures; every one that fails
+    // fails the build.
+    for (long n = 1; n <= allokationen; n += std::max(1L, allokationen / 40)) {
+        SCOPED_TRACE(n);
+        bool geworfen = false;
+        {
+            test::AllocationFault fehler(n, test::AllocationFault::Scope::LibXml2Only);
+            try {
+                xml.ErstelleReportXml(haus, optionen, notifier);
+            } catch (const std::exception&) {
+                geworfen = true;
+            }
+            EXPECT_TRUE(fehler.Fired());
+        }
+        EXPECT_TRUE(geworfen);
+        EXPECT_EQ(LiesDatei(ordner.Pfad() / "Report.xml"), ganz);
+        xml.SchreibeReportVars(1, &abschnitte);
+        EXPECT_EQ(Stream(xml), seite);
+    }
 }
 
 // ----- variables and transformation -------------------------------------------------------
