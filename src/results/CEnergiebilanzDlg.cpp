@@ -774,6 +774,16 @@ void CEnergiebilanzDlg::DruckeFusszeile(Zeichenflaeche& z, const Bereich& fuss)
     z.Text(r / 2, t - 100, U(Hinweiszeile), Zeichenflaeche::H::Mitte, Zeichenflaeche::V::Oben);
 }
 
+namespace {
+
+// The printed page the chart is drawn for, in tenths of a millimetre: the
+// column of the chart and legend, and head to foot with the foot's two
+// lines of text below it.
+constexpr double SeiteBreite = 2100;
+constexpr double SeiteHoehe = 2800;
+
+} // namespace
+
 void CEnergiebilanzDlg::Drucke(QPrinter& drucker)
 {
     drucker.setDocName(windowTitle());
@@ -781,10 +791,20 @@ void CEnergiebilanzDlg::Drucke(QPrinter& drucker)
     QPainter painter;
     if (!Druckauswahl::Beginne(painter, &drucker, this))
         return;
-    Zeichenflaeche z(painter, drucker.logicalDpiX(), drucker.logicalDpiY());
-    DruckeKopfzeile(z, Bereich{0, 0, 2100, -150}, m_haus);
-    Zeichne(z, Bereich{100, -400, 1850, -1500}, Bereich{100, -1750, 975, -1200}, true);
-    DruckeFusszeile(z, Bereich{0, -2650, 2100, -100});
+    // Laid out from the page's paint rectangle, in tenths of a millimetre:
+    // the drawing is made for a column 2100 wide and a page 2800 high, and
+    // shrinks as a whole where the paper is smaller or lies on its side
+    // (landscape); head and foot span the whole width, the foot stands at
+    // the bottom, the chart in the middle. Nothing is cut off.
+    const QRectF seite = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
+    const double breite = std::max(1.0, seite.width() * 10), hoehe = std::max(1.0, seite.height() * 10);
+    const double massstab = std::min({1.0, breite / SeiteBreite, hoehe / SeiteHoehe});
+    const double b = breite / massstab, h = hoehe / massstab;
+    const double links = (b - SeiteBreite) / 2;
+    Zeichenflaeche z(painter, drucker.logicalDpiX() * massstab, drucker.logicalDpiY() * massstab);
+    DruckeKopfzeile(z, Bereich{0, 0, b, -150}, m_haus);
+    Zeichne(z, Bereich{links + 100, -400, 1850, -1500}, Bereich{links + 100, -1750, 975, -1200}, true);
+    DruckeFusszeile(z, Bereich{0, -(h - 150), b, -100});
     painter.end();
     MeldeVerschluckte();
 }

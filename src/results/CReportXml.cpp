@@ -42,7 +42,12 @@ std::string Ganzzahl(int n)
 
 } // namespace
 
-CReportXml::CReportXml(std::filesystem::path ordner) : m_Ordner(std::move(ordner))
+CReportXml::CReportXml(std::filesystem::path ordner) : CReportXml(ordner, ordner)
+{
+}
+
+CReportXml::CReportXml(std::filesystem::path ordner, std::filesystem::path arbeit)
+    : m_Ordner(std::move(ordner)), m_Arbeit(std::move(arbeit))
 {
     InitXsl();
 }
@@ -178,7 +183,7 @@ void CReportXml::ErstelleReportXml(Haus& haus, const DOptionen& optionen, Notifi
             notifier.Nachricht(text, Notifier::Art::Warnung);
     }
 
-    const std::filesystem::path datei = m_Ordner / "Report.xml";
+    const std::filesystem::path datei = m_Arbeit / "Report.xml";
     try {
         LoadXML(Starttext);
         FindElement("VykeZevaReport");
@@ -189,6 +194,9 @@ void CReportXml::ErstelleReportXml(Haus& haus, const DOptionen& optionen, Notifi
         SchreibeSanierungsvarianten();
         SchreibeLegenden();
         Save(datei);
+        // Read back, so that the document knows its file: the sheet finds
+        // ReportVars.xml beside it, in the working folder.
+        Load(datei);
     } catch (...) {
         // No half document for the next transformation: the last whole one
         // (the saved file; none before the first build) comes back.
@@ -497,7 +505,7 @@ void CReportXml::SchreibeReportVars(int n, const std::vector<std::string>* absch
     CXmlArchive vars;
     vars.Load(m_Ordner / "ancillary.xml");
     if (vars.FindElement("ReportVars")) {
-        const std::string adresse = OrdnerAdresse(m_Ordner);
+        const std::string adresse = OrdnerAdresse(m_Arbeit);
         vars.CreateChildElement("Header");
         vars.SetChildText(Kopftext(m_strVersion), true);
         vars.CreateChildElement("DocPath");
@@ -517,7 +525,7 @@ void CReportXml::SchreibeReportVars(int n, const std::vector<std::string>* absch
             vars.EndElement();
         }
     }
-    vars.Save(m_Ordner / "ReportVars.xml");
+    vars.Save(m_Arbeit / "ReportVars.xml");
 
     // The sheet is read anew for every page: a sheet mended while the
     // program runs shows with the next "Aktualisieren". A sheet that cannot

@@ -463,13 +463,26 @@ TEST_F(Diagramme, ChartPagePrintsHeaderTitleAndFooter)
 {
     CEnergiebilanzDlg dlg(rahmen, H(), rahmen->Optionen(), 0, CEnergiebilanzDlg::BalkenJaehrlich);
     QTemporaryDir ordner;
+    // Every legend entry and label of the chart, on upright and on landscape
+    // paper: the page is laid out from its paint rectangle.
+    const QStringList balkenlegende{QStringLiteral("Lüftung"), QStringLiteral("Heizung"), QStringLiteral("Boden"),
+                                    QStringLiteral("Fenster"), QStringLiteral("Wand"),    QStringLiteral("Dach"),
+                                    QStringLiteral("Intern"),  QStringLiteral("Solar")};
+    const QStringList sankeybeschriftung{QStringLiteral("Intern"),  QStringLiteral("Solar"),
+                                         QStringLiteral("Heizenergiebedarf"), QStringLiteral("Dach"),
+                                         QStringLiteral("Wände"),   QStringLiteral("Fenster"),
+                                         QStringLiteral("Lüftung"), QStringLiteral("Boden"),
+                                         QStringLiteral("Energiebezugsfläche")};
+    for (const auto lage : {QPageLayout::Portrait, QPageLayout::Landscape})
     for (int art : {1, 2, 3}) {
+        SCOPED_TRACE(lage == QPageLayout::Landscape ? "landscape" : "portrait");
         dlg.OnDarstellungsart(1296 + art);
-        const QString datei = ordner.filePath(QStringLiteral("diagramm%1.pdf").arg(art));
+        const QString datei = ordner.filePath(QStringLiteral("diagramm%1-%2.pdf").arg(art).arg(int(lage)));
         QPrinter drucker(QPrinter::HighResolution);
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(datei);
         drucker.setPageSize(QPageSize(QPageSize::A4));
+        drucker.setPageOrientation(lage);
         dlg.Drucke(drucker);
         const QString text = PdfText(datei);
         for (const QString& soll :
@@ -477,6 +490,10 @@ TEST_F(Diagramme, ChartPagePrintsHeaderTitleAndFooter)
               QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), QStringLiteral("Seite 1"),
               QStringLiteral("Vyk-ZEVA Version Nr.: 1.3"), QString::fromUtf8(CEnergiebilanzDlg::Hinweiszeile)})
             EXPECT_TRUE(text.contains(soll)) << art << ": " << soll.toStdString();
+        for (const QString& soll : art == 1 ? sankeybeschriftung : balkenlegende)
+            EXPECT_TRUE(text.contains(soll)) << art << ": " << soll.toStdString();
+        if (lage == QPageLayout::Landscape && art == 2)
+            QFile::copy(datei, test::Ausgabedatei(QStringLiteral("diagramm-quer.pdf")));
         const QString titel = art == 3 ? QStringLiteral("Monatliche") : QString::fromUtf8("Jährliche");
         EXPECT_TRUE(text.contains(titel + QString::fromUtf8(" Bilanz für den Bestand"))) << art;
         if (art == 1) {
@@ -664,11 +681,13 @@ TEST_F(Diagramme, GlaserDialogShowsAndPrints)
     EXPECT_FALSE(g.Saettigungskurve().empty()) << "sampled by the first drawing";
 
     QTemporaryDir ordner;
+    for (const auto lage : {QPageLayout::Portrait, QPageLayout::Landscape})
     for (const bool farbe : {true, false}) {
         const QString datei = ordner.filePath(QStringLiteral("glaser.pdf"));
         QPrinter drucker(QPrinter::HighResolution);
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(datei);
+        drucker.setPageOrientation(lage);
         drucker.setColorMode(farbe ? QPrinter::Color : QPrinter::GrayScale);
         dlg.Drucke(drucker);
         const QString text = PdfText(datei);

@@ -26,14 +26,18 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace zeva {
 namespace {
@@ -519,36 +523,45 @@ TEST_F(ReportPane, AFileThatCannotBeReadIsReportedAndAddsNoUserEntry)
 
 // ----- the report folder ------------------------------------------------------------------
 
-TEST(Reportordner, AFolderThatCannotBeWrittenFallsBackToTheUsersWithTheShippedFiles)
+// An installation keeps the program's report folder read-only: the report
+// is read from it and built in the user's working folder, and nothing in the
+// program's folder changes.
+TEST_F(Report, TheReportIsBuiltInTheUsersFolderAndOnlyReadFromTheProgramsFolder)
 {
-    test::ReportOrdnerKopie programm;
-    test::TempOrdner benutzer;
-    const QString p = QString::fromStdString(programm.Pfad().string());
-    const QString b = QString::fromStdString((benutzer.Pfad() / "Report").string());
-    EXPECT_EQ(WaehleReportordner(p, b), p);
-    // A user's copy older than the program's is replaced, a newer one kept.
-    QDir().mkpath(b);
-    SchreibeDatei(benutzer.Pfad() / "Report" / "Blank.html", "alt");
-    QFile alt(b + QStringLiteral("/Blank.html"));
-    ASSERT_TRUE(alt.open(QIODevice::ReadWrite));
-    alt.setFileTime(QDateTime::currentDateTime().addDays(-1000), QFileDevice::FileModificationTime);
-    alt.close();
-    SchreibeDatei(benutzer.Pfad() / "Report" / "ancillary.xml", "<ReportVars/>");
-    QFile neu(b + QStringLiteral("/ancillary.xml"));
-    ASSERT_TRUE(neu.open(QIODevice::ReadWrite));
-    neu.setFileTime(QDateTime::currentDateTime().addDays(1000), QFileDevice::FileModificationTime);
-    neu.close();
+    test::TempOrdner arbeit;
+    const auto inhalt = [](const std::filesystem::path& ordner) {
+        std::map<std::string, std::string> dateien;
+        for (const auto& eintrag : std::filesystem::directory_iterator(ordner))
+            dateien[eintrag.path().filename().string()] = LiesDatei(eintrag.path());
+        return dateien;
+    };
+    const auto vorher = inhalt(ordner.Pfad());
+    // Read-only as an installation has it (a user with every right, as
+    // root, is not stopped by it; the comparison below is).
+    std::filesystem::permissions(ordner.Pfad(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                                     std::filesystem::perms::group_read |
+                                                     std::filesystem::perms::group_exec |
+                                                     std::filesystem::perms::others_read |
+                                                     std::filesystem::perms::others_exec);
+    InstalliereReportIn(*rahmen, QString::fromStdString(ordner.Pfad().string()),
+                        QString::fromStdString(arbeit.Pfad().string()));
+    ReportFuer(1);
+    std::filesystem::permissions(ordner.Pfad(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+    EXPECT_TRUE(meldungen.Anfragen().empty()) << meldungen.Texte().join(QLatin1Char('|')).toStdString();
+    ASSERT_NE(Ansicht(), nullptr);
+    EXPECT_TRUE(Seite().contains(QStringLiteral("Einfamilienhaus Musterweg"))) << "the page with the project's data";
+    EXPECT_EQ(inhalt(ordner.Pfad()), vorher);
+    EXPECT_TRUE(std::filesystem::is_regular_file(arbeit.Pfad() / "Report.xml"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(arbeit.Pfad() / "ReportVars.xml"));
+}
 
-    EXPECT_EQ(WaehleReportordner(p, b, [](const QString&) { return false; }), b);
-    for (const QString& name : ReportDateien())
-        EXPECT_TRUE(QFile::exists(b + QLatin1Char('/') + name)) << name.toStdString();
-    EXPECT_EQ(LiesDatei(benutzer.Pfad() / "Report" / "Blank.html"), LiesDatei(programm.Pfad() / "Blank.html"));
-    EXPECT_EQ(LiesDatei(benutzer.Pfad() / "Report" / "ancillary.xml"), "<ReportVars/>");
-
-    // A folder below a plain file can never be written.
-    SchreibeDatei(benutzer.Pfad() / "datei", "x");
-    EXPECT_FALSE(IstBeschreibbar(QString::fromStdString((benutzer.Pfad() / "datei" / "Report").string())));
-    EXPECT_TRUE(IstBeschreibbar(b));
+// The working folder lies in the user's data folder, beside the copies of the
+// data bases.
+TEST(Reportordner, TheWorkingFolderIsInTheUsersDataFolder)
+{
+    const QString ordner = ReportArbeitsordner();
+    EXPECT_EQ(ordner, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Report"));
+    EXPECT_TRUE(QFileInfo(ordner).isDir());
 }
 
 // ----- renovation details -----------------------------------------------------------------
