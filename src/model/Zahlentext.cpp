@@ -124,6 +124,16 @@ void EntferneNachnullen(std::string& text, char trenner)
         text.pop_back();
 }
 
+// The number text without its "." grouping.
+std::string OhneTausender(const std::string& text)
+{
+    std::string ohne;
+    for (const char c : text)
+        if (c != TausenderTrenner)
+            ohne += c;
+    return ohne;
+}
+
 bool IstBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -517,56 +527,24 @@ std::string GeldProQmText(double betrag)
 
 std::vector<std::string> Bilanztexte(const std::vector<double>& teile, double summe, int nachkomma, int signifikant)
 {
+    // The decimals the total has when it is shown on its own.
     const std::string gesamt = Zahltext(summe, nachkomma, signifikant);
-    std::vector<std::string> texte;
-    texte.reserve(teile.size() + 1);
     const std::size_t komma = gesamt.find(DezimalTrenner);
     const int stellen = komma == std::string::npos ? 0 : static_cast<int>(gesamt.size() - komma - 1);
-    // The shown total in units of its last digit.
-    double soll = 0;
-    std::string ziffern;
-    for (const char c : gesamt)
-        if (c != TausenderTrenner)
-            ziffern += c;
-    if (gesamt.empty() || !LeseZahl(ziffern, soll)) {
-        for (const double t : teile)
-            texte.push_back(Zahltext(t, stellen));
-        texte.push_back(gesamt);
-        return texte;
-    }
-    soll = std::round(MalZehnHoch(soll, stellen));
-    std::vector<double> einheiten, gerundet;
-    double summeGerundet = 0;
+    std::vector<std::string> texte;
+    texte.reserve(teile.size() + 1);
+    // Each part rounded as Zahltext rounds it, counted in units of the last
+    // shown digit, so that the sum is exact.
+    double einheiten = 0;
+    bool gueltig = !gesamt.empty();
     for (const double t : teile) {
-        const double u = std::isfinite(t) ? MalZehnHoch(t, stellen) : 0;
-        einheiten.push_back(u);
-        gerundet.push_back(u < 0 ? -std::floor(-u + 0.5) : std::floor(u + 0.5));
-        summeGerundet += gerundet.back();
+        texte.push_back(Zahltext(t, stellen));
+        double gezeigt = 0;
+        if (texte.back().empty() || !LeseZahl(OhneTausender(texte.back()), gezeigt))
+            gueltig = false;
+        einheiten += std::round(MalZehnHoch(gezeigt, stellen));
     }
-    // Each part takes at most one unit, the one its rounding lost most of;
-    // parts that in truth do not add up to the total are left as they are.
-    double fehlt = soll - summeGerundet;
-    std::vector<bool> angepasst(teile.size(), false);
-    while (fehlt != 0 && std::fabs(fehlt) <= static_cast<double>(teile.size())) {
-        const double richtung = fehlt > 0 ? 1 : -1;
-        std::size_t beste = teile.size();
-        double verlust = 0;
-        for (std::size_t i = 0; i < teile.size(); ++i) {
-            const double v = (einheiten[i] - gerundet[i]) * richtung;
-            if (!angepasst[i] && (beste == teile.size() || v > verlust)) {
-                beste = i;
-                verlust = v;
-            }
-        }
-        if (beste == teile.size())
-            break;
-        gerundet[beste] += richtung;
-        angepasst[beste] = true;
-        fehlt -= richtung;
-    }
-    for (std::size_t i = 0; i < teile.size(); ++i)
-        texte.push_back(std::isfinite(teile[i]) ? Zahltext(MalZehnHoch(gerundet[i], -stellen), stellen) : std::string());
-    texte.push_back(gesamt);
+    texte.push_back(gueltig ? Zahltext(MalZehnHoch(einheiten, -stellen), stellen) : gesamt);
     return texte;
 }
 

@@ -66,12 +66,12 @@ std::string Geldtext(double betrag);
 // no cut to significant digits (49.864 → "49,86").
 std::string GeldProQmText(double betrag);
 
-// The texts of a balance's parts with the decimals of its total: the total
-// shown as Zahltext(summe, nachkomma, signifikant) gives the decimals; each
-// part is rounded to them, and where the rounded parts miss the rounded
-// total, the parts whose rounding lost the most take the missing units (the
-// largest-remainder rule), so that the shown parts add up to the shown total
-// in its last digit. The total's own text is the last element.
+// The texts of a balance's parts and of its total, so that the parts a
+// reader adds up give the total shown: the total shown on its own as
+// Zahltext(summe, nachkomma, signifikant) gives the decimals; each part is
+// shown with them, rounded as Zahltext rounds it (the same figure as on any
+// other page, only perhaps shorter), and the total shown is the sum of the
+// parts shown. The total's text is the last element.
 std::vector<std::string> Bilanztexte(const std::vector<double>& teile, double summe, int nachkomma, int signifikant);
 
 // A key figure as the panes show it: three significant digits, decimals

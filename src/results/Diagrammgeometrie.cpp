@@ -104,14 +104,9 @@ SankeyTexte SankeyTexte::Aus(const Energiefluesse& e, const Anteile& a)
     t.Boden = verlust[4], t.Verlust = verlust.back();
     // A gain is shown with the decimals of the losses it is set against.
     t.Heizungsverlust = verlustTeil ? verlust[5] : Bilanztexte({e.Heizungsverlust}, e.Verlust(), 1, 3)[0];
-    const std::vector<std::string> anteilZufuhr = Bilanztexte({a.fI * 100, a.fS * 100, a.fH * 100}, 100, 1, 0);
-    t.fI = anteilZufuhr[0], t.fS = anteilZufuhr[1], t.fH = anteilZufuhr[2];
-    std::vector<double> anteilVerlust{a.fR * 100, a.fWa * 100, a.fWi * 100, a.fV * 100, a.fB * 100};
-    if (verlustTeil)
-        anteilVerlust.push_back(a.fQ * 100);
-    const std::vector<std::string> av = Bilanztexte(anteilVerlust, 100, 1, 0);
-    t.fR = av[0], t.fWa = av[1], t.fWi = av[2], t.fV = av[3], t.fB = av[4];
-    t.fQ = verlustTeil ? av[5] : Zahltext(a.fQ * 100, 1);
+    t.fI = Zahl(a.fI * 100, 1), t.fS = Zahl(a.fS * 100, 1), t.fH = Zahl(a.fH * 100, 1);
+    t.fR = Zahl(a.fR * 100, 1), t.fWa = Zahl(a.fWa * 100, 1), t.fWi = Zahl(a.fWi * 100, 1);
+    t.fV = Zahl(a.fV * 100, 1), t.fB = Zahl(a.fB * 100, 1), t.fQ = Zahl(a.fQ * 100, 1);
     return t;
 }
 

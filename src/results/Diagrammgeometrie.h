@@ -83,11 +83,11 @@ struct Anteile {
     static Anteile Aus(const Energiefluesse& e);
 };
 
-// The texts of the Sankey's boxes: each total to three significant digits
-// with at most one decimal, its parts with the decimals of the total, so
-// that the parts read add up to the total read (Bilanztexte); the shares
-// in percent with one decimal, adding up to 100,0. The heating losses are a
-// part of the losses only while they are losses.
+// The texts of the Sankey's boxes: the supply and the losses with their
+// parts as Bilanztexte makes them (the total's three significant digits, at
+// most one decimal, give the decimals of the parts; the total shown is the
+// sum of the parts shown); the shares in percent with one decimal. The
+// heating losses are a part of the losses only while they are losses.
 struct SankeyTexte {
     std::string Zufuhr, Intern, Solar, Heizenergie;
     std::string Verlust, Dach, Waende, Fenster, Lueftung, Boden, Heizungsverlust;

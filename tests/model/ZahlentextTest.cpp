@@ -384,8 +384,8 @@ TEST(Zahltext, MoneyPerSquareMetreHasTwoDecimals)
     EXPECT_EQ(GeldProQmText(1234.5), "1.234,50");
 }
 
-// The parts of a balance shown with the decimals of the total, adding up to
-// it in its last digit.
+// The parts of a balance shown with the decimals of the total, each rounded
+// once as Zahltext rounds it; the total shown is their sum.
 TEST(Zahltext, BalancePartsAddUpToTheShownTotal)
 {
     struct Fall {
@@ -394,21 +394,21 @@ TEST(Zahltext, BalancePartsAddUpToTheShownTotal)
         std::vector<std::string> erwartet; // the parts, then the total
     };
     const Fall faelle[] = {
-        // 383.0 + 25.3 + 0.0 = 408.3: the total to 3 digits is "408", no
-        // decimal; the parts in whole units: 383 + 25 + 0 = 408.
+        // 383.0 + 25.3 + 0.0 = 408.3: to 3 digits "408", no decimal; the
+        // parts in whole units: 383 + 25 + 0 = 408 (not "383,0" beside "408").
         {{383.0, 25.3, 0.0}, 1, 3, {"383", "25", "0", "408"}},
-        // 0.45 + 0.45 + 99.2 = 100.1 → "100"; rounded alone 0 + 0 + 99 = 99:
-        // the missing unit goes to the first part that lost most (0.45).
-        {{0.45, 0.45, 99.2}, 1, 3, {"1", "0", "99", "100"}},
-        // 3 × 33.333… = 100 → "100,0" with one decimal; 33,3 × 3 = 99,9: one
-        // tenth to the first part.
-        {{100.0 / 3, 100.0 / 3, 100.0 / 3}, 1, 0, {"33,4", "33,3", "33,3", "100,0"}},
-        // 1.27 + 2.26 = 3.53 → "3,5" (2 digits); alone 1,3 + 2,3 = 3,6: the
-        // part that gained most (2.26 → 2.3, +0.04 against +0.03) gives the
-        // tenth back.
-        {{1.27, 2.26}, 1, 2, {"1,3", "2,2", "3,5"}},
-        // Already adding up: nothing moves.
+        // 0.45 + 0.45 + 99.2 = 100.1 → "100", no decimal; the parts 0, 0, 99
+        // (each rounded as on its page): the total shown is their 99.
+        {{0.45, 0.45, 99.2}, 1, 3, {"0", "0", "99", "99"}},
+        // 3 × 33.333… = 100 → "100,0" with one decimal (no cut to digits):
+        // 33,3 × 3 = 99,9.
+        {{100.0 / 3, 100.0 / 3, 100.0 / 3}, 1, 0, {"33,3", "33,3", "33,3", "99,9"}},
+        // 1.27 + 2.26 = 3.53 → "3,5" (2 digits); 1,3 + 2,3 = 3,6.
+        {{1.27, 2.26}, 1, 2, {"1,3", "2,3", "3,6"}},
+        // Already adding up: the total as Zahltext shows it alone.
         {{10.2, 20.3}, 1, 3, {"10,2", "20,3", "30,5"}},
+        // Grouping is kept: 1.234,5 + 2.345,6 = 3.580,1 → "3.580".
+        {{1234.5, 2345.6}, 2, 3, {"1.235", "2.346", "3.581"}},
     };
     for (const Fall& f : faelle) {
         double summe = 0;

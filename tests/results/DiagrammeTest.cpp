@@ -156,13 +156,18 @@ TEST_F(Diagramme, SankeyFillsHouseSupplyAndLossesWithBandsProportionalToTheFlows
     EXPECT_NEAR(Lauf(bild, xAus, (p.Verluste[28].y + p.Verluste[30].y) / 2), k2 * a.fB, 2) << "floor";
 
     EXPECT_TRUE(texte.contains(QStringLiteral("ENERGIEZUFUHR")));
-    EXPECT_TRUE(texte.contains(QString::fromStdString(Zahltext(e.Zufuhr(), 1, 3) + " kWh/(m²a)")));
-    // A flow shows the balance page's figure: three significant digits, so
-    // that 320,1 here is never 320,00 there.
-    const std::string heizenergie = Zahltext(e.Heizenergie, 1, 3);
-    EXPECT_TRUE(texte.contains(QString::fromStdString(heizenergie + " kWh/(m²a)"))) << heizenergie;
-    EXPECT_TRUE(Werttext(e.Heizenergie).starts_with(heizenergie)) << Werttext(e.Heizenergie);
-    EXPECT_TRUE(texte.contains(QString::fromUtf8("Energiebezugsfläche : 100,0 m²")));
+    // Every box shows the text the balance's rule gives, the parts adding
+    // up to the total shown.
+    const diagramm::SankeyTexte t = diagramm::SankeyTexte::Aus(e, a);
+    for (const std::string* box : {&t.Zufuhr, &t.Intern, &t.Solar, &t.Heizenergie, &t.Verlust, &t.Dach, &t.Waende,
+                                   &t.Fenster, &t.Lueftung, &t.Boden})
+        EXPECT_TRUE(texte.contains(QString::fromStdString(*box + " kWh/(m²a)"))) << *box;
+    // A flow is the balance page's figure, perhaps shorter, never with a
+    // digit the page does not have: 320 here is never 320,0 beside 320.
+    const int stellen = t.Zufuhr.find(',') == std::string::npos ? 0 : 1;
+    EXPECT_EQ(t.Heizenergie, Zahltext(e.Heizenergie, stellen));
+    // The area as the areas page shows it.
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("Energiebezugsfläche : 100,00 m²")));
     EXPECT_FALSE(texte.contains(QString::fromUtf8("Jährliche Bilanz für den Bestand"))) << "only on paper";
 }
 

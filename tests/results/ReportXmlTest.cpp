@@ -178,9 +178,11 @@ TEST_F(ReportXmlTest, BalanceAndSavingsComeFromEachStatesOwnRecordsAndPrices)
               einsparung(((b0.Flachdachsumme - b3.Flachdachsumme) + (b0.Steildachsumme - b3.Steildachsumme)) * f));
     EXPECT_EQ(doc.Text(v3 + "/Heizkosteneinsparungen/Waende"),
               einsparung((0.08 * b0.Wandsumme - 0.10 * b3.Wandsumme) * f));
+    // Money per m² keeps its cents.
     EXPECT_EQ(doc.Text("/VykeZevaReport/Bestand/Brennstoffkosten/ProQmA"),
-              CReportXml::Zahl(0.08 * b0.Brennstoffenergiebedarf));
-    EXPECT_EQ(doc.Text(v3 + "/Brennstoffkosten/ProQmA"), CReportXml::Zahl(0.10 * b3.Brennstoffenergiebedarf));
+              CReportXml::Zahl(RundeNachkomma(0.08 * b0.Brennstoffenergiebedarf, 2), false));
+    EXPECT_EQ(doc.Text(v3 + "/Brennstoffkosten/ProQmA"),
+              CReportXml::Zahl(RundeNachkomma(0.10 * b3.Brennstoffenergiebedarf, 2), false));
     EXPECT_EQ(doc.Text("/VykeZevaReport/Bestand/Waermeverluste/Dach"),
               CReportXml::Zahl(b0.Flachdachsumme + b0.Steildachsumme));
     EXPECT_EQ(doc.Text("/VykeZevaReport/Bestand/InterneGewinne"), CReportXml::Zahl(b0.Personen + b0.Elektrizitaet));
@@ -300,8 +302,7 @@ TEST_F(ReportXmlTest, EveryBalanceFigureOfTheReportIsThePagesFigureForEachMethod
             // price; the annual balance has no fuel and shows none.
             const DHeizung& heizung = haus.m_aHeizung[static_cast<std::size_t>(n)];
             if (monatlich) {
-                EXPECT_DOUBLE_EQ(DeutscheZahl(bericht.at("Brennstoffkosten pro m²")),
-                                 DeutscheZahl(Werttext(HeizkostenProQm(b, heizung, optionen))))
+                EXPECT_EQ(bericht.at("Brennstoffkosten pro m²"), GeldProQmText(HeizkostenProQm(b, heizung, optionen)))
                     << fall;
                 EXPECT_EQ(bericht.at("Brennstoffkosten pro Jahr"),
                           Geldtext(HeizkostenGesamt(b, heizung, optionen, haus.Energiebezugsflaeche)))
