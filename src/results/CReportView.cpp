@@ -43,8 +43,9 @@ void CReportView::Zeige(const QString& html)
 
 namespace {
 
-// The smallest text a page is made: below it the page is scrolled sideways.
-constexpr double MindestPunkte = 7;
+// The smallest text a page is made (8 px on a screen of 96 dpi): below it
+// the page is scrolled sideways.
+constexpr double MindestPunkte = 6;
 
 // The point size of a piece of text (the document's own where the page
 // gives none).

@@ -477,7 +477,7 @@ TEST_F(Diagramme, ChartPagePrintsHeaderTitleAndFooter)
                                          QStringLiteral("Heizenergiebedarf"), QStringLiteral("Dach"),
                                          QStringLiteral("Wände"),   QStringLiteral("Fenster"),
                                          QStringLiteral("Lüftung"), QStringLiteral("Boden"),
-                                         QStringLiteral("Energiebezugsfläche")};
+                                         QStringLiteral("ENERGIEZUFUHR"), QString::fromUtf8("WÄRMEVERLUSTE")};
     for (const auto lage : {QPageLayout::Portrait, QPageLayout::Landscape})
     for (int art : {1, 2, 3}) {
         SCOPED_TRACE(lage == QPageLayout::Landscape ? "landscape" : "portrait");

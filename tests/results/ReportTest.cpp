@@ -289,7 +289,7 @@ TEST_F(Report, ANarrowViewShowsTheFullReportOnceAndPrintsItAsTheWideOne)
     EXPECT_EQ(anzahl(schmalText, titel), titelBreit);
     EXPECT_EQ(anzahl(schmalText, projektdaten), datenBreit);
     const auto [kleinSchmal, grossSchmal] = groessen(*ansicht->document());
-    EXPECT_GE(kleinSchmal, 7.0 - 1e-6) << "readable";
+    EXPECT_GE(kleinSchmal, 6.0 - 1e-6) << "readable: 6 pt at the least";
     // The headings shrink as the body does.
     EXPECT_NEAR(grossSchmal / kleinSchmal, grossBreit / kleinBreit, 0.15 * grossBreit / kleinBreit);
     EXPECT_NE(ansicht->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
