@@ -109,8 +109,9 @@ std::unique_ptr<QTextDocument> CReportView::Druckvorlage() const
 
 void CReportView::PasseBreiteAn()
 {
-    // The page's own right margin may take a pixel or two of rounding.
-    const double breite = viewport()->width() + document()->documentMargin();
+    // The whole page, its margin included: a page wider than the view is
+    // scrolled sideways.
+    const double breite = viewport()->width();
     // The smallest factor that keeps the smallest text readable.
     const double kleinste = KleinsteSchrift(*document());
     const double grenze = kleinste > 0 ? std::min(1.0, MindestPunkte / (kleinste / m_dSchriftfaktor)) : 1.0;
