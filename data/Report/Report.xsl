@@ -1,7 +1,7 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <!-- The report page: turns Report.xml into an HTML page. The variables of
      the page (the building state, the chosen sections, the header text) come
-     from ReportVars.xml beside this sheet. Only tables and simple CSS: the
+     from ReportVars.xml beside the report document. Only tables and simple CSS: the
      page is shown and printed by a plain HTML view. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
   <xsl:output method="html" encoding="UTF-8" indent="no"/>
@@ -9,7 +9,7 @@
   <!-- The report document; inside the loop over the chosen sections "/"
        would be the root of ReportVars.xml. -->
   <xsl:variable name="report" select="/VykeZevaReport"/>
-  <xsl:variable name="vars" select="document('ReportVars.xml')/ReportVars"/>
+  <xsl:variable name="vars" select="document('ReportVars.xml', /)/ReportVars"/>
   <xsl:variable name="n" select="number($vars/SanVarNr)"/>
   <xsl:variable name="details" select="$vars/Details/Detail/@name"/>
   <xsl:variable name="variante" select="$report/Sanierungsvarianten/Sanierungsvariante[@VarianteNr = $n]"/>

@@ -110,4 +110,43 @@ ClipResult Clip(ClipOperation op, std::span<const Punkt2D> a, std::span<const Pu
     return AusKonturen(std::move(konturen));
 }
 
+double FlaecheOhne(std::span<const Punkt2D> a, std::span<const std::span<const Punkt2D>> ohne,
+                   std::span<const Punkt2D> innerhalb)
+{
+    const std::optional<ClipperLib::Path> pa = AlsPfad(a);
+    const std::optional<ClipperLib::Path> rahmen = AlsPfad(innerhalb);
+    if (!pa || !rahmen)
+        return 0;
+    ClipperLib::Paths rest;
+    ClipperLib::Paths loesung;
+    try {
+        ClipperLib::Clipper abziehen;
+        abziehen.AddPath(*pa, ClipperLib::ptSubject, true);
+        for (const std::span<const Punkt2D> b : ohne) {
+            std::optional<ClipperLib::Path> pb = AlsPfad(b);
+            if (!pb)
+                continue;
+            // All turned one way, so that the union is what any of them
+            // covers: two outlines of opposite turns would cancel each other
+            // where they overlap.
+            if (!ClipperLib::Orientation(*pb))
+                ClipperLib::ReversePath(*pb);
+            abziehen.AddPath(*pb, ClipperLib::ptClip, true);
+        }
+        if (!abziehen.Execute(ClipperLib::ctDifference, rest, ClipperLib::pftEvenOdd, ClipperLib::pftNonZero))
+            return 0;
+        ClipperLib::Clipper schneiden;
+        schneiden.AddPaths(rest, ClipperLib::ptSubject, true);
+        schneiden.AddPath(*rahmen, ClipperLib::ptClip, true);
+        if (!schneiden.Execute(ClipperLib::ctIntersection, loesung, ClipperLib::pftNonZero, ClipperLib::pftEvenOdd))
+            return 0;
+    } catch (const ClipperLib::clipperException&) {
+        return 0;
+    }
+    double flaeche = 0;
+    for (const ClipperLib::Path& pfad : loesung)
+        flaeche += SignedArea(AlsKontur(pfad));
+    return flaeche;
+}
+
 } // namespace zeva

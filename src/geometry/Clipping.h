@@ -25,6 +25,12 @@ struct ClipResult {
 // are not finite or too large for the clipper's integers, count as empty.
 ClipResult Clip(ClipOperation op, std::span<const Punkt2D> a, std::span<const Punkt2D> b);
 
+// The area of a without the union of the polygons in ohne, inside the
+// polygon innerhalb: exact on the clipper's integers. Polygons of ohne that
+// cannot be one take nothing away; an a that cannot be one has no area.
+double FlaecheOhne(std::span<const Punkt2D> a, std::span<const std::span<const Punkt2D>> ohne,
+                   std::span<const Punkt2D> innerhalb);
+
 // Signed shoelace area of one contour (positive when counter-clockwise).
 double SignedArea(std::span<const Punkt2D> contour);
 

@@ -1,11 +1,14 @@
 #include "geometry/Flaechenberechnung.h"
 
 #include "geometry/DachFlaechen.h"
+#include "geometry/Clipping.h"
 #include "geometry/DachSchnitt.h"
 #include "geometry/Plangeometrie.h"
 #include "model/Haus.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 namespace zeva {
 
@@ -16,43 +19,24 @@ int GezaehlteZonen(const Haus& haus)
     return std::clamp(haus.Zonen, 0, haus.m_aZone.GetSize());
 }
 
+// The zone's section: its outline without what later zones cover, inside
+// the drawing area, computed exactly on the outlines themselves. Neither the
+// grid the editor snaps to nor where the outline lies changes it.
 double Umrissflaeche(const Haus& haus, int zone)
 {
-    const int n = haus.Flag2DPixelZaehlraster;
-    if (n <= 0)
+    const double w = haus.OpenGLWidth;
+    const double h = haus.OpenGLHeight;
+    if (!(w > 0) || !(h > 0))
         return 0;
-    const double dx = haus.OpenGLWidth / n;
-    const double dy = haus.OpenGLHeight / n;
     const int zonen = GezaehlteZonen(haus);
-    const Punkt2DArray& umriss = haus.m_aZone[static_cast<std::size_t>(zone)].m_a2DGrundrissPunkte;
-    long gesamt = 0;
-    long treffer = 0;
-    // The samples lie at the centres of the counting raster's cells, whatever
-    // grid the editor snaps to: an outline on any grid is measured as on the
-    // default one. Each sample is computed from its index, so that a raster
-    // of many steps does not drift off the centres.
-    for (int i = 0;; ++i) {
-        const double x = dx / 2 + i * dx;
-        if (!(x <= haus.OpenGLWidth))
-            break;
-        for (int j = 0;; ++j) {
-            const double y = dy / 2 + j * dy;
-            if (!(y <= haus.OpenGLHeight))
-                break;
-            ++gesamt;
-            const Punkt2D q(x, y);
-            if (!PunktInUmriss(q, umriss))
-                continue;
-            bool spaeter = false;
-            for (int z = zone + 1; z < zonen && !spaeter; ++z)
-                spaeter = PunktInUmriss(q, haus.m_aZone[static_cast<std::size_t>(z)].m_a2DGrundrissPunkte);
-            if (!spaeter)
-                ++treffer;
-        }
-    }
-    if (gesamt == 0)
-        return 0;
-    return static_cast<double>(treffer) / static_cast<double>(gesamt) * haus.Flaeche2DEingabe;
+    std::vector<std::span<const Punkt2D>> spaeter;
+    for (int z = zone + 1; z < zonen; ++z)
+        spaeter.emplace_back(haus.m_aZone[static_cast<std::size_t>(z)].m_a2DGrundrissPunkte.Elemente());
+    const Punkt2D flaeche[] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    const double einheiten = FlaecheOhne(haus.m_aZone[static_cast<std::size_t>(zone)].m_a2DGrundrissPunkte.Elemente(),
+                                         spaeter, flaeche);
+    // Drawing units to m²: the drawing area stands for Flaeche2DEingabe.
+    return einheiten / (w * h) * haus.Flaeche2DEingabe;
 }
 
 // Whether the zone has a section of its own at height h: counted, and

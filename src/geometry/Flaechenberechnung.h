@@ -8,8 +8,9 @@ namespace zeva {
 class Haus;
 
 // Area (m²) of the horizontal section through zone `zone` at height h above
-// the basement floor: the outline's area, sampled on the house's counting
-// raster, where later zones take the overlap; 0 below 0, above the zone's
+// the basement floor: the outline's own area inside the drawing area, where
+// later zones take the overlap, computed exactly (the grid, the snap setting
+// and the outline's position change nothing); 0 below 0, above the zone's
 // eaves and for a zone the house does not count.
 double SchnittflaecheGeschoss(const Haus& haus, double h, int zone);
 

@@ -124,6 +124,16 @@ void EntferneNachnullen(std::string& text, char trenner)
         text.pop_back();
 }
 
+// The number text without its "." grouping.
+std::string OhneTausender(const std::string& text)
+{
+    std::string ohne;
+    for (const char c : text)
+        if (c != TausenderTrenner)
+            ohne += c;
+    return ohne;
+}
+
 bool IstBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -419,25 +429,27 @@ Dezimalziffern RundeZiffern(const Dezimalziffern& z, int stellen)
     return r;
 }
 
-// The digits rounded to n significant digits, on the digits themselves (so
-// 2.675 keeps its tie and becomes 2.68, as the decimals are cut).
-Dezimalziffern RundeZiffernSignifikant(const Dezimalziffern& z, int n)
+// The decimal place at which n significant digits of the digits end (2 for
+// 1.234 and n = 3, -1 for 1234.5, 5 for 0.0049999); false for zero, which
+// has no significant digit.
+bool SignifikanteStelle(const Dezimalziffern& z, int n, int& stelle)
 {
     const std::size_t ersteGanz = z.ganz.find_first_not_of('0');
-    if (ersteGanz != std::string::npos)
-        return RundeZiffern(z, n - static_cast<int>(z.ganz.size() - ersteGanz));
+    if (ersteGanz != std::string::npos) {
+        stelle = n - static_cast<int>(z.ganz.size() - ersteGanz);
+        return true;
+    }
     const std::size_t ersteBruch = z.bruch.find_first_not_of('0');
     if (ersteBruch == std::string::npos)
-        return z; // zero
-    return RundeZiffern(z, n + static_cast<int>(ersteBruch));
+        return false;
+    stelle = n + static_cast<int>(ersteBruch);
+    return true;
 }
 
-// The digits rounded half away from zero on the decimal digits themselves
-// to `nachkomma` decimals, so that the text's own value is rounded, not a
-// double's; German separators, with `tausender` "." grouping.
-std::string GerundeterText(const Dezimalziffern& z, int nachkomma, bool tausender)
+// Digits already rounded as text: German separators, with `tausender` "."
+// grouping, no "-0".
+std::string GruppierterText(const Dezimalziffern& r, bool tausender)
 {
-    const Dezimalziffern r = RundeZiffern(z, std::max(nachkomma, 0));
     const std::size_t ersteZiffer = r.ganz.find_first_not_of('0');
     const std::string vorne = ersteZiffer == std::string::npos ? "0" : r.ganz.substr(ersteZiffer);
     const std::string& hinten = r.bruch;
@@ -456,6 +468,15 @@ std::string GerundeterText(const Dezimalziffern& z, int nachkomma, bool tausende
     return ergebnis;
 }
 
+// The digits rounded half away from zero on the decimal digits themselves
+// to `nachkomma` decimals, so that the text's own value is rounded, not a
+// double's; German separators, with `tausender` "." grouping.
+std::string GerundeterText(const Dezimalziffern& z, int nachkomma, bool tausender)
+{
+    const Dezimalziffern r = RundeZiffern(z, std::max(nachkomma, 0));
+    return GruppierterText(r, tausender);
+}
+
 } // namespace
 
 std::string Zahltext(double x, int nachkomma, int signifikant, bool tausender)
@@ -470,9 +491,23 @@ std::string Zahltext(double x, int nachkomma, int signifikant, bool tausender)
     Dezimalziffern z;
     if (fehler != std::errc() || !LeseDezimalziffern(std::string_view(puffer, static_cast<std::size_t>(ende - puffer)), z))
         return {};
-    if (signifikant > 0 && signifikant <= 30)
-        z = RundeZiffernSignifikant(z, signifikant);
-    return GerundeterText(z, nachkomma, tausender);
+    int stelle = 0;
+    if (signifikant <= 0 || signifikant > 30 || !SignifikanteStelle(z, signifikant, stelle))
+        return GerundeterText(z, nachkomma, tausender);
+    // One cut, at whichever place comes first: the last significant digit or
+    // the last decimal shown. Cutting twice would round a rounded figure
+    // (0.0049999 to three digits is 0.00500, which then becomes 0.01), and
+    // decimals beyond the significant digits would be invented zeros.
+    stelle = std::min(stelle, std::max(nachkomma, 0));
+    Dezimalziffern r = RundeZiffern(z, stelle);
+    // A carry into a new place (9.996 → 10.00) leaves one digit too many;
+    // the digit it drops is a zero, so this second cut rounds nothing.
+    int neu = 0;
+    if (SignifikanteStelle(r, signifikant, neu) && neu < stelle) {
+        stelle = neu;
+        r = RundeZiffern(r, stelle);
+    }
+    return GruppierterText(r, tausender);
 }
 
 double GanzeEuro(double betrag)
@@ -485,25 +520,41 @@ std::string Geldtext(double betrag)
     return Zahltext(betrag, 0);
 }
 
+std::string GeldProQmText(double betrag)
+{
+    return Zahltext(betrag, 2);
+}
+
+std::vector<std::string> Bilanztexte(const std::vector<double>& teile, double summe, int nachkomma, int signifikant)
+{
+    // The decimals the total has when it is shown on its own.
+    const std::string gesamt = Zahltext(summe, nachkomma, signifikant);
+    const std::size_t komma = gesamt.find(DezimalTrenner);
+    const int stellen = komma == std::string::npos ? 0 : static_cast<int>(gesamt.size() - komma - 1);
+    std::vector<std::string> texte;
+    texte.reserve(teile.size() + 1);
+    // Each part rounded as Zahltext rounds it, counted in units of the last
+    // shown digit, so that the sum is exact.
+    double einheiten = 0;
+    bool gueltig = !gesamt.empty();
+    for (const double t : teile) {
+        texte.push_back(Zahltext(t, stellen));
+        double gezeigt = 0;
+        if (texte.back().empty() || !LeseZahl(OhneTausender(texte.back()), gezeigt))
+            gueltig = false;
+        einheiten += std::round(MalZehnHoch(gezeigt, stellen));
+    }
+    texte.push_back(gueltig ? Zahltext(MalZehnHoch(einheiten, -stellen), stellen) : gesamt);
+    return texte;
+}
+
 std::string Kennwerttext(double x)
 {
-    if (!std::isfinite(x))
-        return {};
     if (x == 0)
         return Zahltext(0, 0);
-    const int e = static_cast<int>(std::floor(std::log10(std::fabs(x))));
-    // From 100 on the digits cut off are whole places (27040 → 27000);
-    // below, the decimals are cut on the shown digits as Zahltext cuts them
-    // (2,675 → "2,68").
-    if (e >= 2)
-        return Zahltext(x, 0, 3);
-    int nachkomma = 2 - e;
-    // Rounding may carry into a new place (9,996 → 10,0): one decimal less.
-    double gerundet = 0;
-    if (nachkomma > 0 && LeseZahl(Zahltext(x, nachkomma, 0, false), gerundet) &&
-        std::fabs(gerundet) >= ZehnHoch(e + 1))
-        --nachkomma;
-    return Zahltext(x, nachkomma);
+    // Three significant digits and no decimal beyond them: Zahltext's one cut
+    // with as many decimals as the digits reach.
+    return Zahltext(x, 30, 3);
 }
 
 bool FormatiereTausender(std::string& text, bool shorten, int n)

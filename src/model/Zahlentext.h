@@ -7,6 +7,7 @@
 // locale; files of ours use their own locale-free readers and writers.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zeva {
 
@@ -44,11 +45,13 @@ bool LeseZahl(std::string_view text, double& value, char dezimalTrenner);
 // for anything else or a number out of range.
 bool LeseGanzzahlToken(std::string_view token, long long& wert);
 
-// A figure as every page, chart and the report show it: rounded half away
-// from zero on the shown digits, first to `signifikant` significant digits
-// (0: no such cut), then to `nachkomma` decimals; decimal comma and, with
-// tausender, "." grouping (1234.5 with 2 and 3: "1.230,00"). A non-finite
-// figure gives an empty text.
+// A figure as every page, chart and the report show it: rounded once, half
+// away from zero on the decimal digits, at the place that comes first of the
+// `signifikant`-th significant digit (0: no such cut) and the `nachkomma`-th
+// decimal; no decimal stands beyond the significant digits (1234.5 with 2
+// and 3: "1.230"; 12.345 with 2 and 3: "12,3"; 0.0049999 with 2 and 3:
+// "0,00"). Decimal comma and, with tausender, "." grouping. Zero shows its
+// `nachkomma` decimals; a non-finite figure gives an empty text.
 std::string Zahltext(double x, int nachkomma, int signifikant = 0, bool tausender = true);
 
 // Money is counted and shown in whole euros: every amount that stands in a
@@ -59,6 +62,17 @@ double GanzeEuro(double betrag);
 // An amount of money as every page, pane, dialog and the report show it:
 // whole euros with "." grouping (12141.87 → "12.142"); Zahltext's rule.
 std::string Geldtext(double betrag);
+// Money per m² and year (EUR/(m²a)), wherever it is shown: two decimals,
+// no cut to significant digits (49.864 → "49,86").
+std::string GeldProQmText(double betrag);
+
+// The texts of a balance's parts and of its total, so that the parts a
+// reader adds up give the total shown: the total shown on its own as
+// Zahltext(summe, nachkomma, signifikant) gives the decimals; each part is
+// shown with them, rounded as Zahltext rounds it (the same figure as on any
+// other page, only perhaps shorter), and the total shown is the sum of the
+// parts shown. The total's text is the last element.
+std::vector<std::string> Bilanztexte(const std::vector<double>& teile, double summe, int nachkomma, int signifikant);
 
 // A key figure as the panes show it: three significant digits, decimals
 // only as far as those digits reach, "." grouping (27040 → "27.000",

@@ -373,33 +373,36 @@ void CEnergiebilanzDlg::SankeyDiagramm(Zeichenflaeche& z)
     auto wertschrift = [&] { z.SetzeSchrift(Ganz(0.03 * H), Ganz(0.01 * W), 300); };
 
     if (a.Zeichenbar) {
+        // The flows with the decimals of their totals, so that the parts
+        // read add up to the total read; the shares add up to 100 %.
+        const diagramm::SankeyTexte t = diagramm::SankeyTexte::Aus(e, a);
         struct Kasten {
             double x1, x2, y1, y2;
-            double wert;
+            const std::string& wert;
             bool prozent;
             bool nurHeizverlust;
         };
         const Kasten kaesten[] = {
-            {0.054, 0.231, 0.095, 0.143, e.Zufuhr(), false, false},
-            {0.054, 0.231, 0.315, 0.363, e.Intern, false, false},
-            {0.054, 0.231, 0.482, 0.530, e.Solar, false, false},
-            {0.054, 0.231, 0.649, 0.697, e.Heizenergie, false, false},
-            {0.785, 0.969, 0.095, 0.143, e.Verlust(), false, false},
-            {0.785, 0.969, 0.238, 0.286, e.Dach, false, false},
-            {0.785, 0.969, 0.381, 0.429, e.Waende, false, false},
-            {0.785, 0.969, 0.524, 0.572, e.Fenster, false, false},
-            {0.785, 0.969, 0.667, 0.715, e.Lueftung, false, false},
-            {0.785, 0.969, 0.810, 0.853, e.Boden, false, false},
-            {0.409, 0.591, 0.095, 0.143, e.Heizungsverlust, false, true},
-            {0.162, 0.231, 0.369, 0.417, a.fI * 100, true, false},
-            {0.162, 0.231, 0.536, 0.584, a.fS * 100, true, false},
-            {0.162, 0.231, 0.703, 0.751, a.fH * 100, true, false},
-            {0.900, 0.969, 0.292, 0.340, a.fR * 100, true, false},
-            {0.900, 0.969, 0.435, 0.483, a.fWa * 100, true, false},
-            {0.900, 0.969, 0.578, 0.626, a.fWi * 100, true, false},
-            {0.900, 0.969, 0.721, 0.769, a.fV * 100, true, false},
-            {0.900, 0.969, 0.864, 0.912, a.fB * 100, true, false},
-            {0.520, 0.591, 0.149, 0.197, a.fQ * 100, true, true},
+            {0.054, 0.231, 0.095, 0.143, t.Zufuhr, false, false},
+            {0.054, 0.231, 0.315, 0.363, t.Intern, false, false},
+            {0.054, 0.231, 0.482, 0.530, t.Solar, false, false},
+            {0.054, 0.231, 0.649, 0.697, t.Heizenergie, false, false},
+            {0.785, 0.969, 0.095, 0.143, t.Verlust, false, false},
+            {0.785, 0.969, 0.238, 0.286, t.Dach, false, false},
+            {0.785, 0.969, 0.381, 0.429, t.Waende, false, false},
+            {0.785, 0.969, 0.524, 0.572, t.Fenster, false, false},
+            {0.785, 0.969, 0.667, 0.715, t.Lueftung, false, false},
+            {0.785, 0.969, 0.810, 0.853, t.Boden, false, false},
+            {0.409, 0.591, 0.095, 0.143, t.Heizungsverlust, false, true},
+            {0.162, 0.231, 0.369, 0.417, t.fI, true, false},
+            {0.162, 0.231, 0.536, 0.584, t.fS, true, false},
+            {0.162, 0.231, 0.703, 0.751, t.fH, true, false},
+            {0.900, 0.969, 0.292, 0.340, t.fR, true, false},
+            {0.900, 0.969, 0.435, 0.483, t.fWa, true, false},
+            {0.900, 0.969, 0.578, 0.626, t.fWi, true, false},
+            {0.900, 0.969, 0.721, 0.769, t.fV, true, false},
+            {0.900, 0.969, 0.864, 0.912, t.fB, true, false},
+            {0.520, 0.591, 0.149, 0.197, t.fQ, true, true},
         };
         wertschrift();
         for (const Kasten& k : kaesten) {
@@ -410,10 +413,7 @@ void CEnergiebilanzDlg::SankeyDiagramm(Zeichenflaeche& z)
             z.Linie(x2, y1, x2, y2);
             z.Linie(x2, y2, x1, y2);
             z.Linie(x1, y2, x1, y1);
-            // A flow is the figure the balance page shows, rounded as there
-            // to three significant digits before its one decimal.
-            const std::string text = k.prozent ? diagramm::Zahl(k.wert, 1) + " %"
-                                               : Zahltext(k.wert, 1, 3) + " kWh/(m²a)";
+            const std::string text = k.wert + (k.prozent ? " %" : " kWh/(m²a)");
             z.Text((x1 + x2) / 2, Ganz(y2 - 0.005 * H), U(text), Zeichenflaeche::H::Mitte, Zeichenflaeche::V::Unten);
         }
     }
@@ -459,7 +459,7 @@ void CEnergiebilanzDlg::SankeyDiagramm(Zeichenflaeche& z)
 
     wertschrift();
     z.Text(Ganz(b.L + W / 2), Y(0.9),
-           U("Energiebezugsfläche : " + Zahltext(m_haus.Energiebezugsflaeche, 1, 3) + " m²"),
+           U("Energiebezugsfläche : " + Zahltext(m_haus.Energiebezugsflaeche, 2) + " m²"),
            Zeichenflaeche::H::Mitte, Zeichenflaeche::V::Oben);
 
     if (negativ && a.Zeichenbar) {
@@ -774,6 +774,16 @@ void CEnergiebilanzDlg::DruckeFusszeile(Zeichenflaeche& z, const Bereich& fuss)
     z.Text(r / 2, t - 100, U(Hinweiszeile), Zeichenflaeche::H::Mitte, Zeichenflaeche::V::Oben);
 }
 
+namespace {
+
+// The printed page the chart is drawn for, in tenths of a millimetre: the
+// column of the chart and legend, and head to foot with the foot's two
+// lines of text below it.
+constexpr double SeiteBreite = 2100;
+constexpr double SeiteHoehe = 2800;
+
+} // namespace
+
 void CEnergiebilanzDlg::Drucke(QPrinter& drucker)
 {
     drucker.setDocName(windowTitle());
@@ -781,10 +791,20 @@ void CEnergiebilanzDlg::Drucke(QPrinter& drucker)
     QPainter painter;
     if (!Druckauswahl::Beginne(painter, &drucker, this))
         return;
-    Zeichenflaeche z(painter, drucker.logicalDpiX(), drucker.logicalDpiY());
-    DruckeKopfzeile(z, Bereich{0, 0, 2100, -150}, m_haus);
-    Zeichne(z, Bereich{100, -400, 1850, -1500}, Bereich{100, -1750, 975, -1200}, true);
-    DruckeFusszeile(z, Bereich{0, -2650, 2100, -100});
+    // Laid out from the page's paint rectangle, in tenths of a millimetre:
+    // the drawing is made for a column 2100 wide and a page 2800 high, and
+    // shrinks as a whole where the paper is smaller or lies on its side
+    // (landscape); head and foot span the whole width, the foot stands at
+    // the bottom, the chart in the middle. Nothing is cut off.
+    const QRectF seite = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
+    const double breite = std::max(1.0, seite.width() * 10), hoehe = std::max(1.0, seite.height() * 10);
+    const double massstab = std::min({1.0, breite / SeiteBreite, hoehe / SeiteHoehe});
+    const double b = breite / massstab, h = hoehe / massstab;
+    const double links = (b - SeiteBreite) / 2;
+    Zeichenflaeche z(painter, drucker.logicalDpiX() * massstab, drucker.logicalDpiY() * massstab);
+    DruckeKopfzeile(z, Bereich{0, 0, b, -150}, m_haus);
+    Zeichne(z, Bereich{links + 100, -400, 1850, -1500}, Bereich{links + 100, -1750, 975, -1200}, true);
+    DruckeFusszeile(z, Bereich{0, -(h - 150), b, -100});
     painter.end();
     MeldeVerschluckte();
 }

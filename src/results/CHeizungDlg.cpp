@@ -3,6 +3,7 @@
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/Kennzahlen.h"
+#include "model/Zahlentext.h"
 #include "results/Ergebnisseiten.h"
 #include "results/Kennzahlfelder.h"
 #include "ui/CWertButton.h"
@@ -45,8 +46,7 @@ bool CHeizungDlg::OnInitDialog()
     for (const Anfang& a : {Anfang{m_Heizenergie, zweiWerte, "kWh/a", "kWh/(m²a)"},
                             Anfang{m_Co2, zweiWerte, "t/a", "kg/(m²a)"},
                             Anfang{m_Verbrauch, zweiWerte, "l/a", "l/(m²a)"},
-                            Anfang{m_Kosten, static_cast<std::uint16_t>(zweiWerte | CWertButton::WB_FREIE_STELLEN),
-                                   "EUR/a", "EUR/(m²a)"}}) {
+                            Anfang{m_Kosten, zweiWerte, "EUR/a", "EUR/(m²a)"}}) {
         a.feld->SetzeStil(a.stil);
         a.feld->SetzeEinheit(QString::fromUtf8(a.einheitJahr), 0);
         a.feld->SetzeEinheit(QString::fromUtf8(a.einheitQm), 1);
@@ -111,8 +111,10 @@ void CHeizungDlg::ZeigeVariante(const Haus& haus, int n)
     SetzeVerbrauch(BrennstoffmengeGesamt(bedarf, heizung, f), einheit, true);
     SetzeVerbrauch(BrennstoffmengeProQm(bedarf, heizung), einheit, false);
     const DOptionen& optionen = m_Optionen();
-    m_Kosten->SetzeWert(HeizkostenGesamt(bedarf, heizung, optionen, f), 0);
-    m_Kosten->SetzeWert(HeizkostenProQm(bedarf, heizung, optionen), 1);
+    // Money as the variant dialog and the report show it: whole euros a
+    // year, cents only per m².
+    m_Kosten->SetzeText(QString::fromStdString(Geldtext(HeizkostenGesamt(bedarf, heizung, optionen, f))), 0);
+    m_Kosten->SetzeText(QString::fromStdString(GeldProQmText(HeizkostenProQm(bedarf, heizung, optionen))), 1);
     repaint();
 }
 

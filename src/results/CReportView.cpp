@@ -18,8 +18,9 @@ CReportView::CReportView(CMainFrame& rahmen, QWidget* parent, const QString& ord
     : CErgebnisView(rahmen, parent), m_strOrdner(ordner)
 {
     setObjectName(QStringLiteral("CReportView"));
-    // The page is fitted to the view's width (PasseBreiteAn).
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The page is fitted to the view's width (PasseBreiteAn) down to a
+    // readable size; what is still wider then is scrolled to.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSearchPaths({ordner});
     QFile leer(ordner + QStringLiteral("/Blank.html"));
     // A missing Blank.html leaves the view empty, which it is meant to be.
@@ -42,8 +43,36 @@ void CReportView::Zeige(const QString& html)
 
 namespace {
 
-// Every piece of text of the document by the factor; the sizes the page's
-// style sheet gives are in points.
+// The smallest text a page is made (8 px on a screen of 96 dpi): below it
+// the page is scrolled sideways.
+constexpr double MindestPunkte = 6;
+
+// The point size of a piece of text (the document's own where the page
+// gives none).
+double Punktgroesse(const QTextCharFormat& format, const QTextDocument& dokument)
+{
+    return format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
+                                                          : dokument.defaultFont().pointSizeF();
+}
+
+// The smallest text of the document, in points (0 for a page without text).
+double KleinsteSchrift(const QTextDocument& dokument)
+{
+    double kleinste = 0;
+    for (QTextBlock block = dokument.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment teil = it.fragment();
+            if (!teil.isValid() || teil.text().trimmed().isEmpty())
+                continue;
+            const double groesse = Punktgroesse(teil.charFormat(), dokument);
+            if (groesse > 0 && (kleinste == 0 || groesse < kleinste))
+                kleinste = groesse;
+        }
+    return kleinste;
+}
+
+// Every piece of text of the document by the factor, headings and body
+// alike; the sizes the page's style sheet gives are in points.
 void SkaliereSchrift(QTextDocument& dokument, double faktor)
 {
     std::vector<std::pair<std::pair<int, int>, QTextCharFormat>> teile;
@@ -53,11 +82,10 @@ void SkaliereSchrift(QTextDocument& dokument, double faktor)
             if (teil.isValid())
                 teile.push_back({{teil.position(), teil.position() + teil.length()}, teil.charFormat()});
         }
-    const double standard = dokument.defaultFont().pointSizeF();
     QTextCursor cursor(&dokument);
     cursor.beginEditBlock();
     for (auto& [bereich, format] : teile) {
-        const double groesse = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : standard;
+        const double groesse = Punktgroesse(format, dokument);
         if (groesse <= 0)
             continue;
         QTextCharFormat neu;
@@ -81,14 +109,19 @@ std::unique_ptr<QTextDocument> CReportView::Druckvorlage() const
 
 void CReportView::PasseBreiteAn()
 {
-    // The page's own right margin may take a pixel or two of rounding.
-    const double breite = viewport()->width() + document()->documentMargin();
+    // The whole page, its margin included: a page wider than the view is
+    // scrolled sideways.
+    const double breite = viewport()->width();
+    // The smallest factor that keeps the smallest text readable.
+    const double kleinste = KleinsteSchrift(*document());
+    const double grenze = kleinste > 0 ? std::min(1.0, MindestPunkte / (kleinste / m_dSchriftfaktor)) : 1.0;
     // A few rounds: the padding of the cells does not shrink with the text.
     for (int runde = 0; runde < 12 && breite > 0; ++runde) {
         const double noetig = document()->size().width();
-        if (noetig <= breite || m_dSchriftfaktor < 0.5)
+        if (noetig <= breite || m_dSchriftfaktor <= grenze * 1.0001)
             return;
-        const double faktor = std::clamp(breite / noetig * 0.98, 0.8, 0.97);
+        const double faktor =
+            std::max(std::clamp(breite / noetig * 0.98, 0.8, 0.97), grenze / m_dSchriftfaktor);
         SkaliereSchrift(*document(), faktor);
         m_dSchriftfaktor *= faktor;
     }
@@ -99,12 +132,15 @@ void CReportView::resizeEvent(QResizeEvent* ereignis)
     CErgebnisView::resizeEvent(ereignis);
     if (ereignis->size().width() == ereignis->oldSize().width())
         return;
-    // Wider again: the page as written may fit now; narrower: it may not.
-    if (m_dSchriftfaktor < 1 || document()->size().width() > viewport()->width() + document()->documentMargin()) {
-        const int stelle = verticalScrollBar()->value();
-        Zeige(m_strHtml);
-        verticalScrollBar()->setValue(stelle);
+    // The page is not built anew: its text goes back to the sizes the page
+    // gives and is fitted to the new width from there.
+    const int stelle = verticalScrollBar()->value();
+    if (m_dSchriftfaktor < 1) {
+        SkaliereSchrift(*document(), 1 / m_dSchriftfaktor);
+        m_dSchriftfaktor = 1;
     }
+    PasseBreiteAn();
+    verticalScrollBar()->setValue(stelle);
 }
 
 } // namespace zeva

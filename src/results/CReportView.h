@@ -26,7 +26,9 @@ protected:
 private:
     void Zeige(const QString& html);
     // The page fits the view's width: when its widest table needs more, all
-    // of its text is made smaller until it fits (no horizontal scrolling).
+    // of its text, headings and body alike, is made smaller until it fits,
+    // but never below a readable size; a page that still does not fit is
+    // scrolled sideways.
     void PasseBreiteAn();
 
     QString m_strOrdner;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 
 namespace zeva {
 
@@ -41,7 +42,12 @@ std::string Ganzzahl(int n)
 
 } // namespace
 
-CReportXml::CReportXml(std::filesystem::path ordner) : m_Ordner(std::move(ordner))
+CReportXml::CReportXml(std::filesystem::path ordner) : CReportXml(ordner, ordner)
+{
+}
+
+CReportXml::CReportXml(std::filesystem::path ordner, std::filesystem::path arbeit)
+    : m_Ordner(std::move(ordner)), m_Arbeit(std::move(arbeit))
 {
     InitXsl();
 }
@@ -106,16 +112,12 @@ void CReportXml::SchreibeZahl(const std::string& name, const std::string& zahl, 
 {
     // The number stays the element's content for every other reader of the
     // document; the text the report shows stands beside it, made as the pages
-    // make it, so that the sheet rounds nothing.
-    try {
-        if (!CreateChildElement(name, zahl.empty() ? std::nullopt : std::optional<std::string>(zahl)))
-            return;
-        if (!DescendToCursor())
-            return;
-        SetAttribute("Text", text);
-        EndElement();
-    } catch (const std::exception&) {
-    }
+    // make it, so that the sheet rounds nothing. A figure that cannot be
+    // written fails the report: a report without it would show a gap.
+    if (!CreateChildElement(name, zahl.empty() ? std::nullopt : std::optional<std::string>(zahl)) ||
+        !DescendToCursor() || !SetAttribute("Text", text))
+        throw std::runtime_error("the figure \"" + name + "\" could not be written");
+    EndElement();
 }
 
 void CReportXml::SchreibeEnergie(const std::string& name, double x)
@@ -143,22 +145,17 @@ void CReportXml::SchreibeKeinWert(const std::string& name)
     SchreibeZahl(name, std::string(), std::string(KeinWert));
 }
 
-bool CReportXml::SchreibeSicher(const std::string& name, const std::string& wert, bool attribut)
+void CReportXml::SchreibeSicher(const std::string& name, const std::string& wert, bool attribut)
 {
-    // A value the document cannot take goes missing; the build goes on.
-    try {
-        if (attribut)
-            return SetAttribute(name, wert);
-        return CreateChildElement(name, wert);
-    } catch (const std::exception&) {
-        return false;
-    }
+    // A value the document cannot take fails the report, as a figure does.
+    if (!(attribut ? SetAttribute(name, wert) : CreateChildElement(name, wert)))
+        throw std::runtime_error("the value \"" + name + "\" could not be written");
 }
 
 void CReportXml::Betrete(const std::string& name)
 {
-    if (CreateChildElement(name))
-        DescendToCursor();
+    if (!CreateChildElement(name) || !DescendToCursor())
+        throw std::runtime_error("the section \"" + name + "\" could not be written");
 }
 
 void CReportXml::Verlasse()
@@ -186,15 +183,34 @@ void CReportXml::ErstelleReportXml(Haus& haus, const DOptionen& optionen, Notifi
             notifier.Nachricht(text, Notifier::Art::Warnung);
     }
 
-    LoadXML(Starttext);
-    FindElement("VykeZevaReport");
-    SchreibeSicher("Version", "VykZEVA", true);
-    SchreibeProjektDaten();
-    SchreibeBauteile();
-    SchreibeBestand();
-    SchreibeSanierungsvarianten();
-    SchreibeLegenden();
-    Save(m_Ordner / "Report.xml");
+    const std::filesystem::path datei = m_Arbeit / "Report.xml";
+    try {
+        LoadXML(Starttext);
+        FindElement("VykeZevaReport");
+        SchreibeSicher("Version", "VykZEVA", true);
+        SchreibeProjektDaten();
+        SchreibeBauteile();
+        SchreibeBestand();
+        SchreibeSanierungsvarianten();
+        SchreibeLegenden();
+        Save(datei);
+        // Read back, so that the document knows its file: the sheet finds
+        // ReportVars.xml beside it, in the working folder.
+        Load(datei);
+    } catch (...) {
+        // No half document for the next transformation: the last whole one
+        // (the saved file; none before the first build) comes back.
+        try {
+            std::error_code fehler;
+            if (std::filesystem::is_regular_file(datei, fehler))
+                Load(datei);
+            else
+                LoadXML(Starttext);
+        } catch (...) {
+            LoadXML(Starttext);
+        }
+        throw;
+    }
 }
 
 void CReportXml::SchreibeProjektDaten()
@@ -378,8 +394,11 @@ void CReportXml::SchreibeErgebnis(const DBedarf& b, int n)
     Verlasse();
     Betrete("Brennstoffkosten");
     mitHeizung("ProA", p * flaeche * brennstoff, true);
-    // A rate per m², with the cents it has.
-    mitHeizung("ProQmA", p * brennstoff);
+    // A rate per m², with the cents it has, as the heating pane shows it.
+    if (heizungGueltig)
+        SchreibeZahl("ProQmA", Zahl(RundeNachkomma(p * brennstoff, 2), false), GeldProQmText(p * brennstoff));
+    else
+        SchreibeKeinWert("ProQmA");
     Verlasse();
 }
 
@@ -486,7 +505,7 @@ void CReportXml::SchreibeReportVars(int n, const std::vector<std::string>* absch
     CXmlArchive vars;
     vars.Load(m_Ordner / "ancillary.xml");
     if (vars.FindElement("ReportVars")) {
-        const std::string adresse = OrdnerAdresse(m_Ordner);
+        const std::string adresse = OrdnerAdresse(m_Arbeit);
         vars.CreateChildElement("Header");
         vars.SetChildText(Kopftext(m_strVersion), true);
         vars.CreateChildElement("DocPath");
@@ -506,7 +525,7 @@ void CReportXml::SchreibeReportVars(int n, const std::vector<std::string>* absch
             vars.EndElement();
         }
     }
-    vars.Save(m_Ordner / "ReportVars.xml");
+    vars.Save(m_Arbeit / "ReportVars.xml");
 
     // The sheet is read anew for every page: a sheet mended while the
     // program runs shows with the next "Aktualisieren". A sheet that cannot

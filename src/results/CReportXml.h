@@ -2,9 +2,11 @@
 // The report writer: builds the report data document Report.xml from the
 // house and its variants, writes the report variables ReportVars.xml and
 // transforms the document with Report.xsl into the report page, which it
-// keeps in a memory stream for the report view. All files lie in one
-// report folder, the style sheet's own folder, so that the sheet finds
-// ReportVars.xml beside itself.
+// keeps in a memory stream for the report view. The shipped files (the
+// sheet and the variables' template) are only read, from the program's
+// report folder; the two files the writer makes go into a working folder
+// the user can write, and the sheet finds ReportVars.xml beside the
+// document it transforms.
 #include "model/CXmlArchive.h"
 #include "results/CMemStream.h"
 
@@ -31,17 +33,21 @@ public:
                                              "<VykeZevaReport/>\n";
 
     // The report folder ordner holds Report.xsl, which every transformation
-    // reads anew.
+    // reads anew, and ancillary.xml; the writer's files go into arbeit (the
+    // same folder when none is given).
     explicit CReportXml(std::filesystem::path ordner);
+    CReportXml(std::filesystem::path ordner, std::filesystem::path arbeit);
     ~CReportXml() override;
 
-    // Builds the document and saves ordner/Report.xml. First every state is
+    // Builds the document and saves arbeit/Report.xml. First every state is
     // computed anew with the notifier (so that all figures belong to the
     // house's present method), then the costs, CO2 and KEA of each variant.
-    // Raises CXmlArchiveException when the document cannot be saved.
+    // Raises CXmlArchiveException when the document cannot be saved, and
+    // raises as well when any figure or value cannot be written; the last
+    // whole document (the saved file) then stays the one transformed.
     void ErstelleReportXml(Haus& haus, const DOptionen& optionen, Notifier& notifier);
 
-    // Writes ReportVars.xml from ordner/ancillary.xml for state n (-1 keeps
+    // Writes arbeit/ReportVars.xml from ordner/ancillary.xml for state n (-1 keeps
     // the last one) and the chosen sections (null: an empty Details), then
     // reads ordner/Report.xsl and transforms the last built document into the
     // stream and seeks it to 0. Raises CXmlArchiveException when the template
@@ -55,6 +61,7 @@ public:
     void SetzeVersionstext(std::string text) { m_strVersion = std::move(text); }
     int Variante() const { return m_nVariante; }
     const std::filesystem::path& Ordner() const { return m_Ordner; }
+    const std::filesystem::path& Arbeitsordner() const { return m_Arbeit; }
 
     // A number as the document holds it for other readers (the report shows
     // the text beside it, see SchreibeZahl): at most 15 significant digits,
@@ -74,7 +81,9 @@ private:
         std::set<int> varianten; // the variants that use the measure
     };
 
-    bool SchreibeSicher(const std::string& name, const std::string& wert, bool attribut = false);
+    // A value, an element or an attribute; raises when the document cannot
+    // take it, as every writer below does: a report misses nothing.
+    void SchreibeSicher(const std::string& name, const std::string& wert, bool attribut = false);
     // A figure: the element holds the number (zahl; empty for a figure that
     // means nothing), its attribute Text what the report shows, made by
     // Zahltext with the digits of the figure's kind.
@@ -103,7 +112,8 @@ private:
     void MerkeLegende(const std::string& gruppe, const std::string& name, const std::string& langtext, int n);
     double Preis(int zustand) const;
 
-    std::filesystem::path m_Ordner;
+    std::filesystem::path m_Ordner; // read: the sheet and the template
+    std::filesystem::path m_Arbeit; // written: Report.xml and ReportVars.xml
     Haus* m_pHaus = nullptr;
     const DOptionen* m_pOptionen = nullptr;
     // Keyed by measure name; the first group met stays. The order of the

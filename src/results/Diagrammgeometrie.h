@@ -83,6 +83,18 @@ struct Anteile {
     static Anteile Aus(const Energiefluesse& e);
 };
 
+// The texts of the Sankey's boxes: the supply and the losses with their
+// parts as Bilanztexte makes them (the total's three significant digits, at
+// most one decimal, give the decimals of the parts; the total shown is the
+// sum of the parts shown); the shares in percent with one decimal. The
+// heating losses are a part of the losses only while they are losses.
+struct SankeyTexte {
+    std::string Zufuhr, Intern, Solar, Heizenergie;
+    std::string Verlust, Dach, Waende, Fenster, Lueftung, Boden, Heizungsverlust;
+    std::string fI, fS, fH, fR, fWa, fWi, fV, fB, fQ;
+    static SankeyTexte Aus(const Energiefluesse& e, const Anteile& a);
+};
+
 struct SankeyPolygone {
     std::array<Ecke, 4> Haus;
     std::array<Ecke, 17> Zufuhr;

@@ -11,8 +11,9 @@
 
 namespace zeva {
 
-CReportSchreiber::CReportSchreiber(CMainFrame& rahmen, const QString& ordner)
-    : m_rahmen(rahmen), m_pXml(std::make_unique<CReportXml>(ordner.toStdString()))
+CReportSchreiber::CReportSchreiber(CMainFrame& rahmen, const QString& ordner, const QString& arbeit)
+    : m_rahmen(rahmen),
+      m_pXml(std::make_unique<CReportXml>(ordner.toStdString(), (arbeit.isEmpty() ? ordner : arbeit).toStdString()))
 {
 }
 
@@ -56,13 +57,13 @@ QByteArray CReportSchreiber::HoleReportStream() const
 
 void InstalliereReport(CMainFrame& rahmen)
 {
-    InstalliereReportIn(rahmen, ReportArbeitsordner());
+    InstalliereReportIn(rahmen, ReportOrdner(), ReportArbeitsordner());
 }
 
-void InstalliereReportIn(CMainFrame& rahmen, const QString& ordner)
+void InstalliereReportIn(CMainFrame& rahmen, const QString& ordner, const QString& arbeit)
 {
     CMainFrame* r = &rahmen;
-    rahmen.SetzeReport(std::make_unique<CReportSchreiber>(rahmen, ordner),
+    rahmen.SetzeReport(std::make_unique<CReportSchreiber>(rahmen, ordner, arbeit),
                        [r, ordner](QWidget* eltern) -> QWidget* { return new CReportView(*r, eltern, ordner); });
     auto* pane = new CReportGenDlg(rahmen, rahmen.ReportGenerator() ? rahmen.ReportGenerator()->parentWidget() : nullptr,
                                    ordner);

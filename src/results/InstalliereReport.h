@@ -16,7 +16,7 @@ class CReportXml;
 // with the frame's version text and the program's messages.
 class CReportSchreiber : public Reportschreiber {
 public:
-    CReportSchreiber(CMainFrame& rahmen, const QString& ordner);
+    CReportSchreiber(CMainFrame& rahmen, const QString& ordner, const QString& arbeit = QString());
     ~CReportSchreiber() override;
 
     void ErstelleReportXml(Haus& haus, const DOptionen& optionen) override;
@@ -35,8 +35,11 @@ private:
     std::vector<std::string> m_Abschnitte;
 };
 
+// The report, its pane and its view: the shipped files read from the
+// program's report folder, the report built in the user's working folder.
 void InstalliereReport(CMainFrame& rahmen);
-// The same with another report folder (tests).
-void InstalliereReportIn(CMainFrame& rahmen, const QString& ordner);
+// The same with other folders (tests): ordner holds the shipped files, the
+// writer writes into arbeit (into ordner when arbeit is empty).
+void InstalliereReportIn(CMainFrame& rahmen, const QString& ordner, const QString& arbeit = QString());
 
 } // namespace zeva

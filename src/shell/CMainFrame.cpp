@@ -828,9 +828,9 @@ void CMainFrame::ZeigeNeuesProjekt()
     ZeigeSchritt();
 }
 
-bool CMainFrame::SpeichereAnsichtJpeg()
+bool CMainFrame::SpeichereAnsichtJpeg(QString& fehler)
 {
-    return m_BildErzeuger ? m_BildErzeuger() : false;
+    return m_BildErzeuger ? m_BildErzeuger(fehler) : false;
 }
 
 // ----- screen, closing, dropping -------------------------------------------------------

@@ -222,7 +222,7 @@ public:
     QString Schritthinweis() const;
 
     // The 3D view's picture under the document's title.
-    void SetzeBildErzeuger(std::function<bool()> erzeuger) { m_BildErzeuger = std::move(erzeuger); }
+    void SetzeBildErzeuger(std::function<bool(QString&)> erzeuger) { m_BildErzeuger = std::move(erzeuger); }
     // Makers of the special views that the frame opens itself.
     void SetzeFlaechenansichtErzeuger(std::function<QWidget*(QWidget*)> erzeuger) { m_FlaechenErzeuger = std::move(erzeuger); }
 
@@ -320,7 +320,7 @@ public:
     bool UebernimmVariantendaten() override;
     void EntferneAlleVarianten() override;
     void ZeigeNeuesProjekt() override;
-    bool SpeichereAnsichtJpeg() override;
+    bool SpeichereAnsichtJpeg(QString& fehler) override;
     QWidget* Fenster() override { return this; }
 
     // Who runs the program's command line and the application's commands.
@@ -479,7 +479,7 @@ private:
     QPointer<QWidget> m_pSanDetailDia;
     int m_nDetailVariante = 0;
 
-    std::function<bool()> m_BildErzeuger;
+    std::function<bool(QString&)> m_BildErzeuger;
     std::function<QWidget*(QWidget*)> m_FlaechenErzeuger;
     std::function<bool()> m_Befehlszeile;
     std::function<bool(const QString&)> m_DateiOeffner;

@@ -5,6 +5,7 @@
 #include "ui/MeldungsNotifier.h"
 #include "ui/WarteCursor.h"
 #include "shell/Dateiauswahl.h"
+#include "shell/Druckauswahl.h"
 #include "shell/ProjektBild.h"
 
 #include <QDir>
@@ -161,8 +162,14 @@ bool CZEVADoc::OnSaveDocument(const QString& pfad)
             // From the 3D step on the house has its 3D view, which renders
             // the picture now; only a project without one is told that it
             // has no picture.
-            if (m_umgebung.SpeichereAnsichtJpeg())
+            QString fehler;
+            if (m_umgebung.SpeichereAnsichtJpeg(fehler))
                 KopiereBild(altesBild, neuesBild);
+            else if (!fehler.isEmpty())
+                // The view is there but its picture could not be written:
+                // the file and the reason, not the view, are to blame.
+                Meldung::Hinweis(QString::fromUtf8(Druckauswahl::MeldungBild).arg(QDir::toNativeSeparators(altesBild), fehler),
+                                 Meldung::Symbol::Stopp, m_umgebung.Fenster());
             else if (HausAnbindung::Phase(*m_pHaus) > 15)
                 Meldung::Hinweis(QString::fromUtf8(KeinBild), Meldung::Symbol::Vorgabe, m_umgebung.Fenster());
         }

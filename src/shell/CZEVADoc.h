@@ -38,8 +38,9 @@ public:
     // shows it as after File New.
     virtual void ZeigeNeuesProjekt() = 0;
     // Lets the 3D view write the project picture under the document's
-    // present title; false when there is no 3D view to do it.
-    virtual bool SpeichereAnsichtJpeg() = 0;
+    // present title; false when there is no 3D view to do it (fehler stays
+    // empty) or when the picture cannot be written (fehler: the reason).
+    virtual bool SpeichereAnsichtJpeg(QString& fehler) = 0;
     // Parent of the document's message boxes and dialogs.
     virtual QWidget* Fenster() = 0;
 };

@@ -1031,12 +1031,12 @@ bool C3DView::RendereInJpeg(const QString& datei, QString* fehler)
     return false;
 }
 
-bool C3DView::SpeichereAnsichtJpeg()
+bool C3DView::SpeichereAnsichtJpeg(QString* fehler)
 {
     CMainFrame* rahmen = Rahmen();
     if (!rahmen || !rahmen->GetActiveDocument())
         return false;
-    return RendereInJpeg(ProjektBildAusTitel(rahmen->Startordner(), rahmen->GetActiveDocument()->GetTitle()));
+    return RendereInJpeg(ProjektBildAusTitel(rahmen->Startordner(), rahmen->GetActiveDocument()->GetTitle()), fehler);
 }
 
 // ----- installation -------------------------------------------------------------------------

@@ -158,6 +158,70 @@ TEST(Flaechenberechnung, HeatedAreaDoesNotDependOnTheSnapGrid)
     }
 }
 
+// The heated area is the outline's own area: outlines on the fine grids,
+// where edges fall on any line of a sampling raster, slanted edges and
+// outlines anywhere in the drawing area all give their shoelace area; the
+// air volume follows it (one storey of 2,5 m, factor 0,76).
+TEST(Flaechenberechnung, HeatedAreaIsTheOutlinesOwnAreaOnEveryGrid)
+{
+    struct Case {
+        const char* was;
+        Punkt2DArray umriss;
+        double flaeche; // shoelace, by hand
+    };
+    const Case cases[] = {
+        // 11,75 × 8,75 = 102,8125 (the raster gave 103,84).
+        {"rectangle on 0,25 m", {{1.25, 1.25}, {13, 1.25}, {13, 10}, {1.25, 10}}, 102.8125},
+        // 10,05 × 8,05 = 80,9025.
+        {"rectangle on 0,05 m", {{0.05, 0.05}, {10.1, 0.05}, {10.1, 8.1}, {0.05, 8.1}}, 80.9025},
+        {"rectangle on 0,05 m elsewhere", {{3.35, 7.15}, {13.4, 7.15}, {13.4, 15.2}, {3.35, 15.2}}, 80.9025},
+        // 12,5 × 5,5 + 5,5 × 5 = 68,75 + 27,5 = 96,25.
+        {"L on 0,5 m", {{1, 1}, {13.5, 1}, {13.5, 6.5}, {6.5, 6.5}, {6.5, 11.5}, {1, 11.5}}, 96.25},
+        // 12,35 × 3,45 + 4,15 × 6,1 = 42,6075 + 25,315 = 67,9225.
+        {"L on 0,05 m", {{0.55, 0.55}, {12.9, 0.55}, {12.9, 4}, {4.7, 4}, {4.7, 10.1}, {0.55, 10.1}}, 67.9225},
+        // A parallelogram, base 10, height 7: 70.
+        {"slanted on 0,05 m", {{0.05, 0.05}, {10.05, 0.05}, {12.55, 7.05}, {2.55, 7.05}}, 70},
+        // A triangle, base 9,5, height 8,5: 9,5 × 8,5 / 2 = 40,375.
+        {"slanted on 0,25 m", {{0.25, 0.25}, {9.75, 0.25}, {5.25, 8.75}}, 40.375},
+        // A right triangle with legs 11,5 and 7,5: 43,125.
+        {"slanted on 0,5 m", {{2.5, 1.5}, {14, 1.5}, {2.5, 9}}, 43.125},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.was);
+        Haus haus = Zeichnung(c.umriss);
+        EXPECT_NEAR(GesamtFlaeche(haus), c.flaeche, 1e-9);
+        EXPECT_NEAR(GesamtVolumen(haus), c.flaeche * 2.5 * 0.76, 1e-9);
+        // The same outline traced the other way round.
+        Punkt2DArray rueckwaerts;
+        for (std::size_t i = c.umriss.size(); i-- > 0;)
+            rueckwaerts.Add(c.umriss[i]);
+        Haus andersrum = Zeichnung(rueckwaerts);
+        EXPECT_NEAR(GesamtFlaeche(andersrum), c.flaeche, 1e-9);
+    }
+}
+
+// Two overlapping zones are heated once where they overlap: the area is that
+// of their union, whichever way each outline runs.
+TEST(Flaechenberechnung, OverlappingZonesGiveTheAreaOfTheirUnion)
+{
+    // 10 × 8 = 80 and 9 × 8 = 72 overlapping in 4,75 × 4,25 = 20,1875:
+    // the union is 80 + 72 − 20,1875 = 131,8125; the first zone keeps
+    // 80 − 20,1875 = 59,8125.
+    const Punkt2DArray erste{{1, 1}, {11, 1}, {11, 9}, {1, 9}};
+    const Punkt2DArray zweite{{6.25, 4.75}, {15.25, 4.75}, {15.25, 12.75}, {6.25, 12.75}};
+    const Punkt2DArray zweiteRueckwaerts{{6.25, 4.75}, {6.25, 12.75}, {15.25, 12.75}, {15.25, 4.75}};
+    for (const Punkt2DArray* z : {&zweite, &zweiteRueckwaerts}) {
+        Haus haus = Zeichnung(erste);
+        haus.m_aZone.SetSize(2);
+        haus.m_aZone[1].m_a2DGrundrissPunkte = *z;
+        haus.m_aZone[1].Geschlossen = 1;
+        haus.Zonen = 2;
+        EXPECT_NEAR(SchnittflaecheGeschoss(haus, 1, 0), 59.8125, 1e-9);
+        EXPECT_NEAR(SchnittflaecheGeschoss(haus, 1, 1), 72, 1e-9);
+        EXPECT_NEAR(GesamtFlaeche(haus), 131.8125, 1e-9);
+    }
+}
+
 // The gross volume is the volume the air volume was made from: divided by
 // the factor the air volume was made with, not a fixed 1,25.
 TEST(Flaechenberechnung, GrossVolumeIsWhatTheAirVolumeWasMadeFrom)

@@ -296,13 +296,13 @@ TEST(Zahltext, OneRoundingRuleForEveryPlaceThatShowsAFigure)
         const char* erwartet;
     };
     const Case cases[] = {
-        {320.1, 2, 3, true, "320,00"},  // the balance page
-        {320.1, 1, 3, true, "320,0"},   // the same flow in the Sankey
+        {320.1, 2, 3, true, "320"},     // the balance page: no zeros beyond 3 digits
+        {320.1, 1, 3, true, "320"},     // the same flow in the Sankey: the same text
         {387.6, 0, 0, true, "388"},     // an area in the side bar
         {0.625, 2, 0, true, "0,63"},    // half away from zero on the decimal digits
         {-0.625, 2, 0, true, "-0,63"},
         {2.675, 2, 0, true, "2,68"},    // not 2,67 of the binary value
-        {1234.5, 2, 3, true, "1.230,00"},
+        {1234.5, 2, 3, true, "1.230"},
         {1234.5, 0, 0, true, "1.235"},
         {1234.5, 0, 0, false, "1235"},
         {6000, 0, 0, true, "6.000"},
@@ -312,16 +312,38 @@ TEST(Zahltext, OneRoundingRuleForEveryPlaceThatShowsAFigure)
         // 1.005 and 0.0145 lie just below their ties as doubles.
         {1.005, 2, 3, true, "1,01"},
         {-1.005, 2, 3, true, "-1,01"},
-        {0.0145, 4, 2, true, "0,0150"},
+        {0.0145, 4, 2, true, "0,015"},
         {2.675, 2, 3, true, "2,68"},
         {27040, 0, 3, true, "27.000"},
         {99950, 0, 3, true, "100.000"},
-        {946.45, 1, 3, true, "946,0"},
-        {0.0012345, 6, 3, true, "0,001230"},
+        {946.45, 1, 3, true, "946"},
+        {0.0012345, 6, 3, true, "0,00123"},
         {0, 2, 3, true, "0,00"},
+        // A figure cut to significant digits shows no digit beyond them: the
+        // figures of the report and the pages, no padded zeros.
+        {2770, 2, 3, true, "2.770"},        // Heizgradtage
+        {29998.7, 2, 3, true, "30.000"},    // fuel per year: 3 digits are 300 hundreds
+        {7021.4, 2, 3, true, "7.020"},
+        {383.04, 1, 3, true, "383"},        // a Sankey flow
+        {25.31, 1, 3, true, "25,3"},
+        {164.02, 1, 3, true, "164"},
+        {12.345, 2, 3, true, "12,3"},       // the third digit is the first decimal
+        {1.2345, 2, 3, true, "1,23"},       // decimals and digits end at the same place
+        {0.12345, 2, 3, true, "0,12"},      // the decimals end first
+        // One cut, not two: to three digits 0.0049999 would be 0.00500, and
+        // that to two decimals 0.01; cut once at the second decimal it is 0.
+        {0.0049999, 2, 3, true, "0,00"},
+        {0.0049999, 4, 3, true, "0,0050"},  // 3 digits reach the 5th decimal; the 4th comes first
+        {0.0049999, 6, 3, true, "0,00500"}, // cut at the 5th decimal: 0.00499|99 rounds up
+        {9.996, 2, 3, true, "10,0"},        // the carry leaves three digits, not "10,00"
+        {-9.996, 2, 3, true, "-10,0"},
+        {0.9996, 3, 3, true, "1,00"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Zahltext(c.x, c.nachkomma, c.signifikant, c.tausender), c.erwartet) << c.x;
+        EXPECT_EQ(Zahltext(c.x, c.nachkomma, c.signifikant, c.tausender), c.erwartet)
+            << c.x << " " << c.nachkomma << " " << c.signifikant;
+    // The cut to significant digits is the same cut as to decimals where they end at the same place.
+    EXPECT_EQ(Zahltext(0.0049999, 2, 3), Zahltext(0.0049999, 2));
     EXPECT_EQ(Zahltext(std::numeric_limits<double>::infinity(), 2), "");
     EXPECT_EQ(Zahltext(std::nan(""), 2), "");
 }
@@ -352,6 +374,48 @@ TEST(Zahltext, MoneyAndKeyFiguresAreNamedVariantsOfTheOneRule)
     EXPECT_EQ(GanzeEuro(-900.5), -901);
     EXPECT_EQ(GanzeEuro(12141.8732782369), 12142);
     EXPECT_EQ(Kennwerttext(std::nan("")), "");
+}
+
+// Money per m² keeps its cents and is never cut to three digits.
+TEST(Zahltext, MoneyPerSquareMetreHasTwoDecimals)
+{
+    EXPECT_EQ(GeldProQmText(49.864), "49,86");
+    EXPECT_EQ(GeldProQmText(76.625), "76,63");
+    EXPECT_EQ(GeldProQmText(1234.5), "1.234,50");
+}
+
+// The parts of a balance shown with the decimals of the total, each rounded
+// once as Zahltext rounds it; the total shown is their sum.
+TEST(Zahltext, BalancePartsAddUpToTheShownTotal)
+{
+    struct Fall {
+        std::vector<double> teile;
+        int nachkomma, signifikant;
+        std::vector<std::string> erwartet; // the parts, then the total
+    };
+    const Fall faelle[] = {
+        // 383.0 + 25.3 + 0.0 = 408.3: to 3 digits "408", no decimal; the
+        // parts in whole units: 383 + 25 + 0 = 408 (not "383,0" beside "408").
+        {{383.0, 25.3, 0.0}, 1, 3, {"383", "25", "0", "408"}},
+        // 0.45 + 0.45 + 99.2 = 100.1 → "100", no decimal; the parts 0, 0, 99
+        // (each rounded as on its page): the total shown is their 99.
+        {{0.45, 0.45, 99.2}, 1, 3, {"0", "0", "99", "99"}},
+        // 3 × 33.333… = 100 → "100,0" with one decimal (no cut to digits):
+        // 33,3 × 3 = 99,9.
+        {{100.0 / 3, 100.0 / 3, 100.0 / 3}, 1, 0, {"33,3", "33,3", "33,3", "99,9"}},
+        // 1.27 + 2.26 = 3.53 → "3,5" (2 digits); 1,3 + 2,3 = 3,6.
+        {{1.27, 2.26}, 1, 2, {"1,3", "2,3", "3,6"}},
+        // Already adding up: the total as Zahltext shows it alone.
+        {{10.2, 20.3}, 1, 3, {"10,2", "20,3", "30,5"}},
+        // Grouping is kept: 1.234,5 + 2.345,6 = 3.580,1 → "3.580".
+        {{1234.5, 2345.6}, 2, 3, {"1.235", "2.346", "3.581"}},
+    };
+    for (const Fall& f : faelle) {
+        double summe = 0;
+        for (const double t : f.teile)
+            summe += t;
+        EXPECT_EQ(Bilanztexte(f.teile, summe, f.nachkomma, f.signifikant), f.erwartet) << f.erwartet.back();
+    }
 }
 
 TEST(FormatiereTausender, TextThatIsNoNumberBecomesEmpty)

@@ -156,13 +156,18 @@ TEST_F(Diagramme, SankeyFillsHouseSupplyAndLossesWithBandsProportionalToTheFlows
     EXPECT_NEAR(Lauf(bild, xAus, (p.Verluste[28].y + p.Verluste[30].y) / 2), k2 * a.fB, 2) << "floor";
 
     EXPECT_TRUE(texte.contains(QStringLiteral("ENERGIEZUFUHR")));
-    EXPECT_TRUE(texte.contains(QString::fromStdString(Zahltext(e.Zufuhr(), 1, 3) + " kWh/(m²a)")));
-    // A flow shows the balance page's figure: three significant digits, so
-    // that 320,1 here is never 320,00 there.
-    const std::string heizenergie = Zahltext(e.Heizenergie, 1, 3);
-    EXPECT_TRUE(texte.contains(QString::fromStdString(heizenergie + " kWh/(m²a)"))) << heizenergie;
-    EXPECT_TRUE(Werttext(e.Heizenergie).starts_with(heizenergie)) << Werttext(e.Heizenergie);
-    EXPECT_TRUE(texte.contains(QString::fromUtf8("Energiebezugsfläche : 100,0 m²")));
+    // Every box shows the text the balance's rule gives, the parts adding
+    // up to the total shown.
+    const diagramm::SankeyTexte t = diagramm::SankeyTexte::Aus(e, a);
+    for (const std::string* box : {&t.Zufuhr, &t.Intern, &t.Solar, &t.Heizenergie, &t.Verlust, &t.Dach, &t.Waende,
+                                   &t.Fenster, &t.Lueftung, &t.Boden})
+        EXPECT_TRUE(texte.contains(QString::fromStdString(*box + " kWh/(m²a)"))) << *box;
+    // A flow is the balance page's figure, perhaps shorter, never with a
+    // digit the page does not have: 320 here is never 320,0 beside 320.
+    const int stellen = t.Zufuhr.find(',') == std::string::npos ? 0 : 1;
+    EXPECT_EQ(t.Heizenergie, Zahltext(e.Heizenergie, stellen));
+    // The area as the areas page shows it.
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("Energiebezugsfläche : 100,00 m²")));
     EXPECT_FALSE(texte.contains(QString::fromUtf8("Jährliche Bilanz für den Bestand"))) << "only on paper";
 }
 
@@ -463,13 +468,26 @@ TEST_F(Diagramme, ChartPagePrintsHeaderTitleAndFooter)
 {
     CEnergiebilanzDlg dlg(rahmen, H(), rahmen->Optionen(), 0, CEnergiebilanzDlg::BalkenJaehrlich);
     QTemporaryDir ordner;
+    // Every legend entry and label of the chart, on upright and on landscape
+    // paper: the page is laid out from its paint rectangle.
+    const QStringList balkenlegende{QStringLiteral("Lüftung"), QStringLiteral("Heizung"), QStringLiteral("Boden"),
+                                    QStringLiteral("Fenster"), QStringLiteral("Wand"),    QStringLiteral("Dach"),
+                                    QStringLiteral("Intern"),  QStringLiteral("Solar")};
+    const QStringList sankeybeschriftung{QStringLiteral("Intern"),  QStringLiteral("Solar"),
+                                         QStringLiteral("Heizenergiebedarf"), QStringLiteral("Dach"),
+                                         QStringLiteral("Wände"),   QStringLiteral("Fenster"),
+                                         QStringLiteral("Lüftung"), QStringLiteral("Boden"),
+                                         QStringLiteral("ENERGIEZUFUHR"), QString::fromUtf8("WÄRMEVERLUSTE")};
+    for (const auto lage : {QPageLayout::Portrait, QPageLayout::Landscape})
     for (int art : {1, 2, 3}) {
+        SCOPED_TRACE(lage == QPageLayout::Landscape ? "landscape" : "portrait");
         dlg.OnDarstellungsart(1296 + art);
-        const QString datei = ordner.filePath(QStringLiteral("diagramm%1.pdf").arg(art));
+        const QString datei = ordner.filePath(QStringLiteral("diagramm%1-%2.pdf").arg(art).arg(int(lage)));
         QPrinter drucker(QPrinter::HighResolution);
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(datei);
         drucker.setPageSize(QPageSize(QPageSize::A4));
+        drucker.setPageOrientation(lage);
         dlg.Drucke(drucker);
         const QString text = PdfText(datei);
         for (const QString& soll :
@@ -477,6 +495,10 @@ TEST_F(Diagramme, ChartPagePrintsHeaderTitleAndFooter)
               QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), QStringLiteral("Seite 1"),
               QStringLiteral("Vyk-ZEVA Version Nr.: 1.3"), QString::fromUtf8(CEnergiebilanzDlg::Hinweiszeile)})
             EXPECT_TRUE(text.contains(soll)) << art << ": " << soll.toStdString();
+        for (const QString& soll : art == 1 ? sankeybeschriftung : balkenlegende)
+            EXPECT_TRUE(text.contains(soll)) << art << ": " << soll.toStdString();
+        if (lage == QPageLayout::Landscape && art == 2)
+            QFile::copy(datei, test::Ausgabedatei(QStringLiteral("diagramm-quer.pdf")));
         const QString titel = art == 3 ? QStringLiteral("Monatliche") : QString::fromUtf8("Jährliche");
         EXPECT_TRUE(text.contains(titel + QString::fromUtf8(" Bilanz für den Bestand"))) << art;
         if (art == 1) {
@@ -664,11 +686,13 @@ TEST_F(Diagramme, GlaserDialogShowsAndPrints)
     EXPECT_FALSE(g.Saettigungskurve().empty()) << "sampled by the first drawing";
 
     QTemporaryDir ordner;
+    for (const auto lage : {QPageLayout::Portrait, QPageLayout::Landscape})
     for (const bool farbe : {true, false}) {
         const QString datei = ordner.filePath(QStringLiteral("glaser.pdf"));
         QPrinter drucker(QPrinter::HighResolution);
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(datei);
+        drucker.setPageOrientation(lage);
         drucker.setColorMode(farbe ? QPrinter::Color : QPrinter::GrayScale);
         dlg.Drucke(drucker);
         const QString text = PdfText(datei);

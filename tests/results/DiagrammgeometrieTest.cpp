@@ -5,6 +5,8 @@
 
 #include "model/DBedarf.h"
 
+#include "model/Zahlentext.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -121,6 +123,59 @@ TEST(Sankey, FlowsTotalsAndShares)
         EXPECT_FALSE(n.Zeichenbar);
         EXPECT_EQ(n.fH, 0);
         EXPECT_EQ(n.fR, 0);
+    }
+}
+
+// The Sankey's boxes: the parts with the decimals of their total, each
+// rounded as on the balance page, and the total shown is what a reader adds
+// up.
+TEST(Sankey, TheShownPartsAddUpToTheShownTotal)
+{
+    // Supply 383,04 + 25,31 + 0,04 = 408,39 → "408": the parts in whole
+    // units 383 + 25 + 0 (not "383,0", "25,3", "0,0" beside "408,0").
+    // Losses 10,46 + 20,46 + 30,46 + 40,46 + 0,5 = 102,34 would be "102"
+    // on its own; the parts in whole units, each rounded, are
+    // 10 + 20 + 30 + 40 + 1 = 101, and that is the total shown.
+    Energiefluesse e;
+    e.Heizenergie = 383.04, e.Intern = 25.31, e.Solar = 0.04;
+    e.Dach = 10.46, e.Waende = 20.46, e.Fenster = 30.46, e.Lueftung = 40.46, e.Boden = 0.5;
+    e.Heizungsverlust = -2;
+    const SankeyTexte t = SankeyTexte::Aus(e, Anteile::Aus(e));
+    EXPECT_EQ(t.Zufuhr, "408");
+    EXPECT_EQ((std::vector<std::string>{t.Heizenergie, t.Intern, t.Solar}), (std::vector<std::string>{"383", "25", "0"}));
+    EXPECT_EQ(t.Verlust, "101");
+    EXPECT_EQ((std::vector<std::string>{t.Dach, t.Waende, t.Fenster, t.Lueftung, t.Boden}),
+              (std::vector<std::string>{"10", "20", "30", "40", "1"}));
+    EXPECT_EQ(t.Heizungsverlust, "-2") << "a gain, with the decimals of the losses";
+
+    // Whatever the flows, the texts read back add up to the total's text.
+    const auto summe = [](std::initializer_list<const std::string*> teile) {
+        double s = 0;
+        for (const std::string* t : teile) {
+            double x = 0;
+            EXPECT_TRUE(LeseZahl(*t, x)) << *t;
+            s += x;
+        }
+        return s;
+    };
+    const auto wert = [](const std::string& t) {
+        double x = 0;
+        EXPECT_TRUE(LeseZahl(t, x)) << t;
+        return x;
+    };
+    for (const Energiefluesse& f : {e, Energiefluesse{12.34, 5.67, 89.01, 1.11, 2.22, 3.33, 4.44, 5.55, 6.66},
+                                    Energiefluesse{0.04, 0.03, 0.05, 0.01, 0.02, 0.03, 0.04, 0.05, 0.06}}) {
+        const SankeyTexte s = SankeyTexte::Aus(f, Anteile::Aus(f));
+        EXPECT_NEAR(summe({&s.Intern, &s.Solar, &s.Heizenergie}), wert(s.Zufuhr), 1e-9) << s.Zufuhr;
+        std::initializer_list<const std::string*> verluste = {&s.Dach, &s.Waende, &s.Fenster, &s.Lueftung, &s.Boden};
+        double v = summe(verluste);
+        if (f.Heizungsverlust > 0)
+            v += wert(s.Heizungsverlust);
+        EXPECT_NEAR(v, wert(s.Verlust), 1e-9) << s.Verlust;
+        // Each part is the balance page's figure, rounded once to the
+        // decimals the total has.
+        const int stellen = s.Zufuhr.find(',') == std::string::npos ? 0 : 1;
+        EXPECT_EQ(s.Heizenergie, Zahltext(f.Heizenergie, stellen));
     }
 }
 

@@ -555,7 +555,9 @@ TEST_F(Ergebnisse, HeatingFiguresOfTheLeftBarAndTheirDash)
     EXPECT_EQ(einheiten(1015), (P{"t/a", "kg/(m²a)"}));
     EXPECT_EQ(werte(1016), (P{"1.780", "11,9"}));
     EXPECT_EQ(einheiten(1016), (P{"m³/a", "m³/(m²a)"}));
-    EXPECT_EQ(werte(1017), (P{"1.110,00", "7,40"}));
+    // 123.4 kWh/(m²a) × 0.06 EUR/kWh = 7.404 EUR/(m²a); × 150 m² = 1110.6 EUR/a:
+    // whole euros a year, cents per m².
+    EXPECT_EQ(werte(1017), (P{"1.111", "7,40"}));
     EXPECT_EQ(einheiten(1017), (P{"EUR/a", "EUR/(m²a)"}));
 
     struct Fall {

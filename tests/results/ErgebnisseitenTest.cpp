@@ -64,9 +64,10 @@ TEST(Werttext, DreiStellenZweiNachkommastellenDeutsch)
         double x;
         const char* text;
     };
-    for (const Fall& f : {Fall{123.456, "123,00"}, Fall{987.65, "988,00"}, Fall{0.0123, "0,01"},
-                          Fall{1234.5, "1.230,00"}, Fall{0, "0,00"}, Fall{0.625, "0,63"}, Fall{-45.67, "-45,70"},
-                          Fall{2345678, "2.350.000,00"}})
+    // Three digits, two decimals at most: no zero beyond the third digit.
+    for (const Fall& f : {Fall{123.456, "123"}, Fall{987.65, "988"}, Fall{0.0123, "0,01"},
+                          Fall{1234.5, "1.230"}, Fall{0, "0,00"}, Fall{0.625, "0,63"}, Fall{-45.67, "-45,7"},
+                          Fall{2345678, "2.350.000"}})
         EXPECT_EQ(Werttext(f.x), f.text) << f.x;
     EXPECT_EQ(Werttext(std::numeric_limits<double>::quiet_NaN()), "");
     EXPECT_EQ(Werttext(std::numeric_limits<double>::infinity()), "");
@@ -107,16 +108,17 @@ std::vector<Zeile> Bloecke(std::initializer_list<std::vector<std::pair<const cha
 
 TEST(Bilanzseite, MonatsbilanzenZeigenZweiZweiUndSiebenZeilen)
 {
-    const std::vector<Zeile> erwartet = Bloecke({{{"Heizenergiebedarf", "123,00"}, {"Heizwärmebedarf", "165,00"}},
-                                                 {{"Nutzbare interne Gewinne", "15,00"},
-                                                  {"Nutzbare solare Gewinne", "20,00"}},
-                                                 {{"Verluste im Heizungssystem", "11,00"},
-                                                  {"Lüftungsverluste", "30,00"},
+    // Three significant digits and no more: 123, 15,0, 3,00.
+    const std::vector<Zeile> erwartet = Bloecke({{{"Heizenergiebedarf", "123"}, {"Heizwärmebedarf", "165"}},
+                                                 {{"Nutzbare interne Gewinne", "15,0"},
+                                                  {"Nutzbare solare Gewinne", "20,0"}},
+                                                 {{"Verluste im Heizungssystem", "11,0"},
+                                                  {"Lüftungsverluste", "30,0"},
                                                   {"Wärmeverluste Dach", "3,00"},
                                                   {"Wärmeverluste Decke", "4,00"},
-                                                  {"Wärmeverluste Wand", "40,00"},
-                                                  {"Wärmeverluste Boden", "50,00"},
-                                                  {"Wärmeverluste Fenster", "60,00"}}});
+                                                  {"Wärmeverluste Wand", "40,0"},
+                                                  {"Wärmeverluste Boden", "50,0"},
+                                                  {"Wärmeverluste Fenster", "60,0"}}});
     // A code below the annual balance reads as a monthly balance.
     for (const int verfahren : {0, 1, -1})
         EXPECT_EQ(Bilanzzeilen(Bilanzseite(Beispielbedarf(), verfahren, 0)), erwartet) << verfahren;
@@ -124,14 +126,14 @@ TEST(Bilanzseite, MonatsbilanzenZeigenZweiZweiUndSiebenZeilen)
 
 TEST(Bilanzseite, JahresbilanzZeigtEineZweiUndFuenfZeilen)
 {
-    const std::vector<Zeile> erwartet = Bloecke({{{"Heizwärmebedarf", "200,00"}},
-                                                 {{"Nutzbare solare Wärmegewinne", "70,00"},
-                                                  {"Nutzbare interne Wärmegewinne", "80,00"}},
-                                                 {{"Transmissionswärmeverluste Boden", "50,00"},
+    const std::vector<Zeile> erwartet = Bloecke({{{"Heizwärmebedarf", "200"}},
+                                                 {{"Nutzbare solare Wärmegewinne", "70,0"},
+                                                  {"Nutzbare interne Wärmegewinne", "80,0"}},
+                                                 {{"Transmissionswärmeverluste Boden", "50,0"},
                                                   {"Transmissionswärmeverluste Dach", "7,00"},
-                                                  {"Transmissionswärmeverluste Fenster", "60,00"},
-                                                  {"Transmissionswärmeverluste Wand", "40,00"},
-                                                  {"Lüftungswärmeverluste", "30,00"}}});
+                                                  {"Transmissionswärmeverluste Fenster", "60,0"},
+                                                  {"Transmissionswärmeverluste Wand", "40,0"},
+                                                  {"Lüftungswärmeverluste", "30,0"}}});
     EXPECT_EQ(Bilanzzeilen(Bilanzseite(Beispielbedarf(), 2, 0)), erwartet);
 }
 
@@ -180,11 +182,11 @@ TEST(Bilanzseite, UngueltigeHeizungZeigtStrichStattBrennstoffzahlen)
     const std::vector<Zeile> zeilen = Bilanzzeilen(Bilanzseite(Beispielbedarf(), 0, 1, false));
     ASSERT_EQ(zeilen.size(), 11u);
     EXPECT_EQ(zeilen[0], (Zeile{"evenLine", "Heizenergiebedarf", "–", {}}));
-    EXPECT_EQ(zeilen[1].wert, "165,00");
+    EXPECT_EQ(zeilen[1].wert, "165");
     EXPECT_EQ(zeilen[4], (Zeile{"evenLine", "Verluste im Heizungssystem", "–", {}}));
-    EXPECT_EQ(zeilen[5].wert, "30,00");
+    EXPECT_EQ(zeilen[5].wert, "30,0");
     // The annual balance has no fuel figure to distrust.
-    EXPECT_EQ(Bilanzzeilen(Bilanzseite(Beispielbedarf(), 2, 1, false))[0].wert, "200,00");
+    EXPECT_EQ(Bilanzzeilen(Bilanzseite(Beispielbedarf(), 2, 1, false))[0].wert, "200");
 }
 
 DWand Wand(double a, double u, int zone)

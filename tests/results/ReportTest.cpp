@@ -12,6 +12,7 @@
 #include "model/Zahlentext.h"
 #include "results/CBedarfDlg.h"
 #include "results/CBedarfView.h"
+#include "results/CHeizungDlg.h"
 #include "results/CReportGenDlg.h"
 #include "results/CReportView.h"
 #include "results/CReportXml.h"
@@ -21,19 +22,27 @@
 #include "results/Reportordner.h"
 #include "results/Sanierungsdetails.h"
 #include "shell/Befehle.h"
+#include "ui/CWertButton.h"
 #include "ui/SteuerelementId.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace zeva {
 namespace {
@@ -130,11 +139,11 @@ TEST_F(Report, ThePaneListsThePresetsAndTheReportFollowsThem)
     EXPECT_TRUE(Seite().contains(QStringLiteral("WDVS 12 cm")));
     EXPECT_TRUE(Seite().contains(QStringLiteral("Legende der Maßnahmen")));
     Foto(Ansicht(), QStringLiteral("report-vollstaendig.png"));
-    // The whole report fits the view's width: no horizontal scrolling.
-    EXPECT_FALSE(Ansicht()->horizontalScrollBar()->isVisible());
+    // The whole report can be read: what does not fit the view's width at
+    // the readable text size is reached with the horizontal scrollbar.
     EXPECT_LE(Ansicht()->document()->size().width(),
-              Ansicht()->viewport()->width() + Ansicht()->document()->documentMargin())
-        << "nothing beyond the page's own margin is cut";
+              Ansicht()->viewport()->width() + Ansicht()->horizontalScrollBar()->maximum() + 1)
+        << "nothing is cut";
     Foto(Pane(), QStringLiteral("report-pane.png"));
 
     // "Schließen" brings back the balance and its pane.
@@ -218,6 +227,84 @@ TEST_F(Report, ThePagePrintsToPdfWithItsHeadings)
     EXPECT_EQ(text.count(QString::fromUtf8("[W/m²K]")), 8) << text.toStdString();
 }
 
+// The full report in a view too narrow for its tables: its text once, the
+// body no smaller than readable, the headings made smaller with the body,
+// and the horizontal scrollbar for what does not fit; the print is the
+// print of the wide view.
+TEST_F(Report, ANarrowViewShowsTheFullReportOnceAndPrintsItAsTheWideOne)
+{
+    rahmen->Reportansicht(1);
+    Warte();
+    QComboBox* combo = Pane()->Voreinstellungen();
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    Pane()->OnAktualisieren();
+    Warte();
+    ASSERT_NE(Ansicht(), nullptr);
+    CReportView* ansicht = Ansicht();
+    const QString breitText = ansicht->document()->toPlainText();
+    const auto anzahl = [](const QString& text, const QString& teil) { return text.count(teil); };
+    const QString titel = QStringLiteral("Energieberatungsbericht");
+    const QString projektdaten = QStringLiteral("Projektdaten");
+    ASSERT_EQ(anzahl(breitText, titel), 1);
+    const qsizetype titelBreit = anzahl(breitText, titel), datenBreit = anzahl(breitText, projektdaten);
+
+    // The sizes of the body text and of the largest heading.
+    const auto groessen = [](const QTextDocument& d) {
+        double klein = 1e9, gross = 0;
+        for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                if (!it.fragment().isValid() || it.fragment().text().trimmed().isEmpty())
+                    continue;
+                const QTextCharFormat f = it.fragment().charFormat();
+                const double p = f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize()
+                                                                           : d.defaultFont().pointSizeF();
+                klein = std::min(klein, p);
+                gross = std::max(gross, p);
+            }
+        return std::pair{klein, gross};
+    };
+    const auto [kleinBreit, grossBreit] = groessen(*ansicht->document());
+
+    const auto drucke = [&](const QString& name) {
+        QTemporaryDir aus;
+        const QString datei = aus.filePath(name);
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(datei);
+        EXPECT_TRUE(ansicht->Drucke(drucker));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {datei});
+        EXPECT_TRUE(info.waitForFinished(30000));
+        const QRegularExpressionMatch seiten =
+            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
+        return seiten.hasMatch() ? seiten.captured(1).toInt() : -1;
+    };
+    const int seitenBreit = drucke(QStringLiteral("breit.pdf"));
+    ASSERT_GT(seitenBreit, 0);
+
+    ansicht->resize(200, ansicht->height());
+    Warte();
+    const QString schmalText = ansicht->document()->toPlainText();
+    EXPECT_EQ(anzahl(schmalText, titel), titelBreit);
+    EXPECT_EQ(anzahl(schmalText, projektdaten), datenBreit);
+    const auto [kleinSchmal, grossSchmal] = groessen(*ansicht->document());
+    EXPECT_GE(kleinSchmal, 6.0 - 1e-6) << "readable: 6 pt at the least";
+    // The headings shrink as the body does.
+    EXPECT_NEAR(grossSchmal / kleinSchmal, grossBreit / kleinBreit, 0.15 * grossBreit / kleinBreit);
+    EXPECT_NE(ansicht->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_GT(ansicht->horizontalScrollBar()->maximum(), 0) << "what does not fit is scrolled to";
+    ansicht->grab().save(Ausgabe(QStringLiteral("report-schmal.png")));
+    EXPECT_EQ(drucke(QStringLiteral("schmal.pdf")), seitenBreit);
+
+    // Wide again, and "Aktualisieren": still once.
+    ansicht->resize(900, ansicht->height());
+    Warte();
+    Pane()->OnAktualisieren();
+    Warte();
+    EXPECT_EQ(anzahl(Ansicht()->document()->toPlainText(), titel), titelBreit);
+}
+
 // "Aktualisieren" builds the report anew from the house as it is now: a
 // variant changed while the report is open shows its new figures.
 TEST_F(Report, RefreshShowsAVariantsChangedFigures)
@@ -269,6 +356,46 @@ TEST_F(Report, AnyFailureOfTheWriterIsReportedAndKeepsThePreviousPage)
     EXPECT_TRUE(meldungen.Anfragen()[1].text.startsWith(QStringLiteral("Der Report konnte nicht erstellt werden:\n")));
     ASSERT_FALSE(ansicht.isNull());
     EXPECT_EQ(Seite(), seite);
+}
+
+// The money of the left bar's heating pane, for the existing building and
+// (as the variant dialog's pane shows it) for every variant, is the report's
+// text: whole euros a year, euros and cents per m², for the shipped projects
+// under both monthly methods.
+TEST_F(Report, TheHeatingPanesMoneyIsTheReportsText)
+{
+    auto* heizung = dynamic_cast<CHeizungDlg*>(rahmen->HeizungSeite());
+    ASSERT_NE(heizung, nullptr);
+    for (const char* projekt : {"befuellt.vza", "einfamilienhaus.vza"})
+        for (const int verfahren : {BerechnungEnEV, BerechnungSIA}) {
+            SCOPED_TRACE(testing::Message() << projekt << ", method " << verfahren);
+            ASSERT_TRUE(app->OpenDocumentFile(QStringLiteral(ZEVA_TEST_DATA_DIR "/projektkorpus/") +
+                                              QString::fromLatin1(projekt)));
+            Warte();
+            H().Berechnungsverfahren = verfahren;
+            // The left bar as the frame fills it: the existing building.
+            heizung->Aktualisiere(Dok());
+            const std::pair<QString, QString> seitenleiste{heizung->Feld(1017)->Wert(0), heizung->Feld(1017)->Wert(1)};
+            test::AntwortNotifier notifier;
+            CReportXml xml(ordner.Pfad());
+            xml.ErstelleReportXml(H(), rahmen->Optionen(), notifier);
+            const test::XPathDokument report(LiesDatei(ordner.Pfad() / "Report.xml"));
+            const auto text = [&](int n, const char* wert) {
+                const std::string zustand =
+                    n == 0 ? std::string("/VykeZevaReport/Bestand")
+                           : "/VykeZevaReport/Sanierungsvarianten/Sanierungsvariante[@VarianteNr=" + std::to_string(n) + "]";
+                return QString::fromStdString(report.Text(zustand + "/Brennstoffkosten/" + wert + "/@Text"));
+            };
+            EXPECT_EQ(seitenleiste.first, text(0, "ProA"));
+            EXPECT_EQ(seitenleiste.second, text(0, "ProQmA"));
+            for (int n = 0; n < H().AnzahlZustaende(); ++n) {
+                SCOPED_TRACE(n);
+                heizung->ZeigeVariante(H(), n);
+                EXPECT_FALSE(text(n, "ProA").isEmpty());
+                EXPECT_EQ(heizung->Feld(1017)->Wert(0), text(n, "ProA"));
+                EXPECT_EQ(heizung->Feld(1017)->Wert(1), text(n, "ProQmA"));
+            }
+        }
 }
 
 // A house whose heating gives no fuel energy, as a user opens it: the
@@ -519,36 +646,45 @@ TEST_F(ReportPane, AFileThatCannotBeReadIsReportedAndAddsNoUserEntry)
 
 // ----- the report folder ------------------------------------------------------------------
 
-TEST(Reportordner, AFolderThatCannotBeWrittenFallsBackToTheUsersWithTheShippedFiles)
+// An installation keeps the program's report folder read-only: the report
+// is read from it and built in the user's working folder, and nothing in the
+// program's folder changes.
+TEST_F(Report, TheReportIsBuiltInTheUsersFolderAndOnlyReadFromTheProgramsFolder)
 {
-    test::ReportOrdnerKopie programm;
-    test::TempOrdner benutzer;
-    const QString p = QString::fromStdString(programm.Pfad().string());
-    const QString b = QString::fromStdString((benutzer.Pfad() / "Report").string());
-    EXPECT_EQ(WaehleReportordner(p, b), p);
-    // A user's copy older than the program's is replaced, a newer one kept.
-    QDir().mkpath(b);
-    SchreibeDatei(benutzer.Pfad() / "Report" / "Blank.html", "alt");
-    QFile alt(b + QStringLiteral("/Blank.html"));
-    ASSERT_TRUE(alt.open(QIODevice::ReadWrite));
-    alt.setFileTime(QDateTime::currentDateTime().addDays(-1000), QFileDevice::FileModificationTime);
-    alt.close();
-    SchreibeDatei(benutzer.Pfad() / "Report" / "ancillary.xml", "<ReportVars/>");
-    QFile neu(b + QStringLiteral("/ancillary.xml"));
-    ASSERT_TRUE(neu.open(QIODevice::ReadWrite));
-    neu.setFileTime(QDateTime::currentDateTime().addDays(1000), QFileDevice::FileModificationTime);
-    neu.close();
+    test::TempOrdner arbeit;
+    const auto inhalt = [](const std::filesystem::path& ordner) {
+        std::map<std::string, std::string> dateien;
+        for (const auto& eintrag : std::filesystem::directory_iterator(ordner))
+            dateien[eintrag.path().filename().string()] = LiesDatei(eintrag.path());
+        return dateien;
+    };
+    const auto vorher = inhalt(ordner.Pfad());
+    // Read-only as an installation has it (a user with every right, as
+    // root, is not stopped by it; the comparison below is).
+    std::filesystem::permissions(ordner.Pfad(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                                     std::filesystem::perms::group_read |
+                                                     std::filesystem::perms::group_exec |
+                                                     std::filesystem::perms::others_read |
+                                                     std::filesystem::perms::others_exec);
+    InstalliereReportIn(*rahmen, QString::fromStdString(ordner.Pfad().string()),
+                        QString::fromStdString(arbeit.Pfad().string()));
+    ReportFuer(1);
+    std::filesystem::permissions(ordner.Pfad(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+    EXPECT_TRUE(meldungen.Anfragen().empty()) << meldungen.Texte().join(QLatin1Char('|')).toStdString();
+    ASSERT_NE(Ansicht(), nullptr);
+    EXPECT_TRUE(Seite().contains(QStringLiteral("Einfamilienhaus Musterweg"))) << "the page with the project's data";
+    EXPECT_EQ(inhalt(ordner.Pfad()), vorher);
+    EXPECT_TRUE(std::filesystem::is_regular_file(arbeit.Pfad() / "Report.xml"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(arbeit.Pfad() / "ReportVars.xml"));
+}
 
-    EXPECT_EQ(WaehleReportordner(p, b, [](const QString&) { return false; }), b);
-    for (const QString& name : ReportDateien())
-        EXPECT_TRUE(QFile::exists(b + QLatin1Char('/') + name)) << name.toStdString();
-    EXPECT_EQ(LiesDatei(benutzer.Pfad() / "Report" / "Blank.html"), LiesDatei(programm.Pfad() / "Blank.html"));
-    EXPECT_EQ(LiesDatei(benutzer.Pfad() / "Report" / "ancillary.xml"), "<ReportVars/>");
-
-    // A folder below a plain file can never be written.
-    SchreibeDatei(benutzer.Pfad() / "datei", "x");
-    EXPECT_FALSE(IstBeschreibbar(QString::fromStdString((benutzer.Pfad() / "datei" / "Report").string())));
-    EXPECT_TRUE(IstBeschreibbar(b));
+// The working folder lies in the user's data folder, beside the copies of the
+// data bases.
+TEST(Reportordner, TheWorkingFolderIsInTheUsersDataFolder)
+{
+    const QString ordner = ReportArbeitsordner();
+    EXPECT_EQ(ordner, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Report"));
+    EXPECT_TRUE(QFileInfo(ordner).isDir());
 }
 
 // ----- renovation details -----------------------------------------------------------------

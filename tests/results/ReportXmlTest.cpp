@@ -5,6 +5,7 @@
 #include "results/ReportTestHilfen.h"
 #include "results/Ergebnisseiten.h"
 #include "results/Sanierungsdetails.h"
+#include "support/AllocationFault.h"
 
 #include "model/Kennzahlen.h"
 #include "model/Zahlentext.h"
@@ -179,9 +180,11 @@ TEST_F(ReportXmlTest, BalanceAndSavingsComeFromEachStatesOwnRecordsAndPrices)
               einsparung(((b0.Flachdachsumme - b3.Flachdachsumme) + (b0.Steildachsumme - b3.Steildachsumme)) * f));
     EXPECT_EQ(doc.Text(v3 + "/Heizkosteneinsparungen/Waende"),
               einsparung((0.08 * b0.Wandsumme - 0.10 * b3.Wandsumme) * f));
+    // Money per m² keeps its cents.
     EXPECT_EQ(doc.Text("/VykeZevaReport/Bestand/Brennstoffkosten/ProQmA"),
-              CReportXml::Zahl(0.08 * b0.Brennstoffenergiebedarf));
-    EXPECT_EQ(doc.Text(v3 + "/Brennstoffkosten/ProQmA"), CReportXml::Zahl(0.10 * b3.Brennstoffenergiebedarf));
+              CReportXml::Zahl(RundeNachkomma(0.08 * b0.Brennstoffenergiebedarf, 2), false));
+    EXPECT_EQ(doc.Text(v3 + "/Brennstoffkosten/ProQmA"),
+              CReportXml::Zahl(RundeNachkomma(0.10 * b3.Brennstoffenergiebedarf, 2), false));
     EXPECT_EQ(doc.Text("/VykeZevaReport/Bestand/Waermeverluste/Dach"),
               CReportXml::Zahl(b0.Flachdachsumme + b0.Steildachsumme));
     EXPECT_EQ(doc.Text("/VykeZevaReport/Bestand/InterneGewinne"), CReportXml::Zahl(b0.Personen + b0.Elektrizitaet));
@@ -301,8 +304,7 @@ TEST_F(ReportXmlTest, EveryBalanceFigureOfTheReportIsThePagesFigureForEachMethod
             // price; the annual balance has no fuel and shows none.
             const DHeizung& heizung = haus.m_aHeizung[static_cast<std::size_t>(n)];
             if (monatlich) {
-                EXPECT_DOUBLE_EQ(DeutscheZahl(bericht.at("Brennstoffkosten pro m²")),
-                                 DeutscheZahl(Werttext(HeizkostenProQm(b, heizung, optionen))))
+                EXPECT_EQ(bericht.at("Brennstoffkosten pro m²"), GeldProQmText(HeizkostenProQm(b, heizung, optionen)))
                     << fall;
                 EXPECT_EQ(bericht.at("Brennstoffkosten pro Jahr"),
                           Geldtext(HeizkostenGesamt(b, heizung, optionen, haus.Energiebezugsflaeche)))
@@ -649,6 +651,45 @@ TEST(ReportZahlTest, NumbersAsTheReportWritesThem)
     EXPECT_EQ(CReportXml::Kopftext("Vyk-ZEVA Version Nr.: 1.3"), "Vyk-ZEVA Version Nr.: 1.3");
     EXPECT_EQ(CReportXml::Kopftext("Ökologie Ö"), "&Ouml;kologie &Ouml;");
     EXPECT_EQ(CReportXml::OrdnerAdresse("/opt/zeva/Report/"), "file:///opt/zeva/Report");
+}
+
+// A figure, a value or an element that libxml2 cannot take fails the whole
+// build; the document transformed next is the last whole one, never one
+// with a gap where the figure should be.
+TEST_F(ReportXmlTest, AFigureThatCannotBeWrittenFailsTheReportAndLeavesNoHalfReport)
+{
+    CReportXml xml(ordner.Pfad());
+    const std::vector<std::string> abschnitte{"Projektdaten", "Bestand", "Sanierungsvariante"};
+    xml.ErstelleReportXml(haus, optionen, notifier);
+    const std::string ganz = LiesDatei(ordner.Pfad() / "Report.xml");
+    xml.SchreibeReportVars(1, &abschnitte);
+    const std::string seite = Stream(xml);
+    long allokationen = 0;
+    {
+        test::AllocationFault zaehler(0, test::AllocationFault::Scope::LibXml2Only);
+        xml.ErstelleReportXml(haus, optionen, notifier);
+        allokationen = zaehler.Count();
+    }
+    ASSERT_GT(allokationen, 100);
+    // Most of a build's allocations are its figures; every one that fails
+    // fails the build.
+    for (long n = 1; n <= allokationen; n += std::max(1L, allokationen / 40)) {
+        SCOPED_TRACE(n);
+        bool geworfen = false;
+        {
+            test::AllocationFault fehler(n, test::AllocationFault::Scope::LibXml2Only);
+            try {
+                xml.ErstelleReportXml(haus, optionen, notifier);
+            } catch (const std::exception&) {
+                geworfen = true;
+            }
+            EXPECT_TRUE(fehler.Fired());
+        }
+        EXPECT_TRUE(geworfen);
+        EXPECT_EQ(LiesDatei(ordner.Pfad() / "Report.xml"), ganz);
+        xml.SchreibeReportVars(1, &abschnitte);
+        EXPECT_EQ(Stream(xml), seite);
+    }
 }
 
 // ----- variables and transformation -------------------------------------------------------

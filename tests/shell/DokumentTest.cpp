@@ -44,9 +44,13 @@ public:
     void EntferneAlleVarianten() override { protokoll << QStringLiteral("entfernen"); }
     void AktualisiereMenue() override { protokoll << QStringLiteral("aktualisiere"); }
     void ZeigeNeuesProjekt() override { protokoll << QStringLiteral("neu"); }
-    bool SpeichereAnsichtJpeg() override
+    bool SpeichereAnsichtJpeg(QString& fehler) override
     {
         protokoll << QStringLiteral("bild");
+        if (!bildFehler.isEmpty()) {
+            fehler = bildFehler;
+            return false;
+        }
         if (bildInhalt.isEmpty())
             return false;
         QFile bild(QDir(startordner).filePath(bildName));
@@ -61,6 +65,7 @@ public:
     QStringList protokoll;
     bool variantenGeben = true;
     QByteArray bildInhalt; // what the 3D view would render
+    QString bildFehler;    // why the 3D view could not write its picture
     QString bildName;
 };
 
@@ -465,6 +470,7 @@ TEST_F(DokumentTest, ProjectPictureFollowsTheNameOnSaveAs)
         QByteArray gerendert; // what the 3D view renders at step 15
         bool neuesBild;
         bool meldung;
+        const char* schreibfehler = nullptr; // the 3D view's reason
     };
     const Case cases[] = {
         {"copied when it exists", 3, true, {}, true, false},
@@ -473,6 +479,9 @@ TEST_F(DokumentTest, ProjectPictureFollowsTheNameOnSaveAs)
         {"rendered above step 15 by the 3D view", 19, false, "gerendert", true, false},
         {"rendered at step 15", 15, false, "gerendert", true, false},
         {"no 3D view at step 15", 15, false, {}, false, false},
+        // The view is there but cannot write: its reason, not "Kein Bild".
+        {"unwritable picture above step 15", 19, false, {}, false, true, "Keine Berechtigung"},
+        {"unwritable picture at step 15", 15, false, {}, false, true, "Keine Berechtigung"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.was);
@@ -484,6 +493,7 @@ TEST_F(DokumentTest, ProjectPictureFollowsTheNameOnSaveAs)
         if (c.altesBild)
             test::SchreibeDatei(Pfad(QStringLiteral("Unben.jpg")), "bild");
         umgebung.bildInhalt = c.gerendert;
+        umgebung.bildFehler = c.schreibfehler ? QString::fromUtf8(c.schreibfehler) : QString();
         umgebung.bildName = QStringLiteral("Unben.jpg");
         SkriptMeldungen meldungen;
         ASSERT_TRUE(dok.DoSave(Pfad(QStringLiteral("Haus1.vza"))));
@@ -492,9 +502,12 @@ TEST_F(DokumentTest, ProjectPictureFollowsTheNameOnSaveAs)
             EXPECT_EQ(neu, c.altesBild ? QByteArray("bild") : c.gerendert) << "copied over the existing picture";
         else
             EXPECT_EQ(neu, QByteArray("alter Inhalt"));
-        EXPECT_EQ(meldungen.Texte(),
-                  c.meldung ? QStringList{QStringLiteral("Kein Bild vorhanden, bitte 3D-Ansicht aufrufen!")}
-                            : QStringList{});
+        const QString erwartet =
+            c.schreibfehler ? QStringLiteral("Das Bild konnte nicht gespeichert werden:\n") +
+                                  QDir::toNativeSeparators(Pfad(QStringLiteral("Unben.jpg"))) + QStringLiteral("\n") +
+                                  QString::fromUtf8(c.schreibfehler)
+                            : QStringLiteral("Kein Bild vorhanden, bitte 3D-Ansicht aufrufen!");
+        EXPECT_EQ(meldungen.Texte(), c.meldung ? QStringList{erwartet} : QStringList{});
         EXPECT_EQ(dok.GetTitle(), QStringLiteral("Haus1.vza")) << "the save succeeds in every case";
     }
 }

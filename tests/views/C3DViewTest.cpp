@@ -1336,6 +1336,26 @@ TEST_F(DreiDAnsicht, ScreenshotsAndTheProjectPicture)
     ASSERT_TRUE(rahmen->OnFileSaveAs());
     EXPECT_EQ(meldungen.Anfragen().size(), gemeldet) << meldungen.Texte().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(test::LiesJpeg(ordner.filePath(QStringLiteral("Ende.jpg")).toStdString()).breite, 640);
+
+    // The start folder gone, the view cannot write the picture: the project
+    // is saved, and the message names the picture's file and the system's
+    // reason; the 3D view is there, so it is not told to be missing.
+    QTemporaryDir ziel;
+    ASSERT_TRUE(ziel.isValid());
+    const QString weg = ordner.path() + QStringLiteral("-weg");
+    ASSERT_TRUE(QDir().rename(ordner.path(), weg));
+    auswahl.Antworte(QDir(ziel.path()).filePath(QStringLiteral("Fort.vza")));
+    const std::string sprache = std::setlocale(LC_MESSAGES, nullptr);
+    ASSERT_NE(std::setlocale(LC_MESSAGES, "de_DE.UTF-8"), nullptr);
+    const bool gespeichert = rahmen->OnFileSaveAs();
+    std::setlocale(LC_MESSAGES, sprache.c_str());
+    ASSERT_TRUE(QDir().rename(weg, ordner.path()));
+    EXPECT_TRUE(gespeichert);
+    EXPECT_TRUE(QFile::exists(QDir(ziel.path()).filePath(QStringLiteral("Fort.vza"))));
+    ASSERT_EQ(meldungen.Anfragen().size(), gemeldet + 1) << meldungen.Texte().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(meldungen.Anfragen().back().text, QStringLiteral("Das Bild konnte nicht gespeichert werden:\n") +
+                                                    QDir::toNativeSeparators(ordner.filePath(QStringLiteral("Ende.jpg"))) +
+                                                    QStringLiteral("\nDatei oder Verzeichnis nicht gefunden"));
 }
 
 TEST_F(DreiDAnsicht, APictureOrAPrintThatFailsIsToldOnce)
