@@ -1,5 +1,9 @@
 #include "model/Haus.h"
 
+#include "model/Notifier.h"
+
+#include <string>
+
 namespace zeva {
 
 Haus::Haus()
@@ -38,6 +42,7 @@ Haus& Haus::operator=(const Haus& quelle)
     Monatstage = quelle.Monatstage;
     Varianten = quelle.Varianten;
     Klimazone = quelle.Klimazone;
+    m_bKlimadatenGeladen = quelle.m_bKlimadatenGeladen;
 
     m_aFlachdach = quelle.m_aFlachdach;
     m_aSteildach = quelle.m_aSteildach;
@@ -98,12 +103,27 @@ Haus& Haus::operator=(const Haus& quelle)
 
 int Haus::LeseKlimadaten(int zone)
 {
-    if (zone < 1 || zone > KlimazonenAnzahl || !LeseKlimablock(KlimaDatei(), zone, *this)) {
+    if (zone < 1 || zone > KlimazonenAnzahl) {
         Klimazone = KlimazoneKeine;
+        m_bKlimadatenGeladen = false;
         return Klimazone;
     }
+    // The zone belongs to the document whether or not its tables can be
+    // read now: saving must not turn a missing file into "no zone".
     Klimazone = zone;
+    m_bKlimadatenGeladen = LeseKlimablock(KlimaDatei(), zone, *this);
     return Klimazone;
+}
+
+void Haus::MeldeUngeleseneKlimadaten(Notifier& notifier) const
+{
+    if (Klimazone == KlimazoneKeine || m_bKlimadatenGeladen)
+        return;
+    notifier.Nachricht("Die Klimadaten der Klimaregion " + std::to_string(Klimazone) +
+                           " konnten nicht gelesen werden. " + KlimaLesefehler(KlimaDatei(), Klimazone) +
+                           "\nDie Klimaregion bleibt erhalten; ohne Klimadaten kann der Wärmebedarf nicht "
+                           "berechnet werden.",
+                       Notifier::Art::Warnung);
 }
 
 } // namespace zeva

@@ -47,7 +47,7 @@ constexpr double FaktorDecke = 0.8; // whatever the ceiling borders
 
 double Haus::MonatsbilanzEnEV(Notifier& notifier)
 {
-    if (Klimazone == KlimazoneKeine) {
+    if (!KlimadatenGeladen()) {
         MeldeFehlendeKlimadaten(notifier, "EnEV");
         return 0;
     }

@@ -60,7 +60,7 @@ double Haus::MonatsbilanzSIA(Notifier& notifier)
     // The method prescribes 20 °C; the user's Innentemperatur stays as it is
     // for the other method and the standard heat load.
     const double thetaI = InnentemperaturSIA;
-    if (Klimazone == KlimazoneKeine) {
+    if (!KlimadatenGeladen()) {
         MeldeFehlendeKlimadaten(notifier, "SIA");
         return 0;
     }

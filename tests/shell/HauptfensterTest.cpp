@@ -34,6 +34,8 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace zeva {
 namespace {
 
@@ -457,6 +459,43 @@ TEST_F(Hauptfenster, FileNewOnAChangedProjectAsksAndReadsTheProfileOnlyOnYes)
     EXPECT_DOUBLE_EQ(rahmen->Optionen().Brennstoffkosten1, 0.09);
     ASSERT_NE(rahmen->Intro(), nullptr);
     EXPECT_TRUE(rahmen->Intro()->isVisible());
+}
+
+// "Datei → Neu" starts from the program's defaults and then from what the
+// profile stores as defaults: nothing of a project opened before (its fuel
+// prices, its optimiser settings) reaches the new one.
+TEST_F(Hauptfenster, FileNewStartsFromTheDefaultsNotFromThePreviousProject)
+{
+    struct Fall {
+        const char* was;
+        std::function<void()> profil;
+        std::function<void(DOptionen&)> erwartet;
+    };
+    const Fall faelle[] = {
+        {"leeres Profil", [] {}, [](DOptionen&) {}},
+        {"gespeicherter Gaspreis",
+         [] {
+             QtProfil profil;
+             ASSERT_TRUE(SchreibeProfilDouble(profil, "Optionen", "mk_Preis0", 0.09));
+         },
+         [](DOptionen& o) { o.Brennstoffkosten1 = 0.09; }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        test::LeeresProfil();
+        f.profil();
+        ASSERT_TRUE(app->OpenDocumentFile(QStringLiteral(ZEVA_TEST_DATA_DIR "/projektkorpus/befuellt.vza")));
+        ASSERT_DOUBLE_EQ(rahmen->Optionen().Brennstoffkosten1, 0.035) << "the project's gas price";
+        ASSERT_FALSE(rahmen->Optionen() == DOptionen());
+        Dok().SetModifiedFlag(false);
+        rahmen->Befehl(ID_FILE_NEW);
+        DOptionen erwartet; // the program's defaults
+        f.erwartet(erwartet);
+        EXPECT_TRUE(rahmen->Optionen() == erwartet);
+        EXPECT_DOUBLE_EQ(rahmen->Optionen().Brennstoffkosten1, erwartet.Brennstoffkosten1);
+        EXPECT_EQ(rahmen->Optionen().Sanierungsalgorithmus, erwartet.Sanierungsalgorithmus);
+        EXPECT_EQ(rahmen->Optionen().Grenze, erwartet.Grenze);
+    }
 }
 
 TEST_F(Hauptfenster, StartPageLinksOpenProjectsWithAnyCharacters)
