@@ -38,10 +38,8 @@ void SetzeNeubauheizung(DHeizung& heizung)
 
 bool KesselkennwerteBrauchbar(const Kesselkennwerte& k)
 {
-    const auto verlust = [](double x) { return x >= 0 && x <= HoechsterVerlust; };
-    return k.verteilungsnutzungsgrad > 1 && k.verteilungsnutzungsgrad <= HoechsterNutzungsgrad &&
-           verlust(k.abgasverlust) && verlust(k.strahlungsverlust) && verlust(k.bereitschaftsverlust) &&
-           k.nennleistung > 0.1 && k.einschaltdauer >= 0 && k.einschaltdauer <= HoechsteEinschaltdauer;
+    return KesselfelderBrauchbar(k.nennleistung, k.einschaltdauer, k.abgasverlust, k.strahlungsverlust,
+                                 k.bereitschaftsverlust, k.verteilungsnutzungsgrad);
 }
 
 std::optional<double> KesselnutzungsgradAusVerlusten(double q, const Kesselkennwerte& k, DHeizung& heizung)

@@ -4,6 +4,7 @@
 // show and ask.
 #include "model/DFenster.h"
 #include "model/DHeizung.h"
+#include "model/Heizungsgrenzen.h"
 #include "model/Plane.h"
 
 #include <optional>
@@ -56,17 +57,6 @@ inline constexpr int VerteilungZentralheizung = 2;
 // house computes with.
 void SetzeNeubauheizung(DHeizung& heizung);
 
-// What the heating pages accept, one rule for the existing heating and the
-// variants: a boiler's annual efficiency on the lower heating value passes
-// 100 % only by the condensation heat of its flue gas, which even a
-// condensing gas boiler keeps well below 120 %; a distribution, a
-// single-room heater and a loss stay within 100 % of what goes in; a year
-// has 8760 hours. Anything beyond would save more energy than the house uses.
-inline constexpr double HoechsterKesselnutzungsgrad = 120;  // per cent
-inline constexpr double HoechsterNutzungsgrad = 100;        // per cent: distribution, single-room heater
-inline constexpr double HoechsterVerlust = 100;             // per cent of the nominal power
-inline constexpr double HoechsteEinschaltdauer = 8760;      // hours a year
-
 // The single-room heaters of each fuel (Brennstoff code) with their
 // efficiency in per cent; the fuels 4 to 7 have none.
 struct Einzelheizgeraet {
@@ -105,9 +95,8 @@ struct Kesselkennwerte {
     double verteilungsnutzungsgrad = 0;
 };
 
-// Whether the fields can give an annual efficiency at all, before the heat
-// balance is asked: distribution above 1 % and at most 100 %, each loss from
-// 0 to 100 %, power above 0.1 kW and 0 to 8760 hours.
+// Whether the fields can give an annual efficiency at all
+// (KesselfelderBrauchbar).
 bool KesselkennwerteBrauchbar(const Kesselkennwerte& k);
 
 // The boiler's annual efficiency in per cent (4 significant digits) for the

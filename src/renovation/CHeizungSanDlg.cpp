@@ -1,7 +1,7 @@
 #include "renovation/CHeizungSanDlg.h"
 
 #include "database/CHeizkesselSanDBDlg.h"
-#include "model/Eingabehilfen.h"
+#include "model/Heizungsgrenzen.h"
 #include "model/Haus.h"
 #include "model/Zahlentext.h"
 #include "platform/Meldung.h"

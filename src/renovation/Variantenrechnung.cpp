@@ -1,7 +1,7 @@
 #include "renovation/Variantenrechnung.h"
 
 #include "model/DOptionen.h"
-#include "model/Eingabehilfen.h"
+#include "model/Heizungsgrenzen.h"
 #include "model/Haus.h"
 #include "model/Kennzahlen.h"
 #include "model/Notifier.h"
@@ -102,9 +102,9 @@ bool DecktWaermebedarf(double nennleistung, double einschaltdauer, double d)
 
 bool KesselnutzungsgradBerechenbar(const Kesselfelder& k, double d)
 {
-    // The fields usable by the existing heating's rule.
-    const Kesselkennwerte kennwerte{k.nennleistung, k.einschaltdauer, k.abgas, k.strahlung, k.bereitschaft, k.verteilung};
-    return KesselkennwerteBrauchbar(kennwerte) && k.nennleistung * k.einschaltdauer * 3.6 > d &&
+    return KesselfelderBrauchbar(k.nennleistung, k.einschaltdauer, k.abgas, k.strahlung, k.bereitschaft,
+                                 k.verteilung) &&
+           k.nennleistung * k.einschaltdauer * 3.6 > d &&
            (k.abgas != 0 || k.strahlung != 0 || k.bereitschaft != 0);
 }
 

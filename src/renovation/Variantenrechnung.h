@@ -64,9 +64,7 @@ struct Kesselfelder {
 
 // Whether the fields give a boiler whose annual efficiency can be worked out
 // for the heat demand d (MJ per year): usable by the existing heating's rule
-// (KesselkennwerteBrauchbar: distribution above 1 % and at most 100 %,
-// losses from 0 to 100 %, power above 0.1 kW, 0 to 8760 h), one loss not 0
-// and power·time enough for d.
+// (KesselfelderBrauchbar), one loss not 0 and power·time enough for d.
 bool KesselnutzungsgradBerechenbar(const Kesselfelder& k, double d);
 // Whether a boiler of that power and switch-on time covers d (MJ per year).
 bool DecktWaermebedarf(double nennleistung, double einschaltdauer, double d);

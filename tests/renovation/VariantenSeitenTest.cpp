@@ -106,6 +106,21 @@ protected:
     }
     static QString Feld(QWidget* seite, int id) { return FindeId<QLineEdit>(seite, id)->text(); }
     CSanVariantenDlg* Pane() const { return dynamic_cast<CSanVariantenDlg*>(rahmen->Variantenfenster()); }
+    // A new manual variant of an oil-heated house with an external wall
+    // insulation on its first wall, at the calculation page.
+    CSanierungVarianteDlg* VarianteMitWand()
+    {
+        H().m_aHeizung[0].Brennstoff = BrennstoffOel;
+        CSanierungVarianteDlg* d = NeuManuell();
+        if (d == nullptr)
+            return nullptr;
+        Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Wand);
+        Waehle(Liste(Seite(d, CSanierungVarianteDlg::Wand)), {0});
+        AusDB(Seite(d, CSanierungVarianteDlg::Wand), "WDVS EPS 12 cm");
+        EXPECT_FALSE(d->Arbeitshaus().m_aWand[0].m_aSan[static_cast<std::size_t>(d->Variante())].IstLeer());
+        Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Berechnung);
+        return d;
+    }
     // The text a value field shows for a number.
     static QString WertText(double wert, std::uint16_t stil)
     {
@@ -609,15 +624,9 @@ TEST_F(VariantenSeiten, ComputingTheExistingStateElsewhereKeepsTheVariantsJudgem
 
 TEST_F(VariantenSeiten, CalculationPageFollowsTheWorkingCopyAndTheMethod)
 {
-    H().m_aHeizung[0].Brennstoff = BrennstoffOel;
-    CSanierungVarianteDlg* d = NeuManuell();
+    CSanierungVarianteDlg* d = VarianteMitWand();
     ASSERT_NE(d, nullptr);
     const int n = d->Variante();
-    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Wand);
-    Waehle(Liste(Seite(d, CSanierungVarianteDlg::Wand)), {0});
-    AusDB(Seite(d, CSanierungVarianteDlg::Wand), "WDVS EPS 12 cm");
-    ASSERT_FALSE(d->Arbeitshaus().m_aWand[0].m_aSan[static_cast<std::size_t>(n)].IstLeer());
-    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Berechnung);
     CBerechnungSanDlg* seite = BerechnungSeite(d);
     ASSERT_NE(seite, nullptr);
     test::Bild(*d, "variante-berechnung");
@@ -690,14 +699,9 @@ std::string Zeilenwert(const std::string& seite, const std::string& name)
 // the new method, and box, figures and the page's footer name that method.
 TEST_F(VariantenSeiten, DetailsShowTheVariantUnderTheMethodChosenAfterwards)
 {
-    H().m_aHeizung[0].Brennstoff = BrennstoffOel;
-    CSanierungVarianteDlg* d = NeuManuell();
+    CSanierungVarianteDlg* d = VarianteMitWand();
     ASSERT_NE(d, nullptr);
     const int n = d->Variante();
-    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Wand);
-    Waehle(Liste(Seite(d, CSanierungVarianteDlg::Wand)), {0});
-    AusDB(Seite(d, CSanierungVarianteDlg::Wand), "WDVS EPS 12 cm");
-    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Berechnung);
     CBerechnungSanDlg* seite = BerechnungSeite(d);
     ASSERT_NE(seite, nullptr);
     FindeId<QPushButton>(seite, 1219)->click();

@@ -13,6 +13,7 @@
 #include "shell/Vorschaufabrik.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
+#include "model/Klimadaten.h"
 #include "shell/QtProfil.h"
 #include "ui/CHideBar.h"
 #include "ui/CRollupCtrl.h"
@@ -34,6 +35,7 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 namespace zeva {
@@ -496,6 +498,27 @@ TEST_F(Hauptfenster, FileNewStartsFromTheDefaultsNotFromThePreviousProject)
         EXPECT_EQ(rahmen->Optionen().Sanierungsalgorithmus, erwartet.Sanierungsalgorithmus);
         EXPECT_EQ(rahmen->Optionen().Grenze, erwartet.Grenze);
     }
+}
+
+// A finished project whose climate tables cannot be read (an empty climate
+// folder) opens with one message that names the file, keeps its zone, and
+// saves it.
+TEST_F(Hauptfenster, AProjectWithoutItsClimateTablesOpensWithOneMessageAndKeepsItsZone)
+{
+    const QString pfad = test::Datei(QStringLiteral("zone7.vza"));
+    QString xml = test::ProjektXml(QStringLiteral("Zone 7"), 19);
+    xml.replace(QStringLiteral("</Baujahr>"), QStringLiteral("</Baujahr><Klimazone>7</Klimazone>"));
+    test::SchreibeDatei(pfad, xml.toUtf8());
+    const std::filesystem::path leer = std::filesystem::path(QDir::currentPath().toStdU16String()) / "klima-leer";
+    std::filesystem::create_directories(leer);
+    SetzeKlimaOrdner(leer);
+    ASSERT_TRUE(app->OpenDocumentFile(pfad));
+    ASSERT_EQ(meldungen.Anfragen().size(), 1u) << meldungen.Texte().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(meldungen.Anfragen()[0].text.startsWith(
+        QStringLiteral("Die Klimadaten der Klimaregion 7 konnten nicht gelesen werden. Die Datei „")));
+    EXPECT_EQ(H().Klimazone, 7);
+    ASSERT_TRUE(rahmen->OnFileSave());
+    EXPECT_TRUE(test::LiesDatei(pfad).contains("<Klimazone>7</Klimazone>"));
 }
 
 TEST_F(Hauptfenster, StartPageLinksOpenProjectsWithAnyCharacters)

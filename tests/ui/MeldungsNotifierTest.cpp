@@ -2,6 +2,7 @@
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "platform/SkriptMeldungen.h"
+#include "support/Ausgabedatei.h"
 #include "ui/MeldungsNotifier.h"
 
 #include <QAbstractButton>
@@ -57,10 +58,8 @@ TEST(MeldungsNotifier, TheQuestionThatDeletesAllVariantsDefaultsToNo)
     ASSERT_NE(box->defaultButton(), nullptr);
     EXPECT_EQ(box->standardButton(box->defaultButton()), QMessageBox::No);
     EXPECT_EQ(box->defaultButton()->text(), QString("Nein"));
-    if (const QByteArray ordner = qgetenv("ZEVA_BILDER_ORDNER"); !ordner.isEmpty()) {
-        box->show();
-        box->grab().save(QString::fromLocal8Bit(ordner) + "/loeschfrage_varianten.png");
-    }
+    box->show();
+    EXPECT_TRUE(box->grab().save(test::Ausgabedatei(QStringLiteral("zeva-loeschfrage-varianten.png"))));
 }
 
 } // namespace
