@@ -43,6 +43,7 @@ Haus& Haus::operator=(const Haus& quelle)
     Varianten = quelle.Varianten;
     Klimazone = quelle.Klimazone;
     m_bKlimadatenGeladen = quelle.m_bKlimadatenGeladen;
+    m_bKlimafehlerGemeldet = quelle.m_bKlimafehlerGemeldet;
 
     m_aFlachdach = quelle.m_aFlachdach;
     m_aSteildach = quelle.m_aSteildach;
@@ -103,6 +104,7 @@ Haus& Haus::operator=(const Haus& quelle)
 
 int Haus::LeseKlimadaten(int zone)
 {
+    m_bKlimafehlerGemeldet = false;
     if (zone < 1 || zone > KlimazonenAnzahl) {
         Klimazone = KlimazoneKeine;
         m_bKlimadatenGeladen = false;
@@ -117,8 +119,9 @@ int Haus::LeseKlimadaten(int zone)
 
 void Haus::MeldeUngeleseneKlimadaten(Notifier& notifier) const
 {
-    if (Klimazone == KlimazoneKeine || m_bKlimadatenGeladen)
+    if (Klimazone == KlimazoneKeine || m_bKlimadatenGeladen || m_bKlimafehlerGemeldet)
         return;
+    m_bKlimafehlerGemeldet = true;
     notifier.Nachricht("Die Klimadaten der Klimaregion " + std::to_string(Klimazone) +
                            " konnten nicht gelesen werden. " + KlimaLesefehler(KlimaDatei(), Klimazone) +
                            "\nDie Klimaregion bleibt erhalten; ohne Klimadaten kann der Wärmebedarf nicht "

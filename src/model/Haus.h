@@ -156,8 +156,10 @@ public:
     // them says they are missing while they are not.
     bool KlimadatenGeladen() const { return m_bKlimadatenGeladen; }
     // Tells the user once, when the house has a zone whose tables could not
-    // be read, which folder or file failed and why.
+    // be read, which folder or file failed and why. The figures that need
+    // the tables then do not say it again (KlimafehlerGemeldet).
     void MeldeUngeleseneKlimadaten(Notifier& notifier) const;
+    bool KlimafehlerGemeldet() const { return m_bKlimafehlerGemeldet; }
 
     // Number of building states: the existing building and the variants.
     int AnzahlZustaende() const { return Varianten + 1; }
@@ -433,6 +435,7 @@ private:
 
     Bilanzteile m_Bilanzteile;
     bool m_bKlimadatenGeladen = false;
+    mutable bool m_bKlimafehlerGemeldet = false;
 };
 
 } // namespace zeva

@@ -48,7 +48,8 @@ constexpr double FaktorDecke = 0.8; // whatever the ceiling borders
 double Haus::MonatsbilanzEnEV(Notifier& notifier)
 {
     if (!KlimadatenGeladen()) {
-        MeldeFehlendeKlimadaten(notifier, "EnEV");
+        if (!KlimafehlerGemeldet())
+            MeldeFehlendeKlimadaten(notifier, "EnEV");
         return 0;
     }
     DBedarf& bedarf = m_aBedarf[0];

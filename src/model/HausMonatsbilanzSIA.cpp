@@ -61,7 +61,8 @@ double Haus::MonatsbilanzSIA(Notifier& notifier)
     // for the other method and the standard heat load.
     const double thetaI = InnentemperaturSIA;
     if (!KlimadatenGeladen()) {
-        MeldeFehlendeKlimadaten(notifier, "SIA");
+        if (!KlimafehlerGemeldet())
+            MeldeFehlendeKlimadaten(notifier, "SIA");
         return 0;
     }
     DBedarf& bedarf = m_aBedarf[0];

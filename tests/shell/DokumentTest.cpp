@@ -74,6 +74,8 @@ protected:
     void SetUp() override
     {
         test::LeeresProfil();
+        // The climate files lie beside the program, not beside the tests.
+        SetzeKlimaOrdner(std::filesystem::path(ZEVA_DATA_DIR) / "klima");
         ordner = QDir::current().absoluteFilePath(
             QStringLiteral("dok-%1").arg(testing::UnitTest::GetInstance()->current_test_info()->name()));
         QDir(ordner).removeRecursively();
@@ -82,6 +84,7 @@ protected:
         dok.OnNewDocument();
         umgebung.protokoll.clear();
     }
+    void TearDown() override { SetzeKlimaOrdner({}); }
     QString Pfad(const QString& name) const { return QDir(ordner).filePath(name); }
 
     int Phase() const { return HausAnbindung::Phase(dok.HausRef()); }
@@ -284,7 +287,6 @@ TEST_F(DokumentTest, UnreadableClimateTablesKeepTheZoneAndSayWhy)
         EXPECT_TRUE(test::LiesDatei(pfad).contains("<Klimazone>7</Klimazone>"));
         EXPECT_EQ(meldungen.Anfragen().size(), 1u) << "told once";
     }
-    SetzeKlimaOrdner({});
 }
 
 TEST_F(DokumentTest, SavingToZvaWritesVzaAndTakesThatName)
