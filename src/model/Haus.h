@@ -133,9 +133,9 @@ public:
     // documents carry 1 to 9.
     static constexpr std::int32_t AktuelleVersion = 10;
 
-    // A new house: the defaults below, the climate data of zone 13 (the
-    // zone stays 13 without its tables when the climate file cannot be
-    // read), one zone, one heating and one demand record.
+    // A new house: the defaults below, the climate data of zone 13 (or
+    // Klimazone 0 when the climate file cannot be read: the default is no
+    // choice of the user), one zone, one heating and one demand record.
     Haus();
     // An empty house (no zones, dormers or roofs) that then takes what the
     // assignment takes from the source.
@@ -154,7 +154,7 @@ public:
     int LeseKlimadaten(int zone);
     // Whether the tables of Klimazone are loaded; every figure that needs
     // them says they are missing while they are not.
-    bool KlimadatenGeladen() const { return m_bKlimadatenGeladen; }
+    bool KlimadatenGeladen() const { return Klimazone != KlimazoneKeine && Klimazone != m_nUngeleseneZone; }
     // Tells the user once, when the house has a zone whose tables could not
     // be read, which folder or file failed and why. The figures that need
     // the tables then do not say it again (KlimafehlerGemeldet).
@@ -434,7 +434,8 @@ private:
     double JahresbilanzWSVO95();                 // 2 "WSVO´95"
 
     Bilanzteile m_Bilanzteile;
-    bool m_bKlimadatenGeladen = false;
+    // The zone whose tables the last read could not load; 0 when it could.
+    std::int32_t m_nUngeleseneZone = KlimazoneKeine;
     mutable bool m_bKlimafehlerGemeldet = false;
 };
 

@@ -163,9 +163,10 @@ TEST(Klimadaten, HausSetztKlimazone)
 TEST(Klimadaten, ZwoelfBloeckeLassenZone13Scheitern)
 {
     const KlimaOrdnerFuer ordner(Schreibe("zwoelf", LiesText(Fixturen / "zwoelf_zonen.rdt")));
-    // The zone is the house's even without its tables.
+    // A new house has no zone without its tables; a zone read later is
+    // the house's even without its tables.
     Haus haus;
-    EXPECT_EQ(haus.Klimazone, 13);
+    EXPECT_EQ(haus.Klimazone, 0);
     EXPECT_FALSE(haus.KlimadatenGeladen());
     ASSERT_EQ(haus.LeseKlimadaten(5), 5);
     EXPECT_TRUE(haus.KlimadatenGeladen());
@@ -313,7 +314,7 @@ TEST(Klimadaten, FehlendeDateiBehaeltDieZoneOhneTabellen)
 {
     const KlimaOrdnerFuer ordner(test::ProcessTempDir() / "gibt_es_nicht");
     Haus haus;
-    EXPECT_EQ(haus.Klimazone, 13);
+    EXPECT_EQ(haus.Klimazone, 0) << "a new house's default is no choice of the user";
     EXPECT_FALSE(haus.KlimadatenGeladen());
     // Nothing was loaded: the tables are zero, not left undefined.
     for (int z = 0; z < 8; ++z)
