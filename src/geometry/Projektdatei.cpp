@@ -144,8 +144,9 @@ std::unique_ptr<Haus> LeseAltesProjekt(BinaryArchive& ar, DOptionen& optionen, N
         throw BinaryArchiveError(fehler.what(), ar.Position());
     }
 
-    // The whole file was read; only now is the user told about roofs that
-    // are left out.
+    // The whole file was read; only now is the user told about climate
+    // tables that could not be read and roofs that are left out.
+    haus->MeldeUngeleseneKlimadaten(notifier);
     EntferneBeschaedigteDaecher(haus->m_aDach, notifier);
     if (haus->DaecherAusLinienOffen) {
         DaecherAusLinien(*haus);

@@ -36,7 +36,6 @@ namespace zeva {
 namespace {
 
 constexpr int MaxNamen = 60;
-constexpr int VerteilungZentral = 2;
 constexpr const char* ErforderlichText = "kW (Erforderlich: %1 kW)";
 
 } // namespace
@@ -121,7 +120,7 @@ CHeizungEingabeDlg::CHeizungEingabeDlg(CMainFrame& rahmen) : CSchrittseite(rahme
     // and the page stays narrow enough for a small screen.
     m_Verteilung->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_Verteilung->setMinimumContentsLength(
-        static_cast<int>(QString::fromUtf8(Verteilungsarten[VerteilungZentral].text).size()) + 1);
+        static_cast<int>(QString::fromUtf8(Verteilungsarten[VerteilungZentralheizung].text).size()) + 1);
     m_Verteilung->view()->setMinimumWidth(m_Verteilung->fontMetrics().horizontalAdvance(
                                               QString::fromUtf8(Verteilungsarten[1].text)) +
                                           24);
@@ -206,15 +205,15 @@ CHeizungEingabeDlg::~CHeizungEingabeDlg()
 
 void CHeizungEingabeDlg::DoDataExchange(DatenAustausch& dx)
 {
-    dx.Zahl(m_WirkungsgradEdit, m_Wirkungsgrad, 0, 100);
-    dx.Zahl(m_EinschaltdauerEdit, m_Einschaltdauer, 0, 8760);
-    dx.Zahl(m_NutzungsgradEdit, m_Kesselnutzungsgrad, 0, 120);
-    dx.Zahl(m_VerteilungEdit, m_Verteilungsnutzungsgrad, 0, 100);
+    dx.Zahl(m_WirkungsgradEdit, m_Wirkungsgrad, 0, HoechsterNutzungsgrad);
+    dx.Zahl(m_EinschaltdauerEdit, m_Einschaltdauer, 0, HoechsteEinschaltdauer);
+    dx.Zahl(m_NutzungsgradEdit, m_Kesselnutzungsgrad, 0, HoechsterKesselnutzungsgrad);
+    dx.Zahl(m_VerteilungEdit, m_Verteilungsnutzungsgrad, 0, HoechsterNutzungsgrad);
     dx.Zahl(m_NennleistungEdit, m_Nennleistung);
     dx.Text(m_BezeichnungEdit, m_Bezeichnung, MaxNamen);
-    dx.Zahl(m_AbgasEdit, m_Abgasverlust, 0, 100);
-    dx.Zahl(m_BereitschaftEdit, m_Bereitschaftsverlust, 0, 100);
-    dx.Zahl(m_StrahlungEdit, m_Strahlungsverlust, 0, 100);
+    dx.Zahl(m_AbgasEdit, m_Abgasverlust, 0, HoechsterVerlust);
+    dx.Zahl(m_BereitschaftEdit, m_Bereitschaftsverlust, 0, HoechsterVerlust);
+    dx.Zahl(m_StrahlungEdit, m_Strahlungsverlust, 0, HoechsterVerlust);
     dx.Text(m_Waermeerzeugerliste, m_Waermeerzeuger, MaxNamen);
     dx.Kontrollkaestchen(m_Sanierbar, m_bSanierbar);
     dx.Kontrollkaestchen(m_SanierungErforderlich, m_bSanierungErforderlich);
@@ -247,10 +246,11 @@ bool CHeizungEingabeDlg::OnInitDialog()
     m_Brennstoff->setCurrentIndex(brennstoff >= 0 && brennstoff < m_Brennstoff->count() ? brennstoff : -1);
     ZeigeVerteilung(QString::fromStdString(m_Heizung.Heizungsverteilung));
 
-    MeldungsNotifier notifier(this);
-    m_nErforderlicheLeistung = static_cast<int>(std::ceil(h.BerechneNormwaermebedarf(0, notifier)));
-    m_Erforderlich->setText(QString::fromLatin1(ErforderlichText).arg(m_nErforderlicheLeistung));
-    if (m_Nennleistung < 0.0001)
+    BerechneErforderlicheLeistung();
+    // A record without a nominal power shows the required one, as the
+    // page's own figure: it follows the house until the user types one.
+    const bool eigeneNennleistung = m_Nennleistung < 0.0001;
+    if (eigeneNennleistung)
         m_Nennleistung = m_nErforderlicheLeistung;
 
     if (m_Heizung.Einzelheiz != 0) {
@@ -264,17 +264,61 @@ bool CHeizungEingabeDlg::OnInitDialog()
         m_Waermeerzeuger.clear();
         m_Bezeichnung = m_Heizung.Name;
         m_Wirkungsgrad = 0;
-        OnZentralheizung();
+        // The stored distribution as it is, an empty text included: the
+        // page offers no entry for it, and shows the efficiency the house
+        // computes with.
+        m_Verteilung->setCurrentIndex(-1);
+        ZeigeVerteilung(QString::fromStdString(m_Heizung.Heizungsverteilung));
     }
     m_Kesselbeschreibung = m_Heizung.Langtext;
     AktiviereHeizsystem();
     UpdateData(false);
     m_bZeigtFelder = false;
+    m_EigeneNennleistung = eigeneNennleistung ? m_NennleistungEdit->text() : QString();
     PruefeWeiter();
     if (m_Zentral->isChecked())
         BerechneKesselnutzungsgrad();
     m_Geladen = Eingaben();
+    m_bInitialisiert = true;
     return true;
+}
+
+void CHeizungEingabeDlg::BerechneErforderlicheLeistung()
+{
+    MeldungsNotifier notifier(this);
+    m_nErforderlicheLeistung = static_cast<int>(std::ceil(HausRef().BerechneNormwaermebedarf(0, notifier)));
+    m_Erforderlich->setText(QString::fromLatin1(ErforderlichText).arg(m_nErforderlicheLeistung));
+}
+
+void CHeizungEingabeDlg::showEvent(QShowEvent* ereignis)
+{
+    // The first showing fills the page; every later one finds a house that
+    // may have changed since (heights, components, windows): the required
+    // power is the house's of now, and a nominal power the user has not
+    // given takes it, as the page's own figure and not as a change.
+    const bool schonGefuellt = m_bInitialisiert;
+    CSchrittseite::showEvent(ereignis);
+    if (!schonGefuellt)
+        return;
+    BerechneErforderlicheLeistung();
+    if (EigeneNennleistung())
+        ZeigeEigeneNennleistung();
+}
+
+void CHeizungEingabeDlg::ZeigeEigeneNennleistung()
+{
+    m_Nennleistung = m_nErforderlicheLeistung;
+    m_bZeigtFelder = true;
+    m_NennleistungEdit->setText(AustauschZahlText(m_Nennleistung));
+    m_bZeigtFelder = false;
+    m_EigeneNennleistung = m_NennleistungEdit->text();
+    if (m_Zentral->isChecked())
+        BerechneKesselnutzungsgrad();
+}
+
+bool CHeizungEingabeDlg::EigeneNennleistung() const
+{
+    return !m_EigeneNennleistung.isNull() && m_NennleistungEdit->text() == m_EigeneNennleistung;
 }
 
 QStringList CHeizungEingabeDlg::Eingaben() const
@@ -286,7 +330,11 @@ QStringList CHeizungEingabeDlg::Eingaben() const
                   QString::fromStdString(m_Kesselbeschreibung)};
     if (m_Einzel->isChecked())
         return e << m_Waermeerzeugerliste->currentText() << m_WirkungsgradEdit->text();
-    e << m_BezeichnungEdit->text() << m_NennleistungEdit->text() << m_EinschaltdauerEdit->text()
+    // The required power the page shows for a record without one is no
+    // entry of the user, whatever the house requires at the moment.
+    e << m_BezeichnungEdit->text()
+      << (EigeneNennleistung() ? QStringLiteral("(erforderlich)") : m_NennleistungEdit->text())
+      << m_EinschaltdauerEdit->text()
       << m_Verteilung->currentText() << m_VerteilungEdit->text();
     bool verluste = false;
     for (QLineEdit* feld : {m_AbgasEdit, m_StrahlungEdit, m_BereitschaftEdit}) {
@@ -359,7 +407,7 @@ void CHeizungEingabeDlg::OnZentralheizung()
     m_Waermeerzeuger.clear();
     AktiviereHeizsystem();
     if (m_Heizung.Heizungsverteilung.empty()) {
-        m_Verteilung->setCurrentIndex(VerteilungZentral);
+        m_Verteilung->setCurrentIndex(VerteilungZentralheizung);
         OnSelchangeVerteilung();
     } else {
         ZeigeVerteilung(QString::fromStdString(m_Heizung.Heizungsverteilung));
@@ -581,6 +629,8 @@ void CHeizungEingabeDlg::OnWeiter()
             return;
         }
         h.m_aHeizung[0] = k;
+        // The record now has the nominal power the page showed.
+        m_EigeneNennleistung = QString();
         Dokument().SetModifiedFlag();
     }
     m_Geladen = Eingaben();

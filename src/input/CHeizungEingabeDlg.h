@@ -45,9 +45,16 @@ protected:
     void DoDataExchange(DatenAustausch& dx) override;
     // Enter only marks the project modified.
     void OnOK() override;
+    void showEvent(QShowEvent* ereignis) override;
 
 private:
     void ZeigeFelder();
+    // The house's standard heat load rounded up to whole kW, into the page.
+    void BerechneErforderlicheLeistung();
+    // Whether the nominal power shown is the page's own figure (the record
+    // has none and the user typed none), and writing the required power so.
+    bool EigeneNennleistung() const;
+    void ZeigeEigeneNennleistung();
     void AktiviereHeizsystem();
     void PruefeWeiter();
     void FuelleWaermeerzeuger();
@@ -102,6 +109,10 @@ private:
     QStringList m_Geladen;
     std::string m_Kesselbeschreibung;
     int m_nErforderlicheLeistung = 0;
+    // The text of the nominal power field while it shows the required power
+    // for a record without one; null when the record has its own.
+    QString m_EigeneNennleistung;
+    bool m_bInitialisiert = false;
 
     QRadioButton* m_Einzel;
     QRadioButton* m_Zentral;

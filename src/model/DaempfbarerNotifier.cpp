@@ -20,6 +20,14 @@ bool DaempfbarerNotifier::Frage(const std::string& text)
     return false;
 }
 
+bool DaempfbarerNotifier::FrageZerstoerend(const std::string& text)
+{
+    if (!IstStumm())
+        return m_ziel.FrageZerstoerend(text);
+    Merke(text);
+    return false;
+}
+
 void DaempfbarerNotifier::VergissVerschluckte()
 {
     m_texte.clear();

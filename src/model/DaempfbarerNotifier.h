@@ -19,6 +19,7 @@ public:
 
     void Nachricht(const std::string& text, Art art) override;
     bool Frage(const std::string& text) override;
+    bool FrageZerstoerend(const std::string& text) override;
 
     bool IstStumm() const { return m_stumm > 0; }
 

@@ -28,12 +28,18 @@ bool KesselDecktNormwaermebedarf(double normwaermebedarfKW, const DHeizung& heiz
     return !(normwaermebedarfKW > heizung.Nennwaermeleistung);
 }
 
+void SetzeNeubauheizung(DHeizung& heizung)
+{
+    const Verteilungsart& art = Verteilungsarten[VerteilungZentralheizung];
+    heizung.Einzelheiz = 0;
+    heizung.Heizungsverteilung = art.text;
+    heizung.Verteilungsnutzungsgrad = art.prozent * 0.01;
+}
+
 bool KesselkennwerteBrauchbar(const Kesselkennwerte& k)
 {
-    const auto prozent = [](double x) { return x >= 0 && x <= 100; };
-    return k.verteilungsnutzungsgrad > 1 && prozent(k.abgasverlust) && prozent(k.strahlungsverlust) &&
-           prozent(k.bereitschaftsverlust) && k.nennleistung > 0.1 && k.einschaltdauer >= 0 &&
-           k.einschaltdauer <= 8760;
+    return KesselfelderBrauchbar(k.nennleistung, k.einschaltdauer, k.abgasverlust, k.strahlungsverlust,
+                                 k.bereitschaftsverlust, k.verteilungsnutzungsgrad);
 }
 
 std::optional<double> KesselnutzungsgradAusVerlusten(double q, const Kesselkennwerte& k, DHeizung& heizung)

@@ -4,6 +4,7 @@
 // show and ask.
 #include "model/DFenster.h"
 #include "model/DHeizung.h"
+#include "model/Heizungsgrenzen.h"
 #include "model/Plane.h"
 
 #include <optional>
@@ -47,6 +48,15 @@ inline constexpr Verteilungsart Verteilungsarten[4] = {
     {"Blockheizung (Wärmeerzeugung für mehrere Gebäude)", 93},
 };
 
+// The entry a central heating's page offers first: the heating inside the
+// building.
+inline constexpr int VerteilungZentralheizung = 2;
+
+// A new house's heating: a central heating with the distribution its page
+// offers first and that entry's efficiency, so that the page shows what the
+// house computes with.
+void SetzeNeubauheizung(DHeizung& heizung);
+
 // The single-room heaters of each fuel (Brennstoff code) with their
 // efficiency in per cent; the fuels 4 to 7 have none.
 struct Einzelheizgeraet {
@@ -85,9 +95,8 @@ struct Kesselkennwerte {
     double verteilungsnutzungsgrad = 0;
 };
 
-// Whether the fields can give an annual efficiency at all, before the heat
-// balance is asked: distribution above 1 %, each loss from 0 to 100 %, power
-// above 0.1 kW and 0 to 8760 hours.
+// Whether the fields can give an annual efficiency at all
+// (KesselfelderBrauchbar).
 bool KesselkennwerteBrauchbar(const Kesselkennwerte& k);
 
 // The boiler's annual efficiency in per cent (4 significant digits) for the

@@ -1,10 +1,19 @@
 #include "model/Haus.h"
 
+#include "model/Notifier.h"
+
+#include <string>
+
 namespace zeva {
 
 Haus::Haus()
 {
-    LeseKlimadaten(KlimazoneDIN4108);
+    // The default zone is no choice of the user: without its tables a new
+    // house has none, and the project page asks for one.
+    if (LeseKlimadaten(KlimazoneDIN4108) != KlimazoneKeine && !KlimadatenGeladen()) {
+        Klimazone = KlimazoneKeine;
+        m_nUngeleseneZone = KlimazoneKeine;
+    }
     m_aHeizung.SetSize(1);
     m_aBedarf.SetSize(1);
     m_aZone.SetSize(1);
@@ -38,6 +47,8 @@ Haus& Haus::operator=(const Haus& quelle)
     Monatstage = quelle.Monatstage;
     Varianten = quelle.Varianten;
     Klimazone = quelle.Klimazone;
+    m_nUngeleseneZone = quelle.m_nUngeleseneZone;
+    m_bKlimafehlerGemeldet = quelle.m_bKlimafehlerGemeldet;
 
     m_aFlachdach = quelle.m_aFlachdach;
     m_aSteildach = quelle.m_aSteildach;
@@ -98,12 +109,30 @@ Haus& Haus::operator=(const Haus& quelle)
 
 int Haus::LeseKlimadaten(int zone)
 {
-    if (zone < 1 || zone > KlimazonenAnzahl || !LeseKlimablock(KlimaDatei(), zone, *this)) {
+    m_bKlimafehlerGemeldet = false;
+    m_nUngeleseneZone = KlimazoneKeine;
+    if (zone < 1 || zone > KlimazonenAnzahl) {
         Klimazone = KlimazoneKeine;
         return Klimazone;
     }
+    // The zone belongs to the document whether or not its tables can be
+    // read now: saving must not turn a missing file into "no zone".
     Klimazone = zone;
+    if (!LeseKlimablock(KlimaDatei(), zone, *this))
+        m_nUngeleseneZone = zone;
     return Klimazone;
+}
+
+void Haus::MeldeUngeleseneKlimadaten(Notifier& notifier) const
+{
+    if (Klimazone == KlimazoneKeine || KlimadatenGeladen() || m_bKlimafehlerGemeldet)
+        return;
+    m_bKlimafehlerGemeldet = true;
+    notifier.Nachricht("Die Klimadaten der Klimaregion " + std::to_string(Klimazone) +
+                           " konnten nicht gelesen werden. " + KlimaLesefehler(KlimaDatei(), Klimazone) +
+                           "\nDie Klimaregion bleibt erhalten; ohne Klimadaten kann der Wärmebedarf nicht "
+                           "berechnet werden.",
+                       Notifier::Art::Warnung);
 }
 
 } // namespace zeva

@@ -134,8 +134,8 @@ public:
     static constexpr std::int32_t AktuelleVersion = 10;
 
     // A new house: the defaults below, the climate data of zone 13 (or
-    // Klimazone 0 when the climate file cannot be read), one zone, one
-    // heating and one demand record.
+    // Klimazone 0 when the climate file cannot be read: the default is no
+    // choice of the user), one zone, one heating and one demand record.
     Haus();
     // An empty house (no zones, dormers or roofs) that then takes what the
     // assignment takes from the source.
@@ -147,10 +147,19 @@ public:
     ~Haus() override = default;
 
     // Loads the climate tables of the zone (1 to 13) from the climate file;
-    // sets Klimazone to the zone, or to 0 when the zone is out of range or
-    // the file cannot be read, and returns it. Shows nothing. Values read
-    // before a failure stay in the tables.
+    // sets Klimazone to the zone, or to 0 when the zone is out of range, and
+    // returns it. The zone is the document's: a file that cannot be read
+    // keeps it, without tables (KlimadatenGeladen false). Shows nothing.
+    // Values read before a failure stay in the tables.
     int LeseKlimadaten(int zone);
+    // Whether the tables of Klimazone are loaded; every figure that needs
+    // them says they are missing while they are not.
+    bool KlimadatenGeladen() const { return Klimazone != KlimazoneKeine && Klimazone != m_nUngeleseneZone; }
+    // Tells the user once, when the house has a zone whose tables could not
+    // be read, which folder or file failed and why. The figures that need
+    // the tables then do not say it again (KlimafehlerGemeldet).
+    void MeldeUngeleseneKlimadaten(Notifier& notifier) const;
+    bool KlimafehlerGemeldet() const { return m_bKlimafehlerGemeldet; }
 
     // Number of building states: the existing building and the variants.
     int AnzahlZustaende() const { return Varianten + 1; }
@@ -295,8 +304,8 @@ public:
 
     // The fix-up after the house element was read into a new house: below
     // Version 8 the wizard steps 11 and 12 become 13 and 14 becomes 15; the
-    // climate tables of the stored Klimazone are loaded (Klimazone 0 when
-    // they cannot be); roofs that cannot be used are dropped with a message
+    // climate tables of the stored Klimazone are loaded (the zone stays when
+    // they cannot be, and the user is told why); roofs that cannot be used are dropped with a message
     // each and the others are rebuilt from their stored members. The house
     // is then a document of the current version. The junctions between the
     // roofs need the roof geometry: the project loader runs them afterwards.
@@ -338,7 +347,7 @@ public:
     static constexpr std::int32_t Verwaltungsgebaeude = 2;
     double Etagenflaeche = 0;        // m²
     double Energiebezugsflaeche = 0; // m², heated floor area
-    // 1 to 12 the climate regions, 13 DIN V 4108-6, 0 no climate data.
+    // 1 to 12 the climate regions, 13 DIN V 4108-6, 0 none.
     std::int32_t Klimazone = KlimazoneDIN4108;
     double Innentemperatur = 19;    // °C
     double Luftwechsel = 0.8;       // 1/h
@@ -425,6 +434,9 @@ private:
     double JahresbilanzWSVO95();                 // 2 "WSVO´95"
 
     Bilanzteile m_Bilanzteile;
+    // The zone whose tables the last read could not load; 0 when it could.
+    std::int32_t m_nUngeleseneZone = KlimazoneKeine;
+    mutable bool m_bKlimafehlerGemeldet = false;
 };
 
 } // namespace zeva

@@ -180,7 +180,7 @@ double Haus::BerechneNormwaermebedarf(int n, Notifier& notifier)
     }
 
     double thetaE = 0;
-    if (Klimazone == KlimazoneKeine || !Auslegungstemperatur(Klimazone, thetaE)) {
+    if (!KlimadatenGeladen() || !Auslegungstemperatur(Klimazone, thetaE)) {
         notifier.Nachricht("Die Datei KLIMA.RDT konnte nicht geöffnet werden oder ist beschädigt. Berechnung des "
                            "Normwärmebedarfs nicht möglich.",
                            Notifier::Art::Warnung);

@@ -11,8 +11,10 @@ void Haus::NachLaden(Notifier& notifier)
     // house can be is refused, or brought within the editors' ranges.
     PruefeDokumentgrenzen(*this, notifier);
     Phase = dokumentversion::SchrittHeute(Version, Phase);
-    // The climate tables are not stored; a zone outside 1 to 13 leaves 0.
+    // The climate tables are not stored; a zone outside 1 to 13 leaves 0,
+    // tables that cannot be read keep the zone and are reported.
     LeseKlimadaten(Klimazone);
+    MeldeUngeleseneKlimadaten(notifier);
     // A roof whose points do not fit its form would break every geometric
     // operation on it; the rest of the project is still worth opening.
     EntferneBeschaedigteDaecher(m_aDach, notifier);

@@ -61,8 +61,9 @@ double Verlustdifferenz(double thetaI, double thetaE)
 
 double Haus::MonatsbilanzEnEV(Notifier& notifier)
 {
-    if (Klimazone == KlimazoneKeine) {
-        MeldeFehlendeKlimadaten(notifier, "EnEV");
+    if (!KlimadatenGeladen()) {
+        if (!KlimafehlerGemeldet())
+            MeldeFehlendeKlimadaten(notifier, "EnEV");
         return 0;
     }
     DBedarf& bedarf = m_aBedarf[0];

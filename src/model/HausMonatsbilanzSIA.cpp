@@ -60,8 +60,9 @@ double Haus::MonatsbilanzSIA(Notifier& notifier)
     // The method prescribes 20 °C; the user's Innentemperatur stays as it is
     // for the other method and the standard heat load.
     const double thetaI = InnentemperaturSIA;
-    if (Klimazone == KlimazoneKeine) {
-        MeldeFehlendeKlimadaten(notifier, "SIA");
+    if (!KlimadatenGeladen()) {
+        if (!KlimafehlerGemeldet())
+            MeldeFehlendeKlimadaten(notifier, "SIA");
         return 0;
     }
     DBedarf& bedarf = m_aBedarf[0];

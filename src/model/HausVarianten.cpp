@@ -274,8 +274,9 @@ bool Haus::BestandAendernErlaubt(bool fragen, Notifier& notifier, VariantenAnzei
         anzeige->AktualisiereBestandsbedarf();
     if (Varianten <= 0)
         return true;
-    if (fragen && !notifier.Frage("Für Änderungen am bestehenden Gebäude müssen alle\nSanierungsvarianten "
-                                  "gelöscht werden. Jetzt löschen?"))
+    if (fragen
+        && !notifier.FrageZerstoerend("Für Änderungen am bestehenden Gebäude müssen alle\nSanierungsvarianten "
+                                      "gelöscht werden. Jetzt löschen?"))
         return false;
     if (anzeige != nullptr)
         anzeige->BeendeVariantendialoge();

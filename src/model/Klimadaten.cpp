@@ -190,6 +190,20 @@ bool LeseKlimablock(const std::filesystem::path& datei, int zone, Klimadaten& ta
     return LeseKlimablock(in, zone, tabellen);
 }
 
+std::string KlimaLesefehler(const std::filesystem::path& datei, int zone)
+{
+    std::error_code fehler;
+    const std::filesystem::path ordner = datei.parent_path();
+    if (!std::filesystem::is_directory(ordner, fehler))
+        return "Der Ordner der Klimadaten „" + ordner.string() + "“ fehlt.";
+    if (!std::filesystem::exists(datei, fehler))
+        return "Die Datei „" + datei.string() + "“ fehlt.";
+    if (!std::ifstream(datei, std::ios::binary))
+        return "Die Datei „" + datei.string() + "“ kann nicht geöffnet werden.";
+    return "Die Datei „" + datei.string() + "“ enthält keine vollständigen Werte der Klimaregion " +
+           std::to_string(zone) + ".";
+}
+
 bool LeseKlimablock(std::istream& in, int zone, Klimadaten& tabellen)
 {
     if (zone < 1 || zone > KlimazonenAnzahl)

@@ -65,4 +65,10 @@ std::filesystem::path PlzDatei();   // <KlimaOrdner>/plz.rdt
 bool LeseKlimablock(const std::filesystem::path& datei, int zone, Klimadaten& tabellen);
 bool LeseKlimablock(std::istream& datei, int zone, Klimadaten& tabellen);
 
+// Why the block of the zone could not be loaded from the climate file, as a
+// German sentence naming the folder or the file: the folder is missing, the
+// file is missing or cannot be opened, or it holds no complete block of
+// that zone.
+std::string KlimaLesefehler(const std::filesystem::path& datei, int zone);
+
 } // namespace zeva

@@ -17,6 +17,11 @@ public:
 
     // Asks a Yes/No question; true for Yes.
     virtual bool Frage(const std::string& text) = 0;
+
+    // Asks a Yes/No question whose Yes destroys the user's input; a user
+    // interface makes No its default answer. Without that distinction it is
+    // an ordinary question.
+    virtual bool FrageZerstoerend(const std::string& text) { return Frage(text); }
 };
 
 // A notifier that shows nothing and answers every question with No; the

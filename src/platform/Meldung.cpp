@@ -128,4 +128,9 @@ bool Meldung::Frage(const QString& text, QMessageBox::StandardButton vorgabe, Sy
     return Zeige(text, QMessageBox::Yes | QMessageBox::No, symbol, vorgabe, eltern, titel) == QMessageBox::Yes;
 }
 
+bool Meldung::FrageZerstoerend(const QString& text, Symbol symbol, QWidget* eltern, const QString& titel)
+{
+    return Frage(text, QMessageBox::No, symbol, eltern, titel);
+}
+
 } // namespace zeva

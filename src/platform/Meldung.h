@@ -62,6 +62,12 @@ public:
                       Symbol symbol = Symbol::Vorgabe, QWidget* eltern = nullptr,
                       const QString& titel = QString());
 
+    // A Yes/No question whose Yes destroys what the user entered (deleting
+    // variants, dormers, inputs): No is always its default button, so that
+    // Enter never destroys anything. Every such question goes through here.
+    static bool FrageZerstoerend(const QString& text, Symbol symbol = Symbol::Vorgabe, QWidget* eltern = nullptr,
+                                 const QString& titel = QString());
+
     // The caption of boxes that name none; "ZEVA" at start.
     static QString Titel();
     static void SetzeTitel(const QString& titel);

@@ -168,6 +168,10 @@ void CBerechnungSanDlg::OnVerfahren(int index)
     }
     m_Grafik->setVisible(index != BerechnungWSVO95);
     Aktualisiere();
+    // The details of this variant show what the page shows.
+    if (auto* pane = dynamic_cast<CBedarfDlg*>(rahmen.Bedarfsfenster());
+        pane != nullptr && !pane->DokumentHaus() && pane->Variante() == Variante())
+        pane->Aktualisiere(&Arbeitshaus());
 }
 
 void CBerechnungSanDlg::OnDetails()

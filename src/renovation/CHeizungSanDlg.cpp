@@ -1,6 +1,7 @@
 #include "renovation/CHeizungSanDlg.h"
 
 #include "database/CHeizkesselSanDBDlg.h"
+#include "model/Heizungsgrenzen.h"
 #include "model/Haus.h"
 #include "model/Zahlentext.h"
 #include "platform/Meldung.h"
@@ -151,14 +152,15 @@ void CHeizungSanDlg::DoDataExchange(DatenAustausch& dx)
     dx.Zahl(m_LebensdauerEdit, m_Lebensdauer);
     dx.Text(m_BezeichnungEdit, m_Bezeichnung);
     dx.Zahl(m_NennleistungEdit, m_Nennleistung);
-    dx.Zahl(m_EinschaltdauerEdit, m_Einschaltdauer);
-    dx.Zahl(m_KesselnutzungsgradEdit, m_Kesselnutzungsgrad);
-    dx.Zahl(m_AbgasEdit, m_Abgas);
-    dx.Zahl(m_StrahlungEdit, m_Strahlung);
-    dx.Zahl(m_BereitschaftEdit, m_Bereitschaft);
-    dx.Zahl(m_VerteilungEdit, m_Verteilungsnutzungsgrad);
+    // The ranges of the existing heating's page: what a heating can be.
+    dx.Zahl(m_EinschaltdauerEdit, m_Einschaltdauer, 0, HoechsteEinschaltdauer);
+    dx.Zahl(m_KesselnutzungsgradEdit, m_Kesselnutzungsgrad, 0, HoechsterKesselnutzungsgrad);
+    dx.Zahl(m_AbgasEdit, m_Abgas, 0, HoechsterVerlust);
+    dx.Zahl(m_StrahlungEdit, m_Strahlung, 0, HoechsterVerlust);
+    dx.Zahl(m_BereitschaftEdit, m_Bereitschaft, 0, HoechsterVerlust);
+    dx.Zahl(m_VerteilungEdit, m_Verteilungsnutzungsgrad, 0, HoechsterNutzungsgrad);
     dx.Text(m_ErzeugerCombo, m_Waermeerzeuger);
-    dx.Zahl(m_WirkungsgradEdit, m_Wirkungsgrad, 0, 100);
+    dx.Zahl(m_WirkungsgradEdit, m_Wirkungsgrad, 0, HoechsterNutzungsgrad);
 }
 
 DHeizung* CHeizungSanDlg::Heizung() const
@@ -377,8 +379,12 @@ bool CHeizungSanDlg::PruefeSeite()
 
 void CHeizungSanDlg::OnAusDB()
 {
+    // What the page shows goes into the record first: the boiler dialog
+    // keeps what a boiler does not define (hours switched on, distribution
+    // and its efficiency) and filters by the power the house requires with
+    // that distribution.
     DHeizung* h = Heizung();
-    if (h == nullptr || !UpdateData(true))
+    if (h == nullptr || !UebernehmeHeizung())
         return;
     CHeizkesselSanDBDlg dialog(this);
     dialog.m_pOptionen = &Besitzer().Rahmen().Optionen();
@@ -389,6 +395,8 @@ void CHeizungSanDlg::OnAusDB()
     if (dialog.exec() == QDialog::Accepted) {
         *h = dialog.m_Heizung;
         ZeigeHeizung();
+        StillerNotifier still;
+        Arbeitshaus().BerechneBedarf(Variante(), still);
         Besitzer().AktualisiereDBKnoepfe();
     }
 }

@@ -338,8 +338,8 @@ void InstalliereVariantenfenster(CMainFrame& rahmen)
         const int n = dialog.exec();
         // Deleting cannot be undone: the user confirms it, No is the default.
         if (n >= 1 && n <= r->AktuellesHaus().Varianten
-            && !Meldung::Frage(QString::fromUtf8(CVarianteLoeschenDlg::FrageLoeschen).arg(n), QMessageBox::No,
-                               Meldung::Symbol::Frage, eltern))
+            && !Meldung::FrageZerstoerend(QString::fromUtf8(CVarianteLoeschenDlg::FrageLoeschen).arg(n),
+                                          Meldung::Symbol::Frage, eltern))
             return -1;
         return n;
     });

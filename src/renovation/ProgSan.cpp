@@ -172,7 +172,7 @@ int ProgSan::Optimiere(Notifier& anzeige)
         anzeige.Nachricht(TextWSVO, Notifier::Art::Warnung);
         return 0;
     }
-    if (m_Haus.Klimazone == KlimazoneKeine) {
+    if (!m_Haus.KlimadatenGeladen()) {
         MeldeFehlendeKlimadaten(anzeige, m_Haus.Berechnungsverfahren == BerechnungEnEV ? "EnEV" : "SIA");
         return 0;
     }

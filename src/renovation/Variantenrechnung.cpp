@@ -1,6 +1,7 @@
 #include "renovation/Variantenrechnung.h"
 
 #include "model/DOptionen.h"
+#include "model/Heizungsgrenzen.h"
 #include "model/Haus.h"
 #include "model/Kennzahlen.h"
 #include "model/Notifier.h"
@@ -101,10 +102,10 @@ bool DecktWaermebedarf(double nennleistung, double einschaltdauer, double d)
 
 bool KesselnutzungsgradBerechenbar(const Kesselfelder& k, double d)
 {
-    auto verlust = [](double v) { return v >= 0 && v <= 100; };
-    return k.verteilung > 1 && verlust(k.abgas) && verlust(k.strahlung) && verlust(k.bereitschaft) &&
-           k.nennleistung > 0.1 && k.einschaltdauer >= 0 && k.einschaltdauer <= 8760 &&
-           k.nennleistung * k.einschaltdauer * 3.6 > d && (k.abgas != 0 || k.strahlung != 0 || k.bereitschaft != 0);
+    return KesselfelderBrauchbar(k.nennleistung, k.einschaltdauer, k.abgas, k.strahlung, k.bereitschaft,
+                                 k.verteilung) &&
+           k.nennleistung * k.einschaltdauer * 3.6 > d &&
+           (k.abgas != 0 || k.strahlung != 0 || k.bereitschaft != 0);
 }
 
 // ----- calculation page -----------------------------------------------------------------

@@ -63,9 +63,8 @@ struct Kesselfelder {
 };
 
 // Whether the fields give a boiler whose annual efficiency can be worked out
-// for the heat demand d (MJ per year): distribution above 1 %, losses from 0
-// to 100 % with one of them not 0, power above 0.1 kW, switch-on time from 0
-// to 8760 h and power·time enough for d.
+// for the heat demand d (MJ per year): usable by the existing heating's rule
+// (KesselfelderBrauchbar), one loss not 0 and power·time enough for d.
 bool KesselnutzungsgradBerechenbar(const Kesselfelder& k, double d);
 // Whether a boiler of that power and switch-on time covers d (MJ per year).
 bool DecktWaermebedarf(double nennleistung, double einschaltdauer, double d);

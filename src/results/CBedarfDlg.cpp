@@ -118,9 +118,6 @@ bool CBedarfDlg::OnInitDialog()
 {
     CRightBaseDialog::OnInitDialog();
     Haus& haus = m_rahmen.AktuellesHaus();
-    const int verfahren = haus.Berechnungsverfahren;
-    m_Verfahren->setCurrentIndex(verfahren >= 0 && verfahren < m_Verfahren->count() ? verfahren : -1);
-    m_Grafik->setVisible(verfahren != BerechnungWSVO95);
     FuelleVarianten(haus);
     SetzeSpalten();
     Rechne(haus);
@@ -147,6 +144,11 @@ void CBedarfDlg::FuelleVarianten(const Haus& haus)
 
 void CBedarfDlg::Rechne(Haus& haus)
 {
+    // The method box names the method of the house computed, as the page's
+    // figures and its footer do.
+    const int verfahren = haus.Berechnungsverfahren;
+    m_Verfahren->setCurrentIndex(verfahren >= 0 && verfahren < m_Verfahren->count() ? verfahren : -1);
+    m_Grafik->setVisible(verfahren != BerechnungWSVO95);
     MeldungsNotifier notifier(this);
     haus.BerechneBedarf(m_nVariante, notifier);
     m_rahmen.AktualisiereBedarfsansicht(haus, m_nVariante);
@@ -168,8 +170,13 @@ void CBedarfDlg::SetzeVariante(int n)
 
 void CBedarfDlg::Aktualisiere()
 {
-    // The copy of a variant dialog no longer stands for what is shown.
-    m_pKopie.reset();
+    // The copy of a variant dialog still stands for the variant the pane is
+    // headed with: it follows the document's method and is computed anew.
+    if (m_pKopie) {
+        m_pKopie->Berechnungsverfahren = m_rahmen.AktuellesHaus().Berechnungsverfahren;
+        Rechne(*m_pKopie);
+        return;
+    }
     Rechne(m_rahmen.AktuellesHaus());
 }
 
@@ -205,8 +212,11 @@ void CBedarfDlg::OnVariante(int index)
     if (index < 0)
         return;
     m_nVariante = index;
-    // Computed anew: the stored record may belong to another method or to
-    // the building before its last change.
+    // Another state is the document's: the copy of a variant dialog gives
+    // way. Computed anew: the stored record may belong to another method or
+    // to the building before its last change.
+    m_pKopie.reset();
+    m_bDokumentHaus = true;
     Rechne(m_rahmen.AktuellesHaus());
 }
 
@@ -216,16 +226,18 @@ void CBedarfDlg::OnBerechnungsverfahren(int index)
         return;
     Haus& haus = m_rahmen.AktuellesHaus();
     const bool geaendert = haus.Berechnungsverfahren != index;
+    // The method is the document's; the copy of a variant dialog shows its
+    // variant under it.
     haus.Berechnungsverfahren = index;
-    m_Grafik->setVisible(index != BerechnungWSVO95);
-    // The method is the document's: the copy of a variant dialog gives way.
-    m_pKopie.reset();
+    if (m_pKopie)
+        m_pKopie->Berechnungsverfahren = index;
     if (geaendert) {
         m_rahmen.GetActiveDocument()->SetModifiedFlag(true);
-        // The left bar and the variant pane change method as well.
+        // The left bar, the variant pane and the open variant dialogs
+        // change method as well.
         m_rahmen.AktualisiereNachRechengrundlage();
     }
-    Rechne(haus);
+    Rechne(m_pKopie ? *m_pKopie : haus);
 }
 
 void CBedarfDlg::OnGrafik()

@@ -101,7 +101,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     ErzeugeMenue();
 
     m_Optionen = HausAnbindung::NeueOptionen();
-    HausAnbindung::LeseOptionenAusProfil(*m_Optionen);
+    HausAnbindung::SetzeNeueProjektoptionen(*m_Optionen);
 
     // The menus of the results are grey during the input.
     SetzeRechenmenues(false);
@@ -785,9 +785,9 @@ void CMainFrame::OnFileNew()
         ZeigeStartansichtWieder();
         return;
     }
-    // The profile's options count for a new project, read only now that the
-    // old project may go.
-    HausAnbindung::LeseOptionenAusProfil(*m_Optionen);
+    // A new project starts from the program's and the profile's defaults,
+    // set only now that the old project may go.
+    HausAnbindung::SetzeNeueProjektoptionen(*m_Optionen);
     EntferneAlleVarianten();
     // The document's new house hides the step windows and has them re-read it.
     m_pDoc->OnNewDocument();

@@ -2,13 +2,13 @@
 
 #include "geometry/Projektdatei.h"
 #include "model/DOptionen.h"
+#include "model/Eingabehilfen.h"
 #include "model/Haus.h"
 #include "shell/QtProfil.h"
 
 #include <string>
 
 namespace zeva {
-
 
 void HausLoescher::operator()(Haus* haus) const noexcept
 {
@@ -24,7 +24,9 @@ namespace HausAnbindung {
 
 HausZeiger NeuesHaus()
 {
-    return HausZeiger(new Haus());
+    HausZeiger haus(new Haus());
+    SetzeNeubauheizung(haus->m_aHeizung[0]);
+    return haus;
 }
 
 OptionenZeiger NeueOptionen()
@@ -41,6 +43,12 @@ void LeseOptionenAusProfil(DOptionen& optionen)
 {
     const QtProfil profil;
     optionen.LeseOptionen(profil);
+}
+
+void SetzeNeueProjektoptionen(DOptionen& optionen)
+{
+    optionen.SetzeStandard();
+    LeseOptionenAusProfil(optionen);
 }
 
 int Phase(const Haus& haus)

@@ -40,6 +40,9 @@ OptionenZeiger NeueOptionen();
 void KopiereOptionen(DOptionen& ziel, const DOptionen& quelle);
 // Reads the options from the profile (a missing value keeps the member).
 void LeseOptionenAusProfil(DOptionen& optionen);
+// The options a new project starts with: the program's defaults, then what
+// the profile stores as defaults; nothing of a project opened before.
+void SetzeNeueProjektoptionen(DOptionen& optionen);
 
 int Phase(const Haus& haus);
 void SetzePhase(Haus& haus, int phase);

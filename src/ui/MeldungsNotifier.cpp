@@ -20,4 +20,9 @@ bool MeldungsNotifier::Frage(const std::string& text)
     return Meldung::Frage(QString::fromStdString(text), QMessageBox::Yes, Meldung::Symbol::Vorgabe, m_eltern);
 }
 
+bool MeldungsNotifier::FrageZerstoerend(const std::string& text)
+{
+    return Meldung::FrageZerstoerend(QString::fromStdString(text), Meldung::Symbol::Vorgabe, m_eltern);
+}
+
 } // namespace zeva

@@ -2,7 +2,7 @@
 // The model's notifier shown through the message service: messages with the
 // OK button (information, exclamation or stop icon by their kind), questions
 // with Yes and No and the exclamation mark the service gives boxes without
-// an icon.
+// an icon; a question that destroys input has No as its default button.
 #include "model/Notifier.h"
 
 class QWidget;
@@ -15,6 +15,7 @@ public:
 
     void Nachricht(const std::string& text, Art art) override;
     bool Frage(const std::string& text) override;
+    bool FrageZerstoerend(const std::string& text) override;
 
 private:
     QWidget* m_eltern;

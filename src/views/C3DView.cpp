@@ -848,7 +848,7 @@ void C3DView::GaubenBefehl(int befehl)
         const int gaube = FindePlane(*haus, m_gewaehlt).GaubenID;
         if (GaubenIndexVon(*haus, gaube) < 0)
             break;
-        if (!Meldung::Frage(QString::fromUtf8(FrageGaubeLoeschen), QMessageBox::No, Meldung::Symbol::Frage, this))
+        if (!Meldung::FrageZerstoerend(QString::fromUtf8(FrageGaubeLoeschen), Meldung::Symbol::Frage, this))
             break;
         if (CZEVADoc* dok = rahmen->GetActiveDocument())
             dok->SetModifiedFlag(true);

@@ -269,7 +269,7 @@ void CEingabeAssistentDlg::OnZurueck()
         return;
     Haus& haus = m_pRahmen->AktuellesHaus();
     if (haus.Phase == 15) {
-        if (!Meldung::Frage(QString::fromUtf8(FrageZurueck), QMessageBox::No, Meldung::Symbol::Vorgabe, this))
+        if (!Meldung::FrageZerstoerend(QString::fromUtf8(FrageZurueck), Meldung::Symbol::Vorgabe, this))
             return;
         MeldungsNotifier notifier(m_pRahmen);
         haus.BestandAendernErlaubt(false, notifier, dynamic_cast<VariantenAnzeige*>(m_pRahmen));

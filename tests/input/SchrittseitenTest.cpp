@@ -1031,6 +1031,121 @@ TEST_F(Heizungsseite, WeiterMarksTheProjectAndAsksBeforeVariantsGo)
     EXPECT_TRUE(Dok().IsModified());
 }
 
+// The page shows exactly the distribution the house computes with: a new
+// house's default entry with its efficiency, a stored record's empty text
+// with its stored efficiency (no entry chosen for it), a stored entry. An
+// unchanged page leaves record and demand bit for bit as they were; a typed
+// change of another field stores the distribution as shown.
+TEST_F(Heizungsseite, ShowsAndStoresTheDistributionTheHouseComputesWith)
+{
+    const char* const zentral = "Zentralheizung (Wärmeerzeugung im Gebäude)";
+    const char* const block = "Blockheizung (Wärmeerzeugung für mehrere Gebäude)";
+    struct Fall {
+        const char* was;
+        bool neuesHaus;       // the record as a new house has it
+        const char* text;     // the distribution the record holds and the page shows
+        double eta;           // its efficiency, a fraction
+        const char* gezeigt;  // the field, per cent
+    };
+    const Fall faelle[] = {
+        {"neues Haus", true, zentral, 0.96, "96"},
+        {"gespeichert ohne Verteilung", false, "", 1.0, "100"},
+        {"gespeichert mit Eintrag", false, block, 0.93, "93"},
+    };
+    const DHeizung neu = H().m_aHeizung[0];
+    for (const bool getippt : {false, true})
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.was) + (getippt ? ", Name getippt" : ", unverändert"));
+            DHeizung k = neu;
+            if (!f.neuesHaus) {
+                k.Heizungsverteilung = f.text;
+                k.Verteilungsnutzungsgrad = f.eta;
+            }
+            k.Name = "Kessel";
+            k.Nennwaermeleistung = 30;
+            k.Jahresnutzungsgrad = 0.85;
+            H().m_aHeizung[0] = k;
+            seite = Zeige<CHeizungEingabeDlg>(17);
+            ASSERT_NE(seite, nullptr);
+            EXPECT_EQ(Feld(seite, 1154), QString::fromUtf8(f.text));
+            EXPECT_EQ(Feld(seite, 1153), QString::fromUtf8(f.gezeigt));
+            EXPECT_EQ(H().m_aHeizung[0].Heizungsverteilung, f.text);
+            EXPECT_EQ(H().m_aHeizung[0].Verteilungsnutzungsgrad, f.eta);
+
+            Haus vorher(H());
+            MeldungsNotifier n;
+            vorher.BerechneBedarf(0, n);
+            if (getippt)
+                Tippe(*seite, 1146, QStringLiteral("Anderer Kessel"));
+            Klicke(*seite, 1281);
+            ASSERT_EQ(H().Phase, 18);
+            const DHeizung& danach = H().m_aHeizung[0];
+            EXPECT_EQ(danach.Name, getippt ? "Anderer Kessel" : "Kessel");
+            EXPECT_EQ(danach.Heizungsverteilung, f.text);
+            EXPECT_EQ(danach.Verteilungsnutzungsgrad, f.eta);
+            // The name plays no part in the demand: bit for bit the same.
+            EXPECT_EQ(H().m_aBedarf[0].Brennstoffenergiebedarf, vorher.m_aBedarf[0].Brennstoffenergiebedarf);
+            EXPECT_EQ(H().m_aBedarf[0].Waermebedarf, vorher.m_aBedarf[0].Waermebedarf);
+        }
+}
+
+// The required power is the house's at every showing of the page, not only
+// when it first filled itself: a house that changed between two visits
+// shows its new figure, a nominal power the user has not given follows it,
+// and that is no change of the heating. One the user typed stays.
+TEST_F(Heizungsseite, TheRequiredPowerIsTheHousesAtEveryShowing)
+{
+    ASSERT_EQ(H().m_aHeizung[0].Nennwaermeleistung, 0);
+    EXPECT_EQ(Feld(seite, 1147), QString::number(erforderlich));
+    const auto zeigeWieder = [this] {
+        rahmen->VerbergeSchrittfenster();
+        H().Phase = 17;
+        rahmen->ZeigeSchritt();
+        ASSERT_TRUE(seite->isVisible());
+    };
+    rahmen->VerbergeSchrittfenster();
+    // A house twice as airy: the ventilation share of the heat load doubles.
+    H().Volumen *= 2;
+    MeldungsNotifier n;
+    const int jetzt = static_cast<int>(std::ceil(H().BerechneNormwaermebedarf(0, n)));
+    ASSERT_GT(jetzt, erforderlich);
+    zeigeWieder();
+    EXPECT_EQ(Feld(seite, 1339), QStringLiteral("kW (Erforderlich: %1 kW)").arg(jetzt));
+    EXPECT_EQ(Feld(seite, 1147), QString::number(jetzt));
+
+    // "Aus DB..." gives the boiler that power.
+    NimmKessel();
+    EXPECT_EQ(Feld(seite, 1147), QString::number(jetzt));
+
+    // A power the user typed is the user's.
+    Tippe(*seite, 1147, QStringLiteral("40"));
+    rahmen->VerbergeSchrittfenster();
+    H().Volumen /= 2;
+    zeigeWieder();
+    EXPECT_EQ(Feld(seite, 1339), QStringLiteral("kW (Erforderlich: %1 kW)").arg(erforderlich));
+    EXPECT_EQ(Feld(seite, 1147), QStringLiteral("40"));
+}
+
+// Unchanged, the page with the required power it shows for a record without
+// a nominal power goes on without writing the heating, also when the house
+// required another power at the page's first showing.
+TEST_F(Heizungsseite, ARequiredPowerFollowedIsNoChange)
+{
+    H().m_aHeizung[0].Name = "Kessel";
+    seite = Zeige<CHeizungEingabeDlg>(17);
+    rahmen->VerbergeSchrittfenster();
+    H().Volumen *= 2;
+    H().Phase = 17;
+    rahmen->ZeigeSchritt();
+    ASSERT_TRUE(seite->isVisible());
+    const DHeizung vorher = H().m_aHeizung[0];
+    Dok().SetModifiedFlag(false);
+    Klicke(*seite, 1281);
+    EXPECT_EQ(H().Phase, 18);
+    EXPECT_FALSE(Dok().IsModified());
+    EXPECT_EQ(H().m_aHeizung[0].Nennwaermeleistung, vorher.Nennwaermeleistung);
+}
+
 // The annual efficiency that the page derives from a boiler's losses follows
 // the demand of the moment: after a change of the method it is another
 // figure, but not the user's change. "&Weiter >>" without a change asks
@@ -1109,8 +1224,8 @@ TEST_F(Heizungsseite, ADerivedEfficiencyIsNoChangeAndNeinGoesOnWithTheStoredHeat
 }
 
 // A stored project at the heating step: "&Weiter >>" asks nothing and
-// keeps what the file holds, its empty distribution too, for which the page
-// offers the central one.
+// keeps what the file holds, its empty distribution too, which the page
+// shows with its stored efficiency.
 TEST_F(Schrittseiten, AStoredProjectAtTheHeatingStepAsksNothing)
 {
     ASSERT_TRUE(app->OpenDocumentFile(QStringLiteral(ZEVA_TEST_DATA_DIR "/projektkorpus/befuellt.vza")));
@@ -1121,6 +1236,9 @@ TEST_F(Schrittseiten, AStoredProjectAtTheHeatingStepAsksNothing)
     auto* seite = dynamic_cast<CHeizungEingabeDlg*>(rahmen->Schrittpanel(Panel::Heizung));
     ASSERT_NE(seite, nullptr);
     ASSERT_TRUE(seite->isVisible());
+    ASSERT_EQ(vorher.Verteilungsnutzungsgrad, 1.0);
+    EXPECT_EQ(Feld(seite, 1154), QString());
+    EXPECT_EQ(Feld(seite, 1153), QStringLiteral("100"));
     const std::size_t anfragen = meldungen.Anfragen().size();
     Klicke(*seite, 1281);
     EXPECT_EQ(meldungen.Anfragen().size(), anfragen);

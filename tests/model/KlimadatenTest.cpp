@@ -163,11 +163,16 @@ TEST(Klimadaten, HausSetztKlimazone)
 TEST(Klimadaten, ZwoelfBloeckeLassenZone13Scheitern)
 {
     const KlimaOrdnerFuer ordner(Schreibe("zwoelf", LiesText(Fixturen / "zwoelf_zonen.rdt")));
+    // A new house has no zone without its tables; a zone read later is
+    // the house's even without its tables.
     Haus haus;
     EXPECT_EQ(haus.Klimazone, 0);
+    EXPECT_FALSE(haus.KlimadatenGeladen());
     ASSERT_EQ(haus.LeseKlimadaten(5), 5);
-    EXPECT_EQ(haus.LeseKlimadaten(13), 0);
-    EXPECT_EQ(haus.Klimazone, 0);
+    EXPECT_TRUE(haus.KlimadatenGeladen());
+    EXPECT_EQ(haus.LeseKlimadaten(13), 13);
+    EXPECT_EQ(haus.Klimazone, 13);
+    EXPECT_FALSE(haus.KlimadatenGeladen());
     ErwarteZone(haus, 5, "vorige Zone bleibt");
 }
 
@@ -233,7 +238,8 @@ TEST(Klimadaten, AbgewandelteDateien)
         const KlimaOrdnerFuer ordner(Schreibe("abw", f.text(basis)));
         Haus haus;
         haus.LeseKlimadaten(f.zone);
-        EXPECT_EQ(haus.Klimazone, f.gelingt ? f.zone : 0) << f.name;
+        EXPECT_EQ(haus.Klimazone, f.zone) << f.name;
+        EXPECT_EQ(haus.KlimadatenGeladen(), f.gelingt) << f.name;
         if (f.gelingt)
             ErwarteZone(haus, f.zone, f.name);
     }
@@ -304,16 +310,18 @@ TEST(Klimadaten, ZahlenformenUnabhaengigVomLocale)
     }
 }
 
-TEST(Klimadaten, FehlendeDateiGibtZoneNull)
+TEST(Klimadaten, FehlendeDateiBehaeltDieZoneOhneTabellen)
 {
     const KlimaOrdnerFuer ordner(test::ProcessTempDir() / "gibt_es_nicht");
     Haus haus;
-    EXPECT_EQ(haus.Klimazone, 0);
+    EXPECT_EQ(haus.Klimazone, 0) << "a new house's default is no choice of the user";
+    EXPECT_FALSE(haus.KlimadatenGeladen());
     // Nothing was loaded: the tables are zero, not left undefined.
     for (int z = 0; z < 8; ++z)
         for (double w : haus.Zeile(z))
             EXPECT_EQ(w, 0);
-    EXPECT_EQ(haus.LeseKlimadaten(13), 0);
+    EXPECT_EQ(haus.LeseKlimadaten(13), 13);
+    EXPECT_FALSE(haus.KlimadatenGeladen());
 }
 
 // The file the program ships.

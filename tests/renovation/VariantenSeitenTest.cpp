@@ -11,6 +11,8 @@
 #include "renovation/CSanVariantenDlg.h"
 #include "renovation/Variantenrechnung.h"
 #include "results/CBedarfDlg.h"
+#include "results/CBedarfView.h"
+#include "results/Ergebnisseiten.h"
 #include "results/CDiagrammeDlg.h"
 #include "results/CEnergiebilanzDlg.h"
 #include "results/CGlaserDlg.h"
@@ -25,6 +27,10 @@
 #include "ui/CWertButton.h"
 
 #include <QStackedWidget>
+
+#include <functional>
+#include <regex>
+#include <string>
 
 namespace zeva::test {
 namespace {
@@ -100,6 +106,21 @@ protected:
     }
     static QString Feld(QWidget* seite, int id) { return FindeId<QLineEdit>(seite, id)->text(); }
     CSanVariantenDlg* Pane() const { return dynamic_cast<CSanVariantenDlg*>(rahmen->Variantenfenster()); }
+    // A new manual variant of an oil-heated house with an external wall
+    // insulation on its first wall, at the calculation page.
+    CSanierungVarianteDlg* VarianteMitWand()
+    {
+        H().m_aHeizung[0].Brennstoff = BrennstoffOel;
+        CSanierungVarianteDlg* d = NeuManuell();
+        if (d == nullptr)
+            return nullptr;
+        Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Wand);
+        Waehle(Liste(Seite(d, CSanierungVarianteDlg::Wand)), {0});
+        AusDB(Seite(d, CSanierungVarianteDlg::Wand), "WDVS EPS 12 cm");
+        EXPECT_FALSE(d->Arbeitshaus().m_aWand[0].m_aSan[static_cast<std::size_t>(d->Variante())].IstLeer());
+        Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Berechnung);
+        return d;
+    }
     // The text a value field shows for a number.
     static QString WertText(double wert, std::uint16_t stil)
     {
@@ -349,6 +370,138 @@ TEST_F(VariantenSeiten, HeatingPageDistributionEfficiencyAndTakeOver)
     EXPECT_EQ(Feld(seite, 1146), QString::fromStdString(bestand.Name));
 }
 
+// "Aus DB..." takes what a boiler of the data base defines (name, losses or
+// annual efficiency, price, life) and keeps what it does not: the hours
+// switched on, the kind of distribution and its efficiency as the user left
+// them on the page, in page and record, and the variant is computed with
+// them. The page's boiler before may be described by losses or by its
+// efficiency alone.
+TEST_F(VariantenSeiten, HeatingPageKeepsTheEnteredValuesWhenABoilerComesFromTheDataBase)
+{
+    struct Eingabe {
+        const char* was;
+        std::function<void(CHeizungSanDlg*)> tue;
+        int feld;                          // the page's field that shows it
+        const char* gezeigt;               // what it shows afterwards
+        double DHeizung::*wert;            // where the record keeps it
+        double erwartet;                   // in the record
+        double vorgabe;                    // what the page showed before the entry
+        const char* verteilung;            // the kind of distribution afterwards
+    };
+    const char* const zentral = "Zentralheizung (Wärmeerzeugung im Gebäude)";
+    const char* const block = "Blockheizung (Wärmeerzeugung für mehrere Gebäude)";
+    const Eingabe eingaben[] = {
+        {"Blockheizung",
+         [](CHeizungSanDlg* s) {
+             auto* art = FindeId<QComboBox>(s, 1154);
+             art->setCurrentIndex(3);
+             emit art->activated(3);
+         },
+         1153, "93", &DHeizung::Verteilungsnutzungsgrad, 0.93, 0.96, block},
+        {"Verteilungsnutzungsgrad getippt", [](CHeizungSanDlg* s) { Tippe(s, 1153, "90"); }, 1153, "90",
+         &DHeizung::Verteilungsnutzungsgrad, 0.90, 0.96, zentral},
+        {"Einschaltdauer getippt", [](CHeizungSanDlg* s) { Tippe(s, 1148, "5000"); }, 1148, "5000",
+         &DHeizung::Bereitschaftszeit, 5000, 8760, zentral},
+    };
+    struct Kessel {
+        const char* was;
+        std::function<void(CHeizungSanDlg*)> tue;
+    };
+    const Kessel kessel[] = {
+        {"mit Verlusten",
+         [](CHeizungSanDlg* s) {
+             Tippe(s, 1147, "20");
+             Tippe(s, 1149, "8");
+             Tippe(s, 1150, "1");
+             Tippe(s, 1151, "1");
+         }},
+        {"ohne Verluste", [](CHeizungSanDlg* s) { Tippe(s, 1152, "90"); }},
+    };
+    for (const Kessel& k : kessel)
+        for (const Eingabe& e : eingaben) {
+            SCOPED_TRACE(std::string(k.was) + ", " + e.was);
+            CSanierungVarianteDlg* d = NeuManuell();
+            ASSERT_NE(d, nullptr);
+            const int n = d->Variante();
+            Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Heizung);
+            CHeizungSanDlg* seite = HeizungSeite(d);
+            ASSERT_NE(seite, nullptr);
+            auto* art = FindeId<QComboBox>(seite, 1154);
+            art->setCurrentIndex(2);
+            emit art->activated(2);
+            Tippe(seite, 1148, "8760");
+            k.tue(seite);
+            e.tue(seite);
+
+            const QString name = KesselAusDB(seite);
+            ASSERT_FALSE(name.isEmpty());
+            const DHeizung& h = d->Arbeitshaus().m_aHeizung[static_cast<std::size_t>(n)];
+            EXPECT_EQ(h.Name, name.toStdString()) << "the boiler was taken";
+            EXPECT_EQ(Feld(seite, e.feld), e.gezeigt) << "the page keeps the entry";
+            EXPECT_DOUBLE_EQ(h.*e.wert, e.erwartet) << "the record keeps the entry";
+            EXPECT_EQ(art->currentText().toStdString(), e.verteilung);
+            EXPECT_EQ(h.Heizungsverteilung, e.verteilung);
+
+            // The variant is computed with the entry, not with what the page
+            // showed before it.
+            ASSERT_TRUE(seite->UebernehmeHeizung());
+            StillerNotifier still;
+            Haus mitEingabe = d->Arbeitshaus();
+            mitEingabe.BerechneBedarf(n, still);
+            Haus ohneEingabe = d->Arbeitshaus();
+            ohneEingabe.m_aHeizung[static_cast<std::size_t>(n)].*e.wert = e.vorgabe;
+            ohneEingabe.BerechneBedarf(n, still);
+            const double bedarf = d->Arbeitshaus().m_aBedarf[static_cast<std::size_t>(n)].Brennstoffenergiebedarf;
+            EXPECT_EQ(bedarf, mitEingabe.m_aBedarf[static_cast<std::size_t>(n)].Brennstoffenergiebedarf);
+            if (e.wert == &DHeizung::Verteilungsnutzungsgrad)
+                EXPECT_NE(bedarf, ohneEingabe.m_aBedarf[static_cast<std::size_t>(n)].Brennstoffenergiebedarf);
+            d->OnCancel();
+        }
+}
+
+// An annual efficiency no boiler reaches on any fuel is refused with the
+// data exchange's prompt, by the range the existing heating's page has; the
+// record keeps what it had.
+TEST_F(VariantenSeiten, HeatingPageRefusesAnImpossibleEfficiency)
+{
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    const int n = d->Variante();
+    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Heizung);
+    CHeizungSanDlg* seite = HeizungSeite(d);
+    ASSERT_NE(seite, nullptr);
+    const DHeizung vorher = d->Arbeitshaus().m_aHeizung[static_cast<std::size_t>(n)];
+    struct Fall {
+        int feld;
+        const char* text;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {1152, "500", "Geben Sie eine Zahl zwischen 0 und 120 ein."},
+        {1153, "150", "Geben Sie eine Zahl zwischen 0 und 100 ein."},
+        {1148, "9000", "Geben Sie eine Zahl zwischen 0 und 8760 ein."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        const QString alt = Feld(seite, f.feld);
+        Tippe(seite, f.feld, f.text);
+        const std::size_t anfragen = meldungen.Anfragen().size();
+        EXPECT_FALSE(seite->UebernehmeHeizung());
+        ASSERT_EQ(meldungen.Anfragen().size(), anfragen + 1);
+        EXPECT_EQ(meldungen.Anfragen().back().text, QString::fromUtf8(f.meldung));
+        const DHeizung& h = d->Arbeitshaus().m_aHeizung[static_cast<std::size_t>(n)];
+        EXPECT_EQ(h.Jahresnutzungsgrad, vorher.Jahresnutzungsgrad);
+        EXPECT_EQ(h.Verteilungsnutzungsgrad, vorher.Verteilungsnutzungsgrad);
+        EXPECT_EQ(h.Bereitschaftszeit, vorher.Bereitschaftszeit);
+        Tippe(seite, f.feld, alt);
+    }
+    // 108 % for a condensing boiler is taken.
+    Tippe(seite, 1152, "108");
+    EXPECT_TRUE(seite->UebernehmeHeizung());
+    EXPECT_DOUBLE_EQ(d->Arbeitshaus().m_aHeizung[static_cast<std::size_t>(n)].Jahresnutzungsgrad, 1.08);
+    d->OnCancel();
+}
+
 TEST_F(VariantenSeiten, HeatingPageSingleRoomWoodStove)
 {
     DHeizung& alt = H().m_aHeizung[0];
@@ -471,15 +624,9 @@ TEST_F(VariantenSeiten, ComputingTheExistingStateElsewhereKeepsTheVariantsJudgem
 
 TEST_F(VariantenSeiten, CalculationPageFollowsTheWorkingCopyAndTheMethod)
 {
-    H().m_aHeizung[0].Brennstoff = BrennstoffOel;
-    CSanierungVarianteDlg* d = NeuManuell();
+    CSanierungVarianteDlg* d = VarianteMitWand();
     ASSERT_NE(d, nullptr);
     const int n = d->Variante();
-    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Wand);
-    Waehle(Liste(Seite(d, CSanierungVarianteDlg::Wand)), {0});
-    AusDB(Seite(d, CSanierungVarianteDlg::Wand), "WDVS EPS 12 cm");
-    ASSERT_FALSE(d->Arbeitshaus().m_aWand[0].m_aSan[static_cast<std::size_t>(n)].IstLeer());
-    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Berechnung);
     CBerechnungSanDlg* seite = BerechnungSeite(d);
     ASSERT_NE(seite, nullptr);
     test::Bild(*d, "variante-berechnung");
@@ -535,6 +682,77 @@ TEST_F(VariantenSeiten, CalculationPageFollowsTheWorkingCopyAndTheMethod)
     EXPECT_EQ(pane->Variante(), n);
     EXPECT_EQ(&H(), dokHaus);
     EXPECT_TRUE(H().m_aWand[0].m_aSan[static_cast<std::size_t>(n)].IstLeer());
+    d->OnCancel();
+}
+
+// The value of the row with that label on a result page ("" when missing).
+std::string Zeilenwert(const std::string& seite, const std::string& name)
+{
+    const std::regex muster("<td class=\"dataName\">" + name + "</td><td class=\"dataValue\">([^<]*)</td>");
+    std::smatch treffer;
+    return std::regex_search(seite, treffer, muster) ? std::string(treffer[1]) : std::string();
+}
+
+// "Details..." of the variant dialog shows the variant the pane is headed
+// with, whichever box changes the method afterwards (the calculation page's
+// or the pane's own): its figures are those of the dialog's measures under
+// the new method, and box, figures and the page's footer name that method.
+TEST_F(VariantenSeiten, DetailsShowTheVariantUnderTheMethodChosenAfterwards)
+{
+    CSanierungVarianteDlg* d = VarianteMitWand();
+    ASSERT_NE(d, nullptr);
+    const int n = d->Variante();
+    CBerechnungSanDlg* seite = BerechnungSeite(d);
+    ASSERT_NE(seite, nullptr);
+    FindeId<QPushButton>(seite, 1219)->click();
+    auto* pane = dynamic_cast<CBedarfDlg*>(rahmen->Bedarfsfenster());
+    ASSERT_NE(pane, nullptr);
+    auto* ansicht = dynamic_cast<CBedarfView*>(rahmen->Bedarfsansicht());
+    ASSERT_NE(ansicht, nullptr);
+
+    struct Schritt {
+        const char* weg;
+        QComboBox* box;
+        int verfahren;
+        const char* fusszeile;
+    };
+    const char* const sia = "Nach der Norm SIA 380/1";
+    const char* const enev = "Nach der Energieeinsparverordnung (EnEV)";
+    const Schritt schritte[] = {
+        {"Berechnungsseite", FindeId<QComboBox>(seite, 1005), 1, sia},
+        {"Berechnungsseite", FindeId<QComboBox>(seite, 1005), 0, enev},
+        {"Bedarfsfenster", FindeId<QComboBox>(pane, 1005), 1, sia},
+        {"Bedarfsfenster", FindeId<QComboBox>(pane, 1005), 0, enev},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(std::string(s.weg) + " " + std::to_string(s.verfahren));
+        ASSERT_NE(s.box, nullptr);
+        s.box->setCurrentIndex(s.verfahren);
+        emit s.box->activated(s.verfahren);
+        ASSERT_EQ(rahmen->Bedarfsfenster(), pane);
+        EXPECT_EQ(pane->Variante(), n);
+        EXPECT_EQ(FindeId<QComboBox>(pane, 1258)->currentText(), QStringLiteral("Variante %1").arg(n));
+        EXPECT_EQ(FindeId<QComboBox>(pane, 1005)->currentIndex(), s.verfahren);
+        EXPECT_EQ(FindeId<QComboBox>(seite, 1005)->currentIndex(), s.verfahren);
+        const std::string& text = ansicht->Seite();
+        EXPECT_NE(text.find(">Variante " + std::to_string(n) + "<"), std::string::npos);
+        EXPECT_NE(text.find(s.fusszeile), std::string::npos);
+        EXPECT_EQ(text.find(s.verfahren == 1 ? enev : sia), std::string::npos) << "one method only";
+
+        // The dialog's measures under that method, not the existing building.
+        StillerNotifier still;
+        Haus variante = d->Arbeitshaus();
+        variante.Berechnungsverfahren = s.verfahren;
+        variante.BerechneBedarf(n, still);
+        Haus bestand = d->Arbeitshaus();
+        bestand.Berechnungsverfahren = s.verfahren;
+        bestand.BerechneBedarf(0, still);
+        const std::size_t k = static_cast<std::size_t>(n);
+        EXPECT_EQ(Zeilenwert(text, "Wärmeverluste Wand"), Werttext(variante.m_aBedarf[k].Wandsumme));
+        EXPECT_NE(Werttext(variante.m_aBedarf[k].Wandsumme), Werttext(bestand.m_aBedarf[0].Wandsumme));
+        if (s.verfahren == 1 && std::string(s.weg) == "Bedarfsfenster")
+            test::Bild(*rahmen, "details-nach-verfahrenswechsel");
+    }
     d->OnCancel();
 }
 

@@ -445,12 +445,19 @@ TEST_F(Ergebnisse, CopyModeShowsItsOwnCopyAndLeavesTheDocumentsHouse)
     EXPECT_EQ(Dok().GetHaus(), dokumentHaus);
     EXPECT_EQ(H().m_aWand[0].kWert, 1.0);
 
-    // A method change is the document's: page and chart show its house.
+    // A method change is the document's, and the copy the pane stands for
+    // shows under it: page and chart keep showing the copy.
     Waehle(Verfahren(), 1);
-    EXPECT_EQ(Zeilenwert(Seite()->Seite(), "Wärmeverluste Wand"), Modellwert(0, &DBedarf::Wandsumme));
+    EXPECT_EQ(H().Berechnungsverfahren, 1);
+    erwartet.Berechnungsverfahren = 1;
+    erwartet.BerechneBedarf(0, notifier);
+    EXPECT_EQ(Zeilenwert(Seite()->Seite(), "Wärmeverluste Wand"), Werttext(erwartet.m_aBedarf[0].Wandsumme));
+    EXPECT_EQ(Verfahren()->currentIndex(), 1);
     Element<QPushButton>(1177)->click();
     ASSERT_EQ(gezeichnet.size(), 2u);
-    EXPECT_EQ(haeuser[1], dokumentHaus);
+    EXPECT_EQ(gezeichnet[1], 3);
+    EXPECT_NE(haeuser[1], dokumentHaus);
+    EXPECT_EQ(H().m_aWand[0].kWert, 1.0);
 }
 
 TEST_F(Ergebnisse, FileNewAndOpenCloseThePaneThePageAndTheAreasView)

@@ -10,6 +10,8 @@
 #include "shell/CZEVADoc.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
+#include "model/Klimadaten.h"
+#include "model/Notifier.h"
 #include "shell/HausAnbindung.h"
 #include "support/AllocationFault.h"
 
@@ -21,7 +23,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 #include <sys/resource.h>
 
 namespace zeva {
@@ -74,6 +79,8 @@ protected:
     void SetUp() override
     {
         test::LeeresProfil();
+        // The climate files lie beside the program, not beside the tests.
+        SetzeKlimaOrdner(std::filesystem::path(ZEVA_DATA_DIR) / "klima");
         ordner = QDir::current().absoluteFilePath(
             QStringLiteral("dok-%1").arg(testing::UnitTest::GetInstance()->current_test_info()->name()));
         QDir(ordner).removeRecursively();
@@ -82,6 +89,7 @@ protected:
         dok.OnNewDocument();
         umgebung.protokoll.clear();
     }
+    void TearDown() override { SetzeKlimaOrdner({}); }
     QString Pfad(const QString& name) const { return QDir(ordner).filePath(name); }
 
     int Phase() const { return HausAnbindung::Phase(dok.HausRef()); }
@@ -222,6 +230,68 @@ TEST_F(DokumentTest, OpeningTakesTheProjectsOptionsAndAFailedOpenKeepsThem)
     SkriptMeldungen meldungen;
     EXPECT_FALSE(dok.OeffneDatei(Pfad(QStringLiteral("kaputt.vza"))));
     EXPECT_DOUBLE_EQ(umgebung.optionen->Brennstoffkosten1, 0.07);
+}
+
+// The climate zone is the document's: climate tables that cannot be read
+// keep it, the user is told once which folder or file failed and why, the
+// figures that need the tables say they are missing, and saving keeps the
+// zone.
+TEST_F(DokumentTest, UnreadableClimateTablesKeepTheZoneAndSayWhy)
+{
+    const QString pfad = Pfad(QStringLiteral("Zone7.vza"));
+    QString xml = test::ProjektXml(QStringLiteral("Zone 7"), 19);
+    xml.replace(QStringLiteral("</Baujahr>"), QStringLiteral("</Baujahr><Klimazone>7</Klimazone>"));
+    const std::filesystem::path basis = std::filesystem::path(ordner.toStdU16String());
+    const std::filesystem::path leer = basis / "klima-leer";
+    const std::filesystem::path kaputt = basis / "klima-kaputt";
+    std::filesystem::create_directories(leer);
+    std::filesystem::create_directories(kaputt);
+    test::SchreibeDatei(QString::fromStdU16String((kaputt / "klima.rdt").u16string()), "1 2 3\n");
+    const std::string schluss =
+        "\nDie Klimaregion bleibt erhalten; ohne Klimadaten kann der Wärmebedarf nicht berechnet werden.";
+    struct Fall {
+        const char* was;
+        std::filesystem::path ordner;
+        std::string grund;
+    };
+    const Fall faelle[] = {
+        {"leerer Ordner", leer, "Die Datei „" + (leer / "klima.rdt").string() + "“ fehlt."},
+        {"fehlender Ordner", basis / "fehlt",
+         "Der Ordner der Klimadaten „" + (basis / "fehlt").string() + "“ fehlt."},
+        {"beschädigte Datei", kaputt,
+         "Die Datei „" + (kaputt / "klima.rdt").string() + "“ enthält keine vollständigen Werte der Klimaregion 7."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        test::SchreibeDatei(pfad, xml.toUtf8());
+        SetzeKlimaOrdner(f.ordner);
+        SkriptMeldungen meldungen;
+        ASSERT_TRUE(dok.OeffneDatei(pfad));
+        ASSERT_EQ(meldungen.Anfragen().size(), 1u);
+        EXPECT_EQ(meldungen.Anfragen()[0].text.toStdString(),
+                  "Die Klimadaten der Klimaregion 7 konnten nicht gelesen werden. " + f.grund + schluss);
+        Haus& h = dok.HausRef();
+        EXPECT_EQ(h.Klimazone, 7);
+        EXPECT_FALSE(h.KlimadatenGeladen());
+
+        // The figures that need the tables say so instead of computing
+        // with no climate at all.
+        class Mitschrift final : public Notifier {
+        public:
+            void Nachricht(const std::string& text, Art) override { texte.push_back(text); }
+            bool Frage(const std::string&) override { return false; }
+            std::vector<std::string> texte;
+        } mitschrift;
+        EXPECT_EQ(h.BerechneNormwaermebedarf(0, mitschrift), 0);
+        ASSERT_EQ(mitschrift.texte.size(), 1u);
+        EXPECT_EQ(mitschrift.texte[0], "Die Datei KLIMA.RDT konnte nicht geöffnet werden oder ist beschädigt. "
+                                       "Berechnung des Normwärmebedarfs nicht möglich.");
+
+        dok.SetModifiedFlag(true);
+        ASSERT_TRUE(dok.DoFileSave());
+        EXPECT_TRUE(test::LiesDatei(pfad).contains("<Klimazone>7</Klimazone>"));
+        EXPECT_EQ(meldungen.Anfragen().size(), 1u) << "told once";
+    }
 }
 
 TEST_F(DokumentTest, SavingToZvaWritesVzaAndTakesThatName)

@@ -331,6 +331,15 @@ TEST_F(Eingabe, APitchedRoofHouseWalksFromTheStartPageToTheEndAndBack)
          }},
         {17, "3D", "Heizung", "Projekt (2)", StatusHeizung, panel, Weiter::Knopf, 18,
          [&](QWidget* heizung) {
+             // On the first visit already the page shows the power the
+             // house requires (the step took the windows off their walls).
+             Haus netto(H());
+             netto.BerechneNettoflaechen();
+             MeldungsNotifier rechner;
+             const int kW = static_cast<int>(std::ceil(netto.BerechneNormwaermebedarf(0, rechner)));
+             EXPECT_GT(kW, 0);
+             EXPECT_EQ(Text(heizung, 1339), QStringLiteral("kW (Erforderlich: %1 kW)").arg(kW));
+             EXPECT_EQ(Text(heizung, 1147), QString::number(kW));
              // The boiler from the data base: the page then can go on.
              EXPECT_FALSE(FindeId<QPushButton>(heizung, 1281)->isEnabled());
              test::BeiModalemDialog([](QDialog* d) {
@@ -344,6 +353,7 @@ TEST_F(Eingabe, APitchedRoofHouseWalksFromTheStartPageToTheEndAndBack)
              });
              QTest::mouseClick(FindeId<QPushButton>(heizung, 1118), Qt::LeftButton);
              EXPECT_EQ(Text(heizung, 1146), QStringLiteral("Gaskessel, Verluste"));
+             EXPECT_EQ(Text(heizung, 1147), QString::number(kW)) << "the house's power, not 0";
              Bild(heizung, "schritt17");
              // The kind of distribution reads whole in the closed box.
              auto* verteilung = FindeId<QComboBox>(heizung, 1154);

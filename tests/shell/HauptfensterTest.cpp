@@ -13,6 +13,7 @@
 #include "shell/Vorschaufabrik.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
+#include "model/Klimadaten.h"
 #include "shell/QtProfil.h"
 #include "ui/CHideBar.h"
 #include "ui/CRollupCtrl.h"
@@ -33,6 +34,9 @@
 #include <QToolBar>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
 
 namespace zeva {
 namespace {
@@ -457,6 +461,64 @@ TEST_F(Hauptfenster, FileNewOnAChangedProjectAsksAndReadsTheProfileOnlyOnYes)
     EXPECT_DOUBLE_EQ(rahmen->Optionen().Brennstoffkosten1, 0.09);
     ASSERT_NE(rahmen->Intro(), nullptr);
     EXPECT_TRUE(rahmen->Intro()->isVisible());
+}
+
+// "Datei → Neu" starts from the program's defaults and then from what the
+// profile stores as defaults: nothing of a project opened before (its fuel
+// prices, its optimiser settings) reaches the new one.
+TEST_F(Hauptfenster, FileNewStartsFromTheDefaultsNotFromThePreviousProject)
+{
+    struct Fall {
+        const char* was;
+        std::function<void()> profil;
+        std::function<void(DOptionen&)> erwartet;
+    };
+    const Fall faelle[] = {
+        {"leeres Profil", [] {}, [](DOptionen&) {}},
+        {"gespeicherter Gaspreis",
+         [] {
+             QtProfil profil;
+             ASSERT_TRUE(SchreibeProfilDouble(profil, "Optionen", "mk_Preis0", 0.09));
+         },
+         [](DOptionen& o) { o.Brennstoffkosten1 = 0.09; }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        test::LeeresProfil();
+        f.profil();
+        ASSERT_TRUE(app->OpenDocumentFile(QStringLiteral(ZEVA_TEST_DATA_DIR "/projektkorpus/befuellt.vza")));
+        ASSERT_DOUBLE_EQ(rahmen->Optionen().Brennstoffkosten1, 0.035) << "the project's gas price";
+        ASSERT_FALSE(rahmen->Optionen() == DOptionen());
+        Dok().SetModifiedFlag(false);
+        rahmen->Befehl(ID_FILE_NEW);
+        DOptionen erwartet; // the program's defaults
+        f.erwartet(erwartet);
+        EXPECT_TRUE(rahmen->Optionen() == erwartet);
+        EXPECT_DOUBLE_EQ(rahmen->Optionen().Brennstoffkosten1, erwartet.Brennstoffkosten1);
+        EXPECT_EQ(rahmen->Optionen().Sanierungsalgorithmus, erwartet.Sanierungsalgorithmus);
+        EXPECT_EQ(rahmen->Optionen().Grenze, erwartet.Grenze);
+    }
+}
+
+// A finished project whose climate tables cannot be read (an empty climate
+// folder) opens with one message that names the file, keeps its zone, and
+// saves it.
+TEST_F(Hauptfenster, AProjectWithoutItsClimateTablesOpensWithOneMessageAndKeepsItsZone)
+{
+    const QString pfad = test::Datei(QStringLiteral("zone7.vza"));
+    QString xml = test::ProjektXml(QStringLiteral("Zone 7"), 19);
+    xml.replace(QStringLiteral("</Baujahr>"), QStringLiteral("</Baujahr><Klimazone>7</Klimazone>"));
+    test::SchreibeDatei(pfad, xml.toUtf8());
+    const std::filesystem::path leer = std::filesystem::path(QDir::currentPath().toStdU16String()) / "klima-leer";
+    std::filesystem::create_directories(leer);
+    SetzeKlimaOrdner(leer);
+    ASSERT_TRUE(app->OpenDocumentFile(pfad));
+    ASSERT_EQ(meldungen.Anfragen().size(), 1u) << meldungen.Texte().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(meldungen.Anfragen()[0].text.startsWith(
+        QStringLiteral("Die Klimadaten der Klimaregion 7 konnten nicht gelesen werden. Die Datei „")));
+    EXPECT_EQ(H().Klimazone, 7);
+    ASSERT_TRUE(rahmen->OnFileSave());
+    EXPECT_TRUE(test::LiesDatei(pfad).contains("<Klimazone>7</Klimazone>"));
 }
 
 TEST_F(Hauptfenster, StartPageLinksOpenProjectsWithAnyCharacters)

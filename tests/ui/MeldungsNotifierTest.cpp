@@ -1,7 +1,11 @@
 // The model's notifier reaches the user through the message service.
+#include "model/DOptionen.h"
+#include "model/Haus.h"
 #include "platform/SkriptMeldungen.h"
+#include "support/Ausgabedatei.h"
 #include "ui/MeldungsNotifier.h"
 
+#include <QAbstractButton>
 #include <gtest/gtest.h>
 
 namespace zeva {
@@ -28,6 +32,34 @@ TEST(MeldungsNotifier, MessagesAndQuestionsGoThroughTheMessageService)
     EXPECT_EQ(frage.symbol, Meldung::Symbol::Ausruf);
     EXPECT_EQ(frage.titel, QString("ZEVA"));
     EXPECT_EQ(skript.Ungeplant(), 0);
+}
+
+// Deleting every variant cannot be undone: the question has No as its default
+// button, so that Enter keeps the variants. Deleting one variant, a dormer or
+// the 3D input asks the same way.
+TEST(MeldungsNotifier, TheQuestionThatDeletesAllVariantsDefaultsToNo)
+{
+    SkriptMeldungen skript; // nothing planned: the box answers with its default, as Enter does
+    Haus h;
+    h.NeueVariante(true, DOptionen());
+    h.NeueVariante(true, DOptionen());
+    MeldungsNotifier notifier;
+    EXPECT_FALSE(h.BestandAendernErlaubt(true, notifier));
+    EXPECT_EQ(h.Varianten, 2);
+    ASSERT_EQ(skript.Anfragen().size(), 1u);
+    const auto& frage = skript.Anfragen()[0];
+    EXPECT_EQ(frage.text, QString("Für Änderungen am bestehenden Gebäude müssen alle\nSanierungsvarianten "
+                                  "gelöscht werden. Jetzt löschen?"));
+    EXPECT_EQ(frage.knoepfe, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(frage.vorgabe, QMessageBox::No);
+
+    // The real box has the same default button.
+    std::unique_ptr<QMessageBox> box = Meldung::ErzeugeBox(frage);
+    ASSERT_NE(box->defaultButton(), nullptr);
+    EXPECT_EQ(box->standardButton(box->defaultButton()), QMessageBox::No);
+    EXPECT_EQ(box->defaultButton()->text(), QString("Nein"));
+    box->show();
+    EXPECT_TRUE(box->grab().save(test::Ausgabedatei(QStringLiteral("zeva-loeschfrage-varianten.png"))));
 }
 
 } // namespace
