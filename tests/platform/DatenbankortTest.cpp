@@ -684,7 +684,7 @@ TEST_F(DatenbankortTest, EveryKindOfDamageKeepsTheReadableRows)
         EXPECT_EQ(Oeffne(&fehler), kopie);
         const auto beiseite = Beiseitegelegte(kopie.parent_path());
         ASSERT_EQ(beiseite.size(), 1U);
-        EXPECT_EQ(Inhalt(beiseite[0]), beschaedigt);
+        EXPECT_TRUE(Inhalt(beiseite[0]) == beschaedigt);
         EXPECT_EQ(fehler.rfind("Die Datenbank \u201E" + kopie.string() + "\u201C ist beschädigt (", 0), 0U) << fehler;
         EXPECT_NE(fehler.find("\u201E" + beiseite[0].string() + "\u201C"), std::string::npos) << fehler;
         EXPECT_NE(fehler.find(fall.satz), std::string::npos) << fehler;
@@ -822,7 +822,7 @@ TEST_F(DatenbankortTest, ACopyInAFolderThatCannotBeWrittenIsReadOnlyWithAMessage
             << wahl.meldung;
         EXPECT_NE(wahl.meldung.find("eigene Einträge können nicht gespeichert werden"), std::string::npos);
         PruefeDeutsch(wahl.meldung);
-        EXPECT_EQ(Inhalt(kopie), vorher);
+        EXPECT_TRUE(Inhalt(kopie) == vorher);
         EXPECT_EQ(UebrigeDateien(), dateienVorher);
     }
     // Writable again: the next start renews it with the user's rows.
@@ -901,7 +901,7 @@ TEST_F(DatenbankortTest, AFailingSyncAbortsTheRenewalAndKeepsTheOldCopy)
             << fehler;
         EXPECT_NE(fehler.find("Ein-/Ausgabefehler"), std::string::npos) << fehler;
         PruefeDeutsch(fehler);
-        EXPECT_EQ(Inhalt(kopie), vorher);
+        EXPECT_TRUE(Inhalt(kopie) == vorher);
         EXPECT_EQ(UebrigeDateien(), NurKopieUndIhreDateien);
     }
 }
