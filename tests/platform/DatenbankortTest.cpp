@@ -2,15 +2,14 @@
 // templates that are never written; the user works on a copy in his data
 // folder, and a newer template gets a fresh copy that keeps his own rows.
 #include "platform/Datenbankort.h"
+#include "database/UnbeschreibbarerOrdner.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <sys/file.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -742,61 +741,6 @@ TEST_F(DatenbankortTest, TwoDamagesInOneSecondKeepBothSetAsideFiles)
               (std::vector<std::string>{"Erste Wand", "Zweite Wand"}));
 }
 
-// Makes a folder unwritable for everyone, root included: the immutable
-// attribute (no file can be made in it) for root, the permissions otherwise.
-// Gives the reason when it cannot.
-class Unbeschreibbar {
-public:
-    explicit Unbeschreibbar(fs::path ordner) : m_ordner(std::move(ordner))
-    {
-        if (::geteuid() != 0) {
-            fs::permissions(m_ordner, fs::perms::owner_read | fs::perms::owner_exec);
-            m_gesetzt = true;
-            return;
-        }
-        const int fd = ::open(m_ordner.c_str(), O_RDONLY | O_DIRECTORY);
-        int flags = 0;
-        if (fd < 0 || ::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) {
-            m_grund = std::string("FS_IOC_GETFLAGS: ") + std::strerror(errno);
-        } else {
-            flags |= FS_IMMUTABLE_FL;
-            if (::ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0)
-                m_grund = std::string("FS_IOC_SETFLAGS: ") + std::strerror(errno);
-            else
-                m_gesetzt = true;
-        }
-        if (fd >= 0)
-            ::close(fd);
-    }
-    ~Unbeschreibbar()
-    {
-        if (!m_gesetzt)
-            return;
-        if (::geteuid() != 0) {
-            fs::permissions(m_ordner, fs::perms::owner_all);
-            return;
-        }
-        const int fd = ::open(m_ordner.c_str(), O_RDONLY | O_DIRECTORY);
-        int flags = 0;
-        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags &= ~FS_IMMUTABLE_FL;
-            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-        }
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Unbeschreibbar(const Unbeschreibbar&) = delete;
-    Unbeschreibbar& operator=(const Unbeschreibbar&) = delete;
-
-    bool Gesetzt() const { return m_gesetzt; }
-    const std::string& Grund() const { return m_grund; }
-
-private:
-    fs::path m_ordner;
-    bool m_gesetzt = false;
-    std::string m_grund;
-};
-
 // The folder of an existing copy became unwritable: the copy is handed out
 // for reading only, with a German sentence saying why, and nothing is
 // written.
@@ -810,7 +754,7 @@ TEST_F(DatenbankortTest, ACopyInAFolderThatCannotBeWrittenIsReadOnlyWithAMessage
     // A newer template too: not even a renewal may be tried.
     NeueVorlage(BestandSchema, 10);
     {
-        const Unbeschreibbar schutz(kopie.parent_path());
+        const test::UnbeschreibbarerOrdner schutz(kopie.parent_path());
         if (!schutz.Gesetzt())
             GTEST_SKIP() << "the folder cannot be made unwritable here: " << schutz.Grund();
         const Datenbankwahl wahl = Datenbankdatei(ort, "Bestand2000.db");
