@@ -408,6 +408,7 @@ TEST_F(DatenbankortTest, ADamagedCopyIsSetAsideAndReplacedWithTheReadableRows)
         EXPECT_NE(fehler.find("\u201E" + kopie.string() + "\u201C"), std::string::npos) << fehler;
         EXPECT_NE(fehler.find("\u201E" + beiseite[0].string() + "\u201C"), std::string::npos) << fehler;
         EXPECT_NE(fehler.find("beschädigt"), std::string::npos) << fehler;
+        PruefeDeutsch(fehler);
 
         EXPECT_EQ(Zeilen(kopie, "PRAGMA quick_check"), std::vector<std::string>{"ok"});
         EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Wand] WHERE [Kategorie] = 1"),
@@ -847,6 +848,38 @@ TEST_F(DatenbankortTest, AFailingSyncAbortsTheRenewalAndKeepsTheOldCopy)
         PruefeDeutsch(fehler);
         EXPECT_TRUE(Inhalt(kopie) == vorher);
         EXPECT_EQ(UebrigeDateien(), NurKopieUndIhreDateien);
+    }
+}
+
+// The disk fails while a damaged copy is replaced: the damaged copy stays in
+// place untouched, the template is used for reading only, and the user reads
+// why in German.
+TEST_F(DatenbankortTest, AFailingSyncLeavesADamagedCopyInPlace)
+{
+    for (const char* muster : {".part-", ".neu-"}) {
+        SCOPED_TRACE(muster);
+        fs::remove_all(root);
+        Ausfuehren(vorlage, BestandSchema);
+        ASSERT_EQ(Oeffne(), kopie);
+        Ausfuehren(kopie, BenutzerZeilen);
+        Ausfuehren(kopie, "DROP TABLE [Heizkessel];");
+        const std::string vorher = Inhalt(kopie);
+        g_syncFehlerIn = muster;
+        std::string fehler;
+        const fs::path datei = Oeffne(&fehler);
+        g_syncFehlerIn = nullptr;
+        EXPECT_EQ(datei, vorlage);
+        EXPECT_EQ(fehler.rfind("Die Datenbank \u201E" + kopie.string() + "\u201C ist beschädigt (die Tabelle "
+                               "[Heizkessel] fehlt) und konnte nicht ersetzt werden (Ein-/Ausgabefehler des "
+                               "Datenträgers); sie bleibt unverändert liegen.",
+                               0),
+                  0U)
+            << fehler;
+        PruefeDeutsch(fehler);
+        EXPECT_TRUE(Inhalt(kopie) == vorher);
+        // A set-aside file made before the failure stays (it is never removed).
+        for (const auto& b : Beiseitegelegte(kopie.parent_path()))
+            EXPECT_TRUE(Inhalt(b) == vorher);
     }
 }
 
