@@ -588,6 +588,30 @@ TEST(HeizkesselSpeichernDlg, WaitsForAFuelAndKeepsTheInputAfterAFailedStore)
     EXPECT_EQ(test::Zeilen(pfad, "SELECT count(*) FROM [Heizkessel] WHERE length([Name]) = 40"), 0);
 }
 
+// The user stores a build-up and a boiler where nothing can be stored: both
+// dialogs stay open and nothing counts as stored.
+void VersucheWandUndKesselZuSpeichern(const char* bild)
+{
+    {
+        DWand wand;
+        wand.Name = "Meine Wand";
+        wand.m_Schichtaufbau.Add(Schicht("Mauerwerk", 0.24, 0.5));
+        CWandSpeichernDlg dlg(wand);
+        dlg.show();
+        ASSERT_TRUE(dlg.isVisible());
+        test::Bild(dlg, bild);
+        QTest::mouseClick(Knopf(dlg, 1), Qt::LeftButton);
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_FALSE(dlg.Gespeichert());
+    }
+    {
+        CHeizkesselSpeichernDlg dlg(Kessel(0.06, 0.01, 0.005, 0.85, 1));
+        dlg.show();
+        QTest::mouseClick(Knopf(dlg, 1), Qt::LeftButton);
+        EXPECT_TRUE(dlg.isVisible());
+    }
+}
+
 // No data folder can be made: the dialogs get the template beside the
 // program for reading only. The user is told once why nothing can be stored;
 // storing a build-up or a boiler is refused, and the
@@ -599,24 +623,7 @@ TEST(SpeichernDlg, TheTemplateHandedOutAsFallbackIsNeverWritten)
     const std::string vorher = test::OhneDatenordner::Inhalt(vorlage);
     SkriptMeldungen meldungen;
     const QString verweigert = QStringLiteral("Fehler: Datenbank kann nicht bearbeitet werden");
-    {
-        DWand wand;
-        wand.Name = "Meine Wand";
-        wand.m_Schichtaufbau.Add(Schicht("Mauerwerk", 0.24, 0.5));
-        CWandSpeichernDlg dlg(wand);
-        dlg.show();
-        ASSERT_TRUE(dlg.isVisible());
-        test::Bild(dlg, "speichern-nur-lesen");
-        QTest::mouseClick(Knopf(dlg, 1), Qt::LeftButton);
-        EXPECT_TRUE(dlg.isVisible());
-        EXPECT_FALSE(dlg.Gespeichert());
-    }
-    {
-        CHeizkesselSpeichernDlg dlg(Kessel(0.06, 0.01, 0.005, 0.85, 1));
-        dlg.show();
-        QTest::mouseClick(Knopf(dlg, 1), Qt::LeftButton);
-        EXPECT_TRUE(dlg.isVisible());
-    }
+    VersucheWandUndKesselZuSpeichern("speichern-nur-lesen");
     ASSERT_EQ(meldungen.Texte().size(), 3) << meldungen.Texte().join("\n").toStdString();
     const QString warum = meldungen.Texte()[0];
     EXPECT_TRUE(warum.contains(QString::fromStdString((ort.daten / "DB").string()))) << warum.toStdString();
@@ -651,23 +658,7 @@ TEST(SpeichernDlg, ACopyThatCannotBeWrittenIsSaidOnceAndNeverWritten)
     SetzeDatenbankort(ort);
     SkriptMeldungen meldungen;
     const QString verweigert = QStringLiteral("Fehler: Datenbank kann nicht bearbeitet werden");
-    {
-        DWand wand;
-        wand.Name = "Meine Wand";
-        wand.m_Schichtaufbau.Add(Schicht("Mauerwerk", 0.24, 0.5));
-        CWandSpeichernDlg dlg(wand);
-        dlg.show();
-        test::Bild(dlg, "speichern-kopie-nur-lesen");
-        QTest::mouseClick(Knopf(dlg, 1), Qt::LeftButton);
-        EXPECT_TRUE(dlg.isVisible());
-        EXPECT_FALSE(dlg.Gespeichert());
-    }
-    {
-        CHeizkesselSpeichernDlg dlg(Kessel(0.06, 0.01, 0.005, 0.85, 1));
-        dlg.show();
-        QTest::mouseClick(Knopf(dlg, 1), Qt::LeftButton);
-        EXPECT_TRUE(dlg.isVisible());
-    }
+    VersucheWandUndKesselZuSpeichern("speichern-kopie-nur-lesen");
     SetzeDatenbankort(std::nullopt);
     ASSERT_EQ(meldungen.Texte().size(), 3) << meldungen.Texte().join("\n").toStdString();
     const QString warum = meldungen.Texte()[0];

@@ -430,6 +430,28 @@ TEST_F(DatenbankortTest, ADamagedCopyIsSetAsideAndReplacedWithTheReadableRows)
     }
 }
 
+// Two programs (forked processes) that start `programm` at one moment, some
+// way after the forks; each must end with 0.
+void StarteZusammen(const std::function<int(int)>& programm)
+{
+    const auto start = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+    std::vector<pid_t> programme;
+    for (int i = 0; i < 2; ++i) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            std::this_thread::sleep_until(start);
+            ::_exit(programm(i));
+        }
+        programme.push_back(pid);
+    }
+    for (const pid_t pid : programme) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+}
+
 // Two programs started together after an update: both renew the same copies
 // at the same moment. One renews, the other finds the copy renewed; neither
 // reports a failure, and the copy holds the user's rows and the template's.
@@ -461,32 +483,18 @@ TEST_F(DatenbankortTest, TwoProgramsStartedTogetherLoseNoRow)
             fs::last_write_time(v, zeit + std::chrono::seconds(10));
         }
 
-        // Both start at one moment, some way after the forks.
-        const auto start = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
-        std::vector<pid_t> programme;
-        for (int i = 0; i < 2; ++i) {
-            const pid_t pid = ::fork();
-            ASSERT_GE(pid, 0);
-            if (pid == 0) {
-                std::this_thread::sleep_until(start);
-                int ergebnis = 0;
-                for (const auto& name : dateien) {
-                    const Datenbankwahl wahl = Datenbankdatei(ort, name);
-                    if (wahl.datei != ort.benutzerOrdner / "DB" / name || !wahl.meldung.empty()) {
-                        std::fprintf(stderr, "%s: %s\n", name.c_str(), wahl.meldung.c_str());
-                        ergebnis = 1;
-                    }
+        StarteZusammen([&](int) {
+            int ergebnis = 0;
+            for (const auto& name : dateien) {
+                const Datenbankwahl wahl = Datenbankdatei(ort, name);
+                if (wahl.datei != ort.benutzerOrdner / "DB" / name || !wahl.meldung.empty()) {
+                    std::fprintf(stderr, "%s: %s\n", name.c_str(), wahl.meldung.c_str());
+                    ergebnis = 1;
                 }
-                std::fflush(stderr);
-                ::_exit(ergebnis);
             }
-            programme.push_back(pid);
-        }
-        for (const pid_t pid : programme) {
-            int status = 0;
-            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-        }
+            std::fflush(stderr);
+            return ergebnis;
+        });
 
         for (const auto& name : dateien) {
             SCOPED_TRACE(name);
@@ -788,33 +796,20 @@ TEST_F(DatenbankortTest, TwoProgramsMakingTheFirstCopyTogetherLoseNoRow)
         SCOPED_TRACE("Versuch " + std::to_string(versuch));
         fs::remove_all(root);
         Ausfuehren(vorlage, BestandSchema);
-        const auto start = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
-        std::vector<pid_t> programme;
-        for (int i = 0; i < 2; ++i) {
-            const pid_t pid = ::fork();
-            ASSERT_GE(pid, 0);
-            if (pid == 0) {
-                std::this_thread::sleep_until(start);
-                const Datenbankwahl wahl = Datenbankdatei(ort, "Bestand2000.db");
-                int ergebnis = wahl.datei == kopie && wahl.meldung.empty() ? 0 : 1;
-                sqlite3* db = nullptr;
-                if (sqlite3_open(wahl.datei.c_str(), &db) == SQLITE_OK) {
-                    sqlite3_busy_timeout(db, 10000);
-                    const std::string sql =
-                        "INSERT INTO [Heizkessel] VALUES (NULL, 0, 'Kessel " + std::to_string(i) + "', 1)";
-                    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-                        ergebnis = 1;
-                }
-                sqlite3_close(db);
-                ::_exit(ergebnis);
+        StarteZusammen([&](int i) {
+            const Datenbankwahl wahl = Datenbankdatei(ort, "Bestand2000.db");
+            int ergebnis = wahl.datei == kopie && wahl.meldung.empty() ? 0 : 1;
+            sqlite3* db = nullptr;
+            if (sqlite3_open(wahl.datei.c_str(), &db) == SQLITE_OK) {
+                sqlite3_busy_timeout(db, 10000);
+                const std::string sql =
+                    "INSERT INTO [Heizkessel] VALUES (NULL, 0, 'Kessel " + std::to_string(i) + "', 1)";
+                if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                    ergebnis = 1;
             }
-            programme.push_back(pid);
-        }
-        for (const pid_t pid : programme) {
-            int status = 0;
-            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-        }
+            sqlite3_close(db);
+            return ergebnis;
+        });
         EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Heizkessel] WHERE [Kategorie] = 0 ORDER BY 1"),
                   (std::vector<std::string>{"Kessel 0", "Kessel 1"}));
         if (HasFailure())
