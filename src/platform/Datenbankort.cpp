@@ -498,11 +498,18 @@ pid_t ProzessDerTemporaeren(const std::string& datei, const fs::path& kopie)
     const std::string bis = kopie.stem().string() + ".bis-";
     if (!datei.starts_with(name + ".") && !datei.starts_with(bis))
         return 0;
-    for (const char* art : {".neu-", ".part-", ".probe-"}) {
-        const auto stelle = datei.rfind(art);
-        if (stelle == std::string::npos)
-            continue;
-        std::size_t ende = stelle + std::strlen(art);
+    // The last marker counts: "<name>.neu-<pid>.part-<pid>" is a copy cut short.
+    std::size_t stelle = std::string::npos;
+    const char* art = nullptr;
+    for (const char* a : {".neu-", ".part-", ".probe-"}) {
+        const auto s = datei.rfind(a);
+        if (s != std::string::npos && (stelle == std::string::npos || s > stelle)) {
+            stelle = s;
+            art = a;
+        }
+    }
+    if (art != nullptr) {
+        const std::size_t ende = stelle + std::strlen(art);
         long long pid = 0;
         const auto [rest, fehler] = std::from_chars(datei.data() + ende, datei.data() + datei.size(), pid);
         if (fehler != std::errc() || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
