@@ -14,6 +14,8 @@
 // carries the process id in its name.
 // Plain C++, no Qt: the two folders are handed in (StandardDatenbankort gives
 // the program's own).
+#include "platform/Datenbankbeziehungen.h"
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -31,11 +33,12 @@ struct Datenbankort {
 // The file to open for a data-base file name and how.
 struct Datenbankwahl {
     std::filesystem::path datei;
-    // The template beside the program, handed out because there is no copy:
-    // it must be opened for reading only, so storing is refused.
+    // The file must be opened for reading only, so storing is refused: the
+    // template beside the program, handed out because there is no copy, or
+    // a copy that cannot be written (it or its folder).
     bool nurLesen = false;
     // A German sentence for the user when something went wrong (naming the
-    // real files, the system's reason and what the program does now), else
+    // real files, the reason in German and what the program does now), else
     // empty.
     std::string meldung;
 };
@@ -44,16 +47,22 @@ struct Datenbankwahl {
 // - the user's copy in <benutzerOrdner>/DB, made from the template beside the
 //   program when it does not exist yet, renewed from the template with the
 //   user's rows carried over when the template is newer;
-// - a damaged copy (PRAGMA quick_check fails, or it is no data base) is set
-//   aside under a dated name ("Bestand2000.beschaedigt-<date>.db") and
-//   replaced by a fresh copy of the template with every user row that can
-//   still be read;
+// - a damaged copy (PRAGMA quick_check fails, it is no data base, or, when
+//   it is not due for renewal, a table or column of its template is missing)
+//   is set aside under a dated name no file has yet
+//   ("Bestand2000.beschaedigt-<date>.db", "...-<date>-2.db") and replaced by
+//   a fresh copy of the template with every user row that can still be read;
+//   the message says how many were carried and how many could not be read;
+// - a copy that cannot be written (it or its folder), for reading only,
+//   with a German sentence;
 // - when another program holds the lock longer than ort.sperrfrist, the copy
 //   as it is, without a message;
 // - the template itself, for reading only, when there is no user folder or no
 //   copy can be made, and when it is missing and no copy exists (opening then
 //   reports the missing file).
-// When the copy cannot be renewed the old copy stays in use.
+// When the copy cannot be renewed the old copy stays in use. Under the lock,
+// temporary files that programs no longer running left beside the copy are
+// removed, and a dated old copy once its user rows are in the copy.
 Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateiname);
 
 // Which template a copy was made from: the template's version number (the
@@ -72,16 +81,27 @@ Vorlagenstand StandDerVorlage(const std::filesystem::path& vorlage);
 // otherwise by the build time.
 bool IstNeuer(const Vorlagenstand& vorlage, const Vorlagenstand& kopie);
 
+// What a carry-over did: user rows carried (a build-up with its layers counts
+// once), user rows read but not carried (a build-up whose layers could not
+// all be read, a row the new table refuses), and whether parts of the old
+// file could not be read at all (how many user rows they held is unknown).
+struct Uebernahme {
+    int uebernommen = 0;
+    int unlesbar = 0;
+    bool teileUnlesbar = false;
+};
+
 // Carries the user's own rows from the data base `alt` into `neu` in one
-// transaction: in every table of `neu` with a [Kategorie] column, the rows of
-// `alt` with [Kategorie] 0, together with the rows of the other tables that
-// refer to them by that table's key (a build-up's layers). A row keeps its key
-// where `neu` does not use it yet and gets the next free one otherwise; the
-// rows referring to it follow. Columns the new table no longer has are left
-// behind, new columns take their defaults. Throws SqlError.
-// With nurLesbare (`alt` is damaged), a table whose rows cannot be read is
-// passed over and the rest is still carried.
-void UebernimmBenutzerzeilen(const std::filesystem::path& alt, const std::filesystem::path& neu,
-                            bool nurLesbare = false);
+// transaction, as `beziehungen` declares them: in every user table the rows
+// with [Kategorie] 0, together with the rows of its dependent tables that
+// refer to them (a build-up's layers). A row keeps its key where `neu` does
+// not use it yet and gets the next free one otherwise; the rows referring to
+// it follow. Columns the new table no longer has are left behind, new
+// columns take their defaults. `alt` is only read. Throws SqlError.
+// With `beschaedigt`, every row that can be read is carried: a table or page
+// that cannot be read costs only its own rows, a build-up goes over only
+// with all its layers, and a row the new table refuses costs only itself.
+Uebernahme UebernimmBenutzerzeilen(const std::filesystem::path& alt, const std::filesystem::path& neu,
+                                   const Datenbankbeziehungen& beziehungen, bool beschaedigt = false);
 
 } // namespace zeva

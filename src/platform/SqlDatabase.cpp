@@ -42,9 +42,10 @@ void SqlDatabase::Open(const std::filesystem::path& file, bool readOnly)
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        std::string text = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        const int code = db != nullptr ? sqlite3_extended_errcode(db) : rc;
+        std::string text = SqlFehlertext(code, db != nullptr ? sqlite3_errmsg(db) : nullptr);
         sqlite3_close(db);
-        throw SqlError(text + " (" + file.string() + ")");
+        throw SqlError(text + " (" + file.string() + ")", code);
     }
     m_db = db;
     m_file = file;
@@ -55,10 +56,11 @@ void SqlDatabase::Open(const std::filesystem::path& file, bool readOnly)
     // file fail now, at opening, as the callers expect.
     char* error = nullptr;
     if (sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &error) != SQLITE_OK) {
-        std::string text = error != nullptr ? error : sqlite3_errmsg(m_db);
+        const int code = sqlite3_extended_errcode(m_db);
+        std::string text = SqlFehlertext(code, error != nullptr ? error : sqlite3_errmsg(m_db));
         sqlite3_free(error);
         Close();
-        throw SqlError(text + " (" + file.string() + ")");
+        throw SqlError(text + " (" + file.string() + ")", code);
     }
 }
 
@@ -87,9 +89,10 @@ void SqlDatabase::Execute(const std::string& sql)
         ThrowLastError();
     char* error = nullptr;
     if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::string text = error != nullptr ? error : sqlite3_errmsg(m_db);
+        const int code = sqlite3_extended_errcode(m_db);
+        std::string text = SqlFehlertext(code, error != nullptr ? error : sqlite3_errmsg(m_db));
         sqlite3_free(error);
-        throw SqlError(text);
+        throw SqlError(text, code);
     }
 }
 

@@ -1,12 +1,25 @@
 #include "platform/SqlWert.h"
 
+#include "platform/Fehlergrund.h"
+
 #include <sqlite3.h>
 
 namespace zeva {
 
+std::string SqlFehlertext(int code, const char* sqliteText)
+{
+    std::string grund = SqlGrund(code);
+    if (grund.empty())
+        grund = sqliteText != nullptr ? sqliteText : sqlite3_errstr(code);
+    return grund;
+}
+
 void ThrowSqlError(sqlite3* db)
 {
-    throw SqlError(db != nullptr ? sqlite3_errmsg(db) : "the data base is not open");
+    if (db == nullptr)
+        throw SqlError("the data base is not open");
+    const int code = sqlite3_extended_errcode(db);
+    throw SqlError(SqlFehlertext(code, sqlite3_errmsg(db)), code);
 }
 
 SqlValue SqlColumnValue(sqlite3_stmt* stmt, int i)

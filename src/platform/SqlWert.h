@@ -14,18 +14,28 @@ namespace zeva {
 // A value as SQLite holds it: NULL, integer, real or text.
 using SqlValue = std::variant<std::monostate, long long, double, std::string>;
 
-// A failure of the data base: the text is SQLite's own (or ours for a
-// misuse), and Meldung() is what a dialog shows the user.
+// A failure of the data base: the text is the German reason for SQLite's
+// result code (SqlGrund), SQLite's own text for an error of the query itself,
+// or ours for a misuse; Meldung() is what a dialog shows the user.
 class SqlError : public std::runtime_error {
 public:
-    explicit SqlError(const std::string& text) : std::runtime_error(text) {}
+    explicit SqlError(const std::string& text, int code = 0) : std::runtime_error(text), m_code(code) {}
 
     // "Database error: " followed by the error text.
     std::string Meldung() const { return "Database error: " + std::string(what()); }
+    // SQLite's extended result code, 0 for a failure of ours.
+    int Code() const { return m_code; }
+
+private:
+    int m_code = 0;
 };
 
-// Throws SqlError with the connection's last error text (or that it is not
-// open, for nullptr).
+// The text of an SqlError for an SQLite result code: the German reason where
+// there is one, else SQLite's own text `sqliteText`.
+std::string SqlFehlertext(int code, const char* sqliteText);
+
+// Throws SqlError with the connection's last error (or that it is not open,
+// for nullptr).
 [[noreturn]] void ThrowSqlError(sqlite3* db);
 
 // Column i of the statement's current row: integers, reals and texts as

@@ -261,7 +261,8 @@ TEST(Bestandsdatenbank, FailedLayerLeavesNeitherTypeNorLayers)
             SpeichereBauteiltyp(db, art, NeuerTyp("Halb"), DreiSchichten());
             ADD_FAILURE() << ArtName(art) << " stored";
         } catch (const SqlError& e) {
-            EXPECT_EQ(e.Meldung(), "Database error: Platte voll");
+            // The trigger refuses the layer: the reason is said in German by its code.
+            EXPECT_EQ(e.Meldung(), "Database error: ein Eintrag verletzt eine Regel der Datenbank");
         }
         EXPECT_FALSE(db.InTransaction());
         auto set = DBODBCBauteiltypSet::Erzeuge(art, &db);

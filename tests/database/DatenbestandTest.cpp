@@ -18,6 +18,7 @@
 #include "model/DSchicht.h"
 #include "model/SchichtUWert.h"
 #include "model/Zahlentext.h"
+#include "platform/Datenbankbeziehungen.h"
 #include "platform/Datenbankort.h"
 #include "platform/SqlDatabase.h"
 #include "support/TestEnvironment.h"
@@ -793,6 +794,67 @@ TEST_F(Sanierung, BoilerPowerBandsOfEachFuelJoinWithoutGap)
 // Copies of the shipped templates stand in for the program's folder; the
 // user's build-up, material, boiler and renovation measure must survive a
 // newer template that changes one row and adds another.
+// The tables of a data-base file, as its schema lists them.
+std::vector<std::string> TabellenIn(const fs::path& datei)
+{
+    SqlDatabase db;
+    db.Open(datei, true);
+    std::vector<std::string> namen;
+    for (const auto& zeile :
+         db.Query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY 1"))
+        namen.push_back(std::get<std::string>(zeile[0]));
+    return namen;
+}
+
+// Every table of a shipped template is declared: as a table of user rows, a
+// dependent one with its reference column, or one of the template's own
+// rows. A table in no entry would be left behind at the next renewal.
+TEST(Benutzerkopie, EveryTableOfTheTemplatesIsDeclared)
+{
+    for (const char* name : {BestandsdatenbankDatei, SanierungsdatenbankDatei}) {
+        SCOPED_TRACE(name);
+        const Datenbankbeziehungen* beziehungen = BeziehungenDerDatei(name);
+        ASSERT_NE(beziehungen, nullptr);
+        const auto tabellen = TabellenIn(Gebaut(name));
+        ASSERT_FALSE(tabellen.empty());
+        EXPECT_EQ(UnerklaerteTabellen(*beziehungen, tabellen), std::vector<std::string>{});
+        // Every declared key and reference is a column of its table.
+        SqlDatabase db;
+        db.Open(Gebaut(name), true);
+        const auto Spalten = [&](const std::string& tabelle) {
+            std::vector<std::string> spalten;
+            for (const auto& zeile : db.Query("PRAGMA table_info([" + tabelle + "])"))
+                spalten.push_back(std::get<std::string>(zeile[1]));
+            return spalten;
+        };
+        const auto Hat = [](const std::vector<std::string>& spalten, const std::string& s) {
+            return std::find(spalten.begin(), spalten.end(), s) != spalten.end();
+        };
+        for (const auto& t : beziehungen->benutzertabellen) {
+            const auto spalten = Spalten(t.tabelle);
+            EXPECT_TRUE(Hat(spalten, t.schluessel)) << t.tabelle;
+            EXPECT_TRUE(Hat(spalten, "Kategorie")) << t.tabelle;
+            EXPECT_TRUE(t.anzahl.empty() || Hat(spalten, t.anzahl)) << t.tabelle;
+            for (const auto& a : t.abhaengige)
+                EXPECT_TRUE(Hat(Spalten(a.tabelle), a.verweis)) << a.tabelle;
+        }
+    }
+
+    // A copy of the template's schema with a table more that no entry names:
+    // the check names it.
+    const fs::path kopie = test::ProcessTempDir() / "beziehungen" / "Bestand2000.db";
+    fs::remove_all(kopie.parent_path());
+    fs::create_directories(kopie.parent_path());
+    fs::copy_file(Gebaut(BestandsdatenbankDatei), kopie);
+    {
+        SqlDatabase db;
+        db.Open(kopie);
+        db.Execute("CREATE TABLE [Solaranlage] ([Solar-ID] INTEGER PRIMARY KEY, [Kategorie] INTEGER, [Name] TEXT)");
+    }
+    EXPECT_EQ(UnerklaerteTabellen(*BeziehungenDerDatei(BestandsdatenbankDatei), TabellenIn(kopie)),
+              std::vector<std::string>{"Solaranlage"});
+}
+
 TEST(Benutzerkopie, TheUsersRowsSurviveANewerTemplate)
 {
     const fs::path root = test::ProcessTempDir() / "benutzerkopie";

@@ -210,7 +210,8 @@ TEST(SchichtSpeichernDlg, RefusesWrongFieldsAndKeepsTheInputAfterAFailedStore)
     EXPECT_EQ(meldungen.Texte()[0], "Geben Sie nicht mehr als 30 Zeichen ein.");
     EXPECT_EQ(meldungen.Texte()[1], "Geben Sie eine Zahl zwischen 0 und 999999999999 ein.");
     EXPECT_TRUE(meldungen.Texte()[2].startsWith("Database error: "));
-    EXPECT_TRUE(meldungen.Texte()[2].contains("voll"));
+    // The trigger refuses the row: the reason is said in German by its code.
+    EXPECT_EQ(meldungen.Texte()[2], "Database error: ein Eintrag verletzt eine Regel der Datenbank");
     // The failed store leaves the dialog open with what was typed.
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_FALSE(dlg.Gespeichert());

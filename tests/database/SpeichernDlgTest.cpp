@@ -1,6 +1,7 @@
 // Storing a build-up with its layer list, and storing a boiler, on fixture
 // data bases checked with SQLite.
 #include "DialogTestHilfen.h"
+#include "UnbeschreibbarerOrdner.h"
 
 #include "database/CBauteilSchichtenDlg.h"
 #include "database/CBauteilSpeichernDlg.h"
@@ -280,7 +281,8 @@ TEST(SpeichernDlg, RefusedFieldsAndAFailedStoreKeepTheDialogOpen)
     ASSERT_EQ(meldungen.Texte().size(), 4);
     EXPECT_EQ(meldungen.Texte().mid(0, 3), (QStringList{"Geben Sie nicht mehr als 30 Zeichen ein.", jahre, jahre}));
     EXPECT_TRUE(meldungen.Texte()[3].startsWith("Database error: ")) << meldungen.Texte()[3].toStdString();
-    EXPECT_TRUE(meldungen.Texte()[3].contains("voll"));
+    // The trigger refuses the row: the reason is said in German by its code.
+    EXPECT_EQ(meldungen.Texte()[3], "Database error: ein Eintrag verletzt eine Regel der Datenbank");
     // Neither the type nor a layer; the dialog stays with its input.
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_FALSE(dlg.Gespeichert());
@@ -586,6 +588,30 @@ TEST(HeizkesselSpeichernDlg, WaitsForAFuelAndKeepsTheInputAfterAFailedStore)
     EXPECT_EQ(test::Zeilen(pfad, "SELECT count(*) FROM [Heizkessel] WHERE length([Name]) = 40"), 0);
 }
 
+// The user stores a build-up and a boiler where nothing can be stored: both
+// dialogs stay open and nothing counts as stored.
+void VersucheWandUndKesselZuSpeichern(const char* bild)
+{
+    {
+        DWand wand;
+        wand.Name = "Meine Wand";
+        wand.m_Schichtaufbau.Add(Schicht("Mauerwerk", 0.24, 0.5));
+        CWandSpeichernDlg dlg(wand);
+        dlg.show();
+        ASSERT_TRUE(dlg.isVisible());
+        test::Bild(dlg, bild);
+        QTest::mouseClick(Knopf(dlg, 1), Qt::LeftButton);
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_FALSE(dlg.Gespeichert());
+    }
+    {
+        CHeizkesselSpeichernDlg dlg(Kessel(0.06, 0.01, 0.005, 0.85, 1));
+        dlg.show();
+        QTest::mouseClick(Knopf(dlg, 1), Qt::LeftButton);
+        EXPECT_TRUE(dlg.isVisible());
+    }
+}
+
 // No data folder can be made: the dialogs get the template beside the
 // program for reading only. The user is told once why nothing can be stored;
 // storing a build-up or a boiler is refused, and the
@@ -597,24 +623,7 @@ TEST(SpeichernDlg, TheTemplateHandedOutAsFallbackIsNeverWritten)
     const std::string vorher = test::OhneDatenordner::Inhalt(vorlage);
     SkriptMeldungen meldungen;
     const QString verweigert = QStringLiteral("Fehler: Datenbank kann nicht bearbeitet werden");
-    {
-        DWand wand;
-        wand.Name = "Meine Wand";
-        wand.m_Schichtaufbau.Add(Schicht("Mauerwerk", 0.24, 0.5));
-        CWandSpeichernDlg dlg(wand);
-        dlg.show();
-        ASSERT_TRUE(dlg.isVisible());
-        test::Bild(dlg, "speichern-nur-lesen");
-        QTest::mouseClick(Knopf(dlg, 1), Qt::LeftButton);
-        EXPECT_TRUE(dlg.isVisible());
-        EXPECT_FALSE(dlg.Gespeichert());
-    }
-    {
-        CHeizkesselSpeichernDlg dlg(Kessel(0.06, 0.01, 0.005, 0.85, 1));
-        dlg.show();
-        QTest::mouseClick(Knopf(dlg, 1), Qt::LeftButton);
-        EXPECT_TRUE(dlg.isVisible());
-    }
+    VersucheWandUndKesselZuSpeichern("speichern-nur-lesen");
     ASSERT_EQ(meldungen.Texte().size(), 3) << meldungen.Texte().join("\n").toStdString();
     const QString warum = meldungen.Texte()[0];
     EXPECT_TRUE(warum.contains(QString::fromStdString((ort.daten / "DB").string()))) << warum.toStdString();
@@ -624,6 +633,46 @@ TEST(SpeichernDlg, TheTemplateHandedOutAsFallbackIsNeverWritten)
     EXPECT_EQ(meldungen.Texte().mid(1), (QStringList{verweigert, verweigert}));
     EXPECT_EQ(test::OhneDatenordner::Inhalt(vorlage), vorher);
     EXPECT_FALSE(std::filesystem::exists(ort.daten));
+}
+
+// The folder of the user's copy became unwritable after the copy was made:
+// at first use the user is told once, in German, that storing is impossible;
+// storing a build-up or a boiler is refused, and the copy keeps every byte.
+TEST(SpeichernDlg, ACopyThatCannotBeWrittenIsSaidOnceAndNeverWritten)
+{
+    const auto root = test::ProcessTempDir() / "kopie-nur-lesen";
+    std::filesystem::remove_all(root);
+    const Datenbankort ort{root / "programm", root / "daten"};
+    std::filesystem::create_directories(ort.programmOrdner / "DB");
+    for (const char* name : {"Bestand2000.db", "San2kvyke.db"})
+        std::filesystem::copy_file(std::filesystem::path(ZEVA_BUILT_DB_DIR) / name, ort.programmOrdner / "DB" / name);
+    const auto kopie = Datenbankdatei(ort, "Bestand2000.db").datei;
+    ASSERT_EQ(kopie, ort.benutzerOrdner / "DB" / "Bestand2000.db");
+    const std::string vorher = test::OhneDatenordner::Inhalt(kopie);
+    const auto ordnerVorher = std::distance(std::filesystem::directory_iterator(kopie.parent_path()),
+                                            std::filesystem::directory_iterator());
+
+    const test::UnbeschreibbarerOrdner schutz(kopie.parent_path());
+    if (!schutz.Gesetzt())
+        GTEST_SKIP() << schutz.Grund();
+    SetzeDatenbankort(ort);
+    SkriptMeldungen meldungen;
+    const QString verweigert = QStringLiteral("Fehler: Datenbank kann nicht bearbeitet werden");
+    VersucheWandUndKesselZuSpeichern("speichern-kopie-nur-lesen");
+    SetzeDatenbankort(std::nullopt);
+    ASSERT_EQ(meldungen.Texte().size(), 3) << meldungen.Texte().join("\n").toStdString();
+    const QString warum = meldungen.Texte()[0];
+    EXPECT_TRUE(warum.startsWith(QString::fromStdString("Die Datenbank \u201E" + kopie.string() +
+                                                        "\u201C kann nicht beschrieben werden (")))
+        << warum.toStdString();
+    EXPECT_TRUE(warum.contains("eigene Einträge können nicht gespeichert werden")) << warum.toStdString();
+    EXPECT_FALSE(warum.contains("Database error"));
+    EXPECT_FALSE(warum.contains("readonly"));
+    EXPECT_EQ(meldungen.Texte().mid(1), (QStringList{verweigert, verweigert}));
+    EXPECT_TRUE(test::OhneDatenordner::Inhalt(kopie) == vorher);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kopie.parent_path()),
+                            std::filesystem::directory_iterator()),
+              ordnerVorher);
 }
 
 } // namespace

@@ -2,17 +2,27 @@
 // templates that are never written; the user works on a copy in his data
 // folder, and a newer template gets a fresh copy that keeps his own rows.
 #include "platform/Datenbankort.h"
+#include "database/UnbeschreibbarerOrdner.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <climits>
+#include <cstring>
+#include <csignal>
+#include <random>
+#include <set>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,10 +33,57 @@
 #include <thread>
 #include <vector>
 
+// A failure of the disk, injected: while `g_syncFehlerIn` is set, fsync of a
+// file whose path contains it fails with EIO. The test program's own fsync
+// takes the place of the C library's for every caller.
+namespace {
+std::atomic<const char*> g_syncFehlerIn{nullptr};
+std::atomic<int> g_syncAufrufe{0};
+} // namespace
+
+extern "C" int fsync(int fd)
+{
+    if (const char* muster = g_syncFehlerIn.load()) {
+        char pfad[PATH_MAX] = {};
+        const std::string link = "/proc/self/fd/" + std::to_string(fd);
+        const ssize_t n = ::readlink(link.c_str(), pfad, sizeof pfad - 1);
+        if (n > 0 && std::string(pfad, static_cast<std::size_t>(n)).find(muster) != std::string::npos) {
+            ++g_syncAufrufe;
+            errno = EIO;
+            return -1;
+        }
+    }
+    using Fsync = int (*)(int);
+    static const auto echt = reinterpret_cast<Fsync>(::dlsym(RTLD_NEXT, "fsync"));
+    return echt(fd);
+}
+
 namespace zeva {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A message of these paths is German through and through: no line of
+// SQLite's English texts or of its check report, and one line only.
+void PruefeDeutsch(const std::string& meldung)
+{
+    EXPECT_EQ(meldung.find('\n'), std::string::npos) << meldung;
+    // The files it names are the test's own folders; only the words count.
+    std::string klein;
+    bool inName = false;
+    for (std::size_t i = 0; i < meldung.size(); ++i) {
+        if (meldung.compare(i, 3, "\u201E") == 0)
+            inName = true;
+        else if (meldung.compare(i, 3, "\u201C") == 0)
+            inName = false;
+        else if (!inName)
+            klein += static_cast<char>(std::tolower(static_cast<unsigned char>(meldung[i])));
+    }
+    for (const char* englisch : {"database", "malformed", "constraint", "disk image", "readonly", "read-only",
+                                 "no such", "error", "failed", "attempt", "not a", "file is", "***", "page ",
+                                 "permission", "denied", "directory", "i/o"})
+        EXPECT_EQ(klein.find(englisch), std::string::npos) << englisch << " in: " << meldung;
+}
 
 std::string Inhalt(const fs::path& file)
 {
@@ -88,6 +145,12 @@ CREATE TABLE [Schicht] ([LfdNr] INTEGER PRIMARY KEY AUTOINCREMENT, [Kategorie] I
 CREATE TABLE [Verglasung] ([VerglasungID] INTEGER PRIMARY KEY, [Kategorie] REAL NOT NULL DEFAULT 0,
   [Name] TEXT);
 CREATE TABLE [Kategorie] ([Kennummer] INTEGER PRIMARY KEY, [Bezeichnung] TEXT);
+)";
+
+// The renovation data base's shape, small: one kind of measure.
+const char* const SanSchema = R"(
+CREATE TABLE [SanWand] ([ID] INTEGER PRIMARY KEY, [Kategorie] INTEGER NOT NULL DEFAULT 0, [Name] TEXT,
+  [kWert] REAL);
 )";
 
 // What lies beside a copy at rest: the copy, its note and its lock file.
@@ -257,7 +320,9 @@ TEST_F(DatenbankortTest, AFailedRenewalKeepsTheOldCopyAndSaysWhy)
     EXPECT_EQ(fehler.rfind("Die Datenbank \u201E" + kopie.string() + "\u201C konnte nicht aktualisiert werden (", 0),
               0U)
         << fehler;
-    EXPECT_NE(fehler.find("NOT NULL"), std::string::npos) << fehler;
+    // The reason in German, by its code, not SQLite's "NOT NULL constraint failed".
+    EXPECT_NE(fehler.find("(ein Eintrag verletzt eine Regel der Datenbank)"), std::string::npos) << fehler;
+    PruefeDeutsch(fehler);
     EXPECT_NE(fehler.find("Die bisherige Kopie mit Ihren eigenen Einträgen bleibt in Gebrauch; der nächste Start "
                           "versucht es erneut."),
               std::string::npos)
@@ -304,8 +369,9 @@ TEST_F(DatenbankortTest, ADamagedCopyIsSetAsideAndReplacedWithTheReadableRows)
          }},
         {"abgeschnitten",
          [](const fs::path& k) {
+             // Pages 1 to 3 stay: the schema, the build-ups and their layers.
              fs::resize_file(k, fs::file_size(k) / 2);
-             return false;
+             return true;
          }},
         {"keine Datenbank",
          [](const fs::path& k) {
@@ -342,6 +408,7 @@ TEST_F(DatenbankortTest, ADamagedCopyIsSetAsideAndReplacedWithTheReadableRows)
         EXPECT_NE(fehler.find("\u201E" + kopie.string() + "\u201C"), std::string::npos) << fehler;
         EXPECT_NE(fehler.find("\u201E" + beiseite[0].string() + "\u201C"), std::string::npos) << fehler;
         EXPECT_NE(fehler.find("beschädigt"), std::string::npos) << fehler;
+        PruefeDeutsch(fehler);
 
         EXPECT_EQ(Zeilen(kopie, "PRAGMA quick_check"), std::vector<std::string>{"ok"});
         EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Wand] WHERE [Kategorie] = 1"),
@@ -363,6 +430,28 @@ TEST_F(DatenbankortTest, ADamagedCopyIsSetAsideAndReplacedWithTheReadableRows)
     }
 }
 
+// Two programs (forked processes) that start `programm` at one moment, some
+// way after the forks; each must end with 0.
+void StarteZusammen(const std::function<int(int)>& programm)
+{
+    const auto start = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+    std::vector<pid_t> programme;
+    for (int i = 0; i < 2; ++i) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            std::this_thread::sleep_until(start);
+            ::_exit(programm(i));
+        }
+        programme.push_back(pid);
+    }
+    for (const pid_t pid : programme) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+}
+
 // Two programs started together after an update: both renew the same copies
 // at the same moment. One renews, the other finds the copy renewed; neither
 // reports a failure, and the copy holds the user's rows and the template's.
@@ -374,52 +463,50 @@ TEST_F(DatenbankortTest, TwoProgramsStartedTogetherLoseNoRow)
         SCOPED_TRACE("Versuch " + std::to_string(versuch));
         fs::remove_all(root);
         for (const auto& name : dateien) {
+            const bool san = name == "San2kvyke.db";
             const fs::path v = ort.programmOrdner / "DB" / name;
-            Ausfuehren(v, std::string(Schema) + "INSERT INTO [Wand] VALUES (1, 1, 'Vollziegel', 1.4);");
+            Ausfuehren(v, san ? std::string(SanSchema) + "INSERT INTO [SanWand] VALUES (1, 1, 'Dämmung', 0.4);"
+                              : std::string(Schema) + "INSERT INTO [Wand] VALUES (1, 1, 'Vollziegel', 1.4);");
             ASSERT_EQ(Datenbankdatei(ort, name).datei, ort.benutzerOrdner / "DB" / name);
-            Ausfuehren(ort.benutzerOrdner / "DB" / name, R"(
+            Ausfuehren(ort.benutzerOrdner / "DB" / name, san ? "INSERT INTO [SanWand] VALUES (2, 0, 'Meine Dämmung', 0.3);" : R"(
                 INSERT INTO [Wand] VALUES (2, 0, 'Meine Wand', 0.3);
                 INSERT INTO [Wandschicht] ([Wand-ID], [Name], [Position]) VALUES (2, 'Putz', 1), (2, 'Dämmung', 2);
                 INSERT INTO [Verglasung] VALUES (9, 0, 'Mein Glas');)");
             const auto zeit = fs::last_write_time(v);
             fs::remove(v);
-            Ausfuehren(v, std::string(Schema) + R"(
+            Ausfuehren(v, san ? std::string(SanSchema) + R"(
+                INSERT INTO [SanWand] VALUES (1, 1, 'Dämmung', 0.35);
+                INSERT INTO [SanWand] VALUES (2, 1, 'Neue Dämmung', 0.3);)"
+                              : std::string(Schema) + R"(
                 INSERT INTO [Wand] VALUES (1, 1, 'Vollziegel', 1.5);
                 INSERT INTO [Wand] VALUES (2, 1, 'Hohlblock', 1.1);)");
             fs::last_write_time(v, zeit + std::chrono::seconds(10));
         }
 
-        // Both start at one moment, some way after the forks.
-        const auto start = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
-        std::vector<pid_t> programme;
-        for (int i = 0; i < 2; ++i) {
-            const pid_t pid = ::fork();
-            ASSERT_GE(pid, 0);
-            if (pid == 0) {
-                std::this_thread::sleep_until(start);
-                int ergebnis = 0;
-                for (const auto& name : dateien) {
-                    const Datenbankwahl wahl = Datenbankdatei(ort, name);
-                    if (wahl.datei != ort.benutzerOrdner / "DB" / name || !wahl.meldung.empty()) {
-                        std::fprintf(stderr, "%s: %s\n", name.c_str(), wahl.meldung.c_str());
-                        ergebnis = 1;
-                    }
+        StarteZusammen([&](int) {
+            int ergebnis = 0;
+            for (const auto& name : dateien) {
+                const Datenbankwahl wahl = Datenbankdatei(ort, name);
+                if (wahl.datei != ort.benutzerOrdner / "DB" / name || !wahl.meldung.empty()) {
+                    std::fprintf(stderr, "%s: %s\n", name.c_str(), wahl.meldung.c_str());
+                    ergebnis = 1;
                 }
-                std::fflush(stderr);
-                ::_exit(ergebnis);
             }
-            programme.push_back(pid);
-        }
-        for (const pid_t pid : programme) {
-            int status = 0;
-            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-        }
+            std::fflush(stderr);
+            return ergebnis;
+        });
 
         for (const auto& name : dateien) {
             SCOPED_TRACE(name);
             const fs::path k = ort.benutzerOrdner / "DB" / name;
             EXPECT_EQ(Zeilen(k, "PRAGMA quick_check"), std::vector<std::string>{"ok"});
+            if (name == "San2kvyke.db") {
+                // The template took the user's key 2: his measure moved to 3.
+                EXPECT_EQ(Zeilen(k, "SELECT [ID], [Kategorie], [Name], [kWert] FROM [SanWand] ORDER BY 1"),
+                          (std::vector<std::string>{"1|1|Dämmung|0.35", "2|1|Neue Dämmung|0.3",
+                                                    "3|0|Meine Dämmung|0.3"}));
+                continue;
+            }
             EXPECT_EQ(Zeilen(k, "SELECT [Wand-ID], [Kategorie], [Name], [kWert] FROM [Wand] ORDER BY 1"),
                       (std::vector<std::string>{"1|1|Vollziegel|1.5", "2|1|Hohlblock|1.1", "3|0|Meine Wand|0.3"}));
             EXPECT_EQ(Zeilen(k, "SELECT [Wand-ID], [Name] FROM [Wandschicht] ORDER BY [Position]"),
@@ -467,12 +554,13 @@ TEST_F(DatenbankortTest, WithoutATemplateOrAUserFolder)
     const Datenbankwahl wahl = Datenbankdatei(versperrt, "Bestand2000.db");
     EXPECT_EQ(wahl.datei, vorlage);
     EXPECT_TRUE(wahl.nurLesen);
-    const std::string grund = std::make_error_code(std::errc::not_a_directory).message();
+    const std::string grund = "ein Teil des Pfades ist kein Ordner";
     EXPECT_EQ(wahl.meldung, "Im Ordner \u201E" + (root / "datei" / "DB").string() +
                                 "\u201C kann keine Kopie der Datenbank Bestand2000.db angelegt werden (" + grund +
                                 "). Die mitgelieferte Datenbank \u201E" + vorlage.string() +
                                 "\u201C wird nur gelesen; eigene Einträge können nicht gespeichert werden. Der "
                                 "nächste Start versucht es erneut.");
+    PruefeDeutsch(wahl.meldung);
     EXPECT_EQ(Inhalt(vorlage), vorher);
 }
 
@@ -501,6 +589,354 @@ TEST_F(DatenbankortTest, WhileAnotherProgramHoldsTheLockTheCopyIsUsedAsItIs)
     EXPECT_EQ(fehler, "");
     EXPECT_EQ(Zeilen(kopie, "SELECT [Wand-ID], [kWert] FROM [Wand] ORDER BY 1"),
               (std::vector<std::string>{"1|1.5", "2|0.3"}));
+}
+
+// The existing-components data base's shape for the damage cases: a build-up
+// that counts its layers, the layers, boilers and two tables of the
+// template's own rows. Each table fits one page: 1 schema, 2 [Wand],
+// 3 [Wandschicht], 4 sqlite_sequence, 5 [Heizkessel], 6 [Kategorie],
+// 7 [Versionsnummer].
+const char* const BestandSchema = R"(
+CREATE TABLE [Wand] ([Wand-ID] INTEGER PRIMARY KEY, [Kategorie] INTEGER NOT NULL DEFAULT 0, [Name] TEXT,
+  [Schichtzahl] INTEGER DEFAULT 0, [kWert] REAL);
+CREATE TABLE [Wandschicht] ([LfdNr] INTEGER PRIMARY KEY AUTOINCREMENT, [Wand-ID] INTEGER, [Name] TEXT,
+  [Position] INTEGER);
+CREATE TABLE [Heizkessel] ([HeizungID] INTEGER PRIMARY KEY, [Kategorie] INTEGER NOT NULL DEFAULT 0,
+  [Name] TEXT, [Brennstoff] INTEGER);
+CREATE TABLE [Kategorie] ([Kennummer] INTEGER PRIMARY KEY, [Bezeichnung] TEXT);
+CREATE TABLE [Versionsnummer] ([ID] INTEGER PRIMARY KEY, [Version-Nr] INTEGER, [Datum] TEXT);
+INSERT INTO [Wand] VALUES (1, 1, 'Vollziegel', 1, 1.4);
+INSERT INTO [Wandschicht] ([Wand-ID], [Name], [Position]) VALUES (1, 'Ziegel', 1);
+INSERT INTO [Heizkessel] VALUES (1, 1, 'Niedertemperaturkessel', 0);
+INSERT INTO [Kategorie] VALUES (3, 'Beton');
+INSERT INTO [Versionsnummer] VALUES (1, 3, '2026-01-01');
+)";
+
+// The user's own rows: a wall with its two layers and a boiler.
+const char* const BenutzerZeilen = R"(
+INSERT INTO [Wand] VALUES (2, 0, 'Meine Wand', 2, 0.3);
+INSERT INTO [Wandschicht] ([Wand-ID], [Name], [Position]) VALUES (2, 'Putz', 1), (2, 'Dämmung', 2);
+INSERT INTO [Heizkessel] VALUES (7, 0, 'Mein Kessel', 1);
+)";
+
+std::vector<fs::path> Beiseitegelegte(const fs::path& ordner)
+{
+    std::vector<fs::path> dateien;
+    for (const auto& e : fs::directory_iterator(ordner))
+        if (e.path().filename().string().starts_with("Bestand2000.beschaedigt-"))
+            dateien.push_back(e.path());
+    std::sort(dateien.begin(), dateien.end());
+    return dateien;
+}
+
+// Every kind of damage ends with a working copy holding every user row that
+// can still be read (a wall never without its layers), a set-aside file with
+// the damaged bytes, and a German message that says how many entries were
+// carried.
+TEST_F(DatenbankortTest, EveryKindOfDamageKeepsTheReadableRows)
+{
+    constexpr std::size_t Seite = 4096;
+    struct Fall {
+        const char* name;
+        std::function<void(const fs::path&)> beschaedige;
+        bool wand;    // the user's wall and its layers can still be read
+        bool kessel;  // the user's boiler can still be read
+        std::string satz;
+    };
+    const Fall faelle[] = {
+        {"letzte Seite abgeschnitten", [](const fs::path& k) { fs::resize_file(k, fs::file_size(k) - Seite); },
+         true, true, " Übernommen wurden 2 eigene Einträge."},
+        {"8 KB Zufall in den Schichten",
+         [](const fs::path& k) {
+             std::mt19937 zufall(53);
+             std::string bytes(2 * Seite, '\0');
+             for (auto& b : bytes)
+                 b = static_cast<char>(zufall() & 0xFF);
+             std::fstream datei(k, std::ios::binary | std::ios::in | std::ios::out);
+             datei.seekp(static_cast<std::streamoff>(2 * Seite)); // pages 3 and 4
+             datei << bytes;
+         },
+         false, true,
+         // The wall says it has 2 layers and none can be read: it stays behind.
+         " Übernommen wurde ein eigener Eintrag; ein eigener Eintrag ließ sich nicht vollständig lesen."},
+        {"Tabelle gelöscht", [](const fs::path& k) { Ausfuehren(k, "DROP TABLE [Heizkessel];"); }, true, false,
+         " Übernommen wurde ein eigener Eintrag. Teile der Datei ließen sich nicht lesen"},
+        {"alle Tabellen gelöscht",
+         [](const fs::path& k) {
+             Ausfuehren(k, "DROP TABLE [Wand]; DROP TABLE [Wandschicht]; DROP TABLE [Heizkessel]; "
+                           "DROP TABLE [Kategorie]; DROP TABLE [Versionsnummer];");
+         },
+         false, false, " Übernommen wurde kein eigener Eintrag."},
+        {"Spalte gelöscht", [](const fs::path& k) { Ausfuehren(k, "ALTER TABLE [Heizkessel] DROP COLUMN [Brennstoff];"); },
+         true, true, " Übernommen wurden 2 eigene Einträge."},
+        {"Kopf überschrieben",
+         [](const fs::path& k) {
+             std::fstream datei(k, std::ios::binary | std::ios::in | std::ios::out);
+             datei << std::string(100, 'x');
+         },
+         false, false, " Übernommen wurde kein eigener Eintrag."},
+        {"Länge null", [](const fs::path& k) { fs::resize_file(k, 0); }, false, false,
+         " Übernommen wurde kein eigener Eintrag."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fs::remove_all(root);
+        Ausfuehren(vorlage, BestandSchema);
+        ASSERT_EQ(Oeffne(), kopie);
+        Ausfuehren(kopie, BenutzerZeilen);
+        ASSERT_EQ(Zeilen(kopie, "PRAGMA page_size"), std::vector<std::string>{std::to_string(Seite)});
+        fall.beschaedige(kopie);
+        const std::string beschaedigt = Inhalt(kopie);
+
+        std::string fehler;
+        EXPECT_EQ(Oeffne(&fehler), kopie);
+        const auto beiseite = Beiseitegelegte(kopie.parent_path());
+        ASSERT_EQ(beiseite.size(), 1U);
+        EXPECT_TRUE(Inhalt(beiseite[0]) == beschaedigt);
+        EXPECT_EQ(fehler.rfind("Die Datenbank \u201E" + kopie.string() + "\u201C ist beschädigt (", 0), 0U) << fehler;
+        EXPECT_NE(fehler.find("\u201E" + beiseite[0].string() + "\u201C"), std::string::npos) << fehler;
+        EXPECT_NE(fehler.find(fall.satz), std::string::npos) << fehler;
+        PruefeDeutsch(fehler);
+
+        // A working copy with the template's rows and the readable user rows.
+        EXPECT_EQ(Zeilen(kopie, "PRAGMA quick_check"), std::vector<std::string>{"ok"});
+        EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Wand] ORDER BY 1"),
+                  fall.wand ? (std::vector<std::string>{"Meine Wand", "Vollziegel"})
+                            : std::vector<std::string>{"Vollziegel"});
+        EXPECT_EQ(Zeilen(kopie, "SELECT [Wandschicht].[Name] FROM [Wandschicht] JOIN [Wand] USING ([Wand-ID]) "
+                                "WHERE [Kategorie] = 0 ORDER BY [Position]"),
+                  fall.wand ? (std::vector<std::string>{"Putz", "Dämmung"}) : std::vector<std::string>{});
+        EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Heizkessel] WHERE [Kategorie] = 0"),
+                  fall.kessel ? std::vector<std::string>{"Mein Kessel"} : std::vector<std::string>{});
+        EXPECT_EQ(Zeilen(kopie, "SELECT [Bezeichnung] FROM [Kategorie]"), std::vector<std::string>{"Beton"});
+
+        // The next start finds it sound and says nothing.
+        EXPECT_EQ(Oeffne(&fehler), kopie);
+        EXPECT_EQ(fehler, "");
+        EXPECT_EQ(Beiseitegelegte(kopie.parent_path()).size(), 1U);
+    }
+}
+
+// Two damages within one second: the second set-aside file gets a name of
+// its own, and both keep their rows.
+TEST_F(DatenbankortTest, TwoDamagesInOneSecondKeepBothSetAsideFiles)
+{
+    Ausfuehren(vorlage, BestandSchema);
+    ASSERT_EQ(Oeffne(), kopie);
+    // At the start of a second, so both damages most likely fall into it.
+    const auto jetzt = std::chrono::system_clock::now();
+    std::this_thread::sleep_until(std::chrono::ceil<std::chrono::seconds>(jetzt));
+    std::vector<std::string> meldungen;
+    for (const char* name : {"Erste Wand", "Zweite Wand"}) {
+        Ausfuehren(kopie, std::string("INSERT INTO [Wand] VALUES (NULL, 0, '") + name + "', 0, 0.3);");
+        Ausfuehren(kopie, "DROP TABLE [Versionsnummer];");
+        std::string fehler;
+        EXPECT_EQ(Oeffne(&fehler), kopie);
+        meldungen.push_back(fehler);
+    }
+    const auto beiseite = Beiseitegelegte(kopie.parent_path());
+    ASSERT_EQ(beiseite.size(), 2U);
+    // Each message names its own file, and each file holds the rows it had.
+    std::set<std::string> namen;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto& datei = beiseite[i];
+        const auto erste = Zeilen(datei, "SELECT [Name] FROM [Wand] WHERE [Kategorie] = 0 ORDER BY 1");
+        namen.insert(erste.back());
+        const std::size_t welche = erste.size() == 1 ? 0 : 1;
+        EXPECT_NE(meldungen[welche].find("\u201E" + datei.string() + "\u201C"), std::string::npos) << meldungen[welche];
+    }
+    EXPECT_EQ(namen, (std::set<std::string>{"Erste Wand", "Zweite Wand"}));
+    EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Wand] WHERE [Kategorie] = 0 ORDER BY 1"),
+              (std::vector<std::string>{"Erste Wand", "Zweite Wand"}));
+}
+
+// The folder of an existing copy became unwritable: the copy is handed out
+// for reading only, with a German sentence saying why, and nothing is
+// written.
+TEST_F(DatenbankortTest, ACopyInAFolderThatCannotBeWrittenIsReadOnlyWithAMessage)
+{
+    Ausfuehren(vorlage, BestandSchema);
+    ASSERT_EQ(Oeffne(), kopie);
+    Ausfuehren(kopie, BenutzerZeilen);
+    const std::string vorher = Inhalt(kopie);
+    const auto dateienVorher = UebrigeDateien();
+    // A newer template too: not even a renewal may be tried.
+    NeueVorlage(BestandSchema, 10);
+    {
+        const test::UnbeschreibbarerOrdner schutz(kopie.parent_path());
+        if (!schutz.Gesetzt())
+            GTEST_SKIP() << "the folder cannot be made unwritable here: " << schutz.Grund();
+        const Datenbankwahl wahl = Datenbankdatei(ort, "Bestand2000.db");
+        EXPECT_EQ(wahl.datei, kopie);
+        EXPECT_TRUE(wahl.nurLesen);
+        EXPECT_EQ(wahl.meldung.rfind("Die Datenbank \u201E" + kopie.string() + "\u201C kann nicht beschrieben werden (",
+                                     0),
+                  0U)
+            << wahl.meldung;
+        EXPECT_NE(wahl.meldung.find("eigene Einträge können nicht gespeichert werden"), std::string::npos);
+        PruefeDeutsch(wahl.meldung);
+        EXPECT_TRUE(Inhalt(kopie) == vorher);
+        EXPECT_EQ(UebrigeDateien(), dateienVorher);
+    }
+    // Writable again: the next start renews it with the user's rows.
+    std::string fehler = "alt";
+    EXPECT_EQ(Oeffne(&fehler), kopie);
+    EXPECT_EQ(fehler, "");
+    EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Heizkessel] WHERE [Kategorie] = 0"),
+              std::vector<std::string>{"Mein Kessel"});
+}
+
+// Two programs start together and there is no copy yet: each stores a row
+// of its own at once. The second must find the copy the first one made and
+// never copy the template over it.
+TEST_F(DatenbankortTest, TwoProgramsMakingTheFirstCopyTogetherLoseNoRow)
+{
+    constexpr int Versuche = 30;
+    for (int versuch = 0; versuch < Versuche; ++versuch) {
+        SCOPED_TRACE("Versuch " + std::to_string(versuch));
+        fs::remove_all(root);
+        Ausfuehren(vorlage, BestandSchema);
+        StarteZusammen([&](int i) {
+            const Datenbankwahl wahl = Datenbankdatei(ort, "Bestand2000.db");
+            int ergebnis = wahl.datei == kopie && wahl.meldung.empty() ? 0 : 1;
+            sqlite3* db = nullptr;
+            if (sqlite3_open(wahl.datei.c_str(), &db) == SQLITE_OK) {
+                sqlite3_busy_timeout(db, 10000);
+                const std::string sql =
+                    "INSERT INTO [Heizkessel] VALUES (NULL, 0, 'Kessel " + std::to_string(i) + "', 1)";
+                if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                    ergebnis = 1;
+            }
+            sqlite3_close(db);
+            return ergebnis;
+        });
+        EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Heizkessel] WHERE [Kategorie] = 0 ORDER BY 1"),
+                  (std::vector<std::string>{"Kessel 0", "Kessel 1"}));
+        if (HasFailure())
+            break;
+    }
+}
+
+// The disk fails to write the fresh copy out: the renewal stops before
+// anything is renamed, the old copy keeps every byte, and the user reads why.
+TEST_F(DatenbankortTest, AFailingSyncAbortsTheRenewalAndKeepsTheOldCopy)
+{
+    Ausfuehren(vorlage, BestandSchema);
+    ASSERT_EQ(Oeffne(), kopie);
+    Ausfuehren(kopie, BenutzerZeilen);
+    const std::string vorher = Inhalt(kopie);
+    NeueVorlage(BestandSchema, 10);
+
+    for (const char* muster : {".part-", ".neu-"}) {
+        SCOPED_TRACE(muster);
+        g_syncAufrufe = 0;
+        g_syncFehlerIn = muster;
+        std::string fehler;
+        const fs::path datei = Oeffne(&fehler);
+        g_syncFehlerIn = nullptr;
+        EXPECT_GT(g_syncAufrufe.load(), 0);
+        EXPECT_EQ(datei, kopie);
+        EXPECT_EQ(fehler.rfind("Die Datenbank \u201E" + kopie.string() + "\u201C konnte nicht aktualisiert werden (", 0),
+                  0U)
+            << fehler;
+        EXPECT_NE(fehler.find("Ein-/Ausgabefehler"), std::string::npos) << fehler;
+        PruefeDeutsch(fehler);
+        EXPECT_TRUE(Inhalt(kopie) == vorher);
+        EXPECT_EQ(UebrigeDateien(), NurKopieUndIhreDateien);
+    }
+}
+
+// The disk fails while a damaged copy is replaced: the damaged copy stays in
+// place untouched, the template is used for reading only, and the user reads
+// why in German.
+TEST_F(DatenbankortTest, AFailingSyncLeavesADamagedCopyInPlace)
+{
+    for (const char* muster : {".part-", ".neu-"}) {
+        SCOPED_TRACE(muster);
+        fs::remove_all(root);
+        Ausfuehren(vorlage, BestandSchema);
+        ASSERT_EQ(Oeffne(), kopie);
+        Ausfuehren(kopie, BenutzerZeilen);
+        Ausfuehren(kopie, "DROP TABLE [Heizkessel];");
+        const std::string vorher = Inhalt(kopie);
+        g_syncFehlerIn = muster;
+        std::string fehler;
+        const fs::path datei = Oeffne(&fehler);
+        g_syncFehlerIn = nullptr;
+        EXPECT_EQ(datei, vorlage);
+        EXPECT_EQ(fehler.rfind("Die Datenbank \u201E" + kopie.string() + "\u201C ist beschädigt (die Tabelle "
+                               "[Heizkessel] fehlt) und konnte nicht ersetzt werden (Ein-/Ausgabefehler des "
+                               "Datenträgers); sie bleibt unverändert liegen.",
+                               0),
+                  0U)
+            << fehler;
+        PruefeDeutsch(fehler);
+        EXPECT_TRUE(Inhalt(kopie) == vorher);
+        // A set-aside file made before the failure stays (it is never removed).
+        for (const auto& b : Beiseitegelegte(kopie.parent_path()))
+            EXPECT_TRUE(Inhalt(b) == vorher);
+    }
+}
+
+// The first copy cannot be made (a directory stands where the temporary copy
+// goes): nothing passes for the user's copy, and the template is handed out
+// for reading only with the German reason.
+TEST_F(DatenbankortTest, AFailedCopyIsNeverTakenForTheUsersCopy)
+{
+    Ausfuehren(vorlage, BestandSchema);
+    const fs::path teil = kopie.string() + ".part-" + std::to_string(::getpid());
+    fs::create_directories(teil);
+    const Datenbankwahl wahl = Datenbankdatei(ort, "Bestand2000.db");
+    EXPECT_EQ(wahl.datei, vorlage);
+    EXPECT_TRUE(wahl.nurLesen);
+    EXPECT_FALSE(fs::exists(kopie));
+    EXPECT_NE(wahl.meldung.find("kann keine Kopie der Datenbank Bestand2000.db angelegt werden ("),
+              std::string::npos)
+        << wahl.meldung;
+    PruefeDeutsch(wahl.meldung);
+}
+
+// Renewals killed at any point, then one start more: the folder holds only
+// the copy, its note and its lock file, and every user row.
+TEST_F(DatenbankortTest, KilledRenewalsLeaveNothingBehindAfterTheNextStart)
+{
+    Ausfuehren(vorlage, BestandSchema);
+    ASSERT_EQ(Oeffne(), kopie);
+    Ausfuehren(kopie, BenutzerZeilen);
+
+    // One renewal unkilled, to learn how long one takes on this machine.
+    const auto Erneuerung = [&](std::chrono::microseconds toetenNach, int sekunden) {
+        NeueVorlage(BestandSchema, sekunden);
+        const auto anfang = std::chrono::steady_clock::now();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            Datenbankdatei(ort, "Bestand2000.db");
+            ::_exit(0);
+        }
+        if (toetenNach.count() >= 0) {
+            std::this_thread::sleep_for(toetenNach);
+            ::kill(pid, SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - anfang);
+    };
+    const auto dauer = Erneuerung(std::chrono::microseconds(-1), 10);
+    std::mt19937 zufall(6);
+    std::uniform_int_distribution<long long> zeitpunkt(0, dauer.count());
+    for (int i = 0; i < 40; ++i)
+        Erneuerung(std::chrono::microseconds(zeitpunkt(zufall)), 20 + 10 * i);
+
+    std::string fehler;
+    EXPECT_EQ(Oeffne(&fehler), kopie);
+    EXPECT_EQ(fehler, "");
+    EXPECT_EQ(UebrigeDateien(), NurKopieUndIhreDateien);
+    EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Wand] WHERE [Kategorie] = 0"), std::vector<std::string>{"Meine Wand"});
+    EXPECT_EQ(Zeilen(kopie, "SELECT [Wandschicht].[Name] FROM [Wandschicht] JOIN [Wand] USING ([Wand-ID]) "
+                            "WHERE [Kategorie] = 0 ORDER BY [Position]"),
+              (std::vector<std::string>{"Putz", "Dämmung"}));
+    EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Heizkessel] WHERE [Kategorie] = 0"),
+              std::vector<std::string>{"Mein Kessel"});
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,67 @@ TEST(SqlDatabase, ReadOnlyConnectionRefusesChanges)
     EXPECT_THROW(set.Delete(), SqlError);
     EXPECT_THROW(set.AddNew(), SqlError);
     EXPECT_EQ(set.GetRecordCount(), 3u);
+}
+
+// The failures a user meets are said in German by their code: the dialogs
+// show "Database error: " and the German reason, never SQLite's English text.
+TEST(SqlDatabase, FailuresAreSaidInGermanByTheirCode)
+{
+    const fs::path file = MakeDb("gruende.db", TypenSql);
+    const fs::path fremd = test::ProcessTempDir() / "gruende-fremd.db";
+    {
+        std::ofstream out(fremd, std::ios::binary);
+        out << std::string(4096, 'x');
+    }
+    struct Fall {
+        const char* name;
+        std::function<void()> schritt;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {"Regel verletzt",
+         [&] {
+             SqlDatabase db;
+             db.Open(file);
+             db.Execute("INSERT INTO [Typ] ([Typ-ID], [Kategorie]) VALUES (7, 0)", {});
+         },
+         "Database error: ein Eintrag verletzt eine Regel der Datenbank"},
+        {"nur lesbar",
+         [&] {
+             SqlDatabase db;
+             db.Open(file, true);
+             db.Execute("DELETE FROM [Typ]");
+         },
+         "Database error: die Datenbank kann nicht beschrieben werden"},
+        {"keine Datenbank",
+         [&] {
+             SqlDatabase db;
+             db.Open(fremd);
+         },
+         "Database error: die Datei ist keine Datenbank (" + fremd.string() + ")"},
+        {"gesperrt",
+         [&] {
+             SqlDatabase halter;
+             halter.Open(file);
+             halter.Execute("BEGIN EXCLUSIVE");
+             sqlite3* roh = nullptr;
+             sqlite3_open(file.c_str(), &roh);
+             sqlite3_exec(roh, "SELECT count(*) FROM [Typ]", nullptr, nullptr, nullptr);
+             const int code = sqlite3_extended_errcode(roh);
+             sqlite3_close(roh);
+             throw SqlError(SqlFehlertext(code, "locked"), code);
+         },
+         "Database error: die Datenbank wird gerade von einem anderen Programm benutzt"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        try {
+            fall.schritt();
+            ADD_FAILURE() << "no failure";
+        } catch (const SqlError& e) {
+            EXPECT_EQ(e.Meldung(), fall.meldung);
+        }
+    }
 }
 
 TEST(SqlDatabase, QueryGivesEveryRowWithItsTypesAndWholeTexts)

@@ -463,7 +463,8 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
     seite->OnNachDB();
     ASSERT_EQ(meldungen.Anfragen().size(), ab2 + 1);
     EXPECT_TRUE(meldungen.Anfragen().back().text.startsWith("Database error: "));
-    EXPECT_TRUE(meldungen.Anfragen().back().text.contains("gesperrt"));
+    // The trigger refuses the row: the reason is said in German by its code.
+    EXPECT_TRUE(meldungen.Anfragen().back().text.contains("ein Eintrag verletzt eine Regel der Datenbank"));
     EXPECT_EQ(Spalte(datenbank, "SELECT COUNT(*) FROM [SanWand] WHERE [Name] = 'Gesperrt'"), "0");
 
     // A file opened for reading only (not for root, who may write anyway).

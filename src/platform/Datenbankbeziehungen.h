@@ -1,0 +1,45 @@
+#pragma once
+// Which rows of a data base are the user's own and which rows belong to them,
+// declared once per data-base file. Carrying the user's rows into a fresh
+// copy, judging a copy damaged and renewing it all read this table; nothing
+// is inferred from column names.
+#include <string>
+#include <vector>
+
+namespace zeva {
+
+// Rows of another table that belong to a row of a user table (a build-up's
+// layers): they refer to it by `verweis`, which holds the owner's key.
+struct Abhaengigkeit {
+    std::string tabelle;
+    std::string verweis;
+};
+
+// A table that holds user rows: those with [Kategorie] 0. `schluessel` is its
+// INTEGER PRIMARY KEY; `anzahl`, where not empty, is the column of the row
+// that says how many dependent rows it has (a build-up's [Schichtzahl]).
+struct Benutzertabelle {
+    std::string tabelle;
+    std::string schluessel;
+    std::vector<Abhaengigkeit> abhaengige;
+    std::string anzahl;
+};
+
+struct Datenbankbeziehungen {
+    std::string datei; // "Bestand2000.db"
+    std::vector<Benutzertabelle> benutzertabellen;
+    // Tables that hold only the template's rows (their rows come with every
+    // fresh copy and are never carried over).
+    std::vector<std::string> nurVorlage;
+};
+
+// The declaration for a data-base file name, nullptr for a file the program
+// does not know (its copy is made and checked, but no row is carried).
+const Datenbankbeziehungen* BeziehungenDerDatei(const std::string& dateiname);
+
+// The tables of `tabellen` (a template's) named in no entry of the
+// declaration, sorted: each one would be left behind at the next renewal.
+std::vector<std::string> UnerklaerteTabellen(const Datenbankbeziehungen& beziehungen,
+                                             const std::vector<std::string>& tabellen);
+
+} // namespace zeva

@@ -1,0 +1,20 @@
+#pragma once
+// The reasons the user reads when a data-base file cannot be read, written
+// or made: short German phrases chosen by the error code of SQLite or of the
+// file system, kept in this one place. SQLite's own English texts and its
+// multi-line check reports never reach a message.
+#include <string>
+#include <system_error>
+
+namespace zeva {
+
+// The German phrase for an SQLite result code (primary or extended), e.g.
+// "die Datei ist beschädigt"; empty for a code without one (an error in the
+// program's own query).
+std::string SqlGrund(int code);
+
+// The German phrase for a failure of the file system, e.g. "keine
+// Berechtigung"; every code gets one.
+std::string DateiGrund(const std::error_code& ec);
+
+} // namespace zeva
