@@ -4,6 +4,7 @@
 #include "model/CDach.h"
 #include "model/CXmlArchive.h"
 #include "model/Haus.h"
+#include "model/Modellklassen.h"
 #include "model/RuntimeClass.h"
 #include "platform/BinaryArchive.h"
 #include "platform/ByteBuilder.h"

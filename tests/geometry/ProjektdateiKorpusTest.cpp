@@ -5,6 +5,7 @@
 // no input may take long.
 #include "geometry/ProjektdateiPruefung.h"
 #include "model/Klimadaten.h"
+#include "model/Modellklassen.h"
 #include "model/RuntimeClass.h"
 #include "support/TestEnvironment.h"
 

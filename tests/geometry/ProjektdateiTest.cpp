@@ -12,6 +12,7 @@
 #include "model/Dokumentgrenzen.h"
 #include "model/Haus.h"
 #include "model/Klimadaten.h"
+#include "model/Modellklassen.h"
 #include "model/RuntimeClass.h"
 #include "platform/BinaryArchive.h"
 

@@ -6,6 +6,7 @@
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/Klimadaten.h"
+#include "model/Modellklassen.h"
 #include "model/RuntimeClass.h"
 #include "platform/BinaryArchive.h"
 
