@@ -1,5 +1,6 @@
 #include "geometry/Projektdatei.h"
 
+#include "model/Modellklassen.h"
 #include "model/RuntimeClass.h"
 
 #include "geometry/DachAusLinien.h"

@@ -1,12 +1,14 @@
 #pragma once
-// The XML archive: the one layer between the persistent classes and the XML
-// document (libxml2's tree), with a position made of the current element and
-// a child cursor below it, loading and saving, and the XSL transformation that
-// the report writer uses.
+// The XML archive: the one layer between the persistent classes and the
+// project file (CXmlArchiveFile, streamed in both directions: writing in
+// XmlArchivSchreiben.cpp, reading in XmlArchivLesen.cpp, member values and
+// limits in XmlArchivMitglieder.cpp), and the tree document the report
+// writer builds and transforms with XSL (CXmlArchive, CXmlArchive.cpp).
 //
 // Numbers are written and read locale-free ("." as decimal separator, no
 // grouping). Parsing never loads external entities, DTDs or anything from the
 // network; style sheets may neither write files nor use the network.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -161,32 +163,26 @@ protected:
 // persistent object's WriteXml and ReadXml receive.
 class CXmlArchiveFile {
 public:
-    static constexpr const char* ProjektVorlage = "<?xml version=\"1.0\" ?>\n<VykeZeva />";
     static constexpr const char* ProjektWurzel = "VykeZeva";
 
-    // Loads the file and makes the root element current; raises
-    // CXmlArchiveException when the file is missing, not well-formed, or its
-    // root element is not the one asked for.
-    static CXmlArchiveFile OpenForRead(const std::filesystem::path& path, const std::string& root);
-    // The same reading, as the objects read themselves, with the file read
+    // Opens the file for reading with the root element current, and reads it
     // as it goes: no text of the whole file and no tree of the whole
-    // document is ever held. Elements the objects skip or look for ahead of
-    // their turn are kept aside in a small form of their own, so that every
-    // object reads what it reads from OpenForRead. Errors of the file come
-    // when reading reaches them (LiesRestEin finds those after the last
-    // object). Archive() holds no tree of such a document.
+    // document is ever held. An element is looked for from the cursor on
+    // among the children of the current element; elements the objects skip
+    // or look for ahead of their turn are kept aside in a small form of
+    // their own, so that a later member still finds them. Raises
+    // CXmlArchiveException when the file is missing or its root element is
+    // not the one asked for; other errors of the file come when reading
+    // reaches them (LiesRestEin finds those after the last object).
     static CXmlArchiveFile OpenStreamed(const std::filesystem::path& path, const std::string& root);
-    // Parses the template and makes its root element current; nothing is
-    // written until Commit().
-    static CXmlArchiveFile CreateForWrite(const std::filesystem::path& path, const std::string& templateText,
-                                          const std::string& root);
-    // The same document as CreateForWrite with the project template, byte
-    // for byte, but written as the objects write themselves, straight into a
-    // temporary file beside the target: a project of hundreds of megabytes
-    // is never held in memory as a tree and a text. Commit() completes the
-    // file and renames it over the target; a document dropped without it
-    // leaves no file behind and the old one as it was. Archive() holds no
-    // tree of such a document.
+    // A new document with the root element, written as the objects write
+    // themselves straight into a temporary file beside the target (UTF-8
+    // declaration, no whitespace between elements, an element without
+    // content as "<X/>", a line feed after the root: the bytes libxml2
+    // writes for the same tree): a project of hundreds of megabytes is never
+    // held in memory as a tree and a text. Commit() completes the file and
+    // renames it over the target; a document dropped without it leaves no
+    // file behind and the old one as it was.
     static CXmlArchiveFile CreateStreamed(const std::filesystem::path& path, const std::string& root);
 
     CXmlArchiveFile(CXmlArchiveFile&&) noexcept;
@@ -209,13 +205,32 @@ public:
     bool EndReadElement();
     bool ReadMember(const XmlMember& member);
 
-    // For the record arrays, in both kinds of reading. True when a child
-    // element of that name follows the cursor; the position stays.
+    // For the record arrays. True when a child element of that name follows
+    // the cursor; the position stays.
     bool FolgtKindelement(const std::string& name);
-    // Records worth making room for before an array of `size` elements of
-    // that name is read: the size where the document can hold that many,
-    // never what a damaged size asks for.
-    std::size_t PlatzFuerKindelemente(const std::string& name, std::int32_t size);
+    // Room for the records (of `satzgroesse` bytes each) of an array whose
+    // element claims `size` of them, when `vorhanden` have room already. The
+    // whole claim at once where the records still claimed take no more
+    // memory than the rest of the file has bytes (a true claim: no growth,
+    // no copies); else at first at most ErsterArrayPlatz and then never
+    // more than twice what is there, so that a size a damaged or hostile
+    // document claims (Size="2000000000") costs no more than the records it
+    // really holds. 0 when nothing more is claimed (the array then grows as
+    // records come).
+    static constexpr std::size_t ErsterArrayPlatz = 1024;
+    std::size_t ArrayPlatz(std::int32_t size, std::size_t vorhanden, std::size_t satzgroesse) const;
+    // Makes room in a full array for its next record (see ArrayPlatz), never
+    // beyond `grenze` records.
+    template <class V>
+    void MachePlatzFuerNaechsten(V& werte, std::int32_t size, std::size_t grenze = static_cast<std::size_t>(-1)) const
+    {
+        if (werte.size() < werte.capacity())
+            return;
+        const std::size_t platz =
+            std::min(ArrayPlatz(size, werte.capacity(), sizeof(typename V::value_type)), grenze);
+        if (platz > werte.capacity())
+            werte.reserve(platz);
+    }
     // Passes over the rest of the current element's children and returns
     // how many of them are elements of that name; EndReadElement follows.
     std::size_t UeberspringeRest(const std::string& name);
@@ -227,20 +242,25 @@ public:
     std::size_t ArrayGrenze(const std::string& array) const;
     void MerkeArrayAnzahl(const std::string& array, std::size_t anzahl);
     std::size_t GezaehlteAnzahl(const std::string& array) const;
-    // Reading as it goes: keeps the rest of the current element aside and
-    // reads the file to its end, so that a damaged file is refused before
-    // anything is done with what was read. Nothing for a loaded tree.
+    // Keeps the rest of the current element aside and reads the file to its
+    // end, so that a damaged file is refused before anything is done with
+    // what was read.
     void LiesRestEin();
-    bool IstGestreamt() const { return m_leser != nullptr; }
-
-    CXmlArchive& Archive() { return m_archive; }
-    const CXmlArchive& Archive() const { return m_archive; }
 
 private:
     CXmlArchiveFile(std::filesystem::path path, bool storing);
 
     struct StromSchreiber;
     struct StromLeser;
+    // Bytes of the file the reader has not yet taken (0 when writing).
+    std::uint64_t RestDerDatei() const;
+    // Each direction lives in a file of its own, which alone knows its parts.
+    struct StromSchreiberLoescher {
+        void operator()(StromSchreiber*) const;
+    };
+    struct StromLeserLoescher {
+        void operator()(StromLeser*) const;
+    };
     struct ArrayGrenzwert {
         std::string array;
         std::size_t hoechstens = 0;
@@ -249,9 +269,8 @@ private:
 
     std::filesystem::path m_path;
     bool m_storing = false;
-    CXmlArchive m_archive;
-    std::unique_ptr<StromSchreiber> m_schreiber;
-    std::unique_ptr<StromLeser> m_leser;
+    std::unique_ptr<StromSchreiber, StromSchreiberLoescher> m_schreiber;
+    std::unique_ptr<StromLeser, StromLeserLoescher> m_leser;
     std::vector<ArrayGrenzwert> m_grenzen;
 };
 

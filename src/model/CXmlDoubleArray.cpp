@@ -29,8 +29,8 @@ bool CXmlDoubleArray::ReadXml(CXmlArchiveFile& ar)
     std::int32_t size = -1;
     ar.ReadMember(XmlInt("Size", size, XmlMember::Attribute));
     m_werte.clear();
-    m_werte.reserve(ar.PlatzFuerKindelemente(WertElement, size));
     while ((size < 0 || m_werte.size() < static_cast<std::size_t>(size)) && ar.FolgtKindelement(WertElement)) {
+        ar.MachePlatzFuerNaechsten(m_werte, size);
         m_werte.push_back(0.0);
         ar.ReadMember(XmlDouble(WertElement, m_werte.back()));
     }

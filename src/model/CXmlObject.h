@@ -86,15 +86,23 @@ public:
     }
 
     // Every failure raises and aborts the whole save; the element is then
-    // not closed, as the document is thrown away.
+    // not closed, as the document is thrown away. The object's attributes
+    // stand in its start tag, which the document is written past once a
+    // child follows: they are written first, in the order of the table,
+    // then the base's element and the other members.
     bool WriteXml(CXmlArchiveFile& ar) override
     {
         static_assert(HasOwnElementName(), "a persistent class names its own element (XmlElementName)");
         ar.BeginWriteElement(T::XmlElementName);
+        const auto members = detail::XmlMembersOf(static_cast<T&>(*this));
+        for (const XmlMember& m : members)
+            if ((m.flags & XmlMember::Attribute) != 0)
+                ar.WriteMember(m);
         if constexpr (!std::is_same_v<B, CXmlObject>)
             B::WriteXml(ar);
-        for (const XmlMember& m : detail::XmlMembersOf(static_cast<T&>(*this)))
-            ar.WriteMember(m);
+        for (const XmlMember& m : members)
+            if ((m.flags & XmlMember::Attribute) == 0)
+                ar.WriteMember(m);
         ar.EndWriteElement();
         return true;
     }

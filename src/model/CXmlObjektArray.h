@@ -67,12 +67,13 @@ public:
         std::int32_t size = -1;
         ar.ReadMember(XmlInt("Size", size, XmlMember::Attribute));
         const std::size_t grenze = ar.ArrayGrenze(name);
-        this->m_elemente.reserve(std::min(ar.PlatzFuerKindelemente(X::XmlElementName, size), grenze));
         std::size_t n = 0;
         while ((size < 0 || n < static_cast<std::size_t>(size)) && n < grenze
                && ar.FolgtKindelement(X::XmlElementName)) {
-            if (n == this->m_elemente.size())
+            if (n == this->m_elemente.size()) {
+                ar.MachePlatzFuerNaechsten(this->m_elemente, size, grenze);
                 this->m_elemente.emplace_back();
+            }
             ar.ReadMember(XmlObject(this->m_elemente[n]));
             ++n;
         }

@@ -33,10 +33,6 @@ private:
     std::map<std::string, Factory, std::less<>> m_factories;
 };
 
-// Registers every model class that the older binary form creates by name.
-// Safe to call more than once.
-void RegisterModelClasses();
-
 // Reads one object reference of the older binary form: a null reference gives
 // null; a new object is created by its class name and reads its own body.
 // Raises BinaryArchiveError for an unknown class or a class other than T.

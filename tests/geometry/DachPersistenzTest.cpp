@@ -4,6 +4,7 @@
 #include "model/CDach.h"
 #include "model/CXmlArchive.h"
 #include "model/Haus.h"
+#include "model/Modellklassen.h"
 #include "model/RuntimeClass.h"
 #include "platform/BinaryArchive.h"
 #include "platform/ByteBuilder.h"
@@ -61,7 +62,7 @@ std::string DachElement(const std::string& text)
 std::string Schreibe(CDach& d, const fs::path& pfad)
 {
     CXmlArchiveFile datei =
-        CXmlArchiveFile::CreateForWrite(pfad, CXmlArchiveFile::ProjektVorlage, CXmlArchiveFile::ProjektWurzel);
+        CXmlArchiveFile::CreateStreamed(pfad, CXmlArchiveFile::ProjektWurzel);
     d.WriteXml(datei);
     datei.Commit();
     return DachElement(Lies(pfad));
@@ -69,7 +70,7 @@ std::string Schreibe(CDach& d, const fs::path& pfad)
 
 CDach LiesDach(const fs::path& pfad)
 {
-    CXmlArchiveFile datei = CXmlArchiveFile::OpenForRead(pfad, CXmlArchiveFile::ProjektWurzel);
+    CXmlArchiveFile datei = CXmlArchiveFile::OpenStreamed(pfad, CXmlArchiveFile::ProjektWurzel);
     CDach d;
     d.ReadXml(datei);
     return d;

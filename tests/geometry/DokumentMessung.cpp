@@ -10,15 +10,23 @@
 // third argument gives another number) and saves it; "lesen" opens that
 // file (and with a third argument saves what it read there, to compare with
 // cmp). Each prints the seconds it took and the counts that show what was
-// written or read.
+// written or read. "lesen" also times libxml2 parsing the same file with
+// SAX2 and an empty handler (the floor no reader of the file can go below,
+// the faster of a run before and one after the opening) and prints how many
+// times that floor the opening took.
 #include "Grenzhaus.h"
 #include "geometry/C3DGenerator.h"
 #include "geometry/Projektdatei.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 
+#include <libxml/parser.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <exception>
 #include <filesystem>
 #include <string_view>
@@ -50,15 +58,50 @@ int Schreiben(const std::filesystem::path& datei, int varianten)
     return ergebnis == 1 ? 0 : 1;
 }
 
+// libxml2's SAX2 parser over the file with a handler that takes nothing,
+// reading the file as the project reader does; false when it is not
+// well-formed.
+bool Sax2Leer(const std::filesystem::path& datei)
+{
+    const int fd = ::open(datei.c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    xmlSAXHandler sax{};
+    sax.initialized = XML_SAX2_MAGIC;
+    const auto lies = [](void* kontext, char* puffer, int laenge) {
+        return static_cast<int>(::read(*static_cast<int*>(kontext), puffer, static_cast<std::size_t>(laenge)));
+    };
+    int kontext = fd;
+    xmlParserCtxtPtr ctxt = xmlCreateIOParserCtxt(&sax, nullptr, lies, nullptr, &kontext, XML_CHAR_ENCODING_NONE);
+    bool gut = false;
+    if (ctxt != nullptr) {
+        xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOWARNING);
+        xmlParseDocument(ctxt);
+        gut = ctxt->wellFormed != 0;
+        if (ctxt->myDoc != nullptr)
+            xmlFreeDoc(ctxt->myDoc);
+        xmlFreeParserCtxt(ctxt);
+    }
+    ::close(fd);
+    return gut;
+}
+
 int Lesen(const std::filesystem::path& datei, const char* kopie)
 {
     using namespace zeva;
     Messnotifier notifier;
     DOptionen optionen;
     std::unique_ptr<Haus> haus;
+    bool gut = true;
+    const double boden1 = Sekunden([&] { gut = Sax2Leer(datei) && gut; });
     const double oeffnen = Sekunden([&] { haus = OeffneProjekt(datei, optionen, notifier); });
+    const double boden2 = Sekunden([&] { gut = Sax2Leer(datei) && gut; });
+    const double boden = std::min(boden1, boden2);
     std::printf("Open: %.3f s (%zu walls, %zu planes, %d building states)\n", oeffnen, haus->m_aWand.size(),
                 haus->m_aPlane.size(), haus->AnzahlZustaende());
+    std::printf("SAX2 floor: %.3f s (empty handler%s; runs %.3f s and %.3f s)\n", boden,
+                gut ? "" : ", NOT WELL-FORMED", boden1, boden2);
+    std::printf("Ratio open / SAX2 floor: %.2f\n", boden > 0 ? oeffnen / boden : 0.0);
     if (kopie != nullptr)
         SpeichereProjekt(kopie, *haus, optionen);
     return 0;

@@ -7,6 +7,7 @@
 // is a finding.
 #include "geometry/ProjektdateiPruefung.h"
 #include "model/Klimadaten.h"
+#include "model/Modellklassen.h"
 #include "model/RuntimeClass.h"
 
 #include <unistd.h>

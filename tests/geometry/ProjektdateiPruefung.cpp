@@ -46,16 +46,8 @@ void NachDemOeffnen(Haus& haus, DOptionen& optionen, const std::filesystem::path
             zustand.Waermebilanz(still);
             haus.BerechneBedarf(n, still);
         }
-        std::string text;
-        {
-            CXmlArchiveFile ar = CXmlArchiveFile::CreateForWrite(arbeitsdatei, CXmlArchiveFile::ProjektVorlage,
-                                                                 CXmlArchiveFile::ProjektWurzel);
-            haus.WriteXml(ar);
-            optionen.WriteXml(ar);
-            text = ar.Archive().ToString();
-        }
         // What the program saved it must open again.
-        Schreibe(arbeitsdatei, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        SpeichereProjekt(arbeitsdatei, haus, optionen);
         DOptionen wieder;
         LadeProjekt(arbeitsdatei, wieder, still);
     } catch (const std::exception& e) {

@@ -44,10 +44,12 @@ fs::path FreshFolder(const std::string& name)
     return folder;
 }
 
-// The text between <VykeZeva> and </VykeZeva> of a written document.
-std::string Body(const CXmlArchive& ar)
+// The text between <VykeZeva> and </VykeZeva> of a written document, once
+// it is committed to its file.
+std::string Body(CXmlArchiveFile& file)
 {
-    const std::string text = ar.ToString();
+    file.Commit();
+    const std::string text = ReadFile(file.Path());
     const auto begin = text.find("<VykeZeva>");
     const auto end = text.find("</VykeZeva>");
     if (begin == std::string::npos || end == std::string::npos)
@@ -55,18 +57,29 @@ std::string Body(const CXmlArchive& ar)
     return text.substr(begin + 10, end - begin - 10);
 }
 
+// A new project document, written as the program saves one.
 CXmlArchiveFile NewDocument()
 {
-    return CXmlArchiveFile::CreateForWrite("unused.vza", CXmlArchiveFile::ProjektVorlage,
+    static int number = 0;
+    return CXmlArchiveFile::CreateStreamed(FreshFolder("new" + std::to_string(++number)) / "doc.vza",
                                            CXmlArchiveFile::ProjektWurzel);
 }
 
-// An archive file positioned inside <VykeZeva> of the given body, for reading.
+// An archive file positioned inside <VykeZeva> of the given body, for reading
+// as the program opens a project.
 CXmlArchiveFile DocumentWithBody(const std::string& body)
 {
-    const fs::path path = FreshFolder("body") / "doc.vza";
+    static int number = 0;
+    const fs::path path = FreshFolder("body" + std::to_string(++number)) / "doc.vza";
     WriteFile(path, "<?xml version=\"1.0\" ?>\n<VykeZeva>" + body + "</VykeZeva>");
-    return CXmlArchiveFile::OpenForRead(path, "VykeZeva");
+    return CXmlArchiveFile::OpenStreamed(path, "VykeZeva");
+}
+
+// What was written, opened again for reading.
+CXmlArchiveFile ReadBack(CXmlArchiveFile& written)
+{
+    written.Commit();
+    return CXmlArchiveFile::OpenStreamed(written.Path(), CXmlArchiveFile::ProjektWurzel);
 }
 
 // --- values and text ------------------------------------------------------
@@ -103,7 +116,7 @@ TEST(XmlArchiveValues, MembersAreWrittenLocaleFree)
     for (const Case& c : cases) {
         CXmlArchiveFile file = NewDocument();
         EXPECT_TRUE(file.WriteMember(c.member)) << c.expected;
-        EXPECT_EQ(Body(file.Archive()), c.expected);
+        EXPECT_EQ(Body(file), c.expected);
     }
 }
 
@@ -114,9 +127,9 @@ TEST(XmlArchiveValues, WrittenNumbersReadBackExactly)
         CXmlArchiveFile file = NewDocument();
         double member = v;
         ASSERT_TRUE(file.WriteMember(XmlDouble("D", member)));
-        file.Archive().ResetChildCursor();
+        CXmlArchiveFile reading = ReadBack(file);
         double back = 42;
-        EXPECT_TRUE(file.ReadMember(XmlDouble("D", back))) << v;
+        EXPECT_TRUE(reading.ReadMember(XmlDouble("D", back))) << v;
         EXPECT_EQ(back, v);
         EXPECT_EQ(std::signbit(back), std::signbit(v));
     }
@@ -222,7 +235,7 @@ TEST(XmlArchiveValues, CharacterBufferKeepsRoomForTheTerminator)
     CXmlArchiveFile out = NewDocument();
     char buffer[8] = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'}; // no terminator: the size bounds it
     EXPECT_TRUE(out.WriteMember(XmlCharBuffer("B", buffer, sizeof buffer)));
-    EXPECT_EQ(Body(out.Archive()), "<B>abcdefgh</B>");
+    EXPECT_EQ(Body(out), "<B>abcdefgh</B>");
 }
 
 TEST(XmlArchiveValues, TextThatXmlCannotCarryIsMadeSafe)
@@ -231,11 +244,10 @@ TEST(XmlArchiveValues, TextThatXmlCannotCarryIsMadeSafe)
     CXmlArchiveFile file = NewDocument();
     EXPECT_TRUE(file.WriteMember(XmlString("T", text)));
     // The document stays well-formed and reads back.
-    CXmlArchive check;
-    EXPECT_NO_THROW(check.LoadXML(file.Archive().ToString()));
-    file.Archive().ResetChildCursor();
+    CXmlArchiveFile reading = ReadBack(file);
     std::string back;
-    EXPECT_TRUE(file.ReadMember(XmlString("T", back)));
+    EXPECT_TRUE(reading.ReadMember(XmlString("T", back)));
+    EXPECT_NO_THROW(reading.LiesRestEin());
     EXPECT_EQ(back, "AB\tC\xEF\xBF\xBD" "D\xc3\xa4");
 }
 
@@ -244,7 +256,7 @@ TEST(XmlArchiveValues, NonFiniteNumbersAreNotWritten)
     double inf = std::numeric_limits<double>::infinity();
     CXmlArchiveFile file = NewDocument();
     EXPECT_FALSE(file.WriteMember(XmlDouble("D", inf)));
-    EXPECT_EQ(Body(file.Archive()), "<D/>");
+    EXPECT_EQ(Body(file), "<D/>");
 }
 
 TEST(XmlArchiveValues, AttributesAreWrittenOnTheOwnElement)
@@ -255,7 +267,7 @@ TEST(XmlArchiveValues, AttributesAreWrittenOnTheOwnElement)
     EXPECT_TRUE(file.WriteMember(XmlDouble("x", x, XmlMember::Attribute)));
     EXPECT_TRUE(file.WriteMember(XmlDouble("y", y, XmlMember::Attribute)));
     EXPECT_TRUE(file.EndWriteElement());
-    EXPECT_EQ(Body(file.Archive()), "<Punkt2D x=\"1.5\" y=\"2\"/>");
+    EXPECT_EQ(Body(file), "<Punkt2D x=\"1.5\" y=\"2\"/>");
 }
 
 TEST(XmlArchiveValues, AttributeReadsStoreButReportFalse)
@@ -411,13 +423,11 @@ TEST(XmlArchiveNavigation, MissingMemberElementLeavesMemberAndPosition)
     std::int32_t a = 0, b = 22, c = 0;
     EXPECT_TRUE(file.ReadMember(XmlInt("A", a)));
     EXPECT_FALSE(file.ReadMember(XmlInt("B", b)));
-    EXPECT_EQ(file.Archive().CursorElementName(), "A");
     EXPECT_TRUE(file.ReadMember(XmlInt("C", c)));
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 22);
     EXPECT_EQ(c, 3);
     EXPECT_FALSE(file.BeginReadElement("Fehlt"));
-    EXPECT_EQ(file.Archive().CurrentElementName(), "O");
     EXPECT_TRUE(file.EndReadElement());
     std::int32_t p = 0;
     EXPECT_TRUE(file.ReadMember(XmlInt("P", p)));
@@ -496,14 +506,12 @@ TEST(XmlArchiveErrors, WrongRootElementRaises)
     const fs::path path = FreshFolder("root") / "fremd.xml";
     WriteFile(path, "<?xml version=\"1.0\"?><Fremd><VykeZeva/></Fremd>");
     try {
-        CXmlArchiveFile::OpenForRead(path, "VykeZeva");
+        CXmlArchiveFile::OpenStreamed(path, "VykeZeva");
         FAIL();
     } catch (const CXmlArchiveException& e) {
         EXPECT_EQ(e.File(), path.string());
         EXPECT_NE(e.Reason().find("VykeZeva"), std::string::npos);
     }
-    EXPECT_THROW(CXmlArchiveFile::CreateForWrite(path, "<Fremd/>", "VykeZeva"), CXmlArchiveException);
-    EXPECT_THROW(CXmlArchiveFile::CreateForWrite(path, "<VykeZeva>", "VykeZeva"), CXmlArchiveException);
 }
 
 TEST(XmlArchiveErrors, ExternalEntitiesAndDtdsAreNotLoaded)
@@ -531,8 +539,7 @@ TEST(XmlArchiveFileWriting, NothingIsOnDiskBeforeCommit)
 {
     const fs::path path = FreshFolder("commit") / "projekt.vza";
     {
-        CXmlArchiveFile file = CXmlArchiveFile::CreateForWrite(path, CXmlArchiveFile::ProjektVorlage,
-                                                                CXmlArchiveFile::ProjektWurzel);
+        CXmlArchiveFile file = CXmlArchiveFile::CreateStreamed(path, CXmlArchiveFile::ProjektWurzel);
         std::int32_t v = 10;
         ASSERT_TRUE(file.BeginWriteElement("Haus"));
         file.WriteMember(XmlInt("Version", v));
@@ -546,13 +553,12 @@ TEST(XmlArchiveFileWriting, NothingIsOnDiskBeforeCommit)
 
     {
         // Dropped without Commit: the file on disk stays as it is.
-        CXmlArchiveFile file = CXmlArchiveFile::CreateForWrite(path, CXmlArchiveFile::ProjektVorlage,
-                                                                CXmlArchiveFile::ProjektWurzel);
+        CXmlArchiveFile file = CXmlArchiveFile::CreateStreamed(path, CXmlArchiveFile::ProjektWurzel);
         file.BeginWriteElement("Anderes");
     }
     EXPECT_EQ(ReadFile(path), text);
 
-    CXmlArchiveFile reading = CXmlArchiveFile::OpenForRead(path, CXmlArchiveFile::ProjektWurzel);
+    CXmlArchiveFile reading = CXmlArchiveFile::OpenStreamed(path, CXmlArchiveFile::ProjektWurzel);
     EXPECT_FALSE(reading.IsStoring());
     EXPECT_THROW(reading.Commit(), CXmlArchiveUsageError);
     // Only the file is left in the folder: no temporary file stays behind.
@@ -587,10 +593,13 @@ TEST(XmlArchiveFileWriting, FailedSaveLeavesThePreviousFileByteIdentical)
     WriteFile(path, previous);
     ::chmod(path.c_str(), 0640);
 
-    CXmlArchiveFile file = CXmlArchiveFile::CreateForWrite(path, CXmlArchiveFile::ProjektVorlage,
-                                                            CXmlArchiveFile::ProjektWurzel);
-    std::string big(100000, 'x');
-    file.WriteMember(XmlString("Kommentar", big));
+    const auto write = [&] {
+        CXmlArchiveFile file = CXmlArchiveFile::CreateStreamed(path, CXmlArchiveFile::ProjektWurzel);
+        std::string big(100000, 'x');
+        file.WriteMember(XmlString("Kommentar", big));
+        return file;
+    };
+    CXmlArchiveFile file = write();
 
     // A file size limit makes the write fail half-way, for root as well.
     struct rlimit old {};
@@ -618,8 +627,8 @@ TEST(XmlArchiveFileWriting, FailedSaveLeavesThePreviousFileByteIdentical)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 
     // Without the limit the same save replaces the file and keeps its mode.
-    file.Commit();
-    EXPECT_NE(ReadFile(path).find(big), std::string::npos);
+    write().Commit();
+    EXPECT_NE(ReadFile(path).find(std::string(100000, 'x')), std::string::npos);
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);

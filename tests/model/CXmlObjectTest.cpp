@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -159,14 +160,21 @@ std::string Canonical(const fs::path& path)
     return text;
 }
 
-CXmlArchiveFile NewDocument(const fs::path& path = "unused.vza")
+// A new project document, written as the program saves one.
+CXmlArchiveFile NewDocument(const fs::path& path = {})
 {
-    return CXmlArchiveFile::CreateForWrite(path, CXmlArchiveFile::ProjektVorlage, CXmlArchiveFile::ProjektWurzel);
+    static int number = 0;
+    return CXmlArchiveFile::CreateStreamed(
+        path.empty() ? FreshFolder("new" + std::to_string(++number)) / "doc.vza" : path,
+        CXmlArchiveFile::ProjektWurzel);
 }
 
-std::string Body(const CXmlArchive& ar)
+// The text between <VykeZeva> and </VykeZeva>, once committed.
+std::string Body(CXmlArchiveFile& file)
 {
-    const std::string text = ar.ToString();
+    file.Commit();
+    std::ifstream in(file.Path(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto begin = text.find("<VykeZeva>");
     const auto end = text.find("</VykeZeva>");
     if (begin == std::string::npos || end == std::string::npos)
@@ -176,9 +184,10 @@ std::string Body(const CXmlArchive& ar)
 
 CXmlArchiveFile ReadBody(const std::string& body)
 {
-    const fs::path path = FreshFolder("read") / "doc.vza";
+    static int number = 0;
+    const fs::path path = FreshFolder("read" + std::to_string(++number)) / "doc.vza";
     std::ofstream(path) << "<?xml version=\"1.0\" ?>\n<VykeZeva>" << body << "</VykeZeva>";
-    return CXmlArchiveFile::OpenForRead(path, CXmlArchiveFile::ProjektWurzel);
+    return CXmlArchiveFile::OpenStreamed(path, CXmlArchiveFile::ProjektWurzel);
 }
 
 TestBauteil SampleBauteil()
@@ -215,7 +224,7 @@ TEST(XmlObject, RoundTripMatchesTheHandWrittenDocument)
     EXPECT_EQ(Canonical(path), Canonical(expected));
     EXPECT_EQ(std::system(("xmllint --noout '" + path.string() + "'").c_str()), 0);
 
-    CXmlArchiveFile file = CXmlArchiveFile::OpenForRead(path, CXmlArchiveFile::ProjektWurzel);
+    CXmlArchiveFile file = CXmlArchiveFile::OpenStreamed(path, CXmlArchiveFile::ProjektWurzel);
     TestBauteil read;
     read.Kurzname = "bleibt";
     read.ReadXml(file);
@@ -235,7 +244,7 @@ TEST(XmlObject, RoundTripMatchesTheHandWrittenDocument)
 TEST(XmlObject, HandWrittenDocumentReadsIntoTheObject)
 {
     const fs::path expected = fs::path(ZEVA_TEST_DATA_DIR) / "xml" / "testbauteil.xml";
-    CXmlArchiveFile file = CXmlArchiveFile::OpenForRead(expected, CXmlArchiveFile::ProjektWurzel);
+    CXmlArchiveFile file = CXmlArchiveFile::OpenStreamed(expected, CXmlArchiveFile::ProjektWurzel);
     TestBauteil read;
     read.ReadXml(file);
     const TestBauteil sample = SampleBauteil();
@@ -254,21 +263,21 @@ TEST(XmlObject, BaseElementsComeFirstOnEveryLevel)
     boden.Verwendung = 1;
     CXmlArchiveFile file = NewDocument();
     EXPECT_TRUE(boden.WriteXml(file));
-    EXPECT_EQ(Body(file.Archive()),
+    EXPECT_EQ(Body(file),
               "<TestMassBoden><TestMassOpaque><TestMass><Name>WLS 035</Name><Preis>42.5</Preis></TestMass>"
               "<Dicke>0.1</Dicke><Verwendung>1</Verwendung></TestMassOpaque></TestMassBoden>");
 
     TestMassWand wand;
     CXmlArchiveFile wandFile = NewDocument();
     wand.WriteXml(wandFile);
-    EXPECT_EQ(Body(wandFile.Archive()),
+    EXPECT_EQ(Body(wandFile),
               "<TestMassWand><TestMassOpaque><TestMass><Name/><Preis>0</Preis></TestMass>"
               "<Dicke>0</Dicke><Verwendung>-1</Verwendung></TestMassOpaque></TestMassWand>");
 
     TestMass plain;
     CXmlArchiveFile plainFile = NewDocument();
     plain.WriteXml(plainFile);
-    EXPECT_EQ(Body(plainFile.Archive()), "<TestMass><Name/><Preis>0</Preis></TestMass>");
+    EXPECT_EQ(Body(plainFile), "<TestMass><Name/><Preis>0</Preis></TestMass>");
 }
 
 TEST(XmlObject, NestedBasesReadBack)
@@ -292,7 +301,7 @@ TEST(XmlObject, ObjectsWrittenInSequenceAreSiblings)
     b.y = 2;
     a.WriteXml(file);
     b.WriteXml(file);
-    EXPECT_EQ(Body(file.Archive()), "<Punkt2D x=\"1\" y=\"0\"/><Punkt2D x=\"0\" y=\"2\"/>");
+    EXPECT_EQ(Body(file), "<Punkt2D x=\"1\" y=\"0\"/><Punkt2D x=\"0\" y=\"2\"/>");
 }
 
 TEST(XmlObject, FailingMembersDoNotDerailLaterSiblings)
@@ -318,9 +327,10 @@ TEST(XmlObject, FailingMembersDoNotDerailLaterSiblings)
     EXPECT_EQ(schichten[2].Name, "Gips");
     EXPECT_EQ(schichten[3].Nr, -1);
     EXPECT_EQ(schichten[3].Name, "vorher");
-    // The position is back at the root, after the last layer.
-    EXPECT_EQ(file.Archive().CurrentElementName(), "VykeZeva");
-    EXPECT_EQ(file.Archive().CursorElementName(), "TestSchicht");
+    // The position is back at the root, after the last layer: nothing of
+    // the root is left to read.
+    EXPECT_FALSE(file.FolgtKindelement(""));
+    EXPECT_FALSE(file.EndReadElement());
 }
 
 TEST(XmlObject, MissingEmbeddedAndBaseElementsKeepValues)
@@ -352,7 +362,6 @@ TEST(XmlObject, MissingObjectElementLeavesPositionForTheNextObject)
     fehlt.Name = "bleibt";
     EXPECT_FALSE(fehlt.ReadXml(file));
     EXPECT_EQ(fehlt.Name, "bleibt");
-    EXPECT_EQ(file.Archive().CurrentElementName(), "VykeZeva");
     TestPunkt p;
     p.ReadXml(file);
     EXPECT_EQ(p.x, 5);

@@ -1,5 +1,6 @@
 // The demand result record: what its copy keeps, its document forms.
 #include "model/DBedarf.h"
+#include "model/Modellklassen.h"
 #include "model/RuntimeClass.h"
 
 #include "DatensatzTestHilfen.h"

@@ -1,6 +1,7 @@
 // The window record: defaults, validity, U-value, measure setting and both
 // document forms.
 #include "model/DFenster.h"
+#include "model/Modellklassen.h"
 #include "model/RuntimeClass.h"
 
 #include "DatensatzTestHilfen.h"

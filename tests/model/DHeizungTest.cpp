@@ -1,6 +1,7 @@
 // The heating record: fuel energy and losses, fuel tables, comparison,
 // emptiness, boiler renewal, copy and both document forms.
 #include "model/DHeizung.h"
+#include "model/Modellklassen.h"
 #include "model/RuntimeClass.h"
 
 #include "DatensatzTestHilfen.h"

@@ -1,6 +1,7 @@
 // The options record: its defaults, the profile section with its 23 values,
 // the doubles of the profile, and both document forms.
 #include "model/DOptionen.h"
+#include "model/Modellklassen.h"
 #include "model/RuntimeClass.h"
 
 #include "DatensatzTestHilfen.h"

@@ -11,19 +11,25 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace zeva::test {
 
 // The text between <VykeZeva> and </VykeZeva> after the object wrote itself
-// into a new project document.
+// into a new project document, as the program saves one.
 inline std::string XmlVon(CXmlObject& objekt)
 {
-    CXmlArchiveFile ar = CXmlArchiveFile::CreateForWrite("unbenutzt.vza", CXmlArchiveFile::ProjektVorlage,
-                                                          CXmlArchiveFile::ProjektWurzel);
-    objekt.WriteXml(ar);
-    const std::string text = ar.Archive().ToString();
+    static int zaehler = 0;
+    const std::filesystem::path pfad = ProcessTempDir() / ("geschrieben" + std::to_string(++zaehler) + ".vza");
+    {
+        CXmlArchiveFile ar = CXmlArchiveFile::CreateStreamed(pfad, CXmlArchiveFile::ProjektWurzel);
+        objekt.WriteXml(ar);
+        ar.Commit();
+    }
+    std::ifstream in(pfad, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto anfang = text.find("<VykeZeva>");
     const auto ende = text.find("</VykeZeva>");
     if (anfang == std::string::npos || ende == std::string::npos)
@@ -31,7 +37,8 @@ inline std::string XmlVon(CXmlObject& objekt)
     return text.substr(anfang + 10, ende - anfang - 10);
 }
 
-// Reads the object from a project document whose root holds the given text.
+// Reads the object from a project document whose root holds the given text,
+// as the program opens a project.
 inline bool LiesXml(const std::string& koerper, CXmlObject& objekt)
 {
     static int zaehler = 0;
@@ -40,7 +47,7 @@ inline bool LiesXml(const std::string& koerper, CXmlObject& objekt)
         std::ofstream out(pfad, std::ios::binary);
         out << "<?xml version=\"1.0\" ?>\n<VykeZeva>" << koerper << "</VykeZeva>";
     }
-    CXmlArchiveFile ar = CXmlArchiveFile::OpenForRead(pfad, CXmlArchiveFile::ProjektWurzel);
+    CXmlArchiveFile ar = CXmlArchiveFile::OpenStreamed(pfad, CXmlArchiveFile::ProjektWurzel);
     return objekt.ReadXml(ar);
 }
 

@@ -1,5 +1,6 @@
 // The dormer: its section at a height and both document forms.
 #include "model/Gaube.h"
+#include "model/Modellklassen.h"
 #include "model/RuntimeClass.h"
 
 #include "DatensatzTestHilfen.h"

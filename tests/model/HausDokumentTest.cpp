@@ -6,6 +6,7 @@
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/Klimadaten.h"
+#include "model/Modellklassen.h"
 #include "model/RuntimeClass.h"
 #include "platform/BinaryArchive.h"
 
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,11 +45,13 @@ protected:
 
 std::string Dokument(Haus& haus, DOptionen& optionen)
 {
-    CXmlArchiveFile ar = CXmlArchiveFile::CreateForWrite("unbenutzt.vza", CXmlArchiveFile::ProjektVorlage,
-                                                          CXmlArchiveFile::ProjektWurzel);
+    const fs::path pfad = test::ProcessTempDir() / "dokument.vza";
+    CXmlArchiveFile ar = CXmlArchiveFile::CreateStreamed(pfad, CXmlArchiveFile::ProjektWurzel);
     haus.WriteXml(ar);
     optionen.WriteXml(ar);
-    return ar.Archive().ToString();
+    ar.Commit();
+    std::ifstream in(pfad, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 fs::path Datei(const std::string& name, const std::string& inhalt)
@@ -60,7 +64,7 @@ fs::path Datei(const std::string& name, const std::string& inhalt)
 // Reads the house element of the text into a new house and runs the fix-up.
 void LiesUndRichteEin(const std::string& text, Haus& haus, Notifier& notifier)
 {
-    CXmlArchiveFile ar = CXmlArchiveFile::OpenForRead(Datei("lesen.vza", text), CXmlArchiveFile::ProjektWurzel);
+    CXmlArchiveFile ar = CXmlArchiveFile::OpenStreamed(Datei("lesen.vza", text), CXmlArchiveFile::ProjektWurzel);
     haus.ReadXml(ar);
     haus.NachLaden(notifier);
 }

@@ -2,6 +2,7 @@
 // invariants of the per-state arrays, and the house element.
 #include "model/Haus.h"
 #include "model/Klimadaten.h"
+#include "model/Modellklassen.h"
 #include "model/RuntimeClass.h"
 
 #include "DatensatzTestHilfen.h"

@@ -1,6 +1,7 @@
 // Renovation measures: emptiness, clearing, copying and both document forms.
 #include "model/DSBauteilOpaque.h"
 #include "model/DSFenster.h"
+#include "model/Modellklassen.h"
 #include "model/RuntimeClass.h"
 #include "model/SHaus.h"
 

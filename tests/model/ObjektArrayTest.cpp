@@ -1,4 +1,6 @@
+#include "model/CDach.h"
 #include "model/CObjektArray.h"
+#include "model/Dokumentgrenzen.h"
 #include "model/CXmlDoubleArray.h"
 #include "model/CXmlObjektArray.h"
 #include "model/DatensatzTestHilfen.h"
@@ -10,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace zeva {
@@ -288,6 +292,75 @@ TEST(CXmlObjektArray, UnbrauchbaresSizeNimmtDieVorhandenenSaetze)
             EXPECT_EQ(h.Saetze[i].Nummer, static_cast<int>(i) + 1) << c.was;
         EXPECT_EQ(h.Danach, 42) << c.was;
     }
+}
+
+// What a document claims is no reason to take memory: an array that claims
+// two thousand million records but holds three, in a file made large by a
+// comment behind them, makes room for at most the first step of records
+// (ErsterArrayPlatz, 1024), not for what the claim or the file's size could
+// hold. A claim whose records take less memory than the rest of the file
+// has bytes (3000 small records, 4 MB of file behind them) makes room for
+// exactly its records, never the 4096 that doubling would reach.
+TEST(CXmlObjektArray, PlatzNachDerBehauptungHoechstensErsterSchrittDannWachstum)
+{
+    const std::string polster = "<!--" + std::string(4u << 20, 'x') + "-->";
+    ASSERT_EQ(CXmlArchiveFile::ErsterArrayPlatz, 1024u);
+    struct Case {
+        const char* was;
+        const char* size;
+        std::size_t saetze;
+        std::size_t platzHoechstens;
+    };
+    const Case cases[] = {
+        {"unbegrenzt behauptet", "2000000000", 3, 1024},
+        {"fehlt", "", 3, 1024},
+        {"wahr und gross", "3000", 3000, 3000},
+    };
+    for (const Case& c : cases) {
+        std::string saetze;
+        std::string werte;
+        for (std::size_t i = 0; i < c.saetze; ++i) {
+            saetze += "<TestSatz><Nummer>" + std::to_string(i + 1) + "</Nummer></TestSatz>";
+            werte += "<Double>" + std::to_string(i + 1) + "</Double>";
+        }
+        const std::string size = *c.size != '\0' ? std::string(" Size=\"") + c.size + "\"" : std::string();
+        CTestSatzArray gelesen;
+        test::LiesXml("<TestSatzArray" + size + ">" + saetze + polster + "</TestSatzArray>" + polster, gelesen);
+        ASSERT_EQ(gelesen.size(), c.saetze) << c.was;
+        EXPECT_EQ(gelesen.back().Nummer, static_cast<int>(c.saetze)) << c.was;
+        EXPECT_LE(gelesen.Elemente().capacity(), c.platzHoechstens) << c.was;
+
+        CXmlDoubleArray zahlen;
+        test::LiesXml("<DoubleArray" + size + ">" + werte + polster + "</DoubleArray>" + polster, zahlen);
+        ASSERT_EQ(zahlen.size(), c.saetze) << c.was;
+        EXPECT_LE(zahlen.Werte().capacity(), c.platzHoechstens) << c.was;
+    }
+}
+
+// An array beyond the archive's limit (150 roofs where a house may have 100)
+// makes the 100 records the limit allows and notes the 150 its element holds,
+// so that the loader refuses the document for its count without building
+// the rest.
+TEST(CXmlObjektArray, UeberDerGrenzeHundertSaetzeUndDieGezaehlteAnzahl)
+{
+    ASSERT_EQ(grenzen::MaxDaecher, 100u);
+    std::string daecher;
+    for (int i = 0; i < 150; ++i)
+        daecher += "<Dach/>";
+    const std::filesystem::path pfad = test::ProcessTempDir() / "dach150.vza";
+    std::ofstream(pfad, std::ios::binary) << "<?xml version=\"1.0\" ?>\n<VykeZeva><DachArray Size=\"150\">" << daecher
+                                          << "</DachArray><Danach>7</Danach></VykeZeva>";
+    CXmlArchiveFile ar = CXmlArchiveFile::OpenStreamed(pfad, CXmlArchiveFile::ProjektWurzel);
+    BegrenzeAnzahlenImDokument(ar);
+    CDachArray gelesen;
+    ASSERT_TRUE(gelesen.ReadXml(ar));
+    EXPECT_EQ(gelesen.size(), 100u);
+    EXPECT_EQ(ar.GezaehlteAnzahl(CDachArray::ElementName()), 150u);
+    // The position is behind the array: what follows it is still read.
+    std::int32_t danach = 0;
+    EXPECT_TRUE(ar.ReadMember(XmlInt("Danach", danach)));
+    EXPECT_EQ(danach, 7);
+    EXPECT_THROW(PruefeGezaehlteAnzahlen(ar), DokumentBeschaedigt);
 }
 
 TEST(CXmlObjektArray, BinaereObjektliste)

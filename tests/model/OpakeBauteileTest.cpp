@@ -5,6 +5,7 @@
 #include "model/DFlachdach.h"
 #include "model/DSteildach.h"
 #include "model/DWand.h"
+#include "model/Modellklassen.h"
 #include "model/RuntimeClass.h"
 
 #include "DatensatzTestHilfen.h"

@@ -3,6 +3,7 @@
 #include "model/Plane.h"
 #include "model/PlaneID.h"
 #include "model/PunktTestHilfen.h"
+#include "model/Modellklassen.h"
 #include "model/RuntimeClass.h"
 #include "platform/BinaryArchive.h"
 #include "platform/ByteBuilder.h"

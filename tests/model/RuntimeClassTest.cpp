@@ -1,3 +1,4 @@
+#include "model/Modellklassen.h"
 #include "model/RuntimeClass.h"
 #include "platform/ByteBuilder.h"
 

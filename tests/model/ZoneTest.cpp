@@ -1,4 +1,5 @@
 // The zone: defaults, copies of the outline and both document forms.
+#include "model/Modellklassen.h"
 #include "model/RuntimeClass.h"
 #include "model/Zone.h"
 

@@ -1,0 +1,268 @@
+#pragma once
+// What the project archive's files share (writing, reading, member tables
+// and the report's tree document): libxml2 set up once, its errors caught,
+// the file a read comes from and the file a save goes into, and the rules
+// for names and texts that every writer and reader keeps alike. Internal to
+// the archive: nothing outside src/model/CXmlArchive.cpp and
+// XmlArchiv*.cpp includes it, each after model/CXmlArchive.h.
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <fcntl.h>
+
+namespace zeva {
+struct XmlMember;
+}
+
+namespace zeva::archivintern {
+
+inline const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+inline const xmlChar* X(const std::string& s) { return X(s.c_str()); }
+inline const char* C(const xmlChar* s) { return reinterpret_cast<const char*>(s); }
+
+// Documents are parsed with blanks kept (the text of a member is exactly what
+// was written), never with entity substitution, DTD loading or network access.
+inline constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOWARNING;
+
+// libxml2 and libxslt set up once for the process, with a style-sheet loader
+// that loads no DTD and substitutes no entity.
+void InitLibraries();
+
+// Collects the first error that libxml2 reports while a parse runs and keeps
+// the library from printing anything on its own. The handler is per thread,
+// as libxml2 keeps it.
+class ParseErrorCapture {
+public:
+    ParseErrorCapture()
+    {
+        m_oldHandler = xmlStructuredError;
+        m_oldContext = xmlStructuredErrorContext;
+        xmlSetStructuredErrorFunc(this, &ParseErrorCapture::Handle);
+    }
+    ~ParseErrorCapture() { xmlSetStructuredErrorFunc(m_oldContext, m_oldHandler); }
+    ParseErrorCapture(const ParseErrorCapture&) = delete;
+    ParseErrorCapture& operator=(const ParseErrorCapture&) = delete;
+
+    bool HasError() const { return m_have; }
+    bool OutOfMemory() const { return m_outOfMemory; }
+    int Code() const { return m_code; }
+    int Line() const { return m_line; }
+    int Column() const { return m_column; }
+    const std::string& Message() const { return m_message; }
+
+private:
+    static void Handle(void* self, xmlErrorPtr error)
+    {
+        auto* capture = static_cast<ParseErrorCapture*>(self);
+        if (error != nullptr && (error->code == XML_ERR_NO_MEMORY || error->domain == XML_FROM_MEMORY))
+            capture->m_outOfMemory = true;
+        if (error == nullptr || capture->m_have || error->level < XML_ERR_ERROR)
+            return;
+        capture->m_have = true;
+        capture->m_code = error->code;
+        capture->m_line = error->line;
+        capture->m_column = error->int2;
+        // Called from inside libxml2: nothing may escape, and a message that
+        // cannot be copied is no reason to lose the error.
+        try {
+            capture->m_message = error->message != nullptr ? error->message : "";
+        } catch (...) {
+            capture->m_message.clear();
+            capture->m_outOfMemory = true;
+        }
+        while (!capture->m_message.empty()
+               && (capture->m_message.back() == '\n' || capture->m_message.back() == '\r'))
+            capture->m_message.pop_back();
+    }
+
+    xmlStructuredErrorFunc m_oldHandler = nullptr;
+    void* m_oldContext = nullptr;
+    bool m_have = false;
+    bool m_outOfMemory = false;
+    int m_code = 0;
+    int m_line = 0;
+    int m_column = 0;
+    std::string m_message;
+};
+
+
+// What libxml2 reads a file through: plain reads of an open descriptor,
+// retried when interrupted; a failed read is kept, so that the caller can
+// name the system's reason instead of the parser's.
+struct DateiQuelle {
+    int fd = -1;
+    int fehler = 0; // errno of a failed read
+    std::uint64_t gelesen = 0;
+
+    static int Lies(void* kontext, char* puffer, int laenge)
+    {
+        auto* q = static_cast<DateiQuelle*>(kontext);
+        for (;;) {
+            const ssize_t n = ::read(q->fd, puffer, static_cast<std::size_t>(std::max(laenge, 0)));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                q->fehler = errno;
+                return -1;
+            }
+            q->gelesen += static_cast<std::uint64_t>(n);
+            return static_cast<int>(n);
+        }
+    }
+};
+
+[[noreturn]] void ThrowIo(int err, const std::filesystem::path& path);
+
+// The first error of a parse that failed: the one the capture saw, else the
+// parser's last, as the archive's exception.
+[[noreturn]] void ThrowParseError(const ParseErrorCapture& capture, xmlParserCtxtPtr ctxt, const std::string& file);
+
+// Only regular files are read (a folder, a device or a FIFO is refused at
+// once), and every failure to open one is the archive's own exception. The
+// caller closes the descriptor.
+int OeffneLesedatei(const std::filesystem::path& path);
+
+// The attribute's text, "" when it is missing. A copy that fails is an
+// error, not a missing attribute.
+std::string AttributText(xmlNodePtr node, const std::string& name);
+
+// Whether XML takes the name for an element or an attribute.
+bool IsValidName(const std::string& name);
+
+// Text as XML 1.0 can carry it (see XmlArchivSchreiben.cpp).
+std::string XmlSafeText(std::string_view in);
+
+// The text of a kind 1-3 member, or nothing when the member cannot be turned
+// into text (an unknown size, a non-finite number).
+std::optional<std::string> MemberText(const XmlMember& m);
+// Stores a text into a kind 1-3 member (nothing: an element without
+// content); false leaves the member as it was.
+bool StoreText(const XmlMember& m, const std::optional<std::string_view>& text);
+
+// The file a save replaces: symbolic links are followed to their target,
+// also to one that does not exist yet.
+std::filesystem::path SaveTarget(const std::filesystem::path& path);
+// Removes what saves that were killed on the way left beside this project.
+void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& prefix);
+
+// The file a save writes into: a temporary file beside the target, renamed
+// over it only when complete, so a failed save leaves the previous file as it
+// was. A symbolic link is followed: the file it points to is replaced, the
+// link stays a link. Every failure removes the temporary file and raises
+// with the path the caller named; so does the destructor of one that was
+// never put in place.
+class SichereErsetzung {
+public:
+    explicit SichereErsetzung(const std::filesystem::path& path)
+        : m_gemeldet(path)
+        , m_ziel(SaveTarget(path))
+    {
+        m_ordner = m_ziel.has_parent_path() ? m_ziel.parent_path() : std::filesystem::path(".");
+        const std::string name = m_ziel.filename().string();
+        std::string prefix;
+        prefix.reserve(name.size() + 2);
+        prefix.push_back('.');
+        prefix.append(name);
+        prefix.push_back('.');
+        RemoveStaleTemporaries(m_ordner, prefix);
+        m_temporaer = (m_ordner / (prefix + "XXXXXX")).string();
+        m_fd = ::mkstemp(m_temporaer.data());
+        if (m_fd < 0)
+            ThrowIo(errno, m_gemeldet);
+
+        // Keep the permissions of the file being replaced; a new file gets
+        // the usual ones (mkstemp makes it private).
+        struct stat alt {};
+        mode_t mode = 0;
+        if (::stat(m_ziel.c_str(), &alt) == 0) {
+            mode = alt.st_mode & 07777;
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        if (::fchmod(m_fd, mode) != 0)
+            Fehler(errno);
+    }
+
+    ~SichereErsetzung()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+            ::unlink(m_temporaer.c_str());
+        }
+    }
+    SichereErsetzung(const SichereErsetzung&) = delete;
+    SichereErsetzung& operator=(const SichereErsetzung&) = delete;
+
+    // False once the file was put in place (or given up).
+    bool Offen() const { return m_fd >= 0; }
+
+    [[noreturn]] void Fehler(int err)
+    {
+        ::close(m_fd);
+        ::unlink(m_temporaer.c_str());
+        m_fd = -1;
+        ThrowIo(err, m_gemeldet);
+    }
+
+    void Schreibe(const char* data, std::size_t left)
+    {
+        while (left > 0) {
+            const ssize_t written = ::write(m_fd, data, left);
+            if (written < 0) {
+                if (errno == EINTR)
+                    continue;
+                Fehler(errno);
+            }
+            data += written;
+            left -= static_cast<std::size_t>(written);
+        }
+    }
+
+    // Makes the written bytes durable and puts the file in place of the target.
+    void Ersetze()
+    {
+        if (::fsync(m_fd) != 0)
+            Fehler(errno);
+        const int err = ::close(m_fd) != 0 ? errno : 0;
+        m_fd = -1;
+        if (err != 0) {
+            ::unlink(m_temporaer.c_str());
+            ThrowIo(err, m_gemeldet);
+        }
+        if (::rename(m_temporaer.c_str(), m_ziel.c_str()) != 0) {
+            const int e = errno;
+            ::unlink(m_temporaer.c_str());
+            ThrowIo(e, m_gemeldet);
+        }
+        // Make the rename itself durable.
+        const int dirFd = ::open(m_ordner.c_str(), O_RDONLY | O_DIRECTORY);
+        if (dirFd >= 0) {
+            ::fsync(dirFd);
+            ::close(dirFd);
+        }
+    }
+
+private:
+    std::filesystem::path m_gemeldet; // the path errors name
+    std::filesystem::path m_ziel;     // the file replaced (links followed)
+    std::filesystem::path m_ordner;
+    std::string m_temporaer;
+    int m_fd = -1;
+};
+
+
+
+} // namespace zeva::archivintern

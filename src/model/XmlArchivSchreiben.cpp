@@ -1,0 +1,411 @@
+// Writing a project: the document as the objects write themselves, straight
+// into a temporary file beside the target that replaces it when complete.
+#include "model/CXmlArchive.h"
+
+#include "model/XmlArchivIntern.h"
+
+#include <libxml/entities.h>
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <dirent.h>
+#include <memory>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace zeva {
+
+using namespace archivintern;
+
+// Text as XML 1.0 can carry it: bytes that are no valid UTF-8 become U+FFFD,
+// characters that XML forbids (control characters other than tab, line feed
+// and carriage return) are dropped. Without this one odd character in a
+// comment field would make the whole saved project unreadable.
+std::string archivintern::XmlSafeText(std::string_view in)
+{
+    std::string out;
+    out.reserve(in.size());
+    std::size_t i = 0;
+    while (i < in.size()) {
+        const auto c = static_cast<unsigned char>(in[i]);
+        if (c < 0x80) {
+            if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r')
+                out.push_back(static_cast<char>(c));
+            ++i;
+            continue;
+        }
+        int len = 0;
+        char32_t cp = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            cp = c & 0x07;
+        }
+        bool ok = len > 0 && i + static_cast<std::size_t>(len) <= in.size();
+        for (int k = 1; ok && k < len; ++k) {
+            const auto cc = static_cast<unsigned char>(in[i + k]);
+            if ((cc & 0xC0) != 0x80)
+                ok = false;
+            else
+                cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (ok) {
+            const bool overlong = (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
+            const bool forbidden = (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF || cp > 0x10FFFF;
+            if (overlong || forbidden)
+                ok = false;
+        }
+        if (ok) {
+            out.append(in.substr(i, static_cast<std::size_t>(len)));
+            i += static_cast<std::size_t>(len);
+        } else {
+            out.append("\xEF\xBF\xBD");
+            ++i;
+        }
+    }
+    return out;
+}
+
+[[noreturn]] void archivintern::ThrowIo(int err, const std::filesystem::path& path)
+{
+    throw CXmlArchiveException(static_cast<std::uint32_t>(err), 0, 0, std::system_category().message(err),
+                               path.string());
+}
+
+std::filesystem::path archivintern::SaveTarget(const std::filesystem::path& path)
+{
+    constexpr int MaxLinks = 40; // as the kernel allows
+    std::filesystem::path target = path;
+    for (int i = 0; i < MaxLinks; ++i) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return target;
+        // The raising form: the error-code one is noexcept and ends the
+        // program when it cannot allocate.
+        std::filesystem::path link;
+        try {
+            link = std::filesystem::read_symlink(target);
+        } catch (const std::filesystem::filesystem_error& e) {
+            ThrowIo(e.code().value(), path);
+        }
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    ThrowIo(ELOOP, path);
+}
+
+// The temporary files a save that was killed on the way left beside this
+// very project: its name followed by mkstemp's six characters, regular
+// files only, untouched for a day (a younger one may belong to a save that
+// is still running in another instance).
+void archivintern::RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& prefix)
+{
+    // Read with the C calls: the error-code forms of std::filesystem's
+    // directory iterator are noexcept and end the program when they cannot
+    // allocate.
+    constexpr std::time_t Day = 24 * 60 * 60;
+    const std::time_t now = std::time(nullptr);
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    if (dir == nullptr)
+        return;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string_view name(entry->d_name);
+        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix))
+            continue;
+        if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+            continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(dir.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
+            || now - info.st_mtime < Day)
+            continue;
+        ::unlinkat(::dirfd(dir.get()), entry->d_name, 0);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// CXmlArchiveFile::StromSchreiber
+
+namespace {
+
+// An attribute's value as libxml2 writes it into a UTF-8 document: the same
+// characters escaped, everything else as it is.
+void HaengeAttributAn(std::string& aus, std::string_view text)
+{
+    for (char c : text) {
+        switch (c) {
+        case '<': aus += "&lt;"; break;
+        case '>': aus += "&gt;"; break;
+        case '&': aus += "&amp;"; break;
+        case '"': aus += "&quot;"; break;
+        case '\n': aus += "&#10;"; break;
+        case '\r': aus += "&#13;"; break;
+        case '\t': aus += "&#9;"; break;
+        default: aus.push_back(c);
+        }
+    }
+}
+
+} // namespace
+
+// Writes the document as the objects write themselves, into a temporary file
+// beside the target, in the very bytes that libxml2 gives for the tree of
+// CreateForWrite (UTF-8 declaration, no whitespace between elements, an
+// element without content as "<X/>", a line feed after the root). A start
+// tag stays open until its first child or its end, so that its attributes
+// (which the objects write first) can still be set.
+struct CXmlArchiveFile::StromSchreiber {
+    static constexpr std::size_t Blockgroesse = std::size_t{1} << 20;
+
+    std::string puffer;
+    std::vector<std::string> offen; // names of the open elements, the root first
+    bool startOffen = false;        // the innermost element's start tag lacks its ">"
+    bool wurzel = false;            // the root element is begun (a document has one)
+    std::vector<std::pair<std::string, std::string>> attribute;
+
+    // A document of no content that tells libxml2's entity encoder the
+    // output is UTF-8: element content is escaped by the very code that
+    // escapes it when a tree is written.
+    std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> kodierung{nullptr, xmlFreeDoc};
+
+    SichereErsetzung datei;
+
+    StromSchreiber(const std::filesystem::path& path, const std::string& root)
+        : kodierung(Kodierungsdokument())
+        , datei(path)
+    {
+        puffer.reserve(Blockgroesse + 4096);
+        offen.reserve(16);
+        puffer += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        if (!Beginne(root))
+            datei.Fehler(EINVAL);
+    }
+
+    static std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> Kodierungsdokument()
+    {
+        std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(xmlNewDoc(X("1.0")), xmlFreeDoc);
+        if (doc == nullptr)
+            throw std::bad_alloc();
+        doc->encoding = xmlStrdup(X("UTF-8"));
+        if (doc->encoding == nullptr)
+            throw std::bad_alloc();
+        return doc;
+    }
+
+    void Leere()
+    {
+        datei.Schreibe(puffer.data(), puffer.size());
+        puffer.clear();
+    }
+
+    void SchliesseStartTag()
+    {
+        if (!startOffen)
+            return;
+        for (const auto& [name, wert] : attribute) {
+            puffer += ' ';
+            puffer += name;
+            puffer += "=\"";
+            HaengeAttributAn(puffer, wert);
+            puffer += '"';
+        }
+        attribute.clear();
+        startOffen = false;
+    }
+
+    // A name of letters, digits, "_", "-" and "." that begins with a letter
+    // or "_" (every name of the member tables) is a name XML takes; others
+    // are asked of libxml2.
+    static bool IstGueltigerName(const char* name)
+    {
+        const auto buchstabe = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+        if (buchstabe(*name)) {
+            const char* c = name + 1;
+            while (buchstabe(*c) || (*c >= '0' && *c <= '9') || *c == '-' || *c == '.')
+                ++c;
+            if (*c == '\0')
+                return true;
+        }
+        return IsValidName(name);
+    }
+
+    // Text that XmlSafeText and libxml2's escaping both leave as it is:
+    // printable ASCII, tab and line feed, without "<", ">" and "&" (numbers
+    // and most names), written without either pass.
+    static bool BleibtWieEsIst(std::string_view text)
+    {
+        for (char c : text)
+            if (!((c >= 0x20 && c < 0x7F && c != '<' && c != '>' && c != '&') || c == '\t' || c == '\n'))
+                return false;
+        return true;
+    }
+
+    // Closes the parent's start tag and begins the child's.
+    void BeginneTag(std::string_view name)
+    {
+        if (startOffen) {
+            SchliesseStartTag();
+            puffer += '>';
+        }
+        puffer += '<';
+        puffer += name;
+    }
+
+    // False where the tree would take no element: at the document level
+    // (which holds the root already) or for an invalid name.
+    bool Beginne(const std::string& name)
+    {
+        if ((offen.empty() && wurzel) || !IsValidName(name))
+            return false;
+        BeginneTag(name);
+        offen.push_back(name);
+        wurzel = true;
+        startOffen = true;
+        return true;
+    }
+
+    bool Ende()
+    {
+        if (offen.empty())
+            return false;
+        if (startOffen) {
+            SchliesseStartTag();
+            puffer += "/>";
+        } else {
+            puffer += "</";
+            puffer += offen.back();
+            puffer += '>';
+        }
+        offen.pop_back();
+        if (puffer.size() >= Blockgroesse)
+            Leere();
+        return true;
+    }
+
+    bool Attribut(const char* name, const std::optional<std::string>& wert)
+    {
+        if (offen.empty() || !IstGueltigerName(name))
+            return false;
+        // The objects write their attributes first; one that came after a
+        // child could no longer reach the start tag.
+        if (!startOffen)
+            return false;
+        const std::string text = XmlSafeText(wert.value_or(std::string()));
+        for (auto& a : attribute)
+            if (a.first == name) {
+                a.second = text;
+                return true;
+            }
+        attribute.emplace_back(name, text);
+        return true;
+    }
+
+    bool Kind(const char* name, const std::optional<std::string>& wert)
+    {
+        if (offen.empty() || !IstGueltigerName(name))
+            return false;
+        BeginneTag(name);
+        if (wert && !wert->empty()) {
+            puffer += '>';
+            if (BleibtWieEsIst(*wert)) {
+                puffer += *wert;
+                puffer += "</";
+                puffer += name;
+                puffer += '>';
+                if (puffer.size() >= Blockgroesse)
+                    Leere();
+                return true;
+            }
+            xmlChar* kodiert = xmlEncodeEntitiesReentrant(kodierung.get(), X(XmlSafeText(*wert)));
+            if (kodiert == nullptr)
+                throw std::bad_alloc();
+            try {
+                puffer += C(kodiert);
+            } catch (...) {
+                xmlFree(kodiert);
+                throw;
+            }
+            xmlFree(kodiert);
+            puffer += "</";
+            puffer += name;
+            puffer += '>';
+        } else {
+            puffer += "/>";
+        }
+        if (puffer.size() >= Blockgroesse)
+            Leere();
+        return true;
+    }
+
+    void Abschliessen()
+    {
+        if (!datei.Offen())
+            throw CXmlArchiveUsageError("Commit on a document that was committed already");
+        while (!offen.empty())
+            Ende();
+        puffer += '\n';
+        Leere();
+        datei.Ersetze();
+    }
+
+};
+
+void CXmlArchiveFile::StromSchreiberLoescher::operator()(StromSchreiber* s) const
+{
+    delete s;
+}
+
+CXmlArchiveFile CXmlArchiveFile::CreateStreamed(const std::filesystem::path& path, const std::string& root)
+{
+    CXmlArchiveFile file(path, true);
+    file.m_schreiber.reset(new StromSchreiber(path, root));
+    return file;
+}
+
+void CXmlArchiveFile::Commit()
+{
+    if (!m_storing)
+        throw CXmlArchiveUsageError("Commit on a document opened for reading");
+    m_schreiber->Abschliessen();
+}
+
+bool CXmlArchiveFile::BeginWriteElement(const std::string& name)
+{
+    // A document written without one of its elements would be taken for a
+    // complete project at the next opening: a save fails instead.
+    if (!m_schreiber->Beginne(name))
+        throw CXmlArchiveException(XML_ERR_INTERNAL_ERROR, 0, 0, "the element \"" + name + "\" cannot be written",
+                                   m_path.string());
+    return true;
+}
+
+bool CXmlArchiveFile::EndWriteElement()
+{
+    return m_schreiber->Ende();
+}
+
+bool CXmlArchiveFile::WriteMember(const XmlMember& member)
+{
+    if (member.member == nullptr)
+        return false;
+    if (member.kind == XmlMember::Object)
+        return static_cast<XmlSerialisierbar*>(member.member)->WriteXml(*this);
+    // A value that has no text (a number that is not finite) is written
+    // empty and reported as false; every other failure raises.
+    const std::optional<std::string> text = MemberText(member);
+    const bool attribut = (member.flags & XmlMember::Attribute) != 0;
+    const bool written = attribut ? m_schreiber->Attribut(member.name, text) : m_schreiber->Kind(member.name, text);
+    if (!written)
+        throw CXmlArchiveException(XML_ERR_INTERNAL_ERROR, 0, 0,
+                                   std::string("the member \"") + member.name + "\" cannot be written",
+                                   m_path.string());
+    return text.has_value();
+}
+
+} // namespace zeva
