@@ -7,6 +7,7 @@
 // house. The dialogs only show, ask and call it.
 #include "model/Eingabehilfen.h"
 #include "input/Seitenlage.h"
+#include "model/GleichePlane.h"
 #include "model/Haus.h"
 
 #include <algorithm>
@@ -274,6 +275,66 @@ public:
         if (erste.Flaeche < -Nettotoleranz)
             return Flaechenpruefung::TeilflaechenZuGross;
         return Flaechenpruefung::Gut;
+    }
+
+    // What OK would drop of what the user typed: the part areas that hold a
+    // name or an area but have no U-value or an area not above 0, named in
+    // one question; empty when nothing typed is lost.
+    std::string Verwerfungsfrage() const
+    {
+        std::string text;
+        for (int r = 2; r <= m_nZeilen; ++r) {
+            const T& b = Zeile(r);
+            if ((b.Name.empty() && b.Flaeche == 0) || !Fuellbar(r))
+                continue;
+            const char* grund = nullptr;
+            if (!(b.kWert > 0))
+                grund = "kein U-Wert eingegeben ist";
+            else if (!(b.Flaeche > 0))
+                grund = "die Fläche nicht größer als 0 m² ist";
+            else
+                continue;
+            if (!text.empty())
+                text += ";\n";
+            text += std::string(Art::Wort) + " Nr. " + std::to_string(r);
+            if (!b.Name.empty())
+                text += " \"" + b.Name + "\"";
+            text += " wird nicht übernommen, weil ";
+            text += grund;
+        }
+        if (!text.empty())
+            text += "; trotzdem übernehmen?";
+        return text;
+    }
+
+    // Whether OK would change the house: the carrier's records, the windows
+    // or the planes written back differ from what the house holds. A table
+    // opened and closed, or only a row picked, changes nothing.
+    bool Aendert(const Haus& haus) const
+    {
+        Bauteiltabelle kopie(*this);
+        Haus danach(haus);
+        kopie.Zurueckschreiben(danach);
+        // The running number the table gives its rows and the cavity flag it
+        // derives from the layers are not input: they do not count.
+        const auto& neu = Art::Feld(danach);
+        const auto& alt = Art::Feld(haus);
+        if (neu.GetSize() != alt.GetSize())
+            return true;
+        for (std::size_t i = 0; i < neu.size(); ++i) {
+            T vorher = alt[i];
+            vorher.Nummer = neu[i].Nummer;
+            vorher.SanbarZwischen = neu[i].SanbarZwischen;
+            if (!(neu[i] == vorher))
+                return true;
+        }
+        if (!(danach.m_aFenster.Elemente() == haus.m_aFenster.Elemente()) ||
+            danach.m_aPlane.size() != haus.m_aPlane.size())
+            return true;
+        for (std::size_t i = 0; i < haus.m_aPlane.size(); ++i)
+            if (!GleichePlane(danach.m_aPlane[i], haus.m_aPlane[i]))
+                return true;
+        return false;
     }
 
     // The orientation presets of row r's window table.

@@ -334,10 +334,19 @@ void CBauteiltabelle<T>::OnOK()
     case Flaechenpruefung::TeilflaechenZuGross: Eingabefehler(MeldungTeilflaechenZuGross); return;
     case Flaechenpruefung::Gut: break;
     }
-    if (!BestandAendernErlaubt())
+    // Typed input is never dropped without a word; "Nein" keeps the dialog
+    // with the rows as they are.
+    const std::string verworfen = m_tabelle.Verwerfungsfrage();
+    if (!verworfen.empty() &&
+        !Meldung::Frage(QString::fromStdString(verworfen), QMessageBox::No, Meldung::Symbol::Frage, this))
         return;
-    SetzeGeaendert();
-    m_tabelle.Zurueckschreiben(HausRef());
+    // The variants go only for a change the house really gets.
+    if (m_tabelle.Aendert(HausRef())) {
+        if (!BestandAendernErlaubt())
+            return;
+        SetzeGeaendert();
+        m_tabelle.Zurueckschreiben(HausRef());
+    }
     MeldeGeschlossen();
     EndDialog(QDialog::Accepted);
 }

@@ -41,4 +41,10 @@ bool DSBauteil::operator==(const DSBauteil& o) const
            Kea == o.Kea;
 }
 
+bool DSBauteil::GleicheMassnahme(const DSBauteil& o) const
+{
+    return Name == o.Name && Langtext == o.Langtext && Lebensdauer == o.Lebensdauer && Preis == o.Preis &&
+           Preisfix == o.Preisfix && PreisProQm == o.PreisProQm;
+}
+
 } // namespace zeva

@@ -32,6 +32,11 @@ public:
     virtual void Leere();
 
     bool operator==(const DSBauteil& o) const;
+    // Whether two measures are the same measure: what a user chose and pays
+    // for (names, life and prices). The picture and the environmental
+    // figures per m² come with the data-base row and say nothing of their
+    // own; two variants are twins when every measure is the same by this.
+    bool GleicheMassnahme(const DSBauteil& o) const;
 
     std::string Name;
     std::string Langtext;

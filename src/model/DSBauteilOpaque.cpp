@@ -43,6 +43,12 @@ bool DSBauteilOpaque::operator==(const DSBauteilOpaque& o) const
            MoeglichAussen == o.MoeglichAussen && MoeglichZwischen == o.MoeglichZwischen;
 }
 
+bool DSBauteilOpaque::GleicheMassnahme(const DSBauteilOpaque& o) const
+{
+    return DSBauteil::GleicheMassnahme(o) && Schichten == o.Schichten && Dicke == o.Dicke && kWert == o.kWert &&
+           Verwendung == o.Verwendung;
+}
+
 void DSBauteilOpaque::Serialize(BinaryArchive& ar)
 {
     // Tauwassermenge, Co2, Kea and the row flags are not in this form.

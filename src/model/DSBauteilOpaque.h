@@ -30,6 +30,10 @@ public:
     void Leere() override;
 
     bool operator==(const DSBauteilOpaque& o) const;
+    // The same measure: the common part, the layers, thickness, U-value and
+    // use. Not the condensate (a result the variant dialog writes when it
+    // computes) nor the row flags (set by the manual pages, not stored).
+    bool GleicheMassnahme(const DSBauteilOpaque& o) const;
 
     // Older binary form of the five kinds.
     void Serialize(BinaryArchive& ar) override;

@@ -40,6 +40,12 @@ bool DSFenster::operator==(const DSFenster& o) const
            Rahmenanteil == o.Rahmenanteil && kWertRahmen == o.kWertRahmen;
 }
 
+bool DSFenster::GleicheMassnahme(const DSFenster& o) const
+{
+    return DSBauteil::GleicheMassnahme(o) && kWertGlas == o.kWertGlas && gWert == o.gWert &&
+           Rahmenanteil == o.Rahmenanteil && kWertRahmen == o.kWertRahmen;
+}
+
 void DSFenster::Serialize(BinaryArchive& ar)
 {
     // Co2 and Kea are not in this form.

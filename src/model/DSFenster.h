@@ -30,6 +30,9 @@ public:
     void Leere() override;
 
     bool operator==(const DSFenster& o) const;
+    // The same measure: the common part, glazing, g value, frame share and
+    // frame U-value.
+    bool GleicheMassnahme(const DSFenster& o) const;
 
     void Serialize(BinaryArchive& ar) override;
 

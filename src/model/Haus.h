@@ -259,7 +259,10 @@ public:
     void LoescheVariante(int n);
     void LoescheAlleVarianten();
     // Whether states a and b are the same renovation: every component has
-    // the same measure (or none) in both, and the heating records are equal.
+    // the same measure (or none) in both by what defines a measure
+    // (GleicheMassnahme), and the heating records are equal. The one test
+    // for twins: what a variant dialog computes or a save drops does not
+    // make two variants differ.
     bool GleicheVarianten(int a, int b) const;
     // Before a change of the existing building: asks (when fragen) whether
     // all variants may be deleted and deletes them; false when the user

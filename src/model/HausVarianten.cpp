@@ -316,7 +316,7 @@ bool Haus::GleicheVarianten(int a, int b) const
                 return;
             const bool hatA = HatMassnahme(bauteil, a);
             const bool hatB = HatMassnahme(bauteil, b);
-            gleich = hatA == hatB && (!hatA || *Massnahme(bauteil, a) == *Massnahme(bauteil, b));
+            gleich = hatA == hatB && (!hatA || Massnahme(bauteil, a)->GleicheMassnahme(*Massnahme(bauteil, b)));
         }
     });
     return gleich && m_aHeizung[static_cast<std::size_t>(a)].IstGleich(m_aHeizung[static_cast<std::size_t>(b)]);

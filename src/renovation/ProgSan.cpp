@@ -135,6 +135,7 @@ ProgSan::ProgSan(const Haus& haus, const DOptionen& optionen)
     m_nKriterium = optionen.Index;
     m_nKombinationen = 0;
     m_LetzterBestwert = 0;
+    m_nVorhandeneVarianten = std::max(haus.Varianten, 0);
     m_Haus.LoescheAlleVarianten();
     m_Haus.NeueVariante(false, optionen);
 }
@@ -592,7 +593,12 @@ void ProgSan::Suche(Notifier& modell)
         if (n > 0)
             m_nKombinationen *= n;
     m_Lastfaktor = m_Bedarf0 > 0 ? m_Last0 / m_Bedarf0 : std::nan("");
-    m_nErgebnisGroesse = static_cast<std::size_t>(std::max(m_pOptionen->AnzahlVarianten, 20));
+    // Each variant the house has may be the twin of one result, which the
+    // adoption skips: the list keeps that many more, so that the number
+    // asked for can still be filled with the next best results.
+    m_nErgebnisGroesse = static_cast<std::size_t>(
+        std::max(static_cast<std::int64_t>(m_pOptionen->AnzahlVarianten) + m_nVorhandeneVarianten,
+                 std::int64_t{20}));
     m_bSuche = true;
     m_nZaehler = 0;
     m_nUntersucht = 0;
@@ -826,7 +832,11 @@ void ProgSan::BewerteErgebnisseGenau(Notifier& modell)
         r.m_Einsparung = m_Bedarf0 - b.Brennstoffenergiebedarf;
         r.m_Kosten = b.Gesamtkosten;
         r.m_Gewinn = Gewinn(r.m_Einsparung, r.m_Kosten, h.m_aHeizung[1].Brennstoff);
-        genau.push_back(r);
+        // The search accepted the result by its summed figures; the limit
+        // holds for what the variant will show, so a result whose exact
+        // figures break it is no proposal.
+        if (IstZulaessig(r))
+            genau.push_back(r);
     }
     // Best first, equal ones in the search's order; a figure that is not a
     // number goes to the end.
@@ -888,16 +898,24 @@ void ProgSan::WendeKombinationAn(Haus& haus, int n, const SanErgebnis& r, Notifi
 
 int ProgSan::UebernehmeBeste(Haus& haus, Notifier& notifier)
 {
-    const std::size_t n =
-        std::min(m_Ergebnisse.size(), static_cast<std::size_t>(std::max(m_pOptionen->AnzahlVarianten, 0)));
+    // The number asked for counts the places of the list taken: a result
+    // without any measure takes its place and is not replaced, a twin of a
+    // variant the house has (from an earlier run, kept after Cancel, or made
+    // by hand) takes none, and the next result moves up.
+    const std::size_t gefragt = static_cast<std::size_t>(std::max(m_pOptionen->AnzahlVarianten, 0));
+    std::size_t belegt = 0;
     int neu = 0;
     int uebrig = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    int zwillinge = 0;
+    for (std::size_t i = 0; i < m_Ergebnisse.size() && belegt < gefragt; ++i) {
         const SanErgebnis& r = m_Ergebnisse[i];
-        if (!HatMassnahme(r.m_Kombination))
+        if (!HatMassnahme(r.m_Kombination)) {
+            ++belegt;
             continue;
+        }
         if (uebrig > 0) {
             ++uebrig;
+            ++belegt;
             continue;
         }
         // A house at its limit answers 0: state 0 is the existing building,
@@ -905,22 +923,28 @@ int ProgSan::UebernehmeBeste(Haus& haus, Notifier& notifier)
         const int v = haus.NeueVariante(false, *m_pOptionen);
         if (v < 1) {
             uebrig = 1;
+            ++belegt;
             continue;
         }
         WendeKombinationAn(haus, v, r, notifier);
-        // A proposal the house has already (from an earlier run or by hand)
-        // is a twin: it is not adopted a second time.
         bool zwilling = false;
         for (int k = 1; k < v && !zwilling; ++k)
             zwilling = haus.GleicheVarianten(k, v);
         if (zwilling) {
             haus.LoescheVariante(v);
+            ++zwillinge;
             continue;
         }
         ++neu;
+        ++belegt;
     }
     if (uebrig > 0)
         notifier.Nachricht(TextVariantengrenze(uebrig), Notifier::Art::Information);
+    else if (belegt < gefragt && zwillinge > 0)
+        notifier.Nachricht(neu == 0 ? std::string(TextAlleVorhanden) : TextNurNeue(neu), Notifier::Art::Information);
+    else if (neu == 0 && gefragt > 0)
+        // Only results without a measure: nothing to propose.
+        notifier.Nachricht(TextKeineErgebnisse, Notifier::Art::Information);
     return neu;
 }
 
@@ -934,6 +958,13 @@ std::string ProgSan::BestwertText(int kriterium, double v)
     case 2: return "Bester Wert: " + Geldtext(v) + " EUR Gesamtkosten";
     default: return {};
     }
+}
+
+std::string ProgSan::TextNurNeue(int neu)
+{
+    return (neu == 1 ? std::string("Es wurde nur 1 neuer Sanierungsvorschlag")
+                     : "Es wurden nur " + std::to_string(neu) + " neue Sanierungsvorschläge") +
+           " gefunden; die übrigen ermittelten Vorschläge entsprechen bereits vorhandenen Sanierungsvarianten.";
 }
 
 std::string ProgSan::TextVariantengrenze(int nichtUebernommen)

@@ -162,6 +162,9 @@ public:
         "Bei der programmgesteuerten Sanierung ist ein Fehler aufgetreten. Es sind keine Ergebnisse vorhanden.";
     static constexpr const char* TextKeineErgebnisse =
         "Für das eingegebene Gebäude konnten keine Sanierungsvorschläge ermittelt werden.";
+    static constexpr const char* TextAlleVorhanden =
+        "Alle ermittelten Sanierungsvorschläge sind bereits als Sanierungsvarianten vorhanden; "
+        "es wurde keine neue Variante angelegt.";
     // How long the run works between two looks at the user interface.
     static constexpr std::int64_t AbfrageIntervall = 40000; // µs
     // The fast search reads the clock at least this often.
@@ -187,11 +190,16 @@ public:
     // stored; 0 otherwise (the caller then shows its between page).
     int Optimiere(Notifier& anzeige);
     // Adds the best results to the house as new automatic variants, as many
-    // as the variant limit leaves room for; answers the number the house
-    // gained. Results left out for the limit are told to the notifier once
-    // (TextVariantengrenze).
+    // as asked for (AnzahlVarianten) and the variant limit leaves room for;
+    // a result equal to a variant the house has is skipped and the next one
+    // takes its place. Answers the number the house gained. Tells the
+    // notifier once when results were left out for the limit
+    // (TextVariantengrenze), when fewer new ones than asked exist because
+    // the others are variants already (TextNurNeue, TextAlleVorhanden), or
+    // when only results without a measure remain (TextKeineErgebnisse).
     int UebernehmeBeste(Haus& haus, Notifier& notifier);
     static std::string TextVariantengrenze(int nichtUebernommen);
+    static std::string TextNurNeue(int neu);
     // "Bester Wert: …" of the progress dialog for the best value v of a
     // criterion (0 gain, 1 saving, 2 costs); empty for any other criterion.
     static std::string BestwertText(int kriterium, double v);
@@ -212,6 +220,7 @@ public:
     // computed here as its adopted variant will be (WendeKombinationAn on a
     // copy), takes that variant's saving, cost and gain, and the list is
     // ordered by them: the value shown for a proposal is its variant's.
+    // A result whose exact figures break the criterion's limit is dropped.
     void BewerteErgebnisseGenau(Notifier& modell);
     // The fitness of a boiler for the combination's summed figures.
     bool PasstHeizkessel(const SanErgebnis& r, const XDBHeizungSanKandidat& kessel) const;
@@ -249,6 +258,8 @@ public:
     SortierteListe<XDBHeizungSanKandidat> m_Heizung;
     SortierteListe<SanErgebnis> m_Ergebnisse;
     std::size_t m_nErgebnisGroesse = 20; // K
+    // The variants the house had when the optimiser was made.
+    int m_nVorhandeneVarianten = 0;
 
     // The entry i of group g's list (0..6).
     const SanKandidatenwerte& Eintrag(int g, int i) const;

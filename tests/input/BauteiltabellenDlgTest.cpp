@@ -481,6 +481,85 @@ TEST_F(Tabellendialoge, PruefungenZeilenUndVarianten)
     EXPECT_TRUE(Dok().IsModified());
 }
 
+// Typed input is never dropped without a word: a part area with a name and
+// an area but no U-value, or with an area not above 0, is named in one
+// question before OK; "Nein" keeps the dialog and every row. The variants
+// are asked about only after every check, and only for a change the house
+// really gets: not for a row merely picked, nor when every typed row is
+// dropped.
+TEST_F(Tabellendialoge, NichtsWirdStillVerworfen)
+{
+    H().NeueVariante(true, rahmen->Optionen());
+    ASSERT_EQ(H().Varianten, 1);
+    const std::vector<DWand> waendeVorher = H().m_aWand.Elemente();
+    const std::vector<DFenster> fensterVorher = H().m_aFenster.Elemente();
+    const QString frageVarianten = QStringLiteral("Für Änderungen am bestehenden Gebäude müssen alle\n"
+                                                  "Sanierungsvarianten gelöscht werden. Jetzt löschen?");
+
+    // Row 2 picked, OK: nothing changes, nothing is asked.
+    test::BeiModalemDialog([&](QDialog* d) {
+        Klicke(*d, 1042);
+        Klicke(*d, 1);
+        EXPECT_FALSE(d->isVisible());
+    });
+    rahmen->BearbeiteWand(W.ID);
+    EXPECT_TRUE(meldungen.Anfragen().empty()) << meldungen.Texte().join(" | ").toStdString();
+    EXPECT_EQ(H().Varianten, 1);
+    EXPECT_FALSE(Dok().IsModified());
+
+    bool offenNachNein = false;
+    test::BeiModalemDialog([&](QDialog* d) {
+        // "Anbau", 5 m², no U-value.
+        Tippe(*d, 1023, "Anbau");
+        Tippe(*d, 1083, "5");
+        meldungen.Antworte(QMessageBox::No);
+        Klicke(*d, 1);
+        ASSERT_EQ(meldungen.Anfragen().size(), 1u);
+        EXPECT_EQ(meldungen.Anfragen()[0].text,
+                  "Wand Nr. 2 \"Anbau\" wird nicht übernommen, weil kein U-Wert eingegeben ist; "
+                  "trotzdem übernehmen?");
+        EXPECT_EQ(meldungen.Anfragen()[0].knoepfe, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(meldungen.Anfragen()[0].vorgabe, QMessageBox::No);
+        // "Nein": the dialog and what was typed stay.
+        offenNachNein = d->isVisible();
+        EXPECT_EQ(Text(*d, 1023), "Anbau");
+        EXPECT_EQ(Text(*d, 1083), "5");
+        EXPECT_EQ(H().Varianten, 1);
+        test::Bild(*d, "wandtabelle-verworfene-zeilen");
+
+        // "Ja": the row goes, so the house does not change and the variants
+        // are not asked about.
+        meldungen.Antworte(QMessageBox::Yes);
+        Klicke(*d, 1);
+        EXPECT_EQ(meldungen.Anfragen().size(), 2u);
+        EXPECT_FALSE(d->isVisible());
+    });
+    rahmen->BearbeiteWand(W.ID);
+    EXPECT_TRUE(offenNachNein);
+    EXPECT_FALSE(meldungen.Texte().contains(frageVarianten));
+    EXPECT_EQ(H().Varianten, 1);
+    EXPECT_TRUE(H().m_aWand.Elemente() == waendeVorher);
+    EXPECT_TRUE(H().m_aFenster.Elemente() == fensterVorher);
+
+    // A row that is taken: first the check, then the question about the
+    // variants.
+    test::BeiModalemDialog([&](QDialog* d) {
+        Tippe(*d, 1023, "Anbau");
+        Tippe(*d, 1083, "5");
+        InDetails(*d, 1028, "0,5");
+        meldungen.Antworte(QMessageBox::Yes);
+        Klicke(*d, 1);
+        EXPECT_FALSE(d->isVisible());
+    });
+    rahmen->BearbeiteWand(W.ID);
+    ASSERT_EQ(meldungen.Anfragen().size(), 3u);
+    EXPECT_EQ(meldungen.Anfragen()[2].text, frageVarianten);
+    EXPECT_EQ(H().Varianten, 0);
+    EXPECT_EQ(H().m_aWand[wandIndex + 1].Name, "Anbau");
+    EXPECT_DOUBLE_EQ(H().m_aWand[wandIndex + 1].Flaeche, 5);
+    EXPECT_DOUBLE_EQ(H().m_aWand[wandIndex].Flaeche, W.Flaeche() - 5);
+}
+
 TEST_F(Tabellendialoge, DieFuenfArten)
 {
     // A flat roof made by hand: the drawn house has none.

@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -352,6 +353,59 @@ TEST(WendeVarianteAn, FensterHeizungUndKriterium)
     EXPECT_TRUE(h.m_aHeizung[0].IstGleich(neu));
     EXPECT_EQ(h.m_aBedarf[0].Zielfunktion, 1);
     EXPECT_EQ(h.m_aBedarf[0].Grenze, 25000);
+}
+
+// Two variants are twins when they hold the same measures: what the variant
+// dialog computes when it opens (the condensate) and the row flags the
+// manual pages set and a document does not keep make no difference; every
+// figure that defines a measure does.
+TEST(GleicheVarianten, NachDemWasEineMassnahmeAusmacht)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(Haus&)> aendere; // changes variant 2 only
+        bool zwilling;
+    };
+    auto wand = [](Haus& h) -> DSWand& { return h.m_aWand[0].m_aSan[2]; };
+    auto fenster = [](Haus& h) -> DSFenster& { return h.m_aFenster[0].m_aSan[2]; };
+    const std::vector<Fall> faelle = {
+        {"nichts", [](Haus&) {}, true},
+        {"Tauwassermenge", [&](Haus& h) { wand(h).Tauwassermenge = 0.37; }, true},
+        {"MoeglichInnen", [&](Haus& h) { wand(h).MoeglichInnen = 1; }, true},
+        {"MoeglichAussen", [&](Haus& h) { wand(h).MoeglichAussen = 1; }, true},
+        {"MoeglichZwischen", [&](Haus& h) { wand(h).MoeglichZwischen = 1; }, true},
+        {"Name", [&](Haus& h) { wand(h).Name = "WDVS 14"; }, false},
+        {"Langtext", [&](Haus& h) { wand(h).Langtext = "anders"; }, false},
+        {"Schichten", [&](Haus& h) { wand(h).Schichten = "Mineralwolle;1;0,14;0,035;1"; }, false},
+        {"Dicke", [&](Haus& h) { wand(h).Dicke = 0.14; }, false},
+        {"kWert", [&](Haus& h) { wand(h).kWert = 0.2; }, false},
+        {"Verwendung", [&](Haus& h) { wand(h).Verwendung = DSBauteilOpaque::Innen; }, false},
+        {"Preis", [&](Haus& h) { wand(h).Preis += 1; }, false},
+        {"Preisfix", [&](Haus& h) { wand(h).Preisfix = 500; }, false},
+        {"PreisProQm", [&](Haus& h) { wand(h).PreisProQm = 80; }, false},
+        {"Lebensdauer", [&](Haus& h) { wand(h).Lebensdauer = 30; }, false},
+        {"Fenster kWertGlas", [&](Haus& h) { fenster(h).kWertGlas = 0.5; }, false},
+        {"Fenster gWert", [&](Haus& h) { fenster(h).gWert = 0.4; }, false},
+        {"Fenster Rahmenanteil", [&](Haus& h) { fenster(h).Rahmenanteil = 0.3; }, false},
+        {"Fenster kWertRahmen", [&](Haus& h) { fenster(h).kWertRahmen = 1.0; }, false},
+        {"keine Wandmassnahme", [](Haus& h) { h.m_aWand[0].m_aSan[2] = DSWand{}; }, false},
+        {"Heizung", [](Haus& h) { h.m_aHeizung[2].Name = "Brennwertkessel"; }, false},
+    };
+    for (const Fall& f : faelle) {
+        Haus h;
+        HausMitAllenGruppen(h);
+        DOptionen o;
+        for (int v = 1; v <= 2; ++v) {
+            h.NeueVariante(false, o);
+            h.m_aWand[0].m_aSan[static_cast<std::size_t>(v)] = OpakeMassnahme<DSWand>("WDVS 12", 0.25, DSBauteilOpaque::Aussen, 0.12);
+            h.m_aWand[0].m_aSan[static_cast<std::size_t>(v)].Preis = 9000;
+            h.m_aFenster[0].m_aSan[static_cast<std::size_t>(v)] = FensterMassnahme("Wärmeschutzglas", 0.7, 0.5, 1.3, 0.25);
+        }
+        ASSERT_TRUE(h.GleicheVarianten(1, 2)) << f.name;
+        f.aendere(h);
+        EXPECT_EQ(h.GleicheVarianten(1, 2), f.zwilling) << f.name;
+        EXPECT_EQ(h.GleicheVarianten(2, 1), f.zwilling) << f.name;
+    }
 }
 
 TEST(WendeVarianteAn, UnbekannteVarianteAendertNichts)

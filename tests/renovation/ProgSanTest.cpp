@@ -392,23 +392,40 @@ TEST_P(SucheSynthetisch, AnzahlVariantenUndUebernahme)
         EXPECT_EQ(ziel.m_aBedarf[static_cast<std::size_t>(v)].Zielfunktion, 2);
         EXPECT_EQ(ziel.m_aBedarf[static_cast<std::size_t>(v)].Grenze, 1e9);
     }
-    // The same proposals a second time are twins of what the house has: no
-    // variant is added, and those there stay as they were.
+    // The same proposals a second time are twins of what the house has: they
+    // are passed over, those there stay as they were, and the one result
+    // left (2 walls + none × 1 window + none = 6 results, the no-measure one
+    // and four twins before it) takes a place; the run says so.
+    ASSERT_EQ(p->m_Ergebnisse.size(), 6u);
     const Haus vorher(ziel);
-    EXPECT_EQ(p->UebernehmeBeste(ziel, a), 0);
-    EXPECT_EQ(ziel.Varianten, 4);
+    a.nachrichten.clear();
+    EXPECT_EQ(p->UebernehmeBeste(ziel, a), 1);
+    EXPECT_EQ(ziel.Varianten, 5);
     for (int v = 1; v <= 4; ++v)
         EXPECT_TRUE(ziel.GleicheVarianten(v, v)) << v;
-    EXPECT_EQ(ziel.m_aBedarf.size(), vorher.m_aBedarf.size());
+    for (int v = 1; v <= 4; ++v)
+        EXPECT_FALSE(ziel.GleicheVarianten(v, 5)) << v;
+    EXPECT_EQ(ziel.m_aBedarf.size(), vorher.m_aBedarf.size() + 1);
+    ASSERT_EQ(a.nachrichten.size(), 1u);
+    EXPECT_EQ(a.nachrichten[0], ProgSan::TextNurNeue(1));
+    // A third time every result is a variant: nothing is added, and the run
+    // says that.
+    a.nachrichten.clear();
+    EXPECT_EQ(p->UebernehmeBeste(ziel, a), 0);
+    EXPECT_EQ(ziel.Varianten, 5);
+    ASSERT_EQ(a.nachrichten.size(), 1u);
+    EXPECT_EQ(a.nachrichten[0], ProgSan::TextAlleVorhanden);
     // One proposal already made by hand is not adopted again either; the
-    // others are.
+    // others are, and the next one fills its place.
     Haus teilweise(haus);
     teilweise.NeueVariante(false, o);
     p->WendeKombinationAn(teilweise, 1, p->m_Ergebnisse[1], a);
-    EXPECT_EQ(p->UebernehmeBeste(teilweise, a), 3);
-    EXPECT_EQ(teilweise.Varianten, 4);
-    for (int v = 2; v <= 4; ++v)
+    a.nachrichten.clear();
+    EXPECT_EQ(p->UebernehmeBeste(teilweise, a), 4);
+    EXPECT_EQ(teilweise.Varianten, 5);
+    for (int v = 2; v <= 5; ++v)
         EXPECT_FALSE(teilweise.GleicheVarianten(1, v)) << v;
+    EXPECT_TRUE(a.nachrichten.empty());
 }
 
 // The proposals go into new variants only: the existing building keeps
@@ -783,6 +800,229 @@ TEST(Zahlen, BasisformelnUndKesselpruefung)
     p.m_Bedarf0 = bedarf0;
     p.m_Lastfaktor = std::nan("");
     EXPECT_FALSE(p.PasstHeizkessel(r, k));
+}
+
+// ---- adoption into a house with variants
+
+// The figures a variant shows: its total cost and its remaining fuel demand.
+struct Variantenzahlen {
+    double kosten;
+    double bedarf;
+};
+
+bool GleicheZahlen(const Variantenzahlen& a, const Variantenzahlen& b)
+{
+    return std::abs(a.kosten - b.kosten) <= 1e-9 * std::max(1.0, std::abs(b.kosten)) &&
+           std::abs(a.bedarf - b.bedarf) <= 1e-9 * std::max(1.0, std::abs(b.bedarf));
+}
+
+Variantenzahlen Zahlen(const Haus& h, int v)
+{
+    const DBedarf& b = h.m_aBedarf[static_cast<std::size_t>(v)];
+    return {b.Gesamtkosten, b.Brennstoffenergiebedarf};
+}
+
+// A house that already has variants — the proposals of an earlier run by
+// another criterion, proposals of this criterion kept after Cancel, one of
+// them written by hand and computed by the variant dialog (condensate, row
+// flags) — gets, for every criterion, the best admissible results that are
+// not variants yet: those a fresh run on the house without variants finds,
+// the ones equal to a variant there left out, up to the number asked for.
+// Each adopted variant meets the limit with the figures it shows; the run
+// says when fewer new ones exist.
+TEST(UebernahmeMitVarianten, DieBestenZulaessigenDieNochKeineVarianteSind)
+{
+    Haus h;
+    Haus15(h);
+    h.Berechnungsverfahren = BerechnungEnEV;
+    h.m_aHeizung[0] = ReferenzKessel();
+    const double last = Kessellast(h, Optionen(0, 0));
+    const auto db =
+        SanDatenbank("vorhanden.db", SynthetischeZeilen(2, 2, 1, 4, 2, 3, 3, BrennstoffGas, 0, last * 1.5));
+    const int gefragt = 3;
+
+    // Every result of a fresh run with a limit that refuses nothing, by the
+    // figures its variant would show.
+    // (The optimiser keeps a pointer to its options: they outlive it.)
+    DOptionen offen;
+    auto alleErgebnisse = [&](int kriterium) {
+        offen = Optionen(kriterium, kriterium == 0 ? 0 : 1e12, 200);
+        return Lauf(h, offen, db, ProgSan::Modus::Schnell);
+    };
+    StillerNotifier still;
+    const double b0 = Haus(h).BerechneBedarf(0, still);
+
+    struct Fall {
+        int kriterium;
+        int grenzeNachRang; // the limit: the figure of this rank of the unlimited list (criteria 1, 2)
+        std::vector<std::size_t> abgebrochen; // ranks of this criterion's list kept as variants
+        std::size_t vonHand;                  // rank written into a variant by hand
+    };
+    const std::vector<Fall> faelle = {
+        {0, 0, {0, 2}, 1},
+        {1, 6, {0, 1}, 3},
+        {2, 6, {0}, 2},
+        // The limit leaves three results; all of them are variants already.
+        {2, 3, {0, 1}, 2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE("Kriterium " + std::to_string(f.kriterium) + ", Grenze nach Rang " +
+                     std::to_string(f.grenzeNachRang));
+        auto unbegrenzt = alleErgebnisse(f.kriterium);
+        ASSERT_GT(unbegrenzt->m_Ergebnisse.size(), 10u);
+        // The limit between two ranks of the unlimited list (by cost for
+        // criterion 1, by remaining demand for criterion 2), so that some
+        // results are refused.
+        std::vector<double> werte;
+        for (std::size_t i = 0; i < unbegrenzt->m_Ergebnisse.size(); ++i) {
+            const SanErgebnis& r = unbegrenzt->m_Ergebnisse[i];
+            werte.push_back(f.kriterium == 1 ? r.m_Kosten : b0 - r.m_Einsparung);
+        }
+        std::sort(werte.begin(), werte.end());
+        const auto rang = static_cast<std::size_t>(f.grenzeNachRang);
+        const double grenze = f.kriterium == 0 ? 0 : (werte[rang - 1] + werte[rang]) / 2;
+        DOptionen o = Optionen(f.kriterium, grenze, gefragt);
+
+        // The house with its variants.
+        Haus mit(h);
+        {
+            const DOptionen andere = Optionen(f.kriterium == 0 ? 1 : 0, 1e12, gefragt);
+            auto frueher = Lauf(h, andere, db, ProgSan::Modus::Schnell);
+            AntwortNotifier a;
+            ASSERT_EQ(frueher->UebernehmeBeste(mit, a), gefragt);
+        }
+        auto dieses = Lauf(h, o, db, ProgSan::Modus::Schnell);
+        ASSERT_GT(dieses->m_Ergebnisse.size(), f.vonHand);
+        std::vector<std::size_t> vorhanden = f.abgebrochen;
+        vorhanden.push_back(f.vonHand);
+        for (const std::size_t i : vorhanden) {
+            ASSERT_TRUE(dieses->HatMassnahme(dieses->m_Ergebnisse[i].m_Kombination));
+            const int v = mit.NeueVariante(false, o);
+            AntwortNotifier a;
+            dieses->WendeKombinationAn(mit, v, dieses->m_Ergebnisse[i], a);
+        }
+        // The one by hand as the variant dialog leaves it.
+        for (DWand& w : mit.m_aWand) {
+            DSWand& m = w.m_aSan[static_cast<std::size_t>(mit.Varianten)];
+            if (!m.IstLeer()) {
+                m.Tauwassermenge = 0.25;
+                m.MoeglichInnen = 1;
+                m.MoeglichAussen = 1;
+            }
+        }
+        const int vorher = mit.Varianten;
+        std::vector<Variantenzahlen> bestehend;
+        for (int v = 1; v <= vorher; ++v)
+            bestehend.push_back(Zahlen(mit, v));
+
+        // Expected: the fresh run on a copy without variants, asked for as
+        // many more as there are variants, read best first; a result equal
+        // to a variant is passed over, one without measure takes its place.
+        Haus ohne(mit);
+        ohne.LoescheAlleVarianten();
+        DOptionen mehr = o;
+        mehr.AnzahlVarianten = gefragt + vorher;
+        auto frisch = Lauf(ohne, mehr, db, ProgSan::Modus::Schnell);
+        std::vector<Variantenzahlen> erwartet;
+        int plaetze = 0;
+        int uebergangen = 0;
+        for (std::size_t i = 0; i < frisch->m_Ergebnisse.size() && plaetze < gefragt; ++i) {
+            const SanErgebnis& r = frisch->m_Ergebnisse[i];
+            if (!frisch->HatMassnahme(r.m_Kombination)) {
+                ++plaetze;
+                continue;
+            }
+            const Variantenzahlen z{r.m_Kosten, b0 - r.m_Einsparung};
+            if (std::any_of(bestehend.begin(), bestehend.end(), [&](const auto& b) { return GleicheZahlen(z, b); })) {
+                ++uebergangen;
+                continue;
+            }
+            erwartet.push_back(z);
+            ++plaetze;
+        }
+        EXPECT_GT(uebergangen, 0) << "the case has twins";
+
+        // The run on the house with its variants.
+        auto p = Lauf(mit, o, db, ProgSan::Modus::Schnell);
+        AntwortNotifier a;
+        const int neu = p->UebernehmeBeste(mit, a);
+        ASSERT_EQ(neu, static_cast<int>(erwartet.size()));
+        ASSERT_EQ(mit.Varianten, vorher + neu);
+        for (int k = 0; k < neu; ++k) {
+            const int v = vorher + 1 + k;
+            const Variantenzahlen z = Zahlen(mit, v);
+            EXPECT_TRUE(GleicheZahlen(z, erwartet[static_cast<std::size_t>(k)]))
+                << "Variante " << v << ": " << z.kosten << " EUR, " << z.bedarf << " kWh/m²a; erwartet "
+                << erwartet[static_cast<std::size_t>(k)].kosten << " EUR, "
+                << erwartet[static_cast<std::size_t>(k)].bedarf << " kWh/m²a";
+            if (f.kriterium == 1) {
+                EXPECT_LT(z.kosten, grenze) << "Variante " << v;
+            }
+            if (f.kriterium == 2) {
+                EXPECT_LT(z.bedarf, grenze) << "Variante " << v;
+            }
+            for (int b = 1; b < v; ++b)
+                EXPECT_FALSE(mit.GleicheVarianten(b, v)) << "Variante " << v << " gleicht Variante " << b;
+        }
+        if (plaetze == gefragt) {
+            EXPECT_TRUE(a.nachrichten.empty());
+        } else {
+            ASSERT_EQ(a.nachrichten.size(), 1u);
+            if (neu == 0) {
+                EXPECT_EQ(a.nachrichten[0], "Alle ermittelten Sanierungsvorschläge sind bereits als "
+                                            "Sanierungsvarianten vorhanden; es wurde keine neue Variante angelegt.");
+            } else {
+                EXPECT_EQ(a.nachrichten[0], (neu == 1 ? std::string("Es wurde nur 1 neuer Sanierungsvorschlag")
+                                                      : "Es wurden nur " + std::to_string(neu) +
+                                                            " neue Sanierungsvorschläge") +
+                                                " gefunden; die übrigen ermittelten Vorschläge entsprechen "
+                                                "bereits vorhandenen Sanierungsvarianten.");
+            }
+        }
+    }
+}
+
+// A result the search accepted by its summed figures but whose variant
+// breaks the limit is no proposal; when none is left the run says so.
+TEST(UebernahmeMitVarianten, GrenzeGiltFuerDieGezeigtenZahlen)
+{
+    Haus h;
+    Haus15(h);
+    h.Berechnungsverfahren = BerechnungEnEV;
+    h.m_aHeizung[0] = ReferenzKessel();
+    const auto db = SanDatenbank("grenze_genau.db", SynthetischeZeilen(2, 2, 1, 4, 2, 3, 0, BrennstoffGas, 0, 0));
+    for (const int kriterium : {1, 2}) {
+        SCOPED_TRACE("Kriterium " + std::to_string(kriterium));
+        // Every result the search keeps under a limit that refuses nothing,
+        // with its summed and its exact figures.
+        DOptionen offen = Optionen(kriterium, 1e12, 200);
+        auto suche = Suchlauf(h, offen, db, ProgSan::Modus::Schnell);
+        StillerNotifier still;
+        const double b0 = Haus(h).BerechneBedarf(0, still);
+        // The limit: just above the best summed figure, below its exact one
+        // when the sum overstates it.
+        auto wert = [&](const SanErgebnis& r) { return kriterium == 1 ? r.m_Kosten : b0 - r.m_Einsparung; };
+        double besteSumme = 1e300;
+        for (std::size_t i = 0; i < suche->m_Ergebnisse.size(); ++i)
+            if (suche->HatMassnahme(suche->m_Ergebnisse[i].m_Kombination))
+                besteSumme = std::min(besteSumme, wert(suche->m_Ergebnisse[i]));
+        DOptionen o = Optionen(kriterium, std::nextafter(besteSumme, 1e300), 3);
+        auto p = Lauf(h, o, db, ProgSan::Modus::Schnell);
+        for (std::size_t i = 0; i < p->m_Ergebnisse.size(); ++i) {
+            if (kriterium == 1) {
+                EXPECT_LT(p->m_Ergebnisse[i].m_Kosten, o.Grenze) << i;
+            } else {
+                EXPECT_LT(b0 - p->m_Ergebnisse[i].m_Einsparung, o.Grenze) << i;
+            }
+        }
+        Haus ziel(h);
+        AntwortNotifier a;
+        p->UebernehmeBeste(ziel, a);
+        for (int v = 1; v <= ziel.Varianten; ++v) {
+            const Variantenzahlen z = Zahlen(ziel, v);
+            EXPECT_LT(kriterium == 1 ? z.kosten : z.bedarf, o.Grenze) << "Variante " << v;
+        }
+    }
 }
 
 // ---- messages
