@@ -392,7 +392,10 @@ TEST_F(DokumentTest, AFailureInsideTheWriterOrReaderReportsAndLosesNothing)
     // built to survive a failing operator new (the model's own tests fail
     // every allocation).
     const long beimSpeichern = zaehle([&] { dok.OnSaveDocument(Pfad(QStringLiteral("Probe.vza"))); });
-    ASSERT_GT(beimSpeichern, 100);
+    // The streamed writer hands libxml2 plain texts and names without
+    // escaping them, so libxml2 allocates little more than its buffers; the
+    // bound only makes sure the four failure points below are distinct.
+    ASSERT_GT(beimSpeichern, 8);
     const QByteArray ganz = test::LiesDatei(Pfad(QStringLiteral("Probe.vza")));
     ASSERT_TRUE(ganz.contains("Doppelhaush"));
 

@@ -526,11 +526,17 @@ TEST_F(Schrittpanels, TheFileShortcutsWorkFromThePanelsAsFromTheFrame)
         QDialog* panel = rahmen->Schrittpanel(f.panel);
         ASSERT_NE(panel, nullptr);
         // The intro window that the previous case's new project opened may
-        // still take the activation back while it hides.
-        QTest::qWait(200);
-        panel->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(panel));
-        ASSERT_EQ(QApplication::activeWindow(), panel);
+        // still take the activation back while it hides, later on a busy
+        // machine: activate until the panel keeps the activation.
+        bool aktiv = false;
+        for (int versuch = 0; versuch < 50 && !aktiv; ++versuch) {
+            panel->activateWindow();
+            if (QTest::qWaitForWindowActive(panel)) {
+                QTest::qWait(100);
+                aktiv = QApplication::activeWindow() == panel;
+            }
+        }
+        ASSERT_TRUE(aktiv);
         QWidget* ziel = panel->focusWidget() ? panel->focusWidget() : panel;
         QSignalSpy befehle(rahmen, &CMainFrame::befehlAusgefuehrt);
         test::SkriptDateiauswahl auswahl; // the file dialogs are cancelled
