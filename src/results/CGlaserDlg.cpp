@@ -179,12 +179,20 @@ void ZeichneGlaser(Zeichenflaeche& z, const CGlaser& glaser, const QRect& r, int
             };
             const int yInnen = markiere(linie.front());
             const int yAussen = markiere(linie.back());
-            z.Text(x0 + 2 * m, yInnen - 2 * m, GlaserLuftzustand("innen", CGlaser::InnenLufttemperatur,
-                                                                CGlaser::InnenLuftfeuchte),
-                   H::Links, V::Unten);
-            z.Text(x0 + W - 2 * m, yAussen + 2 * m, GlaserLuftzustand("außen", CGlaser::AussenLufttemperatur,
-                                                                     CGlaser::AussenLuftfeuchte),
-                   H::Rechts, V::Oben);
+            // On a white ground, so that the curves running past do not
+            // cross the letters. The outer label stands a line higher: the
+            // cold side's curves all run close above its point.
+            auto beschrifte = [&](int x, int unten, const QString& text, H h) {
+                const int breite = z.TextBreite(text);
+                const int links = h == H::Links ? x : x - breite;
+                z.FuelleRechteck(links - m, unten - th, links + breite + m, unten, z.Pinsel(Qt::white));
+                z.Text(x, unten, text, h, V::Unten);
+            };
+            beschrifte(x0 + 3 * m, yInnen - 2 * m,
+                       GlaserLuftzustand("innen", CGlaser::InnenLufttemperatur, CGlaser::InnenLuftfeuchte), H::Links);
+            beschrifte(x0 + W - 3 * m, yAussen - 2 * m - th,
+                       GlaserLuftzustand("außen", CGlaser::AussenLufttemperatur, CGlaser::AussenLuftfeuchte),
+                       H::Rechts);
         }
     }
 

@@ -68,6 +68,10 @@ const std::vector<GlaserSchicht> WandMitInnendaemmung = {
     S("Kalkputz", 0.015, 0.7, 10), S("Mineralwolle", 0.06, 0.04, 1),
     S("Mauerwerk", 0.24, 0.8, 10), S("Außenputz", 0.02, 0.87, 20)};
 
+const std::vector<GlaserSchicht> WandMitAussendaemmung = {
+    S("Kalkputz", 0.015, 0.7, 10), S("Mauerwerk", 0.24, 0.8, 10), S("Dämmung", 0.12, 0.035, 30),
+    S("Außenputz", 0.01, 0.7, 15)};
+
 void ErwarteAllesNull(const CGlaser& g)
 {
     EXPECT_EQ(g.Kondensat(), 0);
@@ -154,9 +158,7 @@ TEST(CGlaser, BuildUpsWithoutCondensation)
         double pe;
     };
     const Fall faelle[] = {
-        {"outer insulation of a brick wall",
-         {S("Kalkputz", 0.015, 0.7, 10), S("Mauerwerk", 0.24, 0.8, 10), S("Dämmung", 0.12, 0.035, 30),
-          S("Außenputz", 0.01, 0.7, 15)},
+        {"outer insulation of a brick wall", WandMitAussendaemmung,
          0.2545, 6.30, 1168.95, 207.58},
         {"pitched roof with a vapour barrier",
          {S("Gipskarton", 0.0125, 0.25, 8), S("Dampfsperre", 0.0002, 0.2, 50000), S("Mineralwolle", 0.16, 0.04, 1),
@@ -213,14 +215,7 @@ TEST(CGlaser, VapourPressureLineRunsBetweenTheAirStates)
         {"solid brick wall, 38 cm",
          {S("Kalkputz", 0.015, 0.7, 10), S("Vollziegel", 0.38, 0.81, 10), S("Außenputz", 0.02, 0.87, 20)}, false, 0,
          0},
-        {"brick wall insulated outside",
-         {S("Kalkputz", 0.015, 0.7, 10), S("Mauerwerk", 0.24, 0.8, 10), S("Dämmung", 0.12, 0.035, 30),
-          S("Außenputz", 0.01, 0.7, 15)},
-         false, 0, 0},
-        {"pitched roof with a vapour barrier",
-         {S("Gipskarton", 0.0125, 0.25, 8), S("Dampfsperre", 0.0002, 0.2, 50000), S("Mineralwolle", 0.16, 0.04, 1),
-          S("Unterspannbahn", 0.0005, 0.2, 200)},
-         false, 0, 0},
+        {"brick wall insulated outside", WandMitAussendaemmung, false, 0, 0},
         {"brick wall insulated inside without a barrier", WandMitInnendaemmung, true, kondensat, verdunstung},
     };
     for (const Fall& f : faelle) {

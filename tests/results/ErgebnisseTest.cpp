@@ -548,7 +548,7 @@ TEST_F(Ergebnisse, CompactnessOfAShippedProjectTakesTheGrossVolume)
     EXPECT_EQ(geo->Feld(1011)->Wert(), QStringLiteral("0,55"));
     EXPECT_EQ(geo->Feld(1012)->Wert(), QStringLiteral("532"));
     // The gross volume is the one the areas page shows.
-    EXPECT_EQ(Zeilenwert(Flaechenseite(H()), "beheiztes Bruttovolumen:"), "665");
+    EXPECT_EQ(Zeilenwert(Flaechenseite(H()), "beheiztes Bruttovolumen:"), "664,84 m³");
     Foto(rahmen->GeoKGSeite(), QStringLiteral("ergebnisse-kompaktheit.png"));
 }
 

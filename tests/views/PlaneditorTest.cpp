@@ -324,9 +324,11 @@ TEST_F(Planeditor, ThePreviewFollowsEveryChangeOfTheOutline)
         std::function<void()> tue;
         std::size_t punkte;
     };
+    // The outline holds its corners and the point that floats under the
+    // mouse: three corners are four entries.
     const Fall faelle[] = {
-        {"the last point taken back", [this] { Klick(5, 5, Qt::RightButton); }, 2},
-        {"a point added", [this] { Klick(8, 6); }, 3},
+        {"the last point taken back", [this] { Klick(5, 5, Qt::RightButton); }, 3},
+        {"a point added", [this] { Klick(8, 6); }, 4},
         {"the outline closed", [this] { Doppelklick(2, 6); }, 4},
     };
     for (const Fall& f : faelle) {
