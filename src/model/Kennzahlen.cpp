@@ -26,10 +26,13 @@ double Mengenfaktor(const DHeizung& heizung)
     return f > 0 ? f : 1.0;
 }
 
-double Co2Faktor(const DHeizung& heizung)
+// The fuel's CO2 per kWh of fuel energy; none when the fuel has no factor.
+std::optional<double> Co2Faktor(const DHeizung& heizung)
 {
     const double f = heizung.Co2Faktor();
-    return f > 0 ? f : 0.0;
+    if (f > 0)
+        return f;
+    return std::nullopt;
 }
 
 // The limit in German number text, shortened as the figure panes shorten:
@@ -218,14 +221,20 @@ double BrennstoffmengeGesamt(const DBedarf& bedarf, const DHeizung& heizung, dou
     return BrennstoffmengeProQm(bedarf, heizung) * energiebezugsflaeche;
 }
 
-double Co2ProQm(const DBedarf& bedarf, const DHeizung& heizung)
+std::optional<double> Co2ProQm(const DBedarf& bedarf, const DHeizung& heizung)
 {
-    return bedarf.Brennstoffenergiebedarf * Co2Faktor(heizung);
+    const std::optional<double> faktor = Co2Faktor(heizung);
+    if (!faktor)
+        return std::nullopt;
+    return bedarf.Brennstoffenergiebedarf * *faktor;
 }
 
-double Co2Gesamt(const DBedarf& bedarf, const DHeizung& heizung, double energiebezugsflaeche)
+std::optional<double> Co2Gesamt(const DBedarf& bedarf, const DHeizung& heizung, double energiebezugsflaeche)
 {
-    return Co2ProQm(bedarf, heizung) * energiebezugsflaeche * 0.001;
+    const std::optional<double> proQm = Co2ProQm(bedarf, heizung);
+    if (!proQm)
+        return std::nullopt;
+    return *proQm * energiebezugsflaeche * 0.001;
 }
 
 double HeizkostenProQm(const DBedarf& bedarf, const DHeizung& heizung, const DOptionen& optionen)

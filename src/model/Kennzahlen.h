@@ -7,6 +7,7 @@
 #include "model/Klimadaten.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace zeva {
@@ -44,11 +45,13 @@ std::string BrennstoffMengeneinheit(int brennstoff);
 double BrennstoffmengeProQm(const DBedarf& bedarf, const DHeizung& heizung);
 // The same for the whole house.
 double BrennstoffmengeGesamt(const DBedarf& bedarf, const DHeizung& heizung, double energiebezugsflaeche);
-// CO2 of the heating in kg per m² and year; a fuel without a known factor
-// gives 0.
-double Co2ProQm(const DBedarf& bedarf, const DHeizung& heizung);
-// CO2 of the heating of the whole house in t per year.
-double Co2Gesamt(const DBedarf& bedarf, const DHeizung& heizung, double energiebezugsflaeche);
+// CO2 of the heating in kg per m² and year. A fuel without a CO2 factor
+// (district heat and the other fuels of "(sonstige)", codes the program does
+// not know) gives none: its CO2 is unknown, not zero, and every view shows
+// "–" for it.
+std::optional<double> Co2ProQm(const DBedarf& bedarf, const DHeizung& heizung);
+// CO2 of the heating of the whole house in t per year; none as above.
+std::optional<double> Co2Gesamt(const DBedarf& bedarf, const DHeizung& heizung, double energiebezugsflaeche);
 // Heating costs in EUR per m² and year, with the options' price of the fuel.
 double HeizkostenProQm(const DBedarf& bedarf, const DHeizung& heizung, const DOptionen& optionen);
 // Heating costs of the whole house in EUR per year.

@@ -182,12 +182,12 @@ void CBedarfDlg::Aktualisiere()
 
 void CBedarfDlg::AktualisiereZustaende()
 {
-    const int gezeigt = m_nVariante;
     FuelleVarianten(m_rahmen.AktuellesHaus());
-    // A state beyond the list (its variant went) gives way to the last one,
-    // computed anew; added variants change nothing shown.
-    if (m_nVariante != gezeigt)
-        Aktualisiere();
+    // A state beyond the list (its variant went) gives way to the last one.
+    // Whatever is shown is computed anew: the variants change when a variant
+    // dialog takes its measures over or goes without them, and the page
+    // must not keep the figures of before.
+    Aktualisiere();
 }
 
 void CBedarfDlg::Aktualisiere(const Haus* haus)

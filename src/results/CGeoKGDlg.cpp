@@ -60,7 +60,10 @@ void CGeoKGDlg::ZeigeHaus(const Haus& haus)
     // last digit.
     const auto gezeigt = [](double x) { return RundeSignifikant(x, 3); };
     m_Huelle->SetzeWert(gezeigt(haus.Huellflaeche()));
-    m_Kompaktheit->SetzeWert(Kompaktheit(haus.Huellflaeche(), haus.Volumen));
+    // A/V of a building is taken with its gross volume, the figure the limit
+    // tables are read with and the areas page shows; the air volume is only
+    // a share of it.
+    m_Kompaktheit->SetzeWert(Kompaktheit(haus.Huellflaeche(), haus.Bruttovolumen()));
     m_Luftvolumen->SetzeWert(gezeigt(haus.Volumen));
     m_Bezugsflaeche->SetzeWert(gezeigt(haus.Energiebezugsflaeche));
     repaint();

@@ -1,6 +1,7 @@
 #pragma once
-// The left-bar page "Geometrische Kenngrößen": envelope area, compactness,
-// air volume and energy reference area of the document's house.
+// The left-bar page "Geometrische Kenngrößen": envelope area, compactness
+// (envelope over the heated gross volume), air volume and energy reference
+// area of the document's house.
 #include "shell/CMainFrame.h"
 #include "ui/CBaseDialog.h"
 

@@ -12,10 +12,8 @@ namespace zeva {
 namespace {
 
 // Winter climate and periods of the check.
-constexpr double InnenTemperatur = 20.0;
-constexpr double AussenTemperatur = -10.0;
-constexpr double InnenFeuchte = 0.5;
-constexpr double AussenFeuchte = 0.8;
+constexpr double InnenTemperatur = CGlaser::InnenLufttemperatur;
+constexpr double AussenTemperatur = CGlaser::AussenLufttemperatur;
 constexpr double Rsi = 1.0 / 8.0;  // m²K/W
 constexpr double Rse = 1.0 / 25.0; // m²K/W
 constexpr double Tauperiode = 1440.0;        // h
@@ -123,6 +121,16 @@ double CGlaser::SaettigungsdruckAbleitung(double t)
 {
     const Koeffizienten k = Magnus(t);
     return Saettigungsdruck(t) * k.a * k.b / ((k.b + t) * (k.b + t));
+}
+
+double CGlaser::Innendampfdruck()
+{
+    return InnenLuftfeuchte * Saettigungsdruck(InnenLufttemperatur);
+}
+
+double CGlaser::Aussendampfdruck()
+{
+    return AussenLuftfeuchte * Saettigungsdruck(AussenLufttemperatur);
 }
 
 void CGlaser::Zuruecksetzen()
@@ -234,9 +242,12 @@ bool CGlaser::Rechne(const std::vector<GlaserSchicht>& schichten)
     for (std::size_t j = 0; j <= n; ++j)
         m_aSaettigungsdruck[j] = Saettigungsdruck(m_aTemperatur[j]);
 
-    // The straight vapour-pressure line between the surfaces.
-    const double pi = InnenFeuchte * m_aSaettigungsdruck[0];
-    const double pe = AussenFeuchte * m_aSaettigungsdruck[n];
+    // The straight vapour-pressure line between the surfaces, at the vapour
+    // pressures of the air on either side: the surface resistances hold up
+    // heat, not vapour, so the room's moisture reaches the inner surface
+    // undiminished.
+    const double pi = Innendampfdruck();
+    const double pe = Aussendampfdruck();
     const double k = (pe - pi) / sdSumme;
     auto linie = [&](double xx) { return pi + k * xx; };
     m_aDampfdrucklinie.emplace_back(0.0, pi);

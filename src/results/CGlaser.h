@@ -22,6 +22,16 @@ public:
     CGlaser& operator=(const CGlaser&) = delete;
     virtual ~CGlaser() = default;
 
+    // The air on either side in the winter of the check.
+    static constexpr double InnenLufttemperatur = 20.0;   // °C
+    static constexpr double InnenLuftfeuchte = 0.5;       // relative
+    static constexpr double AussenLufttemperatur = -10.0; // °C
+    static constexpr double AussenLuftfeuchte = 0.8;      // relative
+    // The water-vapour pressures of that air (Pa): the two ends of the
+    // vapour-pressure line.
+    static double Innendampfdruck();
+    static double Aussendampfdruck();
+
     // Saturation vapour pressure of water (Pa) at t °C, and its derivative
     // by t (Pa/K); over ice for t <= 0.
     static double Saettigungsdruck(double t);

@@ -40,6 +40,12 @@ QString U(const std::string& text)
 
 } // namespace
 
+QString GlaserLuftzustand(const char* seite, double temperatur, double feuchte)
+{
+    return QString::fromUtf8(seite) + QStringLiteral(" ") + U(diagramm::Zahl(temperatur, 0)) +
+           QString::fromUtf8(" °C / ") + U(diagramm::Zahl(feuchte * 100, 0)) + QStringLiteral(" %");
+}
+
 GlaserStifte GlaserStifte::Bildschirm()
 {
     return {Stift(Qt::black, 1), Stift(QColor(0, 192, 0), 2), Stift(QColor(0, 0, 192), 2),
@@ -157,6 +163,37 @@ void ZeichneGlaser(Zeichenflaeche& z, const CGlaser& glaser, const QRect& r, int
         };
         druckkurve(linie, stifte.Dampfdruck);
         druckkurve(glaser.Saettigungskurve(), stifte.Saettigung);
+
+        // The line's two ends are the vapour pressures of the air on either
+        // side; each is marked and named with its air state.
+        if (linie.size() > 1) {
+            const QBrush punkt = z.Pinsel(stifte.Dampfdruck.color());
+            const int m = std::max(2, tick / 2);
+            auto markiere = [&](const Punkt2D& p) {
+                const int x = diagramm::GlaserX(p.x, x0, W, SD);
+                const int y = diagramm::GlaserDruckY(p.y, B, Ht);
+                const Ecke quadrat[] = {{x - m, y - m}, {x + m, y - m}, {x + m, y + m}, {x - m, y + m}};
+                z.SetzeStift(stifte.Dampfdruck);
+                z.Polygon(quadrat, punkt);
+                return y;
+            };
+            const int yInnen = markiere(linie.front());
+            const int yAussen = markiere(linie.back());
+            // On a white ground, so that the curves running past do not
+            // cross the letters. The outer label stands a line higher: the
+            // cold side's curves all run close above its point.
+            auto beschrifte = [&](int x, int unten, const QString& text, H h) {
+                const int breite = z.TextBreite(text);
+                const int links = h == H::Links ? x : x - breite;
+                z.FuelleRechteck(links - m, unten - th, links + breite + m, unten, z.Pinsel(Qt::white));
+                z.Text(x, unten, text, h, V::Unten);
+            };
+            beschrifte(x0 + 3 * m, yInnen - 2 * m,
+                       GlaserLuftzustand("innen", CGlaser::InnenLufttemperatur, CGlaser::InnenLuftfeuchte), H::Links);
+            beschrifte(x0 + W - 3 * m, yAussen - 2 * m - th,
+                       GlaserLuftzustand("außen", CGlaser::AussenLufttemperatur, CGlaser::AussenLuftfeuchte),
+                       H::Rechts);
+        }
     }
 
     // ---- The legend

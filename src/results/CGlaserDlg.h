@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPen>
 #include <QRect>
+#include <QString>
 
 class QPrinter;
 class QPushButton;
@@ -27,6 +28,10 @@ struct GlaserStifte {
     // colour the curves are black and greys of growing width.
     static GlaserStifte Drucker(bool farbe, double w1, double w2);
 };
+
+// The label of one end of the vapour-pressure line: the side and its air
+// state, "innen 20 °C / 50 %".
+QString GlaserLuftzustand(const char* seite, double temperatur, double feuchte);
 
 // Draws the diagram of `glaser` into the device rectangle `r` with the font
 // already set on the canvas; the legend takes r's height / legendenteiler

@@ -91,8 +91,8 @@ void CHeizungDlg::ZeigeVariante(const Haus& haus, int n)
     // turns heat into fuel energy gives one that means something.
     const int verfahren = haus.Berechnungsverfahren;
     const bool gueltig = (verfahren == BerechnungEnEV || verfahren == BerechnungSIA) && haus.EndenergieBerechenbar(n);
+    const QString strich = QString::fromUtf8(KeinWert.data(), static_cast<qsizetype>(KeinWert.size()));
     if (!gueltig) {
-        const QString strich = QString::fromUtf8(KeinWert.data(), static_cast<qsizetype>(KeinWert.size()));
         for (CWertButton* feld : {m_Heizenergie, m_Co2, m_Verbrauch, m_Kosten}) {
             feld->SetzeText(strich, 0);
             feld->SetzeText(strich, 1);
@@ -106,8 +106,16 @@ void CHeizungDlg::ZeigeVariante(const Haus& haus, int n)
     const double e = Heizenergiebedarf(bedarf, verfahren);
     m_Heizenergie->SetzeWert(e * f, 0);
     m_Heizenergie->SetzeWert(e, 1);
-    m_Co2->SetzeWert(Co2Gesamt(bedarf, heizung, f), 0);
-    m_Co2->SetzeWert(Co2ProQm(bedarf, heizung), 1);
+    // A fuel without a CO2 factor has no CO2 figure, not a zero one.
+    const std::optional<double> co2Gesamt = Co2Gesamt(bedarf, heizung, f);
+    const std::optional<double> co2ProQm = Co2ProQm(bedarf, heizung);
+    if (co2Gesamt && co2ProQm) {
+        m_Co2->SetzeWert(*co2Gesamt, 0);
+        m_Co2->SetzeWert(*co2ProQm, 1);
+    } else {
+        m_Co2->SetzeText(strich, 0);
+        m_Co2->SetzeText(strich, 1);
+    }
     SetzeVerbrauch(BrennstoffmengeGesamt(bedarf, heizung, f), einheit, true);
     SetzeVerbrauch(BrennstoffmengeProQm(bedarf, heizung), einheit, false);
     const DOptionen& optionen = m_Optionen();

@@ -120,6 +120,14 @@ void C2DView::MarkiereGeaendert()
             dok->SetModifiedFlag(true);
 }
 
+void C2DView::GrundrissGeaendert()
+{
+    if (m_bVorschau)
+        return;
+    if (CMainFrame* rahmen = Rahmen())
+        rahmen->AktualisiereAnsichten();
+}
+
 Ableseanzeige* C2DView::Ablesefenster() const
 {
     // The frame makes the pane anew when the input is entered again, so it
@@ -309,6 +317,7 @@ void C2DView::mousePressEvent(QMouseEvent* ereignis)
         if (haus->Phase == 8) {
             MeldungsNotifier notifier(window());
             m_Eingabe.NeuerGrundrisspunkt(*haus, p, notifier);
+            GrundrissGeaendert();
         } else if (haus->Phase == 10) {
             Zeige(m_Eingabe.NordDruck(*haus, p));
         } else if (haus->Phase == 14) {
@@ -318,6 +327,7 @@ void C2DView::mousePressEvent(QMouseEvent* ereignis)
         }
     } else if (haus->Phase == 8) {
         m_Eingabe.Rechtsklick(*haus);
+        GrundrissGeaendert();
     } else if (haus->Phase == 14) {
         DachRechtsklick(*haus, FensterZuModell(ereignis->position(), false));
     } else if (haus->Phase == 16) {
@@ -359,6 +369,7 @@ void C2DView::mouseDoubleClickEvent(QMouseEvent* ereignis)
     if (haus->Phase == 8) {
         MarkiereGeaendert();
         m_Eingabe.Doppelklick(*haus);
+        GrundrissGeaendert();
     }
     Neuzeichnen();
 }

@@ -146,6 +146,9 @@ private:
 
     Haus* AktuellesHaus() const;
     void MarkiereGeaendert();
+    // The outline changed: every view that draws it (the left bar's plan
+    // preview among them) is drawn anew at once, not at the next step.
+    void GrundrissGeaendert();
     void Zeige(const Ablesungen& werte);
     void Neuzeichnen();
 

@@ -72,8 +72,17 @@ TEST(Kennzahlen, BrennstoffMengeCo2UndKosten)
         EXPECT_EQ(BrennstoffMengeneinheit(f.brennstoff), f.einheit);
         EXPECT_DOUBLE_EQ(BrennstoffmengeProQm(b, h), 200 * f.mengeJeKWh);
         EXPECT_DOUBLE_EQ(BrennstoffmengeGesamt(b, h, 150), 200 * f.mengeJeKWh * 150);
-        EXPECT_DOUBLE_EQ(Co2ProQm(b, h), 200 * f.co2JeKWh);
-        EXPECT_DOUBLE_EQ(Co2Gesamt(b, h, 150), 200 * f.co2JeKWh * 150 / 1000);
+        if (f.co2JeKWh > 0) {
+            ASSERT_TRUE(Co2ProQm(b, h).has_value());
+            ASSERT_TRUE(Co2Gesamt(b, h, 150).has_value());
+            EXPECT_DOUBLE_EQ(*Co2ProQm(b, h), 200 * f.co2JeKWh);
+            EXPECT_DOUBLE_EQ(*Co2Gesamt(b, h, 150), 200 * f.co2JeKWh * 150 / 1000);
+        } else {
+            // District heat and the other fuels without a factor: the CO2 is
+            // unknown, which is no figure, not 0.
+            EXPECT_FALSE(Co2ProQm(b, h).has_value());
+            EXPECT_FALSE(Co2Gesamt(b, h, 150).has_value());
+        }
         EXPECT_DOUBLE_EQ(HeizkostenProQm(b, h, o), 200 * f.preis);
         EXPECT_DOUBLE_EQ(HeizkostenGesamt(b, h, o, 150), 200 * f.preis * 150);
     }

@@ -25,7 +25,7 @@ TEST_F(VariantenDialog, TabsGlaserMarksAndTheFirstPage)
     EXPECT_EQ(TabTexte(d), (QStringList{"Flachdach", "Steildach", "Decke", "## Wand", "Boden", "Fenster", "Heizung",
                                         "Berechnung"}));
     const Haus& kopie = d->Arbeitshaus();
-    EXPECT_NEAR(kopie.m_aWand[1].m_aSan[1].Tauwassermenge, -2.7875, 1e-4);
+    EXPECT_NEAR(kopie.m_aWand[1].m_aSan[1].Tauwassermenge, -3.3707, 1e-4); // the winter condensate at the air states
     for (int i : {0, 2})
         EXPECT_TRUE(kopie.m_aWand[static_cast<std::size_t>(i)].m_aSan[1].IstLeer()) << i;
     EXPECT_TRUE(kopie.m_aFlachdach[0].m_aSan[1].IstLeer());

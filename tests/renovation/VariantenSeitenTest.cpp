@@ -19,6 +19,7 @@
 #include "results/CHeizungDlg.h"
 #include "results/CSanDetail.h"
 #include "results/CSankeyDlg.h"
+#include "results/Ergebnisseiten.h"
 #include "results/Sanierungsdetails.h"
 #include "shell/Optionen.h"
 #include "shell/OptionenSeite.h"
@@ -1094,6 +1095,43 @@ TEST_F(VariantenFenster, EveryViewShowsTheStateAsComputedAfterAChangeOrAnOpening
     ASSERT_EQ(H().Varianten, 3);
     zeigeAlle();
     pruefe("opened");
+}
+
+// A variant changed in its dialog and taken over with OK: its balance page,
+// on show behind the dialog, shows the variant as it now is at once, not
+// only when the variant is chosen again.
+TEST_F(VariantenFenster, TheBalancePageOfAVariantShowsItsNewFiguresAfterOK)
+{
+    constexpr int n = 1;
+    rahmen->ZeigeBedarf(n);
+    QCoreApplication::processEvents();
+    QPointer<CBedarfView> seite = dynamic_cast<CBedarfView*>(rahmen->Bedarfsansicht());
+    ASSERT_FALSE(seite.isNull());
+    ASSERT_EQ(seite->Variante(), n);
+    const std::string vorher = seite->Seite();
+
+    // The wall gets an outside insulation from the data base in the
+    // variant's own dialog.
+    rahmen->Variantenseite(n, CSanierungVarianteDlg::Wand);
+    CSanierungVarianteDlg* d = Dialog(n);
+    ASSERT_NE(d, nullptr);
+    Waehle(Liste(Seite(d, CSanierungVarianteDlg::Wand)), {0});
+    AusDB(Seite(d, CSanierungVarianteDlg::Wand), QStringLiteral("WDVS EPS 12 cm"));
+    ASSERT_TRUE(d->OnOK());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(H().m_aWand[0].m_aSan[n].Name, "WDVS EPS 12 cm");
+
+    ASSERT_FALSE(seite.isNull());
+    ASSERT_EQ(rahmen->Bedarfsansicht(), seite.data());
+    EXPECT_EQ(seite->Variante(), n);
+    Haus frisch(H());
+    StillerNotifier still;
+    frisch.BerechneBedarf(n, still);
+    const DBedarf& b = frisch.m_aBedarf[static_cast<std::size_t>(n)];
+    const std::string erwartet = Bilanzseite(b, frisch.Berechnungsverfahren, n, frisch.EndenergieBerechenbar(n));
+    ASSERT_NE(erwartet, vorher) << "the insulation changes the balance";
+    EXPECT_EQ(seite->Seite(), erwartet);
+    test::Bild(*rahmen, "bilanz-nach-ok");
 }
 
 // The heat-demand pane lists the states while it is up: a variant added

@@ -68,6 +68,10 @@ const std::vector<GlaserSchicht> WandMitInnendaemmung = {
     S("Kalkputz", 0.015, 0.7, 10), S("Mineralwolle", 0.06, 0.04, 1),
     S("Mauerwerk", 0.24, 0.8, 10), S("Außenputz", 0.02, 0.87, 20)};
 
+const std::vector<GlaserSchicht> WandMitAussendaemmung = {
+    S("Kalkputz", 0.015, 0.7, 10), S("Mauerwerk", 0.24, 0.8, 10), S("Dämmung", 0.12, 0.035, 30),
+    S("Außenputz", 0.01, 0.7, 15)};
+
 void ErwarteAllesNull(const CGlaser& g)
 {
     EXPECT_EQ(g.Kondensat(), 0);
@@ -130,14 +134,14 @@ TEST(CGlaser, InnerInsulationCondensesAtTheOuterSideOfTheWool)
     const std::vector<Punkt2D>& linie = g.Dampfdrucklinie();
     ASSERT_EQ(linie.size(), 3u);
     EXPECT_EQ(linie[0].x, 0);
-    EXPECT_NEAR(linie[0].y, 1040.54, 0.01);
+    EXPECT_NEAR(linie[0].y, 1168.95, 0.01); // 0,5 · 2337,90 (20 °C)
     EXPECT_NEAR(linie[1].x, 0.21, 1e-9);
     EXPECT_NEAR(linie[1].y, 415.99, 0.01);
     EXPECT_NEAR(linie[2].x, 3.01, 1e-12);
-    EXPECT_NEAR(linie[2].y, 218.87, 0.01);
+    EXPECT_NEAR(linie[2].y, 207.58, 0.01); // 0,8 · 259,47 (−10 °C)
 
-    EXPECT_NEAR(g.Kondensat(), 2.7875, 1e-4);
-    EXPECT_NEAR(g.Verdunstung(), 2.9855, 1e-4);
+    EXPECT_NEAR(g.Kondensat(), 3.3707, 1e-4);
+    EXPECT_NEAR(g.Verdunstung(), 2.9913, 1e-4);
     // More than 0.35 kg/m² in winter fails the build-up although the summer
     // would dry it out.
     EXPECT_DOUBLE_EQ(g.Ergebnis(), -g.Kondensat());
@@ -154,14 +158,12 @@ TEST(CGlaser, BuildUpsWithoutCondensation)
         double pe;
     };
     const Fall faelle[] = {
-        {"outer insulation of a brick wall",
-         {S("Kalkputz", 0.015, 0.7, 10), S("Mauerwerk", 0.24, 0.8, 10), S("Dämmung", 0.12, 0.035, 30),
-          S("Außenputz", 0.01, 0.7, 15)},
-         0.2545, 6.30, 1101.65, 213.28},
+        {"outer insulation of a brick wall", WandMitAussendaemmung,
+         0.2545, 6.30, 1168.95, 207.58},
         {"pitched roof with a vapour barrier",
          {S("Gipskarton", 0.0125, 0.25, 8), S("Dampfsperre", 0.0002, 0.2, 50000), S("Mineralwolle", 0.16, 0.04, 1),
           S("Unterspannbahn", 0.0005, 0.2, 200)},
-         0.23705, 10.36, 1106.15, 212.89},
+         0.23705, 10.36, 1168.95, 207.58},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -182,6 +184,58 @@ TEST(CGlaser, BuildUpsWithoutCondensation)
     }
 }
 
+// The line runs between the vapour pressures of the air on either side, not
+// of the surfaces: 20 °C / 50 % inside and −10 °C / 80 % outside, whatever
+// the build-up. Condensate and evaporation follow from those end points.
+TEST(CGlaser, VapourPressureLineRunsBetweenTheAirStates)
+{
+    const double pi = 0.5 * 2337.90; // ps(20 °C) = 610,7 · exp(17,27 · 20 / 257,3)
+    const double pe = 0.8 * 259.47;  // ps(−10 °C) = 610,7 · exp(21,87 · −10 / 255,5)
+    // Inner insulation without a vapour barrier, by hand:
+    // R = 0,165 + 0,015/0,7 + 0,06/0,04 + 0,24/0,8 + 0,02/0,87 = 2,00942 m²K/W,
+    // q = 30 / 2,00942 = 14,9297 W/m²; behind the wool
+    // T = 20 − 14,9297 · (0,125 + 0,02143 + 1,5) = −4,5807 °C and
+    // ps = 610,7 · exp(21,87 · −4,5807 / 260,919) = 415,99 Pa. The tangent
+    // from (0, pi) would touch the curve beyond the wool, so the plane is
+    // held at the wool's outer side, sd 0,15 + 0,06 = 0,21 of 3,01 m.
+    const double pk = 415.99;
+    const double zufluss = (pi - pk) / (1.5e6 * 0.21);         // kg/(m²h)
+    const double abfluss = (pk - pe) / (1.5e6 * (3.01 - 0.21)); // kg/(m²h)
+    const double kondensat = 1440 * (zufluss - abfluss);       // 3,3707 kg/m²
+    const double verdunstung = 2160 * (420.6 / (1.5e6 * 0.21) + abfluss); // 2,9913 kg/m²
+
+    struct Fall {
+        const char* was;
+        std::vector<GlaserSchicht> schichten;
+        bool kondensation;
+        double kondensat;
+        double verdunstung;
+    };
+    const Fall faelle[] = {
+        {"solid brick wall, 38 cm",
+         {S("Kalkputz", 0.015, 0.7, 10), S("Vollziegel", 0.38, 0.81, 10), S("Außenputz", 0.02, 0.87, 20)}, false, 0,
+         0},
+        {"brick wall insulated outside", WandMitAussendaemmung, false, 0, 0},
+        {"brick wall insulated inside without a barrier", WandMitInnendaemmung, true, kondensat, verdunstung},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Lauf l(f.schichten);
+        const CGlaser& g = l.glaser;
+        EXPECT_EQ(l.ergebnis, f.kondensation);
+        const std::vector<Punkt2D>& linie = g.Dampfdrucklinie();
+        ASSERT_EQ(linie.size(), f.kondensation ? 3u : 2u);
+        EXPECT_EQ(linie.front().x, 0);
+        EXPECT_NEAR(linie.front().y, pi, 0.005 * pi);
+        EXPECT_NEAR(linie.back().x, g.SdSumme(), 1e-12);
+        EXPECT_NEAR(linie.back().y, pe, 0.005 * pe);
+        EXPECT_NEAR(g.Kondensat(), f.kondensat, 1e-3 * f.kondensat + 1e-12);
+        EXPECT_NEAR(g.Verdunstung(), f.verdunstung, 1e-3 * f.verdunstung + 1e-12);
+    }
+    EXPECT_NEAR(CGlaser::Innendampfdruck(), pi, 0.01);
+    EXPECT_NEAR(CGlaser::Aussendampfdruck(), pe, 0.01);
+}
+
 // The three outcomes of the result value once condensation is found.
 TEST(CGlaser, ResultValueFollowsCondensateAndEvaporation)
 {
@@ -195,12 +249,12 @@ TEST(CGlaser, ResultValueFollowsCondensateAndEvaporation)
     const Fall faelle[] = {
         {"little condensate that the summer dries out",
          {S("Kalkputz", 0.015, 0.7, 10), S("Mineralwolle", 0.12, 0.04, 1), S("Platte", 0.002, 0.2, 10)},
-         0.2191, 6.2676, 0},
+         0.1737, 6.7744, 0},
         {"little condensate, less drying: the rest stays",
-         {S("Gipskarton", 0.0125, 0.25, 8), S("Dampfbremse", 0.0002, 0.2, 10000), S("Mineralwolle", 0.06, 0.04, 1),
+         {S("Gipskarton", 0.0125, 0.25, 8), S("Dampfbremse", 0.0002, 0.2, 12000), S("Mineralwolle", 0.06, 0.04, 1),
           S("Bahn", 0.001, 0.2, 10000)},
-         0.3243, 0.2887, 0.0357},
-        {"more than 0.35 kg/m² in winter", WandMitInnendaemmung, 2.7875, 2.9855, -2.7875},
+         0.3273, 0.2468, 0.0805},
+        {"more than 0.35 kg/m² in winter", WandMitInnendaemmung, 3.3707, 2.9913, -3.3707},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -464,7 +518,7 @@ TEST(CGlaser, MeasureTextInsertsIntoTheExistingBuildUp)
     g.LeseSchichttext("Mineralwolle/ 9/ 0,06/ 0,04/ 1");
     EXPECT_EQ(paar.Namen(), (std::vector<std::string>{"Kalkputz", "Mineralwolle", "Mauerwerk", "Außenputz"}));
     EXPECT_TRUE(g.Berechne());
-    EXPECT_NEAR(g.Ergebnis(), -2.7875, 1e-4);
+    EXPECT_NEAR(g.Ergebnis(), -3.3707, 1e-4);
     // The run starts afresh: the measure layers are handed over and gone.
     EXPECT_TRUE(g.SanierungsSchichten().empty());
 

@@ -589,8 +589,13 @@ TEST_F(Diagramme, GlaserCurvesBandsAndCondensationMark)
 
     for (const char* soll : {"T [°C]", "P [Pa]", "diffusionsäquivalente Luftschichtdicke [m]", "(1)", "(4)",
                              "Mineralwolle", "Kondensation im Winter", "Austrocknung im Sommer",
-                             "Sättigungsdampfdruck", "Wasserdampfdruck", "Temperatur", "3,01"})
+                             "Sättigungsdampfdruck", "Wasserdampfdruck", "Temperatur", "3,01",
+                             "innen 20 °C / 50 %", "außen -10 °C / 80 %"})
         EXPECT_TRUE(texte.contains(QString::fromUtf8(soll))) << soll;
+    // The ends of the line sit at the air's vapour pressures: 0,5 · 2337,9 Pa
+    // inside and 0,8 · 259,5 Pa outside, marked in the line's colour.
+    EXPECT_TRUE(Nahe(bild, x0, diagramm::GlaserDruckY(0.5 * 2337.9, B, l.H), blau));
+    EXPECT_TRUE(Nahe(bild, x0 + l.W, diagramm::GlaserDruckY(0.8 * 259.5, B, l.H), blau));
     EXPECT_TRUE(texte.contains(QString::fromStdString(diagramm::Zahl(g.Kondensat(), 3) + " [kg/m²]")));
 }
 

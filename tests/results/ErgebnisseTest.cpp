@@ -505,15 +505,19 @@ TEST_F(Ergebnisse, GeometricFiguresOfTheLeftBar)
     }
     struct Fall {
         double huelle;
-        double volumen;
+        double bruttovolumen;
         const char* a;
         const char* kompakt;
     };
     // The areas are rounded as the areas page rounds them (245,9 m² is 246
-    // there and here), never cut.
+    // there and here), never cut. The compactness takes the gross volume.
     for (const Fall& f : {Fall{245.9, 600, "246", "0,41"}, Fall{512, 400, "512", "1,28"}, Fall{512, 0, "512", "0,00"},
                           Fall{1234.5, 600, "1.230", "2,06"}}) {
         Haus& h = H();
+        // A house of two storeys to live in: its air volume is 0,76 of the
+        // gross volume.
+        h.Nutzungstyp = 0;
+        h.Stockwerkszahl = 2;
         h.m_aFenster.RemoveAll();
         h.m_aDecke.RemoveAll();
         h.m_aBoden.RemoveAll();
@@ -521,16 +525,38 @@ TEST_F(Ergebnisse, GeometricFiguresOfTheLeftBar)
         DWand w;
         w.Flaeche = f.huelle;
         h.m_aWand.Add(w);
-        h.Volumen = f.volumen;
+        h.Volumen = 0.76 * f.bruttovolumen;
         h.Energiebezugsflaeche = 187.6;
         rahmen->AktualisiereSeiten();
         EXPECT_EQ(geo->Feld(1010)->Wert(), QString::fromUtf8(f.a)) << f.huelle;
-        EXPECT_EQ(geo->Feld(1011)->Wert(), QString::fromUtf8(f.kompakt)) << f.huelle << " " << f.volumen;
+        EXPECT_EQ(geo->Feld(1011)->Wert(), QString::fromUtf8(f.kompakt)) << f.huelle << " " << f.bruttovolumen;
         EXPECT_EQ(geo->Feld(1013)->Wert(), QStringLiteral("188"));
         EXPECT_EQ(Werttext(h.Huellflaeche()).substr(0, std::string(f.a).size()), f.a) << f.huelle;
     }
     EXPECT_DOUBLE_EQ(CGeoKGDlg::Kompaktheit(245, 600), 0.41);
     EXPECT_DOUBLE_EQ(CGeoKGDlg::Kompaktheit(512, 400), 1.28);
+}
+
+// A shipped project as the user opens it: the compactness is the envelope
+// over the gross volume the areas page shows, not over the air volume.
+TEST_F(Ergebnisse, CompactnessOfAShippedProjectTakesTheGrossVolume)
+{
+    ASSERT_TRUE(app->OpenDocumentFile(QStringLiteral(ZEVA_TEST_DATA_DIR "/projektkorpus/befuellt.vza")));
+    QCoreApplication::processEvents();
+    rahmen->AktualisiereSeiten();
+    auto* geo = dynamic_cast<CGeoKGDlg*>(rahmen->GeoKGSeite());
+    ASSERT_NE(geo, nullptr);
+    // A = 18 + 110 + 60 + 42 + 38,5 + 96 + 2,4 = 366,9 m² (flat roof, pitched
+    // roof, ceiling, two walls, floor, window); the house is not a dwelling
+    // (Nutzungstyp 2), so its gross volume is 531,875 / 0,8 = 664,84 m³, and
+    // A/V = 366,9 / 664,84 = 0,5519, two significant digits. Over the air
+    // volume it would read 366,9 / 531,875 = 0,69.
+    EXPECT_EQ(geo->Feld(1010)->Wert(), QStringLiteral("367"));
+    EXPECT_EQ(geo->Feld(1011)->Wert(), QStringLiteral("0,55"));
+    EXPECT_EQ(geo->Feld(1012)->Wert(), QStringLiteral("532"));
+    // The gross volume is the one the areas page shows.
+    EXPECT_EQ(Zeilenwert(Flaechenseite(H()), "beheiztes Bruttovolumen:"), "664,84 m³");
+    Foto(rahmen->GeoKGSeite(), QStringLiteral("ergebnisse-kompaktheit.png"));
 }
 
 TEST_F(Ergebnisse, HeatingFiguresOfTheLeftBarAndTheirDash)
@@ -581,8 +607,29 @@ TEST_F(Ergebnisse, HeatingFiguresOfTheLeftBarAndTheirDash)
         EXPECT_FALSE(heizung->Feld(1016)->Wert(0).startsWith(QLatin1Char('-')));
     }
 
-    // A heating without power, and the annual balance, have no fuel figure.
     const P strich{std::string(KeinWert), std::string(KeinWert)};
+    // District heat is offered under "(sonstige)", which has no CO2 factor:
+    // its CO2 is unknown and shows "–" like any figure that cannot be
+    // computed, never "0,00 t/a"; the other figures of the heating stand.
+    h.m_aHeizung[0].Brennstoff = BrennstoffSonstige;
+    rahmen->AktualisiereSeiten();
+    EXPECT_EQ(heizung->Feld(1014)->Wert(0), QStringLiteral("Sonstige"));
+    EXPECT_EQ(werte(1015), strich);
+    EXPECT_EQ(einheiten(1015), (P{"t/a", "kg/(m²a)"}));
+    for (const int id : {1018, 1016, 1017})
+        EXPECT_NE(werte(id).first, std::string(KeinWert)) << id;
+    // The variant pane's page is the same page for a variant: a variant that
+    // changes to district heat has no CO2 figure, its existing gas boiler has.
+    h.m_aHeizung[0].Brennstoff = BrennstoffGas;
+    h.m_aHeizung[1] = h.m_aHeizung[0];
+    h.m_aHeizung[1].Brennstoff = BrennstoffSonstige;
+    h.m_aBedarf[1] = h.m_aBedarf[0];
+    heizung->ZeigeVariante(h, 1);
+    EXPECT_EQ(werte(1015), strich);
+    heizung->ZeigeVariante(h, 0);
+    EXPECT_EQ(werte(1015), (P{"4,07", "27,1"}));
+
+    // A heating without power, and the annual balance, have no fuel figure.
     h.m_aHeizung[0] = DHeizung();
     test::AntwortNotifier notifier;
     h.BerechneBedarf(0, notifier);

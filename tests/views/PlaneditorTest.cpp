@@ -31,6 +31,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace zeva {
@@ -292,6 +293,54 @@ TEST_F(Planeditor, ThePreviewDrawsTheOutlineWithoutGridAndIgnoresTheMouse)
     EXPECT_EQ(Umriss().size(), 4u);
     EXPECT_EQ(Haus().Zonen, 2);
     EXPECT_FALSE(Dok().IsModified());
+}
+
+// The left bar's plan preview draws the outline of the house: every change
+// of the outline in the editor (a point added, taken back, the outline closed)
+// reaches it at once, not only at the next step.
+TEST_F(Planeditor, ThePreviewFollowsEveryChangeOfTheOutline)
+{
+    Klicks({{2, 2}, {8, 2}, {8, 6}});
+    CAnsichtDlg* seite = rahmen->AnsichtSeite();
+    rahmen->Rollup()->OeffneSeite(3, true);
+    seite->AktualisiereSchritt(8);
+    seite->Tab()->setCurrentIndex(CAnsichtDlg::REITER_GRUNDRISS);
+    auto* vorschau = qobject_cast<C2DView*>(seite->Vorschau2D());
+    ASSERT_NE(vorschau, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(vorschau));
+    QCoreApplication::processEvents();
+    struct Zaehler : QObject {
+        int bilder = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            bilder += e->type() == QEvent::Paint;
+            return false;
+        }
+    } zaehler;
+    vorschau->installEventFilter(&zaehler);
+
+    struct Fall {
+        const char* was;
+        std::function<void()> tue;
+        std::size_t punkte;
+    };
+    // The outline holds its corners and the point that floats under the
+    // mouse: three corners are four entries.
+    const Fall faelle[] = {
+        {"the last point taken back", [this] { Klick(5, 5, Qt::RightButton); }, 3},
+        {"a point added", [this] { Klick(8, 6); }, 4},
+        {"the outline closed", [this] { Doppelklick(2, 6); }, 4},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        zaehler.bilder = 0;
+        f.tue();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Umriss().size(), f.punkte);
+        EXPECT_GT(zaehler.bilder, 0) << "the preview is drawn anew";
+    }
+    vorschau->removeEventFilter(&zaehler);
+    seite->grab().save(test::Ausgabedatei(QStringLiteral("planeditor_vorschau_folgt.png")));
 }
 
 // ----- the input-assistant pane ---------------------------------------------------------
