@@ -167,10 +167,14 @@ double DHeizung::Brennstoffeinheit() const
 
 bool DHeizung::IstGleich(const DHeizung& o) const
 {
+    // Only the efficiency of this record's kind counts: a central heating
+    // carries a stale single-room efficiency (the variant dialog's heating
+    // page clears it), a single-room heating no annual efficiency.
     const bool gleicherNutzungsgrad =
-        Einzelheiz != 0 || RundeSignifikant(Jahresnutzungsgrad, 3) == RundeSignifikant(o.Jahresnutzungsgrad, 3);
+        Einzelheiz != 0 ? EtaEinzel == o.EtaEinzel
+                        : RundeSignifikant(Jahresnutzungsgrad, 3) == RundeSignifikant(o.Jahresnutzungsgrad, 3);
     return Name == o.Name && Langtext == o.Langtext && Sanbar == o.Sanbar && SanMuss == o.SanMuss &&
-           Brennstoff == o.Brennstoff && Einzelheiz == o.Einzelheiz && EtaEinzel == o.EtaEinzel &&
+           Brennstoff == o.Brennstoff && Einzelheiz == o.Einzelheiz &&
            Nennwaermeleistung == o.Nennwaermeleistung && gleicherNutzungsgrad &&
            Bereitschaftszeit == o.Bereitschaftszeit && Strahlungsverlust == o.Strahlungsverlust &&
            Abgasverlust == o.Abgasverlust && Bereitschaftsverlust == o.Bereitschaftsverlust &&

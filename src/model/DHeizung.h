@@ -95,9 +95,10 @@ public:
     // electricity and for the fuels counted in kWh); -1 for an unknown code.
     double Brennstoffeinheit() const;
 
-    // Same heating as far as the variant costs are concerned; the efficiency
-    // is compared to 3 significant digits and not at all when this record is
-    // a single-room heating. Numbers are otherwise compared exactly.
+    // Same heating as far as the variant costs are concerned; the annual
+    // efficiency is compared to 3 significant digits and only for a central
+    // heating, the single-room efficiency only for a single-room heating.
+    // Numbers are otherwise compared exactly.
     bool IstGleich(const DHeizung& o) const;
     bool operator!=(const DHeizung& o) const { return !IstGleich(o); }
 

@@ -214,7 +214,9 @@ TEST(DHeizung, IstGleich)
         {"SanMuss", [](DHeizung& h) { h.SanMuss = 1; }, false},
         {"Brennstoff", [](DHeizung& h) { h.Brennstoff = 1; }, false},
         {"Einzelheiz", [](DHeizung& h) { h.Einzelheiz = 1; }, false},
-        {"EtaEinzel", [](DHeizung& h) { h.EtaEinzel = 0.5; }, false},
+        // A central heating does not work with the single-room efficiency
+        // (the variant dialog's heating page sets it to 0).
+        {"EtaEinzel", [](DHeizung& h) { h.EtaEinzel = 0.5; }, true},
         {"Nennwaermeleistung", [](DHeizung& h) { h.Nennwaermeleistung = 21; }, false},
         {"Bereitschaftszeit", [](DHeizung& h) { h.Bereitschaftszeit = 8000; }, false},
         {"Strahlungsverlust", [](DHeizung& h) { h.Strahlungsverlust = 0.02; }, false},
@@ -238,9 +240,13 @@ TEST(DHeizung, IstGleich)
     a.Jahresnutzungsgrad = 0.8744;
     b.Jahresnutzungsgrad = 0.8756;
     EXPECT_FALSE(a.IstGleich(b));
-    // A single-room heating does not look at the annual efficiency.
+    // A single-room heating does not look at the annual efficiency, but at
+    // its own.
     a.Einzelheiz = b.Einzelheiz = 1;
     EXPECT_TRUE(a.IstGleich(b));
+    a.EtaEinzel = 0.8;
+    b.EtaEinzel = 0.7;
+    EXPECT_FALSE(a.IstGleich(b));
 }
 
 TEST(DHeizung, IstLeer)

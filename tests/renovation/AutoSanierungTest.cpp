@@ -5,10 +5,12 @@
 
 #include "renovation/CAutoSanierungDlg.h"
 #include "renovation/ProgrammSanierung.h"
+#include "renovation/CSanierungVarianteDlg.h"
 #include "shell/Schrittfenster.h"
 #include "shell/Befehle.h"
 #include "shell/CZEVAView.h"
 #include "shell/RahmenTestHilfen.h"
+#include "shell/ShellTestHilfen.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -138,6 +140,119 @@ TEST_F(AutoSanierung, NeinOeffnetErstDieOptionen)
     const QStringList texte = meldungen.Texte();
     ASSERT_EQ(texte.size(), 3);
     EXPECT_EQ(texte[2], QString::fromUtf8(ProgSan::TextFehler));
+}
+
+// What makes a variant, read off the document: every component's measure
+// by name, price and life, and the heating. Two variants with one such
+// list are twins, whatever condensate or row flags their measures carry.
+std::vector<std::string> Massnahmenliste(const Haus& h, int v)
+{
+    std::vector<std::string> liste;
+    const auto n = static_cast<std::size_t>(v);
+    auto gruppe = [&](const char* name, const auto& bauteile) {
+        for (std::size_t i = 0; i < bauteile.size(); ++i) {
+            const auto& m = bauteile[i].m_aSan[n];
+            if (!m.IstLeer())
+                liste.push_back(std::string(name) + " " + std::to_string(i) + ": " + m.Name + ", " + Z(m.Preis) +
+                                " EUR, " + Z(m.Lebensdauer) + " a");
+        }
+    };
+    gruppe("Flachdach", h.m_aFlachdach);
+    gruppe("Steildach", h.m_aSteildach);
+    gruppe("Decke", h.m_aDecke);
+    gruppe("Wand", h.m_aWand);
+    gruppe("Boden", h.m_aBoden);
+    gruppe("Fenster", h.m_aFenster);
+    const DHeizung& k = h.m_aHeizung[n];
+    liste.push_back("Heizung: " + k.Name + ", " + std::to_string(k.Brennstoff));
+    return liste;
+}
+
+// "Automatische Sanierung" accepted, its variants through the variant
+// dialog (which computes their condensate when it opens) and through save
+// and reopen (the file keeps no row flags), and run again each time: the
+// later runs adopt no variant whose measures an earlier one already has —
+// on the shipped filled project and on a small house.
+TEST_F(AutoSanierung, KeinZwillingNachVariantendialogUndNeuemOeffnen)
+{
+    struct Fall {
+        const char* name;
+        std::function<std::filesystem::path()> vorbereiten; // answers the data base
+    };
+    const std::vector<Fall> faelle = {
+        {"Haus15",
+         [&] {
+             Haus& h = rahmen->AktuellesHaus();
+             Haus15(h);
+             h.m_aHeizung[0] = ReferenzKessel();
+             h.Phase = 19;
+             rahmen->ZeigeSchritt();
+             StillerNotifier n;
+             const double last = [&] {
+                 const DOptionen o = Optionen(0, 0);
+                 ProgSan p(h, o);
+                 p.BerechneBasis(n);
+                 return p.m_Last0;
+             }();
+             return SanDatenbank("zwilling.db", SynthetischeZeilen(2, 2, 1, 3, 2, 2, 2, BrennstoffGas, 0, last * 1.5));
+         }},
+        {"befuellt.vza",
+         [&] {
+             EXPECT_TRUE(app->OpenDocumentFile(QStringLiteral(ZEVA_TEST_DATA_DIR "/projektkorpus/befuellt.vza")));
+             // The project is computed by WSVO; the optimiser works by EnEV.
+             rahmen->AktuellesHaus().Berechnungsverfahren = BerechnungEnEV;
+             const auto db = ProcessTempDir() / "San2kvyke.db";
+             std::filesystem::copy_file(std::filesystem::path(ZEVA_BUILT_DB_DIR) / "San2kvyke.db", db,
+                                        std::filesystem::copy_options::overwrite_existing);
+             return db;
+         }},
+    };
+    // The small house first, on the frame's new document; the filled
+    // project is opened after it was saved.
+    for (std::size_t i = 0; i < faelle.size(); ++i) {
+        const Fall& f = faelle[i];
+        SCOPED_TRACE(f.name);
+        ProgrammSanierungEinstellung e;
+        e.datenbank = f.vorbereiten();
+        const QString pfad = test::Datei(QStringLiteral("zwilling_%1.vza").arg(i));
+
+        // Each run leaves every variant it adds unlike every variant before.
+        auto lauf = [&](const char* wann) {
+            SCOPED_TRACE(wann);
+            rahmen->Optionen() = Optionen(0, 0, 3);
+            const int vorher = rahmen->AktuellesHaus().Varianten;
+            meldungen.Antworte(QMessageBox::Yes);
+            const int neu = NeuProgramm(*rahmen, e);
+            const Haus& h = rahmen->AktuellesHaus();
+            EXPECT_EQ(h.Varianten, vorher + neu);
+            for (int v = vorher + 1; v <= h.Varianten; ++v)
+                for (int b = 1; b < v; ++b)
+                    EXPECT_NE(Massnahmenliste(h, v), Massnahmenliste(h, b))
+                        << "Variante " << v << " gleicht Variante " << b;
+            return neu;
+        };
+
+        ASSERT_GT(lauf("erster Lauf"), 0);
+
+        // Every variant through the variant dialog: opened, OK.
+        for (int v = 1; v <= rahmen->AktuellesHaus().Varianten; ++v) {
+            auto* d = dynamic_cast<CSanierungVarianteDlg*>(rahmen->OeffneVariante(v));
+            ASSERT_NE(d, nullptr);
+            ASSERT_TRUE(d->OKUndSchliessen());
+        }
+        lauf("nach dem Variantendialog");
+
+        ASSERT_TRUE(Dok().DoSave(pfad));
+        Dok().SetModifiedFlag(false);
+        ASSERT_TRUE(app->OpenDocumentFile(pfad));
+        lauf("nach Speichern und Öffnen");
+        ASSERT_TRUE(Dok().DoSave(pfad));
+        Dok().SetModifiedFlag(false);
+        ASSERT_TRUE(app->OpenDocumentFile(pfad));
+        lauf("nach dem zweiten Öffnen");
+        ASSERT_TRUE(Dok().DoSave(pfad));
+        Dok().SetModifiedFlag(false);
+    }
 }
 
 } // namespace
