@@ -226,15 +226,11 @@ void ProgSan::BerechneBasis(Notifier& notifier)
     m_Bilanz0 = m_Haus.Waermebilanz(notifier);
     m_Basisteile = m_Haus.LetzteBilanzteile();
     m_Haus.BerechneKosten(1, *m_pOptionen);
+    // The parts of the scratch variant's cost rows, as the variant counts them.
+    const auto zeilen = m_Haus.Kostenzeilen(1, *m_pOptionen);
+    m_KostenHeizung = Haus::Kostensumme(zeilen, Kostengruppe::Heizung);
     m_KostenBauteile = m_Haus.Bauteilkosten(1);
     const DHeizung& h0 = m_Haus.m_aHeizung[0];
-    const DHeizung& h1 = m_Haus.m_aHeizung[1];
-    if (h1 != h0)
-        m_KostenHeizung = h1.Preis;
-    else if (h1.SanMuss != 0)
-        m_KostenHeizung = m_pOptionen->AlteHeizung;
-    else
-        m_KostenHeizung = 0;
 
     // The boiler's load: the standard heat load through the distribution of
     // a central heating, or with the allowance of a single-room heating.
@@ -350,10 +346,14 @@ bool ProgSan::BewerteHeizkessel(XDBHeizungSanKandidat& k, Notifier& modell)
 
     const DHeizung& h0 = m_Haus.m_aHeizung[0];
     const double A = m_Haus.Energiebezugsflaeche;
-    double kosten = o.HeizkesselTauschen;
+    double preis = o.HeizkesselTauschen;
     if (h0.Einzelheiz != 0)
-        kosten = A * o.Zentralheizung + o.HeizkesselTauschen;
-    kosten += k.Preis;
+        preis = A * o.Zentralheizung + o.HeizkesselTauschen;
+    preis += k.Preis;
+    // The candidate costs what its heating row will charge: the boiler's
+    // heating carries this price (Kesselheizung), the row counts it in
+    // whole euros.
+    const double kosten = GanzeEuro(preis);
     k.m_Kosten = kosten;
     k.m_Einsparung = m_Bedarf0 - b1;
     const double nenner = kosten * 0.001;
