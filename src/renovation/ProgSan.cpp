@@ -645,35 +645,62 @@ void ProgSan::BewerteReferenz(SanErgebnis& r, Notifier& modell)
     r.m_Gewinn = Gewinn(r.m_Einsparung, r.m_Kosten, f);
 }
 
-void ProgSan::SucheReferenz(Notifier& modell)
+int ProgSan::NaechsteKombination(SanKombination& k) const
 {
     const auto groesse = Gruppengroessen();
+    int g = AnzahlSanierungsgruppen - 1;
+    for (; g >= 0; --g) {
+        auto& i = k.m_anIndex[static_cast<std::size_t>(g)];
+        if (groesse[static_cast<std::size_t>(g)] > 0 && ++i < groesse[static_cast<std::size_t>(g)])
+            break;
+        i = 0;
+    }
+    return g;
+}
+
+void ProgSan::Nimm(const SanErgebnis& r)
+{
+    // A result that would fall out of a full list leaves the list as it is,
+    // so it need not be offered.
+    if (IstZulaessig(r) && !FaelltHeraus(r))
+        Speichere(r);
+}
+
+template <class Bewerte>
+void ProgSan::Durchlaufe(std::uint64_t takt, Bewerte bewerte)
+{
     SanKombination k;
+    int geaendert = 0;
     for (;;) {
         if (m_Beobachter)
             m_Beobachter(k);
-        SanErgebnis r;
-        r.m_Kombination = k;
-        BewerteReferenz(r, modell);
-        if (IstZulaessig(r))
-            Speichere(r);
+        bewerte(k, geaendert);
         ++m_nZaehler;
         ++m_nUntersucht;
 
-        int g = AnzahlSanierungsgruppen - 1;
-        for (; g >= 0; --g) {
-            auto& i = k.m_anIndex[static_cast<std::size_t>(g)];
-            if (groesse[static_cast<std::size_t>(g)] > 0 && ++i < groesse[static_cast<std::size_t>(g)])
-                break;
-            i = 0;
-        }
+        const int g = NaechsteKombination(k);
         if (g < 0)
             break;
+        geaendert = g; // 6: only the boiler moved
         if (m_nHoechstens != 0 && m_nUntersucht >= m_nHoechstens)
             break;
-        if (Pruefe())
-            break;
+        if ((m_nZaehler % takt) == 0 || m_bAbgebrochen) {
+            if (Pruefe())
+                break;
+        }
     }
+}
+
+void ProgSan::SucheReferenz(Notifier& modell)
+{
+    // Every combination is evaluated from the candidates' figures, and the
+    // clock is read after each.
+    Durchlaufe(1, [&](const SanKombination& k, int) {
+        SanErgebnis r;
+        r.m_Kombination = k;
+        BewerteReferenz(r, modell);
+        Nimm(r);
+    });
 }
 
 void ProgSan::SucheSchnell(Notifier&)
@@ -719,12 +746,10 @@ void ProgSan::SucheSchnell(Notifier&)
     std::array<Gruppensumme, AnzahlBauteilgruppen> pSumme{};
     int summeGueltig = 0; // levels of pSumme that are valid
 
-    SanKombination k;
-    int geaendert = 0;
     SanErgebnis zwilling;
     Bilanzergebnis bilanz;
     bool bilanzDa = false;
-    for (;;) {
+    Durchlaufe(UhrTakt, [&](const SanKombination& k, int geaendert) {
         if (geaendert < G) {
             for (int g = geaendert; g < G; ++g) {
                 const auto gg = static_cast<std::size_t>(g);
@@ -755,8 +780,6 @@ void ProgSan::SucheSchnell(Notifier&)
                 zwilling.m_Kombination.m_anIndex[GruppeHeizung] = nKessel - 1;
             zwilling.m_Gewinn = Gewinn(zwilling.m_Einsparung, zwilling.m_Kosten, f0);
         }
-        if (m_Beobachter)
-            m_Beobachter(k);
 
         const int j = k.m_anIndex[GruppeHeizung];
         const XDBHeizungSanKandidat* kessel =
@@ -785,31 +808,11 @@ void ProgSan::SucheSchnell(Notifier&)
             r.m_Reduktion = zwilling.m_Reduktion;
             r.m_Gewinn = Gewinn(r.m_Einsparung, r.m_Kosten, kessel->Brennstoff);
             ++m_nKesselBestanden;
-            if (IstZulaessig(r) && !FaelltHeraus(r))
-                Speichere(r);
-        } else if (IstZulaessig(zwilling) && !FaelltHeraus(zwilling)) {
-            Speichere(zwilling);
+            Nimm(r);
+        } else {
+            Nimm(zwilling);
         }
-        ++m_nZaehler;
-        ++m_nUntersucht;
-
-        int g = AnzahlSanierungsgruppen - 1;
-        for (; g >= 0; --g) {
-            auto& i = k.m_anIndex[static_cast<std::size_t>(g)];
-            if (groesse[static_cast<std::size_t>(g)] > 0 && ++i < groesse[static_cast<std::size_t>(g)])
-                break;
-            i = 0;
-        }
-        if (g < 0)
-            break;
-        geaendert = g; // 6: only the boiler moved
-        if (m_nHoechstens != 0 && m_nUntersucht >= m_nHoechstens)
-            break;
-        if ((m_nZaehler % UhrTakt) == 0 || m_bAbgebrochen) {
-            if (Pruefe())
-                break;
-        }
-    }
+    });
 }
 
 void ProgSan::BewerteErgebnisseGenau(Notifier& modell)
