@@ -51,6 +51,11 @@ using CPlaneArray = CXmlObjektArray<Plane>;
 class DOptionen;
 class VariantenAnzeige;
 
+// The group of a cost row, in the order the rows come.
+enum class Kostengruppe { Flachdach, Steildach, Decke, Wand, Boden, Fenster, Heizung };
+// The group's name as the user sees it ("Flachdach" ... "Heizung").
+const char* Kostengruppenname(Kostengruppe gruppe);
+
 class Haus : public CXmlSerializable<Haus>, public Klimadaten {
 public:
     static constexpr const char* XmlElementName = "Haus";
@@ -272,9 +277,12 @@ public:
     // One row of a variant's costs: a measure on a component, the amount
     // due anyway of a component that must be renovated and gets no measure,
     // a new heating or the amount due for the old one. Preis is in whole
-    // euros (GanzeEuro); Gesamtkosten is the sum of the rows.
+    // euros (GanzeEuro); Gesamtkosten is the sum of the rows. Every cost
+    // figure of a variant (its total, the components' and the heating's
+    // parts, the amounts due anyway, the optimiser's candidates, the detail
+    // page's and the report's groups) is a sum of these rows.
     struct Kostenposten {
-        std::string gruppe;   // "Flachdach", "Steildach", "Decke", "Wand", "Boden", "Fenster", "Heizung"
+        Kostengruppe gruppe = Kostengruppe::Heizung;
         std::string position; // the component's Kurzname; empty for the heating
         std::string name;     // the measure's or heating's name; empty for an amount due anyway
         double preis = 0;     // EUR, whole euros
@@ -284,19 +292,24 @@ public:
     // The rows of variant n in the order of the groups (flat roofs, pitched
     // roofs, ceilings, walls, floors, windows, heating); none for state 0.
     std::vector<Kostenposten> Kostenzeilen(int n, const DOptionen& optionen) const;
+    // The sum of the rows, or of those of one group.
+    static double Kostensumme(const std::vector<Kostenposten>& zeilen);
+    static double Kostensumme(const std::vector<Kostenposten>& zeilen, Kostengruppe gruppe);
     // Costs of variant n into its demand record; false when a measure or a
     // new heating has no service life (its price still counts).
     bool BerechneKosten(int n, const DOptionen& optionen);
-    // The components' part of variant n's Gesamtkosten: the prices of their
-    // measures and the amounts due anyway of those without one, summed as
-    // BerechneKosten sums them (the heating's part comes after).
+    // The components' part of variant n's Gesamtkosten: the sum of its rows
+    // without the heating's.
     double Bauteilkosten(int n) const;
     // CO2 and cumulative energy expenditure of variant n's measures into its
     // demand record; false only for a state that does not exist.
     bool BerechneCo2(int n);
     bool BerechneKea(int n);
+    // The rows of what the required renovations of the existing building
+    // cost anyway: every component's amount due and the old heating's.
+    std::vector<Kostenposten> Sowiesozeilen(const DOptionen& optionen) const;
     // Costs that the required renovations of the existing building cause
-    // anyway (EUR).
+    // anyway (EUR): the sum of Sowiesozeilen.
     double SowiesoKosten(const DOptionen& optionen) const;
     // Takes variant i of another house (a copy of this one with the same
     // components) into variant j and computes it; false when either number
@@ -430,6 +443,10 @@ public:
     CDachArray m_aDach;
 
 private:
+    // The one maker of cost rows: state n's components (their measures, or
+    // the amounts due anyway; n = 0 gives the amounts due anyway only) and,
+    // with options, its heating. Rows of no measure and no amount are left out.
+    std::vector<Kostenposten> Zeilen(int n, const DOptionen* optionen) const;
     // The three methods; they expect the demand record prepared by
     // Waermebilanz.
     double MonatsbilanzEnEV(Notifier& notifier); // 0 "EnEV", DIN V 4108-6

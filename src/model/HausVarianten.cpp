@@ -287,23 +287,37 @@ bool Haus::BestandAendernErlaubt(bool fragen, Notifier& notifier, VariantenAnzei
 namespace {
 
 template <class T>
-const char* Gruppenname()
+constexpr Kostengruppe GruppeVon()
 {
     if constexpr (std::is_same_v<T, DFlachdach>)
-        return "Flachdach";
+        return Kostengruppe::Flachdach;
     else if constexpr (std::is_same_v<T, DSteildach>)
-        return "Steildach";
+        return Kostengruppe::Steildach;
     else if constexpr (std::is_same_v<T, DDecke>)
-        return "Decke";
+        return Kostengruppe::Decke;
     else if constexpr (std::is_same_v<T, DWand>)
-        return "Wand";
+        return Kostengruppe::Wand;
     else if constexpr (std::is_same_v<T, DBoden>)
-        return "Boden";
+        return Kostengruppe::Boden;
     else
-        return "Fenster";
+        return Kostengruppe::Fenster;
 }
 
 } // namespace
+
+const char* Kostengruppenname(Kostengruppe gruppe)
+{
+    switch (gruppe) {
+    case Kostengruppe::Flachdach: return "Flachdach";
+    case Kostengruppe::Steildach: return "Steildach";
+    case Kostengruppe::Decke: return "Decke";
+    case Kostengruppe::Wand: return "Wand";
+    case Kostengruppe::Boden: return "Boden";
+    case Kostengruppe::Fenster: return "Fenster";
+    case Kostengruppe::Heizung: return "Heizung";
+    }
+    return "";
+}
 
 bool Haus::GleicheVarianten(int a, int b) const
 {
@@ -322,17 +336,15 @@ bool Haus::GleicheVarianten(int a, int b) const
     return gleich && m_aHeizung[static_cast<std::size_t>(a)].IstGleich(m_aHeizung[static_cast<std::size_t>(b)]);
 }
 
-std::vector<Haus::Kostenposten> Haus::Kostenzeilen(int n, const DOptionen& optionen) const
+std::vector<Haus::Kostenposten> Haus::Zeilen(int n, const DOptionen* optionen) const
 {
     std::vector<Kostenposten> zeilen;
-    if (!IstZustand(n) || n == 0)
-        return zeilen;
     FuerAlleGruppen(*this, [&](const auto& gruppe) {
         for (const auto& bauteil : gruppe) {
             Kostenposten p;
-            p.gruppe = Gruppenname<std::decay_t<decltype(bauteil)>>();
+            p.gruppe = GruppeVon<std::decay_t<decltype(bauteil)>>();
             p.position = bauteil.Kurzname.str();
-            if (HatMassnahme(bauteil, n)) {
+            if (n > 0 && HatMassnahme(bauteil, n)) {
                 const auto& m = *Massnahme(bauteil, n);
                 p.name = m.Name;
                 p.preis = GanzeEuro(m.Preis);
@@ -347,22 +359,50 @@ std::vector<Haus::Kostenposten> Haus::Kostenzeilen(int n, const DOptionen& optio
             zeilen.push_back(std::move(p));
         }
     });
+    if (optionen == nullptr || n < 0 || static_cast<std::size_t>(n) >= m_aHeizung.size())
+        return zeilen;
 
     const DHeizung& heizung = m_aHeizung[static_cast<std::size_t>(n)];
     Kostenposten p;
-    p.gruppe = "Heizung";
-    if (heizung != m_aHeizung[0]) {
+    p.gruppe = Kostengruppe::Heizung;
+    // State 0 is the old heating itself (a field that is not a number would
+    // make it differ from itself).
+    if (n != 0 && heizung != m_aHeizung[0]) {
         p.name = heizung.Name;
         p.preis = GanzeEuro(heizung.Preis);
         p.massnahme = true;
         p.lebensdauer = heizung.Lebensdauer;
         zeilen.push_back(std::move(p));
-    } else if (heizung.SanMuss != 0 && GanzeEuro(optionen.AlteHeizung) != 0) {
+    } else if (heizung.SanMuss != 0 && GanzeEuro(optionen->AlteHeizung) != 0) {
         p.name = heizung.Name;
-        p.preis = GanzeEuro(optionen.AlteHeizung);
+        p.preis = GanzeEuro(optionen->AlteHeizung);
         zeilen.push_back(std::move(p));
     }
     return zeilen;
+}
+
+std::vector<Haus::Kostenposten> Haus::Kostenzeilen(int n, const DOptionen& optionen) const
+{
+    if (!IstZustand(n) || n == 0)
+        return {};
+    return Zeilen(n, &optionen);
+}
+
+double Haus::Kostensumme(const std::vector<Kostenposten>& zeilen)
+{
+    double summe = 0;
+    for (const Kostenposten& p : zeilen)
+        summe += p.preis;
+    return summe;
+}
+
+double Haus::Kostensumme(const std::vector<Kostenposten>& zeilen, Kostengruppe gruppe)
+{
+    double summe = 0;
+    for (const Kostenposten& p : zeilen)
+        if (p.gruppe == gruppe)
+            summe += p.preis;
+    return summe;
 }
 
 bool Haus::BerechneKosten(int n, const DOptionen& optionen)
@@ -391,12 +431,7 @@ double Haus::Bauteilkosten(int n) const
 {
     if (!IstZustand(n) || n == 0)
         return 0;
-    double gesamt = 0;
-    FuerAlleGruppen(*this, [&](const auto& gruppe) {
-        for (const auto& bauteil : gruppe)
-            gesamt += GanzeEuro(HatMassnahme(bauteil, n) ? (*Massnahme(bauteil, n)).Preis : SowiesoBetrag(bauteil));
-    });
-    return gesamt;
+    return Kostensumme(Zeilen(n, nullptr));
 }
 
 bool Haus::BerechneCo2(int n)
@@ -419,16 +454,14 @@ bool Haus::BerechneKea(int n)
     return true;
 }
 
+std::vector<Haus::Kostenposten> Haus::Sowiesozeilen(const DOptionen& optionen) const
+{
+    return Zeilen(0, &optionen);
+}
+
 double Haus::SowiesoKosten(const DOptionen& optionen) const
 {
-    double summe = 0;
-    FuerAlleGruppen(*this, [&](const auto& gruppe) {
-        for (const auto& bauteil : gruppe)
-            summe += GanzeEuro(SowiesoBetrag(bauteil));
-    });
-    if (!m_aHeizung.empty() && m_aHeizung[0].SanMuss != 0)
-        summe += GanzeEuro(optionen.AlteHeizung);
-    return summe;
+    return Kostensumme(Sowiesozeilen(optionen));
 }
 
 bool Haus::UebernehmeVariante(const Haus& andere, int i, int j, const DOptionen& optionen, Notifier& notifier)

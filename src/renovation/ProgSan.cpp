@@ -227,15 +227,11 @@ void ProgSan::BerechneBasis(Notifier& notifier)
     m_Bilanz0 = m_Haus.Waermebilanz(notifier);
     m_Basisteile = m_Haus.LetzteBilanzteile();
     m_Haus.BerechneKosten(1, *m_pOptionen);
+    // The parts of the scratch variant's cost rows, as the variant counts them.
+    const auto zeilen = m_Haus.Kostenzeilen(1, *m_pOptionen);
+    m_KostenHeizung = Haus::Kostensumme(zeilen, Kostengruppe::Heizung);
     m_KostenBauteile = m_Haus.Bauteilkosten(1);
     const DHeizung& h0 = m_Haus.m_aHeizung[0];
-    const DHeizung& h1 = m_Haus.m_aHeizung[1];
-    if (h1 != h0)
-        m_KostenHeizung = h1.Preis;
-    else if (h1.SanMuss != 0)
-        m_KostenHeizung = m_pOptionen->AlteHeizung;
-    else
-        m_KostenHeizung = 0;
 
     // The boiler's load: the standard heat load through the distribution of
     // a central heating, or with the allowance of a single-room heating.
@@ -351,10 +347,14 @@ bool ProgSan::BewerteHeizkessel(XDBHeizungSanKandidat& k, Notifier& modell)
 
     const DHeizung& h0 = m_Haus.m_aHeizung[0];
     const double A = m_Haus.Energiebezugsflaeche;
-    double kosten = o.HeizkesselTauschen;
+    double preis = o.HeizkesselTauschen;
     if (h0.Einzelheiz != 0)
-        kosten = A * o.Zentralheizung + o.HeizkesselTauschen;
-    kosten += k.Preis;
+        preis = A * o.Zentralheizung + o.HeizkesselTauschen;
+    preis += k.Preis;
+    // The candidate costs what its heating row will charge: the boiler's
+    // heating carries this price (Kesselheizung), the row counts it in
+    // whole euros.
+    const double kosten = GanzeEuro(preis);
     k.m_Kosten = kosten;
     k.m_Einsparung = m_Bedarf0 - b1;
     const double nenner = kosten * 0.001;
@@ -651,35 +651,62 @@ void ProgSan::BewerteReferenz(SanErgebnis& r, Notifier& modell)
     r.m_Gewinn = Gewinn(r.m_Einsparung, r.m_Kosten, f);
 }
 
-void ProgSan::SucheReferenz(Notifier& modell)
+int ProgSan::NaechsteKombination(SanKombination& k) const
 {
     const auto groesse = Gruppengroessen();
+    int g = AnzahlSanierungsgruppen - 1;
+    for (; g >= 0; --g) {
+        auto& i = k.m_anIndex[static_cast<std::size_t>(g)];
+        if (groesse[static_cast<std::size_t>(g)] > 0 && ++i < groesse[static_cast<std::size_t>(g)])
+            break;
+        i = 0;
+    }
+    return g;
+}
+
+void ProgSan::Nimm(const SanErgebnis& r)
+{
+    // A result that would fall out of a full list leaves the list as it is,
+    // so it need not be offered.
+    if (IstZulaessig(r) && !FaelltHeraus(r))
+        Speichere(r);
+}
+
+template <class Bewerte>
+void ProgSan::Durchlaufe(std::uint64_t takt, Bewerte bewerte)
+{
     SanKombination k;
+    int geaendert = 0;
     for (;;) {
         if (m_Beobachter)
             m_Beobachter(k);
-        SanErgebnis r;
-        r.m_Kombination = k;
-        BewerteReferenz(r, modell);
-        if (IstZulaessig(r))
-            Speichere(r);
+        bewerte(k, geaendert);
         ++m_nZaehler;
         ++m_nUntersucht;
 
-        int g = AnzahlSanierungsgruppen - 1;
-        for (; g >= 0; --g) {
-            auto& i = k.m_anIndex[static_cast<std::size_t>(g)];
-            if (groesse[static_cast<std::size_t>(g)] > 0 && ++i < groesse[static_cast<std::size_t>(g)])
-                break;
-            i = 0;
-        }
+        const int g = NaechsteKombination(k);
         if (g < 0)
             break;
+        geaendert = g; // 6: only the boiler moved
         if (m_nHoechstens != 0 && m_nUntersucht >= m_nHoechstens)
             break;
-        if (Pruefe())
-            break;
+        if ((m_nZaehler % takt) == 0 || m_bAbgebrochen) {
+            if (Pruefe())
+                break;
+        }
     }
+}
+
+void ProgSan::SucheReferenz(Notifier& modell)
+{
+    // Every combination is evaluated from the candidates' figures, and the
+    // clock is read after each.
+    Durchlaufe(1, [&](const SanKombination& k, int) {
+        SanErgebnis r;
+        r.m_Kombination = k;
+        BewerteReferenz(r, modell);
+        Nimm(r);
+    });
 }
 
 void ProgSan::SucheSchnell(Notifier&)
@@ -725,12 +752,10 @@ void ProgSan::SucheSchnell(Notifier&)
     std::array<Gruppensumme, AnzahlBauteilgruppen> pSumme{};
     int summeGueltig = 0; // levels of pSumme that are valid
 
-    SanKombination k;
-    int geaendert = 0;
     SanErgebnis zwilling;
     Bilanzergebnis bilanz;
     bool bilanzDa = false;
-    for (;;) {
+    Durchlaufe(UhrTakt, [&](const SanKombination& k, int geaendert) {
         if (geaendert < G) {
             for (int g = geaendert; g < G; ++g) {
                 const auto gg = static_cast<std::size_t>(g);
@@ -761,8 +786,6 @@ void ProgSan::SucheSchnell(Notifier&)
                 zwilling.m_Kombination.m_anIndex[GruppeHeizung] = nKessel - 1;
             zwilling.m_Gewinn = Gewinn(zwilling.m_Einsparung, zwilling.m_Kosten, f0);
         }
-        if (m_Beobachter)
-            m_Beobachter(k);
 
         const int j = k.m_anIndex[GruppeHeizung];
         const XDBHeizungSanKandidat* kessel =
@@ -791,31 +814,11 @@ void ProgSan::SucheSchnell(Notifier&)
             r.m_Reduktion = zwilling.m_Reduktion;
             r.m_Gewinn = Gewinn(r.m_Einsparung, r.m_Kosten, kessel->Brennstoff);
             ++m_nKesselBestanden;
-            if (IstZulaessig(r) && !FaelltHeraus(r))
-                Speichere(r);
-        } else if (IstZulaessig(zwilling) && !FaelltHeraus(zwilling)) {
-            Speichere(zwilling);
+            Nimm(r);
+        } else {
+            Nimm(zwilling);
         }
-        ++m_nZaehler;
-        ++m_nUntersucht;
-
-        int g = AnzahlSanierungsgruppen - 1;
-        for (; g >= 0; --g) {
-            auto& i = k.m_anIndex[static_cast<std::size_t>(g)];
-            if (groesse[static_cast<std::size_t>(g)] > 0 && ++i < groesse[static_cast<std::size_t>(g)])
-                break;
-            i = 0;
-        }
-        if (g < 0)
-            break;
-        geaendert = g; // 6: only the boiler moved
-        if (m_nHoechstens != 0 && m_nUntersucht >= m_nHoechstens)
-            break;
-        if ((m_nZaehler % UhrTakt) == 0 || m_bAbgebrochen) {
-            if (Pruefe())
-                break;
-        }
-    }
+    });
 }
 
 void ProgSan::BewerteErgebnisseGenau(Notifier& modell)

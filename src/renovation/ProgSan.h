@@ -291,6 +291,20 @@ private:
 
     void SucheReferenz(Notifier& modell);
     void SucheSchnell(Notifier& modell);
+    // The one walk over all combinations that both searches take: the
+    // odometer (the last group moves fastest), the count of combinations
+    // looked at, the cap m_nHoechstens and the look at the clock every takt
+    // combinations. bewerte(k, geaendert) evaluates combination k, whose
+    // groups from geaendert on changed since the last one, and offers its
+    // results to Nimm.
+    template <class Bewerte>
+    void Durchlaufe(std::uint64_t takt, Bewerte bewerte);
+    // The odometer's step: the next combination; the first group whose
+    // index changed, or -1 after the last combination.
+    int NaechsteKombination(SanKombination& k) const;
+    // The admission rule of both searches: an admissible result that could
+    // stay in the list is stored.
+    void Nimm(const SanErgebnis& r);
     void BewerteReferenz(SanErgebnis& r, Notifier& modell);
     // Stores an accepted result (sorted insertion, cut to K, best value).
     void Speichere(const SanErgebnis& r);

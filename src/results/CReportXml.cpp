@@ -409,9 +409,9 @@ void CReportXml::SchreibeKosten(int n)
     Betrete("Kosten");
     for (const Haus::Kostenposten& p : m_pHaus->Kostenzeilen(n, *m_pOptionen)) {
         Betrete("Posten");
-        SchreibeSicher("Bauteilgruppe", p.gruppe);
+        SchreibeSicher("Bauteilgruppe", Kostengruppenname(p.gruppe));
         SchreibeSicher("Position", p.position);
-        SchreibeSicher("Name", p.massnahme ? p.name : (p.gruppe == "Heizung" ? "Erneuerung der alten Heizung (ohnehin fällig)" : "ohnehin fällige Instandsetzung"));
+        SchreibeSicher("Name", p.massnahme ? p.name : (p.gruppe == Kostengruppe::Heizung ? "Erneuerung der alten Heizung (ohnehin fällig)" : "ohnehin fällige Instandsetzung"));
         SchreibeGeld("Preis", p.preis);
         Verlasse();
     }

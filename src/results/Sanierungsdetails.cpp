@@ -58,18 +58,30 @@ double GruppeProFlaeche(const Haus& h, int v, int g, F feld)
     }
 }
 
+// The detail page's group of a cost row: both kinds of roof are one group.
+int Detailgruppe(Kostengruppe gruppe)
+{
+    switch (gruppe) {
+    case Kostengruppe::Flachdach:
+    case Kostengruppe::Steildach: return 0;
+    case Kostengruppe::Decke: return 1;
+    case Kostengruppe::Wand: return 2;
+    case Kostengruppe::Fenster: return 3;
+    case Kostengruppe::Boden: return 4;
+    case Kostengruppe::Heizung: return 5;
+    }
+    return -1;
+}
+
 // The group's part of the variant's costs: its rows as the total counts
 // them, in whole euros, so that the groups add up to Gesamtkosten.
 double Kosten(const Haus& h, const DOptionen& o, int v, int g)
 {
-    static constexpr std::array<const char*, AnzahlGruppen> Zeilengruppen{"Dach", "Decke", "Wand", "Fenster",
-                                                                          "Boden", "Heizung"};
     if (g < 0 || g >= AnzahlGruppen)
         return 0;
     double summe = 0;
     for (const Haus::Kostenposten& p : h.Kostenzeilen(v, o)) {
-        const bool dach = p.gruppe == "Flachdach" || p.gruppe == "Steildach";
-        if ((dach && g == 0) || p.gruppe == Zeilengruppen[static_cast<std::size_t>(g)])
+        if (Detailgruppe(p.gruppe) == g)
             summe += p.preis;
     }
     return summe;

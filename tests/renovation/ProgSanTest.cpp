@@ -3,9 +3,15 @@
 // bit, messages, and the time budget of the progress interface.
 #include "SanierungsTestDaten.h"
 
+#include "geometry/Projektdatei.h"
 #include "model/DaempfbarerNotifier.h"
+#include "model/Klimadaten.h"
+#include "model/RuntimeClass.h"
 #include "model/Zahlentext.h"
 #include "platform/SqlDatabase.h"
+#include "results/CReportXml.h"
+#include "results/ReportTestHilfen.h"
+#include "results/Sanierungsdetails.h"
 
 #include <gtest/gtest.h>
 
@@ -1338,6 +1344,168 @@ TEST_P(Takt, ZaehlerMit64Bit)
 }
 
 INSTANTIATE_TEST_SUITE_P(BeideModi, Takt, testing::Values(ProgSan::Modus::Referenz, ProgSan::Modus::Schnell));
+
+// ---- the one cost-row model
+
+// The rows of group gruppe of the rows, summed: what every other cost figure
+// must equal.
+double Zeilensumme(const std::vector<Haus::Kostenposten>& zeilen, std::initializer_list<Kostengruppe> gruppen)
+{
+    double summe = 0;
+    for (const Haus::Kostenposten& p : zeilen)
+        if (std::find(gruppen.begin(), gruppen.end(), p.gruppe) != gruppen.end())
+            summe += p.preis;
+    return summe;
+}
+
+// Every shipped test project that opens, with amounts due anyway and option
+// prices that have cents (so that a figure that skips the rows' rounding
+// shows), searched with the shipped data base: each candidate's cost is what
+// the rows of a variant with that candidate alone add to the rows of the
+// variant without measures; each combination the search keeps costs the sum
+// of its variant's rows; the detail page's six groups and the report's cost
+// table of such a variant are the sums of its rows by group.
+TEST(Kostenzeilen, KandidatenKombinationenDetailseiteUndBerichtSindSummenDerZeilen)
+{
+    RegisterModelClasses();
+    SetzeKlimaOrdner(std::filesystem::path(ZEVA_DATA_DIR) / "klima");
+    const std::filesystem::path db = std::filesystem::path(ZEVA_BUILT_DB_DIR) / "San2kvyke.db";
+    std::vector<std::filesystem::path> dateien;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(ZEVA_TEST_DATA_DIR) / "projektkorpus"))
+        dateien.push_back(e.path());
+    std::sort(dateien.begin(), dateien.end());
+
+    // The detail page's groups: both kinds of roof are the roof.
+    const std::array<std::vector<Kostengruppe>, sandetail::AnzahlGruppen> detailgruppen{
+        std::vector<Kostengruppe>{Kostengruppe::Flachdach, Kostengruppe::Steildach},
+        {Kostengruppe::Decke}, {Kostengruppe::Wand}, {Kostengruppe::Fenster}, {Kostengruppe::Boden},
+        {Kostengruppe::Heizung}};
+    const std::array<std::pair<Kostengruppe, const char*>, 7> berichtsgruppen{{{Kostengruppe::Flachdach, "Flachdach"},
+                                                                               {Kostengruppe::Steildach, "Steildach"},
+                                                                               {Kostengruppe::Decke, "Decke"},
+                                                                               {Kostengruppe::Wand, "Wand"},
+                                                                               {Kostengruppe::Boden, "Boden"},
+                                                                               {Kostengruppe::Fenster, "Fenster"},
+                                                                               {Kostengruppe::Heizung, "Heizung"}}};
+    int projekte = 0;
+    int kandidaten = 0;
+    int kombinationen = 0;
+    int berichte = 0;
+    for (const std::filesystem::path& datei : dateien) {
+        SCOPED_TRACE(datei.filename().string());
+        DOptionen o;
+        StillerNotifier still;
+        std::unique_ptr<Haus> geladen;
+        try {
+            geladen = OeffneProjekt(datei, o, still);
+        } catch (const std::exception&) {
+            continue; // a damaged document of the corpus
+        }
+        Haus& haus = *geladen;
+        if (haus.Berechnungsverfahren == BerechnungWSVO95 || haus.m_aHeizung.empty())
+            continue;
+        ++projekte;
+        haus.LoescheAlleVarianten();
+        o.AlteHeizung = 2345.67;
+        o.HeizkesselTauschen = 1234.56;
+        o.Zentralheizung = 43.21;
+        o.AnzahlVarianten = 20;
+        haus.m_aHeizung[0].SanMuss = 1;
+        int i = 0;
+        auto sowieso = [&](auto& gruppe) {
+            for (auto& b : gruppe) {
+                // Every second component is due anyway, at 10.5 EUR more each.
+                if (++i % 2 != 0)
+                    continue;
+                if constexpr (std::is_same_v<std::decay_t<decltype(b)>, DFenster>) {
+                    b.SanMuss = 1;
+                    b.Sowieso = 10.5 * i;
+                } else {
+                    b.SanMussAussen = 1;
+                    b.SowiesoAussen = 10.5 * i;
+                }
+            }
+        };
+        sowieso(haus.m_aFlachdach);
+        sowieso(haus.m_aSteildach);
+        sowieso(haus.m_aDecke);
+        sowieso(haus.m_aWand);
+        sowieso(haus.m_aBoden);
+        sowieso(haus.m_aFenster);
+
+        ProgSan p(haus, o);
+        p.SetzeModus(ProgSan::Modus::Schnell);
+        p.SetzeDatenbankdatei(db);
+        p.m_nHoechstens = 3000;
+        AntwortNotifier anzeige;
+        StillerNotifier modell;
+        p.BerechneBasis(modell);
+        ASSERT_EQ(p.OeffneDatenbank(anzeige, modell), 1);
+        p.Suche(modell);
+
+        const auto basis = p.m_Haus.Kostenzeilen(1, o);
+        EXPECT_EQ(p.m_KostenHeizung, Zeilensumme(basis, {Kostengruppe::Heizung}));
+        EXPECT_EQ(p.m_KostenBauteile + p.m_KostenHeizung, Haus::Kostensumme(basis));
+        const auto groesse = p.Gruppengroessen();
+        auto ohneMassnahmen = [&] {
+            SanErgebnis r;
+            for (int g = 0; g < AnzahlSanierungsgruppen; ++g)
+                r.m_Kombination.m_anIndex[static_cast<std::size_t>(g)] = std::max(groesse[static_cast<std::size_t>(g)] - 1, 0);
+            return r;
+        };
+        for (int g = 0; g < AnzahlSanierungsgruppen; ++g) {
+            for (int j = 0; j < groesse[static_cast<std::size_t>(g)]; ++j) {
+                if (p.Eintrag(g, j).m_bKeineMassnahme != 0)
+                    continue;
+                SanErgebnis r = ohneMassnahmen();
+                r.m_Kombination.m_anIndex[static_cast<std::size_t>(g)] = j;
+                r.m_bHeizkessel = g == GruppeHeizung ? 1 : 0;
+                Haus h(p.m_Haus);
+                p.WendeKombinationAn(h, 1, r, modell);
+                const auto zeilen = h.Kostenzeilen(1, o);
+                if (g == GruppeHeizung)
+                    EXPECT_EQ(p.Eintrag(g, j).m_Kosten, Zeilensumme(zeilen, {Kostengruppe::Heizung})) << "Kessel " << j;
+                else
+                    EXPECT_EQ(p.Eintrag(g, j).m_Kosten, Haus::Kostensumme(zeilen) - Haus::Kostensumme(basis))
+                        << "Gruppe " << g << " Eintrag " << j;
+                ++kandidaten;
+            }
+        }
+
+        for (std::size_t n = 0; n < p.m_Ergebnisse.size(); ++n) {
+            const SanErgebnis& r = p.m_Ergebnisse[n];
+            Haus h(p.m_Haus);
+            p.WendeKombinationAn(h, 1, r, modell);
+            const auto zeilen = h.Kostenzeilen(1, o);
+            EXPECT_EQ(r.m_Kosten, Haus::Kostensumme(zeilen)) << "Ergebnis " << n;
+            ++kombinationen;
+            if (n >= 3)
+                continue;
+            for (int g = 0; g < sandetail::AnzahlGruppen; ++g) {
+                double erwartet = 0;
+                for (const Kostengruppe k : detailgruppen[static_cast<std::size_t>(g)])
+                    erwartet += Haus::Kostensumme(zeilen, k);
+                EXPECT_EQ(sandetail::Wert(h, o, 0, 1, g), erwartet) << "Ergebnis " << n << " Detailgruppe " << g;
+            }
+            const ReportOrdnerKopie ordner;
+            CReportXml xml(ordner.Pfad());
+            xml.ErstelleReportXml(h, o, still);
+            const XPathDokument doc(xml.ToString());
+            const std::string v = "//Sanierungsvariante[@VarianteNr=1]/Kosten/Posten";
+            EXPECT_EQ(doc.Anzahl(v), static_cast<int>(zeilen.size()));
+            for (const auto& [gruppe, name] : berichtsgruppen) {
+                const std::string summe = doc.Text("sum(" + v + "[Bauteilgruppe='" + name + "']/Preis)");
+                EXPECT_EQ(std::stod(summe), Haus::Kostensumme(zeilen, gruppe)) << "Ergebnis " << n << " " << name;
+            }
+            ++berichte;
+        }
+    }
+    SetzeKlimaOrdner({});
+    EXPECT_GE(projekte, 3);
+    EXPECT_GT(kandidaten, 0);
+    EXPECT_GT(kombinationen, 0);
+    EXPECT_GT(berichte, 0);
+}
 
 } // namespace
 } // namespace zeva::test
