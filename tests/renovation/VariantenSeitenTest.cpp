@@ -12,7 +12,6 @@
 #include "renovation/Variantenrechnung.h"
 #include "results/CBedarfDlg.h"
 #include "results/CBedarfView.h"
-#include "results/Ergebnisseiten.h"
 #include "results/CDiagrammeDlg.h"
 #include "results/CEnergiebilanzDlg.h"
 #include "results/CGlaserDlg.h"
