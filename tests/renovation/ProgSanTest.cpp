@@ -6,6 +6,7 @@
 #include "geometry/Projektdatei.h"
 #include "model/DaempfbarerNotifier.h"
 #include "model/Klimadaten.h"
+#include "model/Modellklassen.h"
 #include "model/RuntimeClass.h"
 #include "model/Zahlentext.h"
 #include "platform/SqlDatabase.h"
