@@ -453,8 +453,9 @@ TEST_F(VariantenSeiten, HeatingPageKeepsTheEnteredValuesWhenABoilerComesFromTheD
             ohneEingabe.BerechneBedarf(n, still);
             const double bedarf = d->Arbeitshaus().m_aBedarf[static_cast<std::size_t>(n)].Brennstoffenergiebedarf;
             EXPECT_EQ(bedarf, mitEingabe.m_aBedarf[static_cast<std::size_t>(n)].Brennstoffenergiebedarf);
-            if (e.wert == &DHeizung::Verteilungsnutzungsgrad)
+            if (e.wert == &DHeizung::Verteilungsnutzungsgrad) {
                 EXPECT_NE(bedarf, ohneEingabe.m_aBedarf[static_cast<std::size_t>(n)].Brennstoffenergiebedarf);
+            }
             d->OnCancel();
         }
 }
