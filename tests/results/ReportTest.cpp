@@ -99,6 +99,19 @@ protected:
     }
     QString Seite() const { return Ansicht() ? Ansicht()->Html() : QString(); }
 
+    // The report of state 1 with the second preset, which shows every
+    // section, built afresh.
+    void VollerReport()
+    {
+        rahmen->Reportansicht(1);
+        Warte();
+        QComboBox* combo = Pane()->Voreinstellungen();
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        Pane()->OnAktualisieren();
+        Warte();
+    }
+
     test::ReportOrdnerKopie ordner;
 };
 
@@ -182,13 +195,7 @@ TEST_F(Report, ThePagePrintsToPdfWithItsHeadings)
     H().m_aWand[0].Name = "Hochlochziegel Außenwand";
     H().m_aWand[0].m_aSan[1].Name = "Wärmedämmverbundsystem";
     ASSERT_GE(H().Varianten, 2);
-    rahmen->Reportansicht(1);
-    Warte();
-    QComboBox* combo = Pane()->Voreinstellungen();
-    combo->setCurrentIndex(1);
-    emit combo->activated(1);
-    Pane()->OnAktualisieren();
-    Warte();
+    VollerReport();
     QTemporaryDir aus;
     const QString datei = aus.filePath(QStringLiteral("report.pdf"));
     QPrinter drucker(QPrinter::HighResolution);
@@ -233,13 +240,7 @@ TEST_F(Report, ThePagePrintsToPdfWithItsHeadings)
 // print of the wide view.
 TEST_F(Report, ANarrowViewShowsTheFullReportOnceAndPrintsItAsTheWideOne)
 {
-    rahmen->Reportansicht(1);
-    Warte();
-    QComboBox* combo = Pane()->Voreinstellungen();
-    combo->setCurrentIndex(1);
-    emit combo->activated(1);
-    Pane()->OnAktualisieren();
-    Warte();
+    VollerReport();
     ASSERT_NE(Ansicht(), nullptr);
     CReportView* ansicht = Ansicht();
     const QString breitText = ansicht->document()->toPlainText();

@@ -22,6 +22,7 @@
 #include "views/C2DView.h"
 #include "views/C3DView.h"
 #include "views/CEingabeAssistentDlg.h"
+#include "views/PlaneditorFixture.h"
 
 #include <QContextMenuEvent>
 #include <QFileInfo>
@@ -857,14 +858,7 @@ TEST_F(Gaubenbefehle, DeletingADormerRefreshesTheFiguresAndThePreview)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(vorschau));
     vorschau->grabFramebuffer();
     QCoreApplication::processEvents();
-    struct Zaehler : QObject {
-        int bilder = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            bilder += e->type() == QEvent::Paint;
-            return false;
-        }
-    } zaehler;
+    test::Bildzaehler zaehler;
     vorschau->installEventFilter(&zaehler);
 
     ansicht->SetzeDrehung(0, 0);

@@ -20,6 +20,17 @@
 
 namespace zeva::test {
 
+// Counts the paint events a widget gets while it is installed as the
+// widget's event filter: a preview that follows a change is drawn anew.
+struct Bildzaehler : QObject {
+    int bilder = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        bilder += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 class Planeditor : public GestartetesProgramm {
 protected:
     void SetUp() override

@@ -309,14 +309,7 @@ TEST_F(Planeditor, ThePreviewFollowsEveryChangeOfTheOutline)
     ASSERT_NE(vorschau, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(vorschau));
     QCoreApplication::processEvents();
-    struct Zaehler : QObject {
-        int bilder = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            bilder += e->type() == QEvent::Paint;
-            return false;
-        }
-    } zaehler;
+    test::Bildzaehler zaehler;
     vorschau->installEventFilter(&zaehler);
 
     struct Fall {
