@@ -1,10 +1,12 @@
-// Reading a project as it goes, with libxml2's reader over the file: no
-// text of the whole file and no tree of the whole document is ever held.
+// Reading a project as it goes, with libxml2's SAX2 parser over the file in
+// pieces: no text of the whole file and no tree of the whole document is
+// ever held, and no node is built.
 #include "model/CXmlArchive.h"
 
 #include "model/XmlArchivIntern.h"
 
-#include <libxml/xmlreader.h>
+#include <libxml/parserInternals.h>
+#include <libxml/valid.h>
 
 #include <algorithm>
 #include <cstring>
@@ -67,14 +69,22 @@ void PruefeWohlgeformt(const std::filesystem::path& path)
 // ---------------------------------------------------------------------------
 // CXmlArchiveFile::StromLeser
 
-// Reads the document as it goes, with libxml2's reader over the file, and
-// gives the objects the very answers the loaded tree gives: an element is
-// looked for from the cursor on among the children of the current element,
-// a member's text is the first run of text nodes of its element, attributes
-// are read from the current element. Children that are passed while another
-// is looked for are kept aside (Knoten), so that a later member still finds
-// them; in a document written by this program the element looked for is
-// always the next one, and nothing is kept.
+// Reads the document as it goes and gives the objects the very answers the
+// loaded tree gives: an element is looked for from the cursor on among the
+// children of the current element, a member's text is the first run of text
+// nodes of its element, attributes are read from the current element.
+// Children that are passed while another is looked for are kept aside
+// (Knoten), so that a later member still finds them; in a document written
+// by this program the element looked for is always the next one, and nothing
+// is kept.
+//
+// The parser is fed the file in pieces; what it reports for a piece is noted
+// as a short list of events (an element begins or ends, a text, anything
+// else), which the reader then walks as the nodes of the tree in document
+// order. The parser's dictionary holds every name once; texts and attribute
+// values are copied into one buffer that the next piece reuses, and the
+// attributes of the elements on the way to the current one into another, so
+// that entering an element allocates nothing once the buffers have grown.
 struct CXmlArchiveFile::StromLeser {
     // An element kept aside: its name, its attributes without namespace, the
     // text a member would read from it, and its child elements.
@@ -88,13 +98,20 @@ struct CXmlArchiveFile::StromLeser {
     // One element on the way from the root to the current element.
     struct Ebene {
         bool live = true;  // its children come from the file
-        int tiefe = 0;     // live: the reader's depth of the element
+        int tiefe = 0;     // live: the depth of the element
         bool fertig = false; // live: its end is read
+        bool leer = false;   // live: written as "<x/>"
         // live: children kept aside, those after the cursor from `kopf` on
         std::vector<Knoten> puffer;
         std::size_t kopf = 0;
-        xmlNodePtr leerElement = nullptr; // live, empty element: its attributes are read from the reader's node
-        std::vector<std::pair<std::string, std::string>> attribute; // live otherwise
+        // live: its attributes, [attributAnfang, attributEnde) of
+        // `offeneAttribute`, their values from `werteAnfang` on in
+        // `offeneWerte`; its qualified name for the document type's defaults
+        std::size_t attributAnfang = 0;
+        std::size_t attributEnde = 0;
+        std::size_t werteAnfang = 0;
+        const char* name = nullptr;
+        const char* praefix = nullptr;
         // Kept aside: the element and the cursor among its children; the
         // outermost such level owns its element.
         Knoten* knoten = nullptr;
@@ -102,15 +119,62 @@ struct CXmlArchiveFile::StromLeser {
         std::size_t cursor = 0;
     };
 
+    enum class Art : std::uint8_t { Element, Ende, Text, Anderes };
+
+    // What the parser reported, in document order. The end of an element
+    // written as "<x/>" is not noted: such an element is one node, as in
+    // the tree.
+    struct Ereignis {
+        Art art = Art::Anderes;
+        bool leer = false;          // Element: written as "<x/>"
+        int tiefe = 0;              // ancestors of the node
+        const char* name = nullptr; // Element: the name the tree gives it (from the parser's dictionary)
+        const char* praefix = nullptr; // Element: its namespace prefix
+        std::size_t anfang = 0;     // Text: first byte in `texte`; Element: first of its `attribute`
+        std::size_t laenge = 0;     // Text: bytes; Element: number of attributes
+    };
+    // An attribute without namespace; its value in `texte`.
+    struct AttributEintrag {
+        const char* name = nullptr;
+        std::size_t anfang = 0;
+        std::size_t laenge = 0;
+    };
+    // An attribute of an element on the way to the current one.
+    struct OffenesAttribut {
+        const char* name = nullptr;
+        std::size_t anfang = 0; // in `offeneWerte`
+        std::size_t laenge = 0;
+    };
+
+    // The piece of the file handed to the parser at once: large enough that
+    // the calls cost nothing against the parse, small enough that its events
+    // add nothing to the memory an opening needs.
+    static constexpr std::size_t StueckGroesse = 16 * 1024;
 
     std::filesystem::path pfad;
     DateiQuelle quelle;
     std::uint64_t dateigroesse = 0;
     std::unique_ptr<ParseErrorCapture> capture;
-    xmlTextReaderPtr reader = nullptr;
+    xmlParserCtxtPtr ctxt = nullptr;
+    std::unique_ptr<char[]> stueck;
+
+    // Filled while the parser runs over a piece.
+    std::vector<Ereignis> ereignisse;
+    std::vector<AttributEintrag> attribute;
+    std::string texte;
+    int parsertiefe = 0;
+    std::vector<bool> offenLeer; // per open element of the parser: written as "<x/>"
+    bool rueckruffehler = false; // a callback could not note what it was given
+    bool parserFertig = false;   // nothing more is handed to the parser
+    bool parserGescheitert = false;
+
+    // Taken by the reader.
+    std::size_t naechstes = 0; // the event the reader takes next; it stands on the one before
     bool aufKnoten = false; // the reader stands on a node not yet taken
     bool amEnde = false;
     std::vector<Ebene> ebenen;
+    std::vector<OffenesAttribut> offeneAttribute;
+    std::string offeneWerte;
     std::string textPuffer; // the text a member reads, kept for the next
 
     StromLeser(const std::filesystem::path& path, const std::string& root)
@@ -123,12 +187,27 @@ struct CXmlArchiveFile::StromLeser {
             dateigroesse = static_cast<std::uint64_t>(info.st_size);
         try {
             capture = std::make_unique<ParseErrorCapture>();
-            // The reader closes nothing: the descriptor is ours. No URL:
-            // nothing is loaded relative to it, and libxml2 loses memory
-            // when it cannot copy one.
-            reader = xmlReaderForIO(&DateiQuelle::Lies, nullptr, &quelle, nullptr, nullptr, kParseOptions);
-            if (reader == nullptr)
+            stueck = std::make_unique<char[]>(StueckGroesse);
+            xmlSAXHandler sax;
+            xmlSAXVersion(&sax, 2);
+            // The document type, its entities and the document's own
+            // bookkeeping stay libxml2's; the nodes come to us.
+            sax.startElement = nullptr;
+            sax.endElement = nullptr;
+            sax.startElementNs = &StromLeser::Beginn;
+            sax.endElementNs = &StromLeser::Schluss;
+            sax.characters = &StromLeser::Zeichen;
+            sax.ignorableWhitespace = &StromLeser::Zeichen;
+            sax.cdataBlock = &StromLeser::AnderesMitText;
+            sax.comment = &StromLeser::Kommentar;
+            sax.processingInstruction = &StromLeser::Anweisung;
+            sax.reference = &StromLeser::Verweis;
+            // No URL: nothing is loaded relative to it.
+            ctxt = xmlCreatePushParserCtxt(&sax, nullptr, nullptr, 0, nullptr);
+            if (ctxt == nullptr)
                 throw std::bad_alloc();
+            ctxt->_private = this;
+            xmlCtxtUseOptions(ctxt, kParseOptions);
             FindeWurzel(root);
         } catch (...) {
             Schliesse();
@@ -142,25 +221,211 @@ struct CXmlArchiveFile::StromLeser {
 
     void Schliesse()
     {
-        if (reader != nullptr)
-            xmlFreeTextReader(reader);
-        reader = nullptr;
+        if (ctxt != nullptr) {
+            if (ctxt->myDoc != nullptr)
+                xmlFreeDoc(ctxt->myDoc);
+            ctxt->myDoc = nullptr;
+            xmlFreeParserCtxt(ctxt);
+        }
+        ctxt = nullptr;
         capture.reset();
         if (quelle.fd >= 0)
             ::close(quelle.fd);
         quelle.fd = -1;
     }
 
+    // --- What the parser reports. Called from inside libxml2: nothing may
+    // escape; what cannot be noted stops the parser, and the reading then
+    // fails as out of memory.
+
+    // The reader a callback belongs to; none for what an entity's text gives
+    // when libxml2 parses it on its first use in a context of its own (the
+    // document's nodes for the reference come as the reference).
+    static StromLeser* Von(void* kontext)
+    {
+        auto* c = static_cast<xmlParserCtxtPtr>(kontext);
+        auto* leser = c != nullptr ? static_cast<StromLeser*>(c->_private) : nullptr;
+        if (leser == nullptr || leser->ctxt != c || leser->rueckruffehler)
+            return nullptr;
+        // Nothing after the file's first error is part of the document.
+        if (c->wellFormed == 0)
+            return nullptr;
+        return leser;
+    }
+
+    void Abbruch()
+    {
+        rueckruffehler = true;
+        xmlStopParser(ctxt);
+    }
+
+    // The name the tree gives a node whose prefix is bound to no namespace:
+    // the prefix stays part of it.
+    const char* VollerName(const xmlChar* praefix, const xmlChar* name)
+    {
+        const xmlChar* voll = xmlDictQLookup(ctxt->dict, praefix, name);
+        if (voll == nullptr)
+            throw std::bad_alloc();
+        return C(voll);
+    }
+
+    // An attribute's value as the tree holds it: libxml2 hands it over as it
+    // stands when it refers to nothing; with a reference in it (then there
+    // is a "&" in it) the tree composes it from its parts.
+    void NotiereWert(const xmlChar* wert, const xmlChar* ende)
+    {
+        const auto laenge = static_cast<std::size_t>(ende - wert);
+        if (std::memchr(wert, '&', laenge) == nullptr) {
+            texte.append(C(wert), laenge);
+            return;
+        }
+        xmlNodePtr teile = xmlStringLenGetNodeList(ctxt->myDoc, wert, static_cast<int>(laenge));
+        if (teile == nullptr)
+            return;
+        const std::unique_ptr<xmlNode, void (*)(xmlNodePtr)> frei(teile, xmlFreeNodeList);
+        if (teile->next == nullptr && (teile->type == XML_TEXT_NODE || teile->type == XML_CDATA_SECTION_NODE)) {
+            if (teile->content != nullptr)
+                texte.append(C(teile->content));
+            return;
+        }
+        xmlChar* text = xmlNodeListGetString(ctxt->myDoc, teile, 1);
+        if (text == nullptr)
+            return;
+        const std::unique_ptr<xmlChar, void (*)(void*)> freiText(text, [](void* t) { xmlFree(t); });
+        texte.append(C(text));
+    }
+
+    static void Beginn(void* kontext, const xmlChar* name, const xmlChar* praefix, const xmlChar* uri, int,
+                       const xmlChar**, int anzahl, int vorgegeben, const xmlChar** werte)
+    {
+        StromLeser* l = Von(kontext);
+        if (l == nullptr)
+            return;
+        try {
+            if (name == nullptr)
+                throw std::bad_alloc();
+            const xmlParserInputPtr eingabe = l->ctxt->input;
+            Ereignis e;
+            e.art = Art::Element;
+            e.leer = eingabe != nullptr && eingabe->cur != nullptr && eingabe->cur[0] == '/' && eingabe->cur[1] == '>';
+            e.tiefe = l->parsertiefe;
+            if (praefix != nullptr && uri == nullptr) {
+                e.name = l->VollerName(praefix, name);
+            } else {
+                e.name = C(name);
+                e.praefix = C(praefix);
+            }
+            e.anfang = l->attribute.size();
+            // Attributes the document type adds are not the element's own.
+            if ((l->ctxt->loadsubset & XML_COMPLETE_ATTRS) == 0)
+                anzahl -= vorgegeben;
+            for (int i = 0; i < anzahl; ++i) {
+                const xmlChar** a = werte + 5 * i;
+                if (a[0] == nullptr)
+                    throw std::bad_alloc();
+                if (a[1] != nullptr && a[2] != nullptr)
+                    continue; // in a namespace
+                AttributEintrag neu;
+                neu.name = a[1] != nullptr ? l->VollerName(a[1], a[0]) : C(a[0]);
+                neu.anfang = l->texte.size();
+                l->NotiereWert(a[3], a[4]);
+                neu.laenge = l->texte.size() - neu.anfang;
+                l->attribute.push_back(neu);
+            }
+            e.laenge = l->attribute.size() - e.anfang;
+            l->offenLeer.push_back(e.leer);
+            l->ereignisse.push_back(e);
+            ++l->parsertiefe;
+        } catch (...) {
+            l->Abbruch();
+        }
+    }
+
+    static void Schluss(void* kontext, const xmlChar*, const xmlChar*, const xmlChar*)
+    {
+        StromLeser* l = Von(kontext);
+        if (l == nullptr || l->offenLeer.empty())
+            return;
+        try {
+            --l->parsertiefe;
+            const bool leer = l->offenLeer.back();
+            l->offenLeer.pop_back();
+            if (!leer) {
+                Ereignis e;
+                e.art = Art::Ende;
+                e.tiefe = l->parsertiefe;
+                l->ereignisse.push_back(e);
+            }
+        } catch (...) {
+            l->Abbruch();
+        }
+    }
+
+    static void Zeichen(void* kontext, const xmlChar* text, int laenge)
+    {
+        StromLeser* l = Von(kontext);
+        if (l == nullptr)
+            return;
+        try {
+            Ereignis e;
+            e.art = Art::Text;
+            e.tiefe = l->parsertiefe;
+            e.anfang = l->texte.size();
+            e.laenge = static_cast<std::size_t>(std::max(laenge, 0));
+            l->texte.append(C(text), e.laenge);
+            l->ereignisse.push_back(e);
+        } catch (...) {
+            l->Abbruch();
+        }
+    }
+
+    // A node that is neither an element nor text: it ends a run of text.
+    void NotiereAnderes()
+    {
+        try {
+            Ereignis e;
+            e.art = Art::Anderes;
+            e.tiefe = parsertiefe;
+            ereignisse.push_back(e);
+        } catch (...) {
+            Abbruch();
+        }
+    }
+
+    static void AnderesMitText(void* kontext, const xmlChar*, int)
+    {
+        if (StromLeser* l = Von(kontext))
+            l->NotiereAnderes();
+    }
+    static void Kommentar(void* kontext, const xmlChar*)
+    {
+        // One inside the document type belongs to it, not to the document.
+        if (StromLeser* l = Von(kontext); l != nullptr && l->ctxt->inSubset == 0)
+            l->NotiereAnderes();
+    }
+    static void Anweisung(void* kontext, const xmlChar*, const xmlChar*)
+    {
+        if (StromLeser* l = Von(kontext); l != nullptr && l->ctxt->inSubset == 0)
+            l->NotiereAnderes();
+    }
+    static void Verweis(void* kontext, const xmlChar*)
+    {
+        if (StromLeser* l = Von(kontext))
+            l->NotiereAnderes();
+    }
+
+    // --- The reader's side.
+
     [[noreturn]] void WirfLesefehler()
     {
-        if (capture->OutOfMemory())
+        if (capture->OutOfMemory() || rueckruffehler)
             throw std::bad_alloc();
         if (quelle.fehler != 0)
             ThrowIo(quelle.fehler, pfad);
-        // libxml2's reader words some errors of a damaged file otherwise
-        // than the parser that loads a tree ("Extra content" for a file that
-        // ends early); the user gets the loading parser's words, from a
-        // pass over the file that builds nothing.
+        // The parser fed in pieces words some errors of a damaged file
+        // otherwise than the parser that loads a tree ("Extra content" for
+        // a file that ends early); the user gets the loading parser's
+        // words, from a pass over the file that builds nothing.
         PruefeWohlgeformt(pfad);
         const int code = capture->HasError() ? capture->Code() : XML_ERR_DOCUMENT_EMPTY;
         std::string reason = capture->HasError() ? capture->Message() : std::string();
@@ -170,19 +435,49 @@ struct CXmlArchiveFile::StromLeser {
                                    pfad.string());
     }
 
+    // Hands the parser the next piece of the file (the end of the file when
+    // there is none) after the events of the last one were taken; false when
+    // the parser has nothing more to give. The file is read up to its first
+    // error, which comes when the reader has taken every node before it.
+    bool Fuelle()
+    {
+        ereignisse.clear();
+        attribute.clear();
+        texte.clear();
+        naechstes = 0;
+        if (parserFertig) {
+            if (parserGescheitert)
+                WirfLesefehler();
+            return false;
+        }
+        const int gelesen = DateiQuelle::Lies(&quelle, stueck.get(), static_cast<int>(StueckGroesse));
+        if (gelesen < 0)
+            ThrowIo(quelle.fehler, pfad);
+        const int rc = gelesen == 0 ? xmlParseChunk(ctxt, nullptr, 0, 1) : xmlParseChunk(ctxt, stueck.get(), gelesen, 0);
+        if (rueckruffehler || capture->OutOfMemory() || ctxt->errNo == XML_ERR_NO_MEMORY)
+            throw std::bad_alloc();
+        if (gelesen == 0)
+            parserFertig = true;
+        if (rc != 0 || ctxt->wellFormed == 0) {
+            parserFertig = true;
+            parserGescheitert = true;
+        }
+        return true;
+    }
+
     // The next node of the file; false at its end.
     bool Lies()
     {
         if (amEnde)
             return false;
-        const int rc = xmlTextReaderRead(reader);
-        if (capture->OutOfMemory() || quelle.fehler != 0 || rc < 0)
-            WirfLesefehler();
-        if (rc == 0) {
-            amEnde = true;
-            aufKnoten = false;
-            return false;
+        while (naechstes >= ereignisse.size()) {
+            if (!Fuelle()) {
+                amEnde = true;
+                aufKnoten = false;
+                return false;
+            }
         }
+        ++naechstes;
         aufKnoten = true;
         return true;
     }
@@ -196,67 +491,59 @@ struct CXmlArchiveFile::StromLeser {
         return true;
     }
 
-    int Typ() const { return xmlTextReaderNodeType(reader); }
-    int Tiefe() const { return xmlTextReaderDepth(reader); }
-    bool IstLeer() const { return xmlTextReaderIsEmptyElement(reader) == 1; }
-    static bool IstText(int typ)
-    {
-        return typ == XML_READER_TYPE_TEXT || typ == XML_READER_TYPE_WHITESPACE
-               || typ == XML_READER_TYPE_SIGNIFICANT_WHITESPACE;
-    }
-    const char* Name() const
-    {
-        const xmlChar* name = xmlTextReaderConstLocalName(reader);
-        if (name == nullptr)
-            throw std::bad_alloc();
-        return C(name);
-    }
-    std::string_view Wert() const
-    {
-        const xmlChar* wert = xmlTextReaderConstValue(reader);
-        if (wert == nullptr)
-            throw std::bad_alloc();
-        return C(wert);
-    }
+    // The node the reader stands on (the last one taken).
+    const Ereignis& Jetzt() const { return ereignisse[naechstes - 1]; }
+    Art Typ() const { return Jetzt().art; }
+    int Tiefe() const { return Jetzt().tiefe; }
+    bool IstLeer() const { return Jetzt().leer; }
+    const char* Name() const { return Jetzt().name; }
+    std::string_view Wert() const { return {texte.data() + Jetzt().anfang, Jetzt().laenge}; }
 
-    // The value the tree gives for an attribute of the node: its one text
-    // as it stands (the usual case, read where it is), else the text libxml2
-    // composes from its parts (entity references), kept in `puffer`.
-    static std::string_view AttributWert(xmlNodePtr node, xmlAttrPtr a, std::string& puffer)
-    {
-        const xmlNode* kind = a->children;
-        if (kind == nullptr)
-            return {};
-        if (kind->next == nullptr && (kind->type == XML_TEXT_NODE || kind->type == XML_CDATA_SECTION_NODE)
-            && kind->content != nullptr)
-            return C(kind->content);
-        puffer = AttributText(node, C(a->name));
-        return puffer;
-    }
-
-    // The attributes without namespace of the element the reader stands on,
-    // with the values the tree gives for them.
+    // The attributes without namespace of the element the reader stands on.
     std::vector<std::pair<std::string, std::string>> Attribute() const
     {
+        const Ereignis& e = Jetzt();
         std::vector<std::pair<std::string, std::string>> alle;
-        xmlNodePtr node = xmlTextReaderCurrentNode(reader);
-        if (node == nullptr)
-            throw std::bad_alloc();
-        std::string puffer;
-        for (xmlAttrPtr a = node->properties; a != nullptr; a = a->next) {
-            if (a->ns != nullptr)
-                continue;
-            if (a->name == nullptr)
-                throw std::bad_alloc();
-            alle.emplace_back(C(a->name), AttributWert(node, a, puffer));
-        }
+        alle.reserve(e.laenge);
+        for (std::size_t i = e.anfang; i < e.anfang + e.laenge; ++i)
+            alle.emplace_back(attribute[i].name, std::string_view(texte.data() + attribute[i].anfang, attribute[i].laenge));
         return alle;
+    }
+
+    // Makes the element the reader stands on the current one, live.
+    void Oeffne(Ebene& neu)
+    {
+        const Ereignis& e = Jetzt();
+        neu.tiefe = e.tiefe;
+        neu.leer = e.leer;
+        // Nothing is read inside an element written as "<x/>".
+        neu.fertig = e.leer;
+        neu.name = e.name;
+        neu.praefix = e.praefix;
+        neu.attributAnfang = offeneAttribute.size();
+        neu.werteAnfang = offeneWerte.size();
+        for (std::size_t i = e.anfang; i < e.anfang + e.laenge; ++i) {
+            const AttributEintrag& a = attribute[i];
+            offeneAttribute.push_back({a.name, offeneWerte.size(), a.laenge});
+            offeneWerte.append(texte, a.anfang, a.laenge);
+        }
+        neu.attributEnde = offeneAttribute.size();
+        aufKnoten = false;
+    }
+
+    // Gives up the attributes of the innermost level.
+    void GibFrei(const Ebene& e)
+    {
+        if (!e.live)
+            return;
+        offeneAttribute.resize(e.attributAnfang);
+        offeneWerte.resize(e.werteAnfang);
     }
 
     void FindeWurzel(const std::string& root)
     {
         while (Lies()) {
-            if (Typ() != XML_READER_TYPE_ELEMENT)
+            if (Typ() != Art::Element)
                 continue;
             if (Name() != root) {
                 // A file that is damaged anywhere is refused for that first.
@@ -266,10 +553,7 @@ struct CXmlArchiveFile::StromLeser {
                                            pfad.string());
             }
             Ebene e;
-            e.tiefe = Tiefe();
-            e.fertig = IstLeer();
-            e.attribute = Attribute();
-            aufKnoten = false;
+            Oeffne(e);
             ebenen.push_back(std::move(e));
             return;
         }
@@ -284,9 +568,9 @@ struct CXmlArchiveFile::StromLeser {
         for (;;) {
             if (!aufKnoten)
                 LiesImElement();
-            const int typ = Typ();
+            const Art typ = Typ();
             const int tiefe = Tiefe();
-            if (typ == XML_READER_TYPE_END_ELEMENT && tiefe == e.tiefe) {
+            if (typ == Art::Ende && tiefe == e.tiefe) {
                 aufKnoten = false;
                 e.fertig = true;
                 return false;
@@ -300,11 +584,11 @@ struct CXmlArchiveFile::StromLeser {
     // Takes the node the reader stands on with everything below it.
     void Uebergehe()
     {
-        if (Typ() == XML_READER_TYPE_ELEMENT && !IstLeer()) {
+        if (Typ() == Art::Element && !IstLeer()) {
             const int tiefe = Tiefe();
             do
                 LiesImElement();
-            while (!(Typ() == XML_READER_TYPE_END_ELEMENT && Tiefe() == tiefe));
+            while (!(Typ() == Art::Ende && Tiefe() == tiefe));
         }
         aufKnoten = false;
     }
@@ -336,12 +620,12 @@ struct CXmlArchiveFile::StromLeser {
         aufKnoten = false;
         for (;;) {
             LiesImElement();
-            const int typ = Typ();
-            if (typ == XML_READER_TYPE_END_ELEMENT && Tiefe() == tiefe)
+            const Art typ = Typ();
+            if (typ == Art::Ende && Tiefe() == tiefe)
                 break;
             if (Tiefe() != tiefe + 1)
                 continue;
-            if (IstText(typ)) {
+            if (typ == Art::Text) {
                 if (lauf == Lauf::Davor) {
                     lauf = Lauf::Darin;
                     text.assign(Wert());
@@ -352,7 +636,7 @@ struct CXmlArchiveFile::StromLeser {
             }
             if (lauf == Lauf::Darin)
                 lauf = Lauf::Danach;
-            if (typ == XML_READER_TYPE_ELEMENT) {
+            if (typ == Art::Element) {
                 if (k != nullptr)
                     k->kinder.push_back(Nimm());
                 else
@@ -387,7 +671,7 @@ struct CXmlArchiveFile::StromLeser {
                 return Fund::Aufgehoben;
             }
         while (NaechstesKind(e)) {
-            if (Typ() != XML_READER_TYPE_ELEMENT) {
+            if (Typ() != Art::Element) {
                 aufKnoten = false;
                 continue;
             }
@@ -427,18 +711,7 @@ struct CXmlArchiveFile::StromLeser {
         Knoten* k = Bewege(fund, stelle);
         Ebene neu;
         if (fund == Fund::ImStrom) {
-            neu.tiefe = Tiefe();
-            if (IstLeer()) {
-                // Nothing is read inside an empty element: the reader stays
-                // on it, and its attributes are read where they are.
-                neu.fertig = true;
-                neu.leerElement = xmlTextReaderCurrentNode(reader);
-                if (neu.leerElement == nullptr)
-                    throw std::bad_alloc();
-            } else {
-                neu.attribute = Attribute();
-            }
-            aufKnoten = false;
+            Oeffne(neu);
         } else {
             neu.live = false;
             if (live) {
@@ -460,9 +733,8 @@ struct CXmlArchiveFile::StromLeser {
         if (e.live) {
             while (NaechstesKind(e))
                 Uebergehe();
-            // The reader left the empty element: its node is no longer ours.
-            e.leerElement = nullptr;
         }
+        GibFrei(e);
         ebenen.pop_back();
         return true;
     }
@@ -489,26 +761,30 @@ struct CXmlArchiveFile::StromLeser {
     std::optional<std::string_view> Attribut(const char* name)
     {
         const Ebene& e = ebenen.back();
-        if (e.leerElement != nullptr) {
-            const xmlNodePtr node = e.leerElement;
-            // Attributes a document type declares with a default are the
-            // tree's business.
-            if (node->doc != nullptr && (node->doc->intSubset != nullptr || node->doc->extSubset != nullptr)) {
-                if (xmlHasNsProp(node, X(name), nullptr) == nullptr)
-                    return std::nullopt;
-                textPuffer = AttributText(node, name);
-                return std::string_view(textPuffer);
-            }
-            for (xmlAttrPtr a = node->properties; a != nullptr; a = a->next)
-                if (a->ns == nullptr && a->name != nullptr && std::strcmp(C(a->name), name) == 0)
-                    return AttributWert(node, a, textPuffer);
+        if (!e.live) {
+            for (const auto& a : e.knoten->attribute)
+                if (a.first == name)
+                    return std::string_view(a.second);
             return std::nullopt;
         }
-        const auto& alle = e.live ? e.attribute : e.knoten->attribute;
-        for (const auto& a : alle)
-            if (a.first == name)
-                return std::string_view(a.second);
-        return std::nullopt;
+        for (std::size_t i = e.attributAnfang; i < e.attributEnde; ++i)
+            if (std::strcmp(offeneAttribute[i].name, name) == 0)
+                return std::string_view(offeneWerte.data() + offeneAttribute[i].anfang, offeneAttribute[i].laenge);
+        // An element written as "<x/>" also has the attributes its document
+        // type declares with a default value.
+        if (!e.leer || ctxt->myDoc == nullptr || ctxt->myDoc->intSubset == nullptr)
+            return std::nullopt;
+        std::string qname;
+        if (e.praefix != nullptr)
+            qname.append(e.praefix).append(":");
+        qname.append(e.name);
+        xmlAttributePtr deklaration = xmlGetDtdQAttrDesc(ctxt->myDoc->intSubset, X(qname), X(name), nullptr);
+        if (deklaration == nullptr && ctxt->myDoc->extSubset != nullptr)
+            deklaration = xmlGetDtdQAttrDesc(ctxt->myDoc->extSubset, X(qname), X(name), nullptr);
+        if (deklaration == nullptr || deklaration->defaultValue == nullptr)
+            return std::nullopt;
+        textPuffer = C(deklaration->defaultValue);
+        return std::string_view(textPuffer);
     }
 
     bool Folgt(std::string_view name)
@@ -532,7 +808,7 @@ struct CXmlArchiveFile::StromLeser {
         e.puffer.clear();
         e.kopf = 0;
         while (NaechstesKind(e)) {
-            if (Typ() == XML_READER_TYPE_ELEMENT && std::string_view(Name()) == name)
+            if (Typ() == Art::Element && std::string_view(Name()) == name)
                 ++n;
             Uebergehe();
         }
@@ -541,12 +817,6 @@ struct CXmlArchiveFile::StromLeser {
 
     void LiesRestEin()
     {
-        Ebene& innen = ebenen.back();
-        if (innen.leerElement != nullptr) {
-            // The reader leaves the element: its attributes come along.
-            innen.attribute = Attribute();
-            innen.leerElement = nullptr;
-        }
         // From the innermost element outwards, each keeps the rest of its
         // children aside; then the file is read to its end.
         for (std::size_t i = ebenen.size(); i-- > 0;) {
@@ -554,7 +824,7 @@ struct CXmlArchiveFile::StromLeser {
             if (!e.live)
                 continue;
             while (NaechstesKind(e)) {
-                if (Typ() == XML_READER_TYPE_ELEMENT)
+                if (Typ() == Art::Element)
                     e.puffer.push_back(Nimm());
                 else
                     aufKnoten = false;

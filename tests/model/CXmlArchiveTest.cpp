@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <csignal>
@@ -432,6 +433,138 @@ TEST(XmlArchiveNavigation, MissingMemberElementLeavesMemberAndPosition)
     std::int32_t p = 0;
     EXPECT_TRUE(file.ReadMember(XmlInt("P", p)));
     EXPECT_EQ(p, 9);
+}
+
+// --- reading as it goes ---------------------------------------------------
+
+// A document of its own text, opened for reading with "r" current.
+CXmlArchiveFile OpenText(const std::string& text)
+{
+    static int number = 0;
+    const fs::path path = FreshFolder("text" + std::to_string(++number)) / "doc.xml";
+    WriteFile(path, text);
+    return CXmlArchiveFile::OpenStreamed(path, "r");
+}
+
+TEST(XmlArchiveReading, MembersReadWhatTheDocumentsTreeGivesThem)
+{
+    const std::string dtd = "<!DOCTYPE r [<!ENTITY e \"E\"><!ENTITY f \"F&e;\"><!ATTLIST O d CDATA \"vorgabe\">"
+                            "<!-- in der DTD --><?pi in der DTD?>]>";
+    struct Case {
+        const char* was;
+        std::string text;     // the document
+        const char* text1;    // expected text of <T>
+        const char* attribut; // expected attribute a (d where asked) of <O>
+    };
+    const Case cases[] = {
+        {"plain", "<r><T>abc</T><O a=\"1\"/></r>", "abc", "1"},
+        {"a comment ends the text", "<r><T>abc<!--x-->def</T><O a=\"\"/></r>", "abc", ""},
+        {"text after a comment", "<r><T><!--x-->abc</T><O a=\"2\"></O></r>", "abc", "2"},
+        {"references in text", "<r><T>a&amp;b&#65;&lt;</T><O a=\"a&amp;b&#65;&lt;\"/></r>", "a&bA<", "a&bA<"},
+        {"CDATA is not text", "<r><T><![CDATA[x]]>y</T><O a=\" s \"/></r>", "y", " s "},
+        {"an instruction ends the text", "<r><T>a<?pi x?>b</T></r>", "a", nullptr},
+        {"no text", "<r><T><U>1</U></T></r>", "", nullptr},
+        {"only an entity", dtd + "<r><T>&e;</T></r>", "", nullptr},
+        {"an entity ends the text", dtd + "<r><T>x&e;y</T><O a=\"1&f;2\"/></r>", "x", "1FE2"},
+        {"an entity first", dtd + "<r><T>&e;y</T><O a=\"&e;\"/></r>", "y", "E"},
+        {"the document type's default", dtd + "<r><T>t</T><O/></r>", "t", "vorgabe"},
+        {"Latin-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><T>\xE4</T><O a=\"\xFC\"/></r>", "\xC3\xA4",
+         "\xC3\xBC"},
+        {"elements skipped on the way", "<r><X><T>nein</T></X><T>ja</T><Y/><O a=\"3\"/></r>", "ja", "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.was);
+        CXmlArchiveFile file = OpenText(c.text);
+        std::string text = "?";
+        EXPECT_TRUE(file.ReadMember(XmlString("T", text)));
+        EXPECT_EQ(text, c.text1);
+        std::string attribut = "?";
+        if (file.BeginReadElement("O")) {
+            const bool vorgabe = std::string(c.was) == "the document type's default";
+            file.ReadMember(XmlString(vorgabe ? "d" : "a", attribut, XmlMember::Attribute));
+            EXPECT_TRUE(file.EndReadElement());
+        }
+        EXPECT_EQ(attribut, c.attribut != nullptr ? c.attribut : "?");
+        EXPECT_NO_THROW(file.LiesRestEin());
+    }
+}
+
+TEST(XmlArchiveReading, NoEntityOrDocumentTypeIsLoadedFromOutside)
+{
+    const fs::path folder = FreshFolder("xxe-streamed");
+    WriteFile(folder / "geheim.txt", "GEHEIM");
+    WriteFile(folder / "extern.dtd", "<!ENTITY d \"AUS-DTD\"><!ATTLIST O a CDATA \"AUS-DTD\">");
+    const std::string texts[] = {
+        "<!DOCTYPE r [<!ENTITY e SYSTEM \"file://" + (folder / "geheim.txt").string() + "\">]><r><T>&e;</T><O/></r>",
+        "<!DOCTYPE r SYSTEM \"" + (folder / "extern.dtd").string() + "\"><r><T>&d;</T><O/></r>",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        CXmlArchiveFile file = OpenText(text);
+        std::string t = "?";
+        EXPECT_TRUE(file.ReadMember(XmlString("T", t)));
+        EXPECT_EQ(t, "") << "a reference to what is not loaded is no text";
+        std::string a = "?";
+        ASSERT_TRUE(file.BeginReadElement("O"));
+        file.ReadMember(XmlString("a", a, XmlMember::Attribute));
+        EXPECT_EQ(a, "?");
+    }
+}
+
+// The file reaches the parser in pieces: texts, attributes and elements that
+// lie across the pieces' borders read as the whole they are, the attributes
+// of an element stay readable after its children, and an error many pieces
+// into the file comes with the line the parser names.
+TEST(XmlArchiveReading, ALargeFileReadsWholeAcrossItsPieces)
+{
+    // The text of element i as written and as read.
+    const auto text = [](int i, const char* und) {
+        const std::string t(static_cast<std::size_t>(i * 37 % 311), static_cast<char>('a' + i % 26));
+        return t.substr(0, t.size() / 2) + und + t.substr(t.size() / 2);
+    };
+    const std::string gross(100000, 'g');
+    std::string doc = "<?xml version=\"1.0\"?>\n<r>\n";
+    const int anzahl = 3000;
+    for (int i = 0; i < anzahl; ++i) {
+        doc += "<E i=\"" + std::to_string(i) + "\" s=\"" + text(i + 1, "&amp;") + "\"><T>" + text(i, "&amp;")
+               + "<!--k-->nicht</T>";
+        if (i == anzahl / 2)
+            doc += "<G>" + gross + "</G>";
+        doc += "<U/></E>\n";
+    }
+    doc += "</r>\n";
+    ASSERT_GT(doc.size(), 600000u);
+
+    for (const bool abgeschnitten : {false, true}) {
+        SCOPED_TRACE(abgeschnitten);
+        const std::string inhalt = abgeschnitten ? doc.substr(0, doc.size() * 3 / 4) : doc;
+        CXmlArchiveFile file = OpenText(inhalt);
+        const int lesbar = abgeschnitten ? static_cast<int>(std::count(inhalt.begin(), inhalt.end(), '\n')) - 2 : anzahl;
+        try {
+            for (int i = 0; i < anzahl; ++i) {
+                ASSERT_TRUE(file.BeginReadElement("E")) << i;
+                std::string t, g, s;
+                std::int32_t nummer = -1;
+                ASSERT_TRUE(file.ReadMember(XmlString("T", t))) << i;
+                EXPECT_EQ(t, text(i, "&")) << i;
+                if (i == anzahl / 2) {
+                    ASSERT_TRUE(file.ReadMember(XmlString("G", g)));
+                    EXPECT_EQ(g, gross);
+                }
+                file.ReadMember(XmlInt("i", nummer, XmlMember::Attribute));
+                file.ReadMember(XmlString("s", s, XmlMember::Attribute));
+                EXPECT_EQ(nummer, i);
+                EXPECT_EQ(s, text(i + 1, "&")) << i;
+                ASSERT_TRUE(file.EndReadElement());
+                ASSERT_LE(i, lesbar) << "read past where the file ends";
+            }
+            file.LiesRestEin();
+            EXPECT_FALSE(abgeschnitten) << "a file cut short is refused";
+        } catch (const CXmlArchiveException& e) {
+            EXPECT_TRUE(abgeschnitten) << e.what();
+            EXPECT_EQ(e.Line(), lesbar + 3) << e.what();
+        }
+    }
 }
 
 // --- loading and errors ---------------------------------------------------
