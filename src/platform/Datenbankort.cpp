@@ -399,18 +399,47 @@ fs::path DatierterName(const fs::path& kopie, const char* art, int nummer = 1)
     return kopie.parent_path() / (name + kopie.extension().string());
 }
 
+// Writes the bytes of `quelle` into a new file `ziel`; false, with nothing
+// made, when a file of that name is there already. A copy cut short is
+// removed.
+bool KopiereInNeueDatei(const fs::path& quelle, const fs::path& ziel)
+{
+    // The name is taken first, so that only a file made here is written.
+    const int fd = ::open(ziel.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return false;
+        throw Fehlschlag(std::error_code(errno, std::generic_category()));
+    }
+    ::close(fd);
+    try {
+        std::error_code ec;
+        fs::copy_file(quelle, ziel, fs::copy_options::overwrite_existing, ec);
+        if (ec)
+            throw Fehlschlag(ec);
+        Sichere(ziel);
+    } catch (...) {
+        std::error_code egal;
+        fs::remove(ziel, egal);
+        throw;
+    }
+    return true;
+}
+
 // Sets the damaged copy aside under a dated name that no file has yet: the
 // file keeps its bytes and a set-aside file of a moment before is never
-// replaced. The copy itself stays in place (a second name of the same file)
-// until its replacement is renamed over it.
+// replaced. The copy itself stays in place until its replacement is renamed
+// over it; the set-aside file is a second name of it, or, where the file
+// system has no second names (FAT, some network shares), a new file with its
+// bytes.
 fs::path SetzeBeiseite(const fs::path& kopie)
 {
     for (int nummer = 1;; ++nummer) {
         const fs::path beiseite = DatierterName(kopie, "beschaedigt", nummer);
         if (::link(kopie.c_str(), beiseite.c_str()) == 0)
             return beiseite;
-        if (errno != EEXIST)
-            throw Fehlschlag(std::error_code(errno, std::generic_category()));
+        if (errno != EEXIST && KopiereInNeueDatei(kopie, beiseite))
+            return beiseite;
     }
 }
 

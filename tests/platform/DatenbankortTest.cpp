@@ -58,6 +58,25 @@ extern "C" int fsync(int fd)
     return echt(fd);
 }
 
+// A file system without hard links (FAT, some network shares), injected:
+// while `g_linkFehler` is not 0, link fails with that error.
+namespace {
+std::atomic<int> g_linkFehler{0};
+std::atomic<int> g_linkAufrufe{0};
+} // namespace
+
+extern "C" int link(const char* alt, const char* neu)
+{
+    if (const int fehler = g_linkFehler.load()) {
+        ++g_linkAufrufe;
+        errno = fehler;
+        return -1;
+    }
+    using Link = int (*)(const char*, const char*);
+    static const auto echt = reinterpret_cast<Link>(::dlsym(RTLD_NEXT, "link"));
+    return echt(alt, neu);
+}
+
 namespace zeva {
 namespace {
 
@@ -748,6 +767,58 @@ TEST_F(DatenbankortTest, TwoDamagesInOneSecondKeepBothSetAsideFiles)
     EXPECT_EQ(namen, (std::set<std::string>{"Erste Wand", "Zweite Wand"}));
     EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Wand] WHERE [Kategorie] = 0 ORDER BY 1"),
               (std::vector<std::string>{"Erste Wand", "Zweite Wand"}));
+}
+
+// Where the file system knows no second name for a file, a damaged copy is
+// set aside as a copy of its bytes: it is replaced as anywhere else, each
+// damage keeps its own file, and the user's rows are carried.
+TEST_F(DatenbankortTest, WithoutHardLinksADamagedCopyIsSetAsideAsACopyOfItsBytes)
+{
+    for (const int fehler : {EPERM, EOPNOTSUPP, EMLINK}) {
+        SCOPED_TRACE(std::strerror(fehler));
+        fs::remove_all(root);
+        Ausfuehren(vorlage, BestandSchema);
+        ASSERT_EQ(Oeffne(), kopie);
+        std::vector<std::string> beschaedigt;
+        g_linkAufrufe = 0;
+        for (const char* name : {"Erste Wand", "Zweite Wand"}) {
+            Ausfuehren(kopie, std::string("INSERT INTO [Wand] VALUES (NULL, 0, '") + name + "', 0, 0.3);");
+            Ausfuehren(kopie, "DROP TABLE [Versionsnummer];");
+            beschaedigt.push_back(Inhalt(kopie));
+            g_linkFehler = fehler;
+            std::string meldung;
+            const fs::path datei = Oeffne(&meldung);
+            g_linkFehler = 0;
+            EXPECT_EQ(datei, kopie) << meldung;
+            EXPECT_NE(meldung.find("beiseitegelegt"), std::string::npos) << meldung;
+            PruefeDeutsch(meldung);
+        }
+        EXPECT_GE(g_linkAufrufe.load(), 2);
+        const auto beiseite = Beiseitegelegte(kopie.parent_path());
+        ASSERT_EQ(beiseite.size(), 2U);
+        std::multiset<std::string> inhalte;
+        for (const auto& b : beiseite)
+            inhalte.insert(Inhalt(b));
+        EXPECT_EQ(inhalte, std::multiset<std::string>(beschaedigt.begin(), beschaedigt.end()));
+        EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Wand] WHERE [Kategorie] = 0 ORDER BY 1"),
+                  (std::vector<std::string>{"Erste Wand", "Zweite Wand"}));
+        EXPECT_EQ(Zeilen(kopie, "PRAGMA quick_check"), std::vector<std::string>{"ok"});
+
+        // The disk fails while the bytes are set aside: the damaged copy
+        // stays in place untouched, and no half-written file is left.
+        Ausfuehren(kopie, "DROP TABLE [Versionsnummer];");
+        const std::string vorher = Inhalt(kopie);
+        g_linkFehler = fehler;
+        g_syncFehlerIn = ".beschaedigt-";
+        std::string meldung;
+        const fs::path datei = Oeffne(&meldung);
+        g_syncFehlerIn = nullptr;
+        g_linkFehler = 0;
+        EXPECT_EQ(datei, vorlage);
+        EXPECT_NE(meldung.find("konnte nicht ersetzt werden (Ein-/Ausgabefehler"), std::string::npos) << meldung;
+        EXPECT_TRUE(Inhalt(kopie) == vorher);
+        EXPECT_EQ(Beiseitegelegte(kopie.parent_path()).size(), 2U);
+    }
 }
 
 // The folder of an existing copy became unwritable: the copy is handed out
