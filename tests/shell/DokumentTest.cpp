@@ -424,7 +424,11 @@ TEST_F(DokumentTest, AFailureInsideTheWriterOrReaderReportsAndLosesNothing)
         SkriptMeldungen leise;
         dok.OeffneDatei(pfad);
     });
-    ASSERT_GT(beimOeffnen, 100);
+    // The reader builds no node: libxml2 allocates only for its buffers,
+    // its dictionary of names and the document type (99 to 145 times for
+    // this project, by build). The bound only makes sure the four failure
+    // points below are distinct.
+    ASSERT_GT(beimOeffnen, 8);
     for (long stelle : {1L, beimOeffnen / 3, 2 * beimOeffnen / 3, beimOeffnen * 19 / 20}) {
         SCOPED_TRACE(stelle);
         dok.SetModifiedFlag(false);
