@@ -14,6 +14,8 @@
 
 #include <QLabel>
 #include <QProgressBar>
+
+#include <tuple>
 #include <QPushButton>
 
 namespace zeva::test {
@@ -172,7 +174,8 @@ std::vector<std::string> Massnahmenliste(const Haus& h, int v)
 // dialog (which computes their condensate when it opens) and through save
 // and reopen (the file keeps no row flags), and run again each time: the
 // later runs adopt no variant whose measures an earlier one already has —
-// on the shipped filled project and on a small house.
+// on the shipped filled project and on a small house whose walls condense,
+// so that the dialog writes a condensate the optimiser's measures lack.
 TEST_F(AutoSanierung, KeinZwillingNachVariantendialogUndNeuemOeffnen)
 {
     struct Fall {
@@ -184,6 +187,21 @@ TEST_F(AutoSanierung, KeinZwillingNachVariantendialogUndNeuemOeffnen)
          [&] {
              Haus& h = rahmen->AktuellesHaus();
              Haus15(h);
+             // Walls insulated inside without a vapour barrier: the variant
+             // dialog finds condensate under every measure of theirs and
+             // writes it into the measure, which the optimiser's own
+             // measures do not carry.
+             for (DWand& w : h.m_aWand)
+                 for (const auto& [name, dicke, lambda, mu] :
+                      {std::tuple{"Kalkputz", 0.015, 0.7, 10.0}, std::tuple{"Mineralwolle", 0.06, 0.04, 1.0},
+                       std::tuple{"Mauerwerk", 0.24, 0.8, 10.0}, std::tuple{"Außenputz", 0.02, 0.87, 20.0}}) {
+                     DSchicht s;
+                     s.Name = name;
+                     s.Dicke = dicke;
+                     s.Lambda = lambda;
+                     s.Mu = mu;
+                     w.m_Schichtaufbau.Add(s);
+                 }
              h.m_aHeizung[0] = ReferenzKessel();
              h.Phase = 19;
              rahmen->ZeigeSchritt();
@@ -239,6 +257,13 @@ TEST_F(AutoSanierung, KeinZwillingNachVariantendialogUndNeuemOeffnen)
             auto* d = dynamic_cast<CSanierungVarianteDlg*>(rahmen->OeffneVariante(v));
             ASSERT_NE(d, nullptr);
             ASSERT_TRUE(d->OKUndSchliessen());
+        }
+        if (i == 0) {
+            bool tauwasser = false;
+            for (const DWand& w : rahmen->AktuellesHaus().m_aWand)
+                for (const auto& m : w.m_aSan)
+                    tauwasser = tauwasser || m.Tauwassermenge != 0;
+            EXPECT_TRUE(tauwasser) << "the dialog wrote condensate into a measure";
         }
         lauf("nach dem Variantendialog");
 
