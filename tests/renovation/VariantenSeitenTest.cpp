@@ -72,6 +72,17 @@ protected:
     {
         return dynamic_cast<CBerechnungSanDlg*>(d->Seite(CSanierungVarianteDlg::Berechnung));
     }
+    // The window or heating page, shown as the user shows it: its tab chosen.
+    static CFensterSanDlg* ZeigeFensterSeite(CSanierungVarianteDlg* d)
+    {
+        Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Fenster);
+        return FensterSeite(d);
+    }
+    static CHeizungSanDlg* ZeigeHeizungSeite(CSanierungVarianteDlg* d)
+    {
+        Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Heizung);
+        return HeizungSeite(d);
+    }
     // "Aus DB" of the window page: the frame choice, then the measure.
     static void FensterAusDB(CFensterSanDlg* seite, bool beibehalten, const QString& name)
     {
@@ -136,8 +147,7 @@ TEST_F(VariantenSeiten, WindowPageMeasuresFromTheDataBaseAndLoeschen)
     CSanierungVarianteDlg* d = NeuManuell();
     ASSERT_NE(d, nullptr);
     const int n = d->Variante();
-    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Fenster);
-    CFensterSanDlg* seite = FensterSeite(d);
+    CFensterSanDlg* seite = ZeigeFensterSeite(d);
     ASSERT_NE(seite, nullptr);
     ASSERT_TRUE(seite->isEnabled());
     QTreeWidget* liste = seite->Liste();
@@ -211,8 +221,7 @@ TEST_F(VariantenSeiten, WindowPageNachDbChecksAndTheStoredRow)
 {
     CSanierungVarianteDlg* d = NeuManuell();
     ASSERT_NE(d, nullptr);
-    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Fenster);
-    CFensterSanDlg* seite = FensterSeite(d);
+    CFensterSanDlg* seite = ZeigeFensterSeite(d);
     ASSERT_TRUE(Knopf(d, 1119)->isEnabled());
     auto fuelle = [&](const char* name, const char* ug, const char* g, const char* preis, const char* leben) {
         FindeId<QLineEdit>(seite, 1106)->setText(QString::fromUtf8(name));
@@ -272,8 +281,7 @@ TEST_F(VariantenSeiten, HeatingPageDistributionEfficiencyAndTakeOver)
     CSanierungVarianteDlg* d = NeuManuell();
     ASSERT_NE(d, nullptr);
     const int n = d->Variante();
-    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Heizung);
-    CHeizungSanDlg* seite = HeizungSeite(d);
+    CHeizungSanDlg* seite = ZeigeHeizungSeite(d);
     ASSERT_NE(seite, nullptr);
     ASSERT_TRUE(seite->isEnabled());
     EXPECT_TRUE(FindeId<QRadioButton>(seite, 1142)->isChecked());
@@ -423,8 +431,7 @@ TEST_F(VariantenSeiten, HeatingPageKeepsTheEnteredValuesWhenABoilerComesFromTheD
             CSanierungVarianteDlg* d = NeuManuell();
             ASSERT_NE(d, nullptr);
             const int n = d->Variante();
-            Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Heizung);
-            CHeizungSanDlg* seite = HeizungSeite(d);
+            CHeizungSanDlg* seite = ZeigeHeizungSeite(d);
             ASSERT_NE(seite, nullptr);
             auto* art = FindeId<QComboBox>(seite, 1154);
             art->setCurrentIndex(2);
@@ -468,8 +475,7 @@ TEST_F(VariantenSeiten, HeatingPageRefusesAnImpossibleEfficiency)
     CSanierungVarianteDlg* d = NeuManuell();
     ASSERT_NE(d, nullptr);
     const int n = d->Variante();
-    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Heizung);
-    CHeizungSanDlg* seite = HeizungSeite(d);
+    CHeizungSanDlg* seite = ZeigeHeizungSeite(d);
     ASSERT_NE(seite, nullptr);
     const DHeizung vorher = d->Arbeitshaus().m_aHeizung[static_cast<std::size_t>(n)];
     struct Fall {
@@ -515,8 +521,7 @@ TEST_F(VariantenSeiten, HeatingPageSingleRoomWoodStove)
     CSanierungVarianteDlg* d = NeuManuell();
     ASSERT_NE(d, nullptr);
     const int n = d->Variante();
-    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Heizung);
-    CHeizungSanDlg* seite = HeizungSeite(d);
+    CHeizungSanDlg* seite = ZeigeHeizungSeite(d);
     EXPECT_TRUE(FindeId<QRadioButton>(seite, 1141)->isChecked());
     EXPECT_FALSE(Knopf(d, 1118)->isEnabled());
     auto* erzeuger = FindeId<QComboBox>(seite, 1144);
@@ -566,8 +571,7 @@ TEST_F(VariantenSeiten, HeatingPageLeavesAnUntouchedStoveAsTheExistingHeating)
     CSanierungVarianteDlg* d = NeuManuell();
     ASSERT_NE(d, nullptr);
     const int n = d->Variante();
-    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Heizung);
-    CHeizungSanDlg* seite = HeizungSeite(d);
+    CHeizungSanDlg* seite = ZeigeHeizungSeite(d);
     ASSERT_TRUE(seite->UebernehmeHeizung());
     const DHeizung& h = d->Arbeitshaus().m_aHeizung[static_cast<std::size_t>(n)];
     EXPECT_TRUE(h.IstGleich(H().m_aHeizung[0]));
