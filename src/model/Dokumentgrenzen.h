@@ -60,6 +60,13 @@ public:
 // house as it was.
 void PruefeDokumentgrenzen(Haus& haus, Notifier& notifier);
 
+// The part of PruefeDokumentgrenzen that the surface generator makes: the
+// component records and the house's planes, every length and area within
+// its limit. Raises DokumentBeschaedigt naming the first value beyond it.
+// What the program builds it checks with this, so that it never builds a
+// house whose saved project would not open again.
+void PruefeBauteilgrenzen(const Haus& haus);
+
 // The counts of PruefeDokumentgrenzen held to a project document that is
 // open for reading (loaded or read as it goes), in two steps, so that a
 // hundred thousand roofs are refused before they are built: before the house
