@@ -6,7 +6,8 @@
 // areas follow from the drawing.
 //
 // A rebuild is destructive: all planes, walls, windows, flat roofs, floors,
-// ceilings, pitched roofs and dormers go, with their build-ups and measures. The new records are copies of the house's default records.
+// ceilings, pitched roofs and dormers go, with their build-ups and
+// measures. The new records are copies of the house's default records.
 // Windows and dormers are not recreated; zones, default records, heating and
 // demand records stay.
 //

@@ -1,7 +1,7 @@
 #include "model/Plane.h"
 
-#include "model/Dokumentgrenzen.h"
 #include "model/GeometrieToleranzen.h"
+#include "model/Grenzwerte.h"
 #include "platform/BinaryArchive.h"
 
 #include <algorithm>
