@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zeva {
 
@@ -33,6 +34,32 @@ void SetzeIDs(Plane& p, std::int32_t id, std::int32_t fassadenID)
     p.FassadenID = fassadenID;
     p.FensterAufFlaechePlaziert = 0;
     p.FlaecheWurdeBearbeitet = 0;
+}
+
+// What a rebuild replaces: the planes, the component records and the
+// dormers of the house.
+struct Flaechenbestand {
+    CPlaneArray planes;
+    CDWandArray waende;
+    CDFensterArray fenster;
+    CDFlachdachArray flachdaecher;
+    CDBodenArray boeden;
+    CDDeckeArray decken;
+    CDSteildachArray steildaecher;
+    CGaubeArray gauben;
+};
+
+// Exchanges the house's surfaces with the ones kept aside.
+void Tausche(Haus& h, Flaechenbestand& b)
+{
+    std::swap(h.m_aPlane, b.planes);
+    std::swap(h.m_aWand, b.waende);
+    std::swap(h.m_aFenster, b.fenster);
+    std::swap(h.m_aFlachdach, b.flachdaecher);
+    std::swap(h.m_aBoden, b.boeden);
+    std::swap(h.m_aDecke, b.decken);
+    std::swap(h.m_aSteildach, b.steildaecher);
+    std::swap(h.m_aGaube, b.gauben);
 }
 
 } // namespace
@@ -88,14 +115,10 @@ int C3DGenerator::Erzeuge3DFlaechen()
         return m_ergebnis;
     }
 
-    m_haus.m_aPlane.RemoveAll();
-    m_haus.m_aWand.RemoveAll();
-    m_haus.m_aFenster.RemoveAll();
-    m_haus.m_aFlachdach.RemoveAll();
-    m_haus.m_aBoden.RemoveAll();
-    m_haus.m_aDecke.RemoveAll();
-    m_haus.m_aSteildach.RemoveAll();
-    m_haus.m_aGaube.RemoveAll();
+    // The surfaces of before are kept aside until the new ones are known to
+    // be what a project document holds; the house starts empty of them.
+    Flaechenbestand vorher;
+    Tausche(m_haus, vorher);
 
     for (CDach& dach : m_haus.m_aDach)
         ErzeugeFlaechen(dach, m_haus, m_haus.m_aPlane);
@@ -116,8 +139,20 @@ int C3DGenerator::Erzeuge3DFlaechen()
         ErzeugeDrempel();
     }
     m_zone = nullptr;
-
     m_haus.BerechneNettoflaechen();
+
+    // Heights summed over a hundred storeys, an outline times the drawing
+    // scale or the area of a vast outline can leave the lengths and areas
+    // each value of a house is held to; saved, such a house would not open
+    // again, so the surfaces of before stay.
+    try {
+        PruefeBauteilgrenzen(m_haus);
+    } catch (const DokumentBeschaedigt&) {
+        Tausche(m_haus, vorher);
+        m_notifier.Nachricht(MeldungZuGross, Notifier::Art::Fehler);
+        m_ergebnis = 0;
+        return m_ergebnis;
+    }
     m_haus.ListeNeuAufbauen = 1;
     m_ergebnis = 1;
     return m_ergebnis;

@@ -6,7 +6,7 @@
 // areas follow from the drawing.
 //
 // A rebuild is destructive: all planes, walls, windows, flat roofs, floors,
-// ceilings, pitched roofs and dormers go first, with their build-ups and
+// ceilings, pitched roofs and dormers go, with their build-ups and
 // measures. The new records are copies of the house's default records.
 // Windows and dormers are not recreated; zones, default records, heating and
 // demand records stay.
@@ -44,6 +44,9 @@ public:
     static constexpr const char* MeldungZuVieleZonen = "Es sind höchstens 20 Zonen möglich.";
     static constexpr const char* MeldungZuVieleStockwerke = "Eine Zone darf höchstens 100 Vollgeschosse haben.";
     static constexpr const char* MeldungZuVieleDaecher = "Es sind höchstens 100 Dächer möglich.";
+    static constexpr const char* MeldungZuGross =
+        "Das Gebäude ist zu groß: Mit diesen Flächen ließe sich das Projekt nicht wieder öffnen. "
+        "Bitte prüfen Sie Grundriss und Höhen.";
 
     // The house is not owned; the notifier tells the user why a rebuild was
     // refused.
@@ -57,7 +60,10 @@ public:
     // changes nothing when an outline has more than MaxGrundrissPunkte points,
     // more than MaxZonen zones would be built, a zone has more than
     // grenzen::MaxStockwerke storeys or the house more than
-    // grenzen::MaxDaecher roofs; the notifier says which.
+    // grenzen::MaxDaecher roofs; the notifier says which. Returns 0 with
+    // MeldungZuGross and keeps the planes and records of before as well when
+    // a surface built would break a limit of the project document
+    // (PruefeBauteilgrenzen).
     int Erzeuge3DFlaechen();
 
     // Area of the horizontal section through the zone at height h, in the

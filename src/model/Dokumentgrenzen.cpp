@@ -83,6 +83,24 @@ private:
     }
 };
 
+void PruefeBauteile(Pruefung& p, const Haus& h)
+{
+    const char* bauteil = "eines Bauteils";
+    p.OpakeBauteile(h.m_aWand, bauteil);
+    p.OpakeBauteile(h.m_aBoden, bauteil);
+    p.OpakeBauteile(h.m_aDecke, bauteil);
+    p.OpakeBauteile(h.m_aFlachdach, bauteil);
+    p.OpakeBauteile(h.m_aSteildach, bauteil);
+    for (const DFenster& f : h.m_aFenster)
+        p.Fenster(f, bauteil);
+}
+
+void PruefeEbenen(Pruefung& p, const Haus& h)
+{
+    for (const Plane& e : h.m_aPlane)
+        p.Ebene(e, "einer Fläche");
+}
+
 void PruefeWerte(const Haus& h)
 {
     Pruefung p;
@@ -119,14 +137,7 @@ void PruefeWerte(const Haus& h)
         p.Punkte(z.m_a2DGrundrissPunkte, zone);
     }
 
-    const char* bauteil = "eines Bauteils";
-    p.OpakeBauteile(h.m_aWand, bauteil);
-    p.OpakeBauteile(h.m_aBoden, bauteil);
-    p.OpakeBauteile(h.m_aDecke, bauteil);
-    p.OpakeBauteile(h.m_aFlachdach, bauteil);
-    p.OpakeBauteile(h.m_aSteildach, bauteil);
-    for (const DFenster& f : h.m_aFenster)
-        p.Fenster(f, bauteil);
+    PruefeBauteile(p, h);
     const char* vorgabe = "eines Vorgabebauteils";
     p.OpakesBauteil(h.m_defaultWand, vorgabe);
     p.OpakesBauteil(h.m_defaultBoden, vorgabe);
@@ -135,8 +146,7 @@ void PruefeWerte(const Haus& h)
     p.OpakesBauteil(h.m_defaultSteildach, vorgabe);
     p.Fenster(h.m_defaultFenster, vorgabe);
 
-    for (const Plane& e : h.m_aPlane)
-        p.Ebene(e, "einer Fläche");
+    PruefeEbenen(p, h);
 
     const char* gaube = "einer Gaube";
     for (const Gaube& g : h.m_aGaube) {
@@ -195,6 +205,13 @@ void MeldeNichtEndlicheZahlen(const std::vector<std::string>& namen, Notifier& n
     for (std::size_t i = 0; i < namen.size(); ++i)
         text += (i > 0 ? ", „" : "„") + namen[i] + "“";
     notifier.Nachricht(text + ".", Notifier::Art::Warnung);
+}
+
+void PruefeBauteilgrenzen(const Haus& haus)
+{
+    Pruefung p;
+    PruefeBauteile(p, haus);
+    PruefeEbenen(p, haus);
 }
 
 void PruefeDokumentgrenzen(Haus& haus, Notifier& notifier)

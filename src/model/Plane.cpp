@@ -1,6 +1,7 @@
 #include "model/Plane.h"
 
 #include "model/GeometrieToleranzen.h"
+#include "model/Grenzwerte.h"
 #include "platform/BinaryArchive.h"
 
 #include <algorithm>
@@ -157,11 +158,24 @@ int Plane::Neigungsklasse() const
     return klasse[sektor];
 }
 
+// Every area a document holds has a rectangle within the lengths it holds.
+static_assert(grenzen::MaxFlaeche <= grenzen::MaxLaenge * grenzen::MaxLaenge);
+
 void Plane::SetzeRechteck(double w)
 {
-    lo = Punkt3D(0, 0, 1);
-    ro = Punkt3D(w, 0, 1);
-    ru = Punkt3D(w, 0, 0);
+    // A metre deep and w long. A strip longer than a document's corners may
+    // be would make the saved project one that no longer opens, so an area
+    // beyond that length takes the longest side allowed and the depth it
+    // needs.
+    double laenge = w;
+    double tiefe = 1;
+    if (std::fabs(w) > grenzen::MaxLaenge) {
+        laenge = std::copysign(grenzen::MaxLaenge, w);
+        tiefe = std::fabs(w) / grenzen::MaxLaenge;
+    }
+    lo = Punkt3D(0, 0, tiefe);
+    ro = Punkt3D(laenge, 0, tiefe);
+    ru = Punkt3D(laenge, 0, 0);
     lu = Punkt3D(0, 0, 0);
 }
 

@@ -78,7 +78,9 @@ public:
 
     // The horizontal rectangle lo (0,0,1), ro (w,0,1), ru (w,0,0), lu (0,0,0)
     // of area w, for components with an area but no drawn geometry; the IDs
-    // stay.
+    // stay. An area beyond grenzen::MaxLaenge gets that length and a depth
+    // of |w| / MaxLaenge instead, so that its corners stay within what a
+    // project document holds.
     void SetzeRechteck(double w);
     // A copy scaled about the mean of the corners so that its area is f times
     // as large.

@@ -4,6 +4,7 @@
 #include "geometry/C3DGenerator.h"
 #include "geometry/DachTestHilfen.h"
 #include "model/Arbeitszaehler.h"
+#include "model/Dokumentgrenzen.h"
 #include "model/Haus.h"
 #include "model/Klimadaten.h"
 #include "model/Zahlentext.h"
@@ -500,6 +501,91 @@ TEST(C3DGenerator, OutlinePointsAndZonesAreLimited)
     EXPECT_EQ(hochhaus.Erzeuge(), 1);
     EXPECT_EQ(hochhaus.haus.m_aWand.size(), 400u);
     EXPECT_EQ(hochhaus.haus.m_aWand[399].m_plane.ID, PlaneIDAus(0, flaechenart::Geschosswand, 0, 99, 0));
+}
+
+// Each value of these houses lies within what a project document may hold,
+// but surfaces built from them would not: heights summed over the storeys,
+// an outline times the drawing scale, the area of a vast outline, a roof
+// lifted onto a tall zone. Saved, such a house would not open again, so the
+// generator keeps the surfaces of before and says why. Just below the limit
+// it builds.
+TEST(C3DGenerator, SurfacesBeyondTheDocumentLimitsAreNotBuilt)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(Haus&)> setze;
+        int ergebnis;
+    };
+    const std::vector<Fall> faelle{
+        // Walls up to 2.5 + 100 · 2000 = 200 002.5 m.
+        {"100 storeys of 2 km",
+         [](Haus& h) {
+             h.m_aZone[0].Stockwerkszahl = 100;
+             h.m_aZone[0].Stockwerkshoehe = 2000;
+         },
+         0},
+        // A floor of 198 000² = 3.92e10 m², beyond 1e10 m².
+        {"an outline of 198 km by 198 km",
+         [](Haus& h) { h.m_aZone[0].m_a2DGrundrissPunkte = Rechteck(-99000, -99000, 99000, 99000); }, 0},
+        // 150 drawing units at 1000 m each.
+        {"an outline 150 units long at 1 km per unit",
+         [](Haus& h) {
+             h.RealAreaWidth = h.RealAreaHeight = 20000;
+             h.m_aZone[0].m_a2DGrundrissPunkte = Rechteck(0, 0, 150, 8);
+         },
+         0},
+        // Eaves at 100 · 999 = 99 900 m, the ridge 200 m above them.
+        {"a gable roof whose ridge is 100.1 km up",
+         [](Haus& h) {
+             h.Steildach = 1;
+             h.m_aZone[0].Kellerhoehe = 0;
+             h.m_aZone[0].Stockwerkszahl = 100;
+             h.m_aZone[0].Stockwerkshoehe = 999;
+             h.m_aDach.Add(BaueDach({.L = 10, .W = 8, .hoehe = 200, .geschossHoehe = 200}));
+         },
+         0},
+        // Walls up to 2.5 + 100 · 999 = 99 902.5 m.
+        {"100 storeys of 999 m",
+         [](Haus& h) {
+             h.m_aZone[0].Stockwerkszahl = 100;
+             h.m_aZone[0].Stockwerkshoehe = 999;
+         },
+         1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Plan p;
+        ASSERT_EQ(p.Erzeuge(), 1);
+        const Plane ersteWand = p.haus.m_aWand[0].m_plane;
+        p.haus.m_aFenster.Add(DFenster());
+        f.setze(p.haus);
+        // A house the loaders open.
+        Haus geprueft(p.haus);
+        geprueft.m_aZone = p.haus.m_aZone;
+        geprueft.m_aDach = p.haus.m_aDach;
+        MerkNotifier lader;
+        EXPECT_NO_THROW(PruefeDokumentgrenzen(geprueft, lader));
+        EXPECT_TRUE(lader.texte.empty());
+
+        EXPECT_EQ(p.Erzeuge(), f.ergebnis);
+        EXPECT_NO_THROW(PruefeBauteilgrenzen(p.haus));
+        if (f.ergebnis == 1) {
+            EXPECT_TRUE(p.notifier.texte.empty());
+            EXPECT_TRUE(p.haus.m_aFenster.empty());
+            continue;
+        }
+        EXPECT_EQ(p.notifier.texte, (std::vector<std::string>{C3DGenerator::MeldungZuGross}));
+        EXPECT_EQ(p.haus.m_aFenster.size(), 1u);
+        EXPECT_EQ(p.haus.m_aWand.size(), 4u);
+        if (!p.haus.m_aWand.empty()) {
+            EXPECT_EQ(p.haus.m_aWand[0].m_plane.ID, ersteWand.ID);
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(p.haus.m_aWand[0].m_plane.Ecke(k), ersteWand.Ecke(k)) << k;
+        }
+        EXPECT_EQ(p.haus.m_aPlane.size(), 8u);
+        EXPECT_EQ(p.haus.m_aBoden.size(), 1u);
+        EXPECT_EQ(p.haus.m_aFlachdach.size(), 1u);
+    }
 }
 
 // The work of the generator and of the net areas grows with the house and

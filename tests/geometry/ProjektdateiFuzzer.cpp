@@ -1,10 +1,11 @@
 // libFuzzer target of both project readers: every input is read as an older
 // binary document and as an XML project document, and every house that opens
 // goes through the surface generator, the heat balance and the demand of each
-// state and a save (PruefeProjektdatei). Reading may succeed or fail with the
-// reader's own error; anything else (another exception, a house beyond the
-// loaders' limits, an input that takes too long, a crash, a sanitizer report)
-// is a finding.
+// state and a save that is opened again (PruefeProjektdatei). Reading may
+// succeed or fail with the reader's own error; anything else (another
+// exception, a house beyond the loaders' limits, a save that does not open
+// again as it was written, an input that takes too long, a crash, a sanitizer
+// report) is a finding.
 #include "geometry/ProjektdateiPruefung.h"
 #include "model/Klimadaten.h"
 #include "model/Modellklassen.h"

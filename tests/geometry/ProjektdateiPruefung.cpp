@@ -12,6 +12,7 @@
 
 #include <exception>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace zeva::test {
@@ -31,6 +32,12 @@ void Schreibe(const std::filesystem::path& pfad, std::span<const std::uint8_t> d
     out.write(reinterpret_cast<const char*>(daten.data()), static_cast<std::streamsize>(daten.size()));
 }
 
+std::string Lies(const std::filesystem::path& pfad)
+{
+    std::ifstream in(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // What the program does with a project that opened.
 void NachDemOeffnen(Haus& haus, DOptionen& optionen, const std::filesystem::path& arbeitsdatei,
                     const std::string& form, Pruefergebnis& ergebnis)
@@ -46,10 +53,16 @@ void NachDemOeffnen(Haus& haus, DOptionen& optionen, const std::filesystem::path
             zustand.Waermebilanz(still);
             haus.BerechneBedarf(n, still);
         }
-        // What the program saved it must open again.
+        // What the program saved it must open again, as it was saved: the
+        // reopened project saved once more gives the same bytes.
         SpeichereProjekt(arbeitsdatei, haus, optionen);
-        DOptionen wieder;
-        LadeProjekt(arbeitsdatei, wieder, still);
+        DOptionen wiederOptionen;
+        std::unique_ptr<Haus> wieder = LadeProjekt(arbeitsdatei, wiederOptionen, still);
+        std::filesystem::path nochmal = arbeitsdatei;
+        nochmal += ".nochmal";
+        SpeichereProjekt(nochmal, *wieder, wiederOptionen);
+        if (Lies(nochmal) != Lies(arbeitsdatei))
+            ergebnis.funde.push_back(form + ": gespeichert, wieder geöffnet und nochmals gespeichert gibt eine andere Datei");
     } catch (const std::exception& e) {
         ergebnis.funde.push_back(form + ": Ausnahme nach dem Öffnen: " + e.what());
     }

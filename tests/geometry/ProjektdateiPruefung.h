@@ -4,7 +4,8 @@
 // older binary document and as an XML project document, and on every house
 // that opens the program does what it does with a project (the surface
 // generator, the heat balance of every building state, the demand of every
-// state, a save to memory).
+// state, a save, which must open again and, saved once more, give the same
+// bytes).
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -27,7 +28,8 @@ struct Pruefergebnis {
     int abgelehnt = 0; // readers that raised their own error
     // What went wrong; empty when nothing did. A reader's own error is not a
     // fault, anything else (another exception, a house that breaks a limit
-    // of the loaders, too much time) is.
+    // of the loaders, a save that does not open again as it was written, too
+    // much time) is.
     std::vector<std::string> funde;
     std::chrono::nanoseconds dauer{}; // processor time
 };

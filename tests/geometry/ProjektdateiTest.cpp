@@ -305,6 +305,56 @@ TEST_F(ProjektdateiTest, BefuelltesProjektUeberstehtSpeichernUndOeffnen)
     EXPECT_EQ(h->m_aGaube[0].Traeger1ID, 9000101);
 }
 
+// A house within every limit of the loaders whose floor, flat roof or roof
+// faces have areas beyond the longest length a document holds: a zone of
+// 600 m by 400 m (240 000 m²) under a flat roof, or under a gable roof 3 m
+// high placed on it, whose ridge runs across the 600 m side, so that each
+// face is 600 m long and √(200² + 3²) m deep. After the surface generator
+// and a save it opens again with those areas.
+TEST_F(ProjektdateiTest, GrosseFlaechenOeffnenNachGeneratorUndSpeichernWieder)
+{
+    const double dachflaeche = 600 * std::sqrt(200.0 * 200.0 + 3.0 * 3.0);
+    struct Fall {
+        const char* name;
+        int steildach;
+        std::vector<double> boeden;
+        std::vector<double> flachdaecher;
+        std::vector<double> steildaecher;
+    };
+    const std::vector<Fall> faelle{
+        {"Flachdach", 0, {240000}, {240000}, {}},
+        {"Satteldach", 1, {240000}, {}, {dachflaeche, dachflaeche}},
+    };
+    const auto vergleiche = [](const auto& records, const std::vector<double>& soll, const char* was) {
+        ASSERT_EQ(records.size(), soll.size()) << was;
+        for (std::size_t i = 0; i < soll.size(); ++i)
+            EXPECT_NEAR(records[i].Flaeche, soll[i], soll[i] * 1e-12) << was << " " << i;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Haus haus;
+        haus.Steildach = f.steildach;
+        haus.m_aZone[0].m_a2DGrundrissPunkte = test::RechteckWieGespeichert(0, 0, 600, 400);
+        if (f.steildach == 1)
+            haus.m_aDach.Add(test::BaueDach({.L = 600, .W = 400, .hoehe = 3, .geschossHoehe = 3}));
+        StillerNotifier still;
+        ASSERT_EQ(C3DGenerator(haus, still).Erzeuge3DFlaechen(), 1);
+        DOptionen optionen;
+        SpeichereProjekt(Pfad("gross.vza"), haus, optionen);
+
+        std::unique_ptr<Haus> wieder;
+        try {
+            wieder = LadeProjekt(Pfad("gross.vza"), optionen, still);
+        } catch (const CXmlArchiveException& e) {
+            ADD_FAILURE() << e.GetErrorMessage();
+            continue;
+        }
+        vergleiche(wieder->m_aBoden, f.boeden, "Boden");
+        vergleiche(wieder->m_aFlachdach, f.flachdaecher, "Flachdach");
+        vergleiche(wieder->m_aSteildach, f.steildaecher, "Steildach");
+    }
+}
+
 // The document a project is saved as, written as the objects write
 // themselves, has the very bytes libxml2 writes for the tree it reads from
 // that document: for every project of the test data that opens, and for

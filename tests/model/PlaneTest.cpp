@@ -1,5 +1,6 @@
 #include "model/CXmlObjektArray.h"
 #include "model/DatensatzTestHilfen.h"
+#include "model/Dokumentgrenzen.h"
 #include "model/Plane.h"
 #include "model/PlaneID.h"
 #include "model/PunktTestHilfen.h"
@@ -67,6 +68,41 @@ TEST(Plane, Flaeche)
     EXPECT_EQ(r.ru, Punkt3D(7.25, 0, 0));
     EXPECT_EQ(r.lu, Punkt3D(0, 0, 0));
     EXPECT_EQ(r.ID, 4711);
+}
+
+// The rectangle that stands for a component's area keeps its corners within
+// the length a project document may hold, for every area it may hold: a
+// metre deep up to that length (as every file of a normal house has it),
+// beyond it that length and as deep as the area needs.
+TEST(Plane, RechteckEinerFlaecheBleibtInDenLaengenDesDokuments)
+{
+    struct Case {
+        double flaeche;
+        double laenge; // x of ro and ru
+        double tiefe;  // z of lo and ro
+    };
+    const Case cases[] = {
+        {12.5, 12.5, 1},
+        {1e5, 1e5, 1},
+        {443250, 1e5, 4.4325},
+        {grenzen::MaxFlaeche, 1e5, 1e5},
+        {-2e5, -1e5, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flaeche);
+        Plane r;
+        r.ID = 4711;
+        r.SetzeRechteck(c.flaeche);
+        ErwartePunkt(r.lo, {0, 0, c.tiefe}, "lo", 1e-9);
+        ErwartePunkt(r.ro, {c.laenge, 0, c.tiefe}, "ro", 1e-9);
+        ErwartePunkt(r.ru, {c.laenge, 0, 0}, "ru", 1e-9);
+        ErwartePunkt(r.lu, {0, 0, 0}, "lu", 1e-9);
+        EXPECT_NEAR(r.Flaeche(), std::fabs(c.flaeche), std::fabs(c.flaeche) * 1e-15);
+        for (int k = 0; k < 4; ++k)
+            for (double x : {r.Ecke(k).x, r.Ecke(k).y, r.Ecke(k).z})
+                EXPECT_LE(std::fabs(x), grenzen::MaxLaenge) << k;
+        EXPECT_EQ(r.ID, 4711);
+    }
 }
 
 TEST(Plane, WaagerechteEbeneInJederEckenfolge)

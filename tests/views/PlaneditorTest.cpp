@@ -9,6 +9,7 @@
 #include "model/Haus.h"
 #include "model/PunktTestHilfen.h"
 #include "platform/GLAnsicht.h"
+#include "platform/SkriptMeldungen.h"
 #include "shell/CAnsichtDlg.h"
 #include "shell/Schrittfolge.h"
 #include "shell/Befehle.h"
@@ -432,20 +433,45 @@ TEST_F(Planeditor, TheStepInto3DComputesAreaVolumeAndSurfaces)
 
 TEST_F(Planeditor, TheStepInto3DStopsWhenTheGeneratorRefuses)
 {
-    Punkt2DArray viele;
-    for (int i = 0; i < 101; ++i)
-        viele.Add(Punkt2D(10 + 8 * std::cos(i * 0.0622), 10 + 8 * std::sin(i * 0.0622)));
-    Haus().m_aZone[0].m_a2DGrundrissPunkte = viele;
-    Haus().m_aZone[0].Geschlossen = 1;
-    Haus().m_aZone.SetSize(2);
-    Haus().Zonen = 2;
-    Haus().Phase = 14;
-    // Without a roof the user goes on all the same.
-    meldungen.Antworte(QMessageBox::Yes);
-    assistent->Knopf(CEingabeAssistentDlg::IDC_WEITER)->click();
-    EXPECT_EQ(meldungen.Texte(), (QStringList{QString::fromUtf8(CEingabeAssistentDlg::FrageKeinDach),
-                                              QString::fromUtf8(C3DGenerator::MeldungZuVielePunkte)}));
-    EXPECT_EQ(Haus().Phase, 14);
+    struct Fall {
+        const char* name;
+        std::function<void(zeva::Haus&)> setze;
+        const char* meldung;
+    };
+    const std::vector<Fall> faelle{
+        {"an outline of 101 points",
+         [](zeva::Haus& h) {
+             Punkt2DArray viele;
+             for (int i = 0; i < 101; ++i)
+                 viele.Add(Punkt2D(10 + 8 * std::cos(i * 0.0622), 10 + 8 * std::sin(i * 0.0622)));
+             h.m_aZone[0].m_a2DGrundrissPunkte = viele;
+         },
+         C3DGenerator::MeldungZuVielePunkte},
+        // Each value one a project may hold, the walls 200 km high.
+        {"100 storeys of 2 km",
+         [](zeva::Haus& h) {
+             h.m_aZone[0].m_a2DGrundrissPunkte = {{2, 2}, {2, 10}, {12, 10}, {12, 2}};
+             h.m_aZone[0].Stockwerkszahl = 100;
+             h.m_aZone[0].Stockwerkshoehe = 2000;
+         },
+         C3DGenerator::MeldungZuGross},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        // Without a roof the user goes on all the same.
+        SkriptMeldungen antworten{QMessageBox::Yes};
+        Haus().m_aWand.RemoveAll();
+        f.setze(Haus());
+        Haus().m_aZone[0].Geschlossen = 1;
+        Haus().m_aZone.SetSize(2);
+        Haus().Zonen = 2;
+        Haus().Phase = 14;
+        assistent->Knopf(CEingabeAssistentDlg::IDC_WEITER)->click();
+        EXPECT_EQ(antworten.Texte(), (QStringList{QString::fromUtf8(CEingabeAssistentDlg::FrageKeinDach),
+                                                   QString::fromUtf8(f.meldung)}));
+        EXPECT_EQ(Haus().Phase, 14);
+        EXPECT_TRUE(Haus().m_aWand.empty());
+    }
 }
 
 TEST_F(Planeditor, ThePaneOfTheSteps)

@@ -1,0 +1,39 @@
+#pragma once
+// The limits a project document holds a house to (see Dokumentgrenzen.h),
+// apart from their checks, so that the records that must keep within them
+// can see them without the house.
+#include <cstddef>
+#include <cstdint>
+
+namespace zeva {
+
+namespace grenzen {
+
+// Full storeys of a zone (and of the house): the storey is a two-digit group
+// of every wall's plane ID, so storeys 0 to 99 are all a house can have.
+inline constexpr std::int32_t MaxStockwerke = 100;
+// Renovation variants of a house: the dialog that deletes a variant takes the
+// numbers 1 to 30, and one optimiser run adds at most 25; a variant the
+// program cannot address is one it does not make.
+inline constexpr std::int32_t MaxVarianten = 30;
+// Roofs and dormers of a house. Far beyond any building drawn on the plan,
+// and low enough that the work done pairwise between roofs (junctions,
+// neighbouring faces) stays well below a second.
+inline constexpr std::size_t MaxDaecher = 100;
+inline constexpr std::size_t MaxGauben = 100;
+// Every length and coordinate (metres or drawing units), area and volume.
+inline constexpr double MaxLaenge = 1e5;    // m
+inline constexpr double MaxFlaeche = 1e10;  // m²
+inline constexpr double MaxVolumen = 1e15;  // m³
+
+inline constexpr const char* MeldungStockwerke =
+    "Die Zahl der Vollgeschosse lag außerhalb von 0 bis 100 und wurde begrenzt.";
+inline constexpr const char* MeldungVarianten =
+    "Die Zahl der Sanierungsvarianten lag außerhalb von 0 bis 30 und wurde begrenzt.";
+// Followed by the members' names, each in „“, and a full stop.
+inline constexpr const char* MeldungNichtEndlich =
+    "Diese Werte des Projekts waren keine endlichen Zahlen und haben ihre Vorgabe behalten: ";
+
+} // namespace grenzen
+
+} // namespace zeva
