@@ -51,6 +51,12 @@ using CPlaneArray = CXmlObjektArray<Plane>;
 class DOptionen;
 class VariantenAnzeige;
 
+// The net area of every opaque component record, one per record of each
+// array in array order, m² (see Haus::ErmittleNettoflaechen).
+struct Nettoflaechen {
+    std::vector<double> wand, steildach, decke, flachdach, boden;
+};
+
 // The group of a cost row, in the order the rows come.
 enum class Kostengruppe { Flachdach, Steildach, Decke, Wand, Boden, Fenster, Heizung };
 // The group's name as the user sees it ("Flachdach" ... "Heizung").
@@ -186,11 +192,18 @@ public:
     // ---- Net areas and component labels (HausNettoflaechen.cpp)
 
     // Sets the Flaeche of every wall, pitched roof, ceiling, flat roof and
-    // floor to the area of its plane minus the planes it carries (other
-    // records of its kind standing on it, windows, dormer footprints); an
-    // attic ceiling gains the ceilings of the dormers of its zone. Plane
-    // areas, unrounded; a result may be negative. Windows keep their area.
+    // floor to its net area (ErmittleNettoflaechen). Windows keep their area.
     void BerechneNettoflaechen();
+    // The net area of every wall, pitched roof, ceiling, flat roof and floor,
+    // the house left as it is: the area of its plane minus the planes it
+    // carries (other records of its kind standing on it, windows, dormer
+    // footprints); an attic ceiling gains the ceilings of the dormers of its
+    // zone. Plane areas, unrounded; a result may be negative.
+    Nettoflaechen ErmittleNettoflaechen() const;
+    // Sets the Flaeche of every opaque record from `flaechen`, which holds as
+    // many areas per array as the house holds records (a house with dormers
+    // may give them to a copy of itself, which has none).
+    void SetzeNettoflaechen(const Nettoflaechen& flaechen);
     // Sum of the stored Flaeche of all windows and opaque components, m².
     double Huellflaeche() const;
     // The share of the heated gross volume that counts as air volume: 0.76

@@ -6,6 +6,7 @@
 #include "model/PlaneID.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -63,11 +64,21 @@ double OhneGetragene(const A& records, std::size_t r, const Traegerindex& getrag
 }
 
 template <class A>
-void BerechneNetto(A& records, const Traegerindex& getragen, const CDFensterArray& fenster,
-                   const Traegerindex& fensterIndex)
+std::vector<double> NettoJeRecord(const A& records, const Traegerindex& getragen, const CDFensterArray& fenster,
+                                  const Traegerindex& fensterIndex)
 {
+    std::vector<double> flaechen(records.size());
     for (std::size_t r = 0; r < records.size(); ++r)
-        records[r].Flaeche = OhneGetragene(records, r, getragen, fenster, fensterIndex);
+        flaechen[r] = OhneGetragene(records, r, getragen, fenster, fensterIndex);
+    return flaechen;
+}
+
+template <class A>
+void SetzeFlaechen(A& records, const std::vector<double>& flaechen)
+{
+    assert(flaechen.size() == records.size());
+    for (std::size_t r = 0; r < records.size(); ++r)
+        records[r].Flaeche = flaechen[r];
 }
 
 // printf-style formatting of one int into a label piece.
@@ -104,19 +115,25 @@ struct IDTeile {
 
 void Haus::BerechneNettoflaechen()
 {
+    SetzeNettoflaechen(ErmittleNettoflaechen());
+}
+
+Nettoflaechen Haus::ErmittleNettoflaechen() const
+{
     const auto eins = [](const Plane& p, auto&& nimm) { nimm(p.Traeger1ID); };
     const Traegerindex fenster = IndexNachTraeger(m_aFenster, [](const Plane& p, auto&& nimm) { nimm(p.Traeger2ID); });
+    Nettoflaechen netto;
 
     // Walls carry walls by either carrier field (a dormer wall stands on a
     // roof face by Traeger1ID, a gable part on a wall by Traeger2ID).
-    BerechneNetto(m_aWand, IndexNachTraeger(m_aWand, [](const Plane& p, auto&& nimm) {
-                      nimm(p.Traeger1ID);
-                      if (p.Traeger2ID != p.Traeger1ID)
-                          nimm(p.Traeger2ID);
-                  }),
-                  m_aFenster, fenster);
+    const auto beide = [](const Plane& p, auto&& nimm) {
+        nimm(p.Traeger1ID);
+        if (p.Traeger2ID != p.Traeger1ID)
+            nimm(p.Traeger2ID);
+    };
+    netto.wand = NettoJeRecord(m_aWand, IndexNachTraeger(m_aWand, beide), m_aFenster, fenster);
 
-    BerechneNetto(m_aSteildach, IndexNachTraeger(m_aSteildach, eins), m_aFenster, fenster);
+    netto.steildach = NettoJeRecord(m_aSteildach, IndexNachTraeger(m_aSteildach, eins), m_aFenster, fenster);
     // A dormer takes from its face only the part of its footprint that lies
     // in the face's heated part: the face's plane among the house's planes
     // (the record holds a rectangle of its area), up to its highest corner.
@@ -133,14 +150,15 @@ void Haus::BerechneNettoflaechen()
             if (gauben.count(p.ID) != 0)
                 beheiztBis[p.ID] = std::max({p.lo.y, p.ro.y, p.ru.y, p.lu.y});
         }
-    for (DSteildach& d : m_aSteildach) {
-        const auto oben = beheiztBis.find(d.m_plane.ID);
+    for (std::size_t r = 0; r < m_aSteildach.size(); ++r) {
+        const std::int32_t id = m_aSteildach[r].m_plane.ID;
+        const auto oben = beheiztBis.find(id);
         const double bis = oben != beheiztBis.end() ? oben->second : std::numeric_limits<double>::infinity();
-        for (std::size_t i : Getragene(gauben, d.m_plane.ID))
-            d.Flaeche -= m_aGaube[i].AuflageBis(bis);
+        for (std::size_t i : Getragene(gauben, id))
+            netto.steildach[r] -= m_aGaube[i].AuflageBis(bis);
     }
 
-    BerechneNetto(m_aDecke, IndexNachTraeger(m_aDecke, eins), m_aFenster, fenster);
+    netto.decke = NettoJeRecord(m_aDecke, IndexNachTraeger(m_aDecke, eins), m_aFenster, fenster);
     // A dormer's ceiling belongs to the attic ceiling of the zone its roof
     // face stands in, and only to that one: added to every ceiling it would
     // be counted once per ceiling. Without such a ceiling it is left out.
@@ -150,10 +168,20 @@ void Haus::BerechneNettoflaechen()
             dachbodendecke[m_aDecke[i].m_plane.ZoneAusID()] = i;
     for (const Gaube& g : m_aGaube)
         if (const auto it = dachbodendecke.find(ZoneAusID(g.Traeger1ID)); it != dachbodendecke.end())
-            m_aDecke[it->second].Flaeche += g.m_Deckenflaeche.Flaeche();
+            netto.decke[it->second] += g.m_Deckenflaeche.Flaeche();
 
-    BerechneNetto(m_aFlachdach, IndexNachTraeger(m_aFlachdach, eins), m_aFenster, fenster);
-    BerechneNetto(m_aBoden, IndexNachTraeger(m_aBoden, eins), m_aFenster, fenster);
+    netto.flachdach = NettoJeRecord(m_aFlachdach, IndexNachTraeger(m_aFlachdach, eins), m_aFenster, fenster);
+    netto.boden = NettoJeRecord(m_aBoden, IndexNachTraeger(m_aBoden, eins), m_aFenster, fenster);
+    return netto;
+}
+
+void Haus::SetzeNettoflaechen(const Nettoflaechen& flaechen)
+{
+    SetzeFlaechen(m_aWand, flaechen.wand);
+    SetzeFlaechen(m_aSteildach, flaechen.steildach);
+    SetzeFlaechen(m_aDecke, flaechen.decke);
+    SetzeFlaechen(m_aFlachdach, flaechen.flachdach);
+    SetzeFlaechen(m_aBoden, flaechen.boden);
 }
 
 double Haus::Luftvolumenfaktor() const

@@ -2,6 +2,7 @@
 
 #include "model/Haus.h"
 #include "results/Flaechenseite.h"
+#include "results/Kennzahlfelder.h"
 #include "shell/Befehle.h"
 
 namespace zeva {
@@ -15,7 +16,7 @@ CFlaechenView::CFlaechenView(CMainFrame& rahmen, QWidget* parent) : CErgebnisVie
 
 void CFlaechenView::Schreibe()
 {
-    SchreibeSeite(Flaechenseite(m_rahmen.AktuellesHaus()));
+    SchreibeSeite(Flaechenseite(MitGezeigtenFlaechen(m_rahmen.AktuellesHaus())));
 }
 
 void CFlaechenView::BearbeiteLink(const QString& befehl)

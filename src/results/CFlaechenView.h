@@ -11,7 +11,8 @@ class CFlaechenView : public CErgebnisView {
 public:
     CFlaechenView(CMainFrame& rahmen, QWidget* parent);
 
-    // Writes the page from the document's house as it stands.
+    // Writes the page from the document's house as it stands, with the
+    // areas every figure shows (MitGezeigtenFlaechen).
     void Schreibe();
 
 protected:

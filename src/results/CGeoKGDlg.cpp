@@ -51,7 +51,7 @@ double CGeoKGDlg::Kompaktheit(double huellflaeche, double volumen)
 
 void CGeoKGDlg::Aktualisiere(CZEVADoc& dokument)
 {
-    ZeigeHaus(dokument.HausRef());
+    ZeigeHaus(MitGezeigtenFlaechen(dokument.HausRef()));
 }
 
 void CGeoKGDlg::ZeigeHaus(const Haus& haus)

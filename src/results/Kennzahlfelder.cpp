@@ -39,4 +39,13 @@ void BerechneSeitenleistenbestand(Haus& kopie)
     kopie.BerechneBedarf(0, still);
 }
 
+Haus MitGezeigtenFlaechen(const Haus& haus)
+{
+    Haus kopie(haus);
+    // Worked out on the house itself: a copy has no dormers to take off.
+    if (haus.Phase < Schrittfolge::Heizung)
+        kopie.SetzeNettoflaechen(haus.ErmittleNettoflaechen());
+    return kopie;
+}
+
 } // namespace zeva

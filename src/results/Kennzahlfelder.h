@@ -1,5 +1,6 @@
 #pragma once
-// The column of value fields the figure pages of the side bars are made of.
+// The column of value fields the figure pages of the side bars are made of,
+// and the house their figures are worked out on.
 #include <QString>
 
 class QVBoxLayout;
@@ -23,5 +24,14 @@ void PasseKennzahlfelderAn(QWidget* seite, std::initializer_list<CWertButton*> f
 // figures of another method, of the file as read, or of a balance that a
 // page ran for its own purpose.
 void BerechneSeitenleistenbestand(Haus& kopie);
+
+// The house every figure of its areas is taken from (the left bar, the
+// areas page): a copy of the document's house, before the heating step with
+// the net areas that step will set. Until then the wall and roof-face tables
+// keep a carrier's area with its windows in it, as they show it and take it
+// back; a window entered in the 3D view would count once in the window and
+// once more in its carrier. From that step on the stored areas are the ones
+// every balance takes, as the step set them or as the file holds them.
+Haus MitGezeigtenFlaechen(const Haus& haus);
 
 } // namespace zeva

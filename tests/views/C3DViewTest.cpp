@@ -9,8 +9,10 @@
 #include "geometry/DachTestHilfen.h"
 #include "geometry/Gaubeneingabe.h"
 #include "geometry/Plangeometrie.h"
+#include "input/InstalliereBauteiltabellen.h"
 #include "model/Haus.h"
 #include "model/PlaneID.h"
+#include "results/CErgebnisView.h"
 #include "results/CGeoKGDlg.h"
 #include "results/CJpegBild.h"
 #include "ui/CWertButton.h"
@@ -18,6 +20,7 @@
 #include "shell/Befehle.h"
 #include "shell/Vorschaufabrik.h"
 #include "ui/MeldungsNotifier.h"
+#include "ui/SteuerelementId.h"
 #include "views/Ansicht3DRegeln.h"
 #include "views/C2DView.h"
 #include "views/C3DView.h"
@@ -27,6 +30,7 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -36,6 +40,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 
 namespace zeva {
@@ -896,6 +901,178 @@ TEST_F(Gaubenbefehle, BuildingADormerShowsTheEnvelopeOfTheStepsAfter)
     ASSERT_EQ(H().Phase, 17);
     EXPECT_NEAR(H().Huellflaeche(), imDreiD, 1e-9);
     EXPECT_EQ(geo->Feld(1010)->Wert(), gezeigt);
+}
+
+// ----- windows entered in the 3D view ---------------------------------------------------------
+
+// The program's own component tables in place of the fixture's stand-ins:
+// a right click on a wall or a roof face opens its table, and its window
+// table takes the window.
+class FensterImDreiD : public Gaubenbefehle {
+protected:
+    void SetUp() override
+    {
+        Gaubenbefehle::SetUp();
+        if (HasFatalFailure())
+            return;
+        InstalliereBauteiltabellen(*rahmen);
+        // The default window of the guided input, which a new window row
+        // takes its glazing from.
+        H().m_defaultFenster.kWertGlas = 2.8;
+    }
+    // One window of `flaeche` m² in row 1 of the table the surface at
+    // `punkt` opens.
+    void FensterIn(WaehlePopup& popup, const Punkt3D& punkt, const QString& flaeche)
+    {
+        const auto klicke = [](QDialog* d, int id) {
+            if (auto* knopf = FindeId<QAbstractButton>(d, id))
+                knopf->click();
+        };
+        bool eingetragen = false;
+        test::BeiModalemDialog([&](QDialog* tabelle) {
+            test::BeiModalemDialog([&](QDialog* fenster) {
+                if (auto* feld = FindeId<QLineEdit>(fenster, 1082)) {
+                    feld->setFocus(Qt::MouseFocusReason);
+                    feld->selectAll();
+                    QTest::keyClicks(feld, flaeche);
+                    eingetragen = true;
+                }
+                klicke(fenster, 1);
+            });
+            klicke(tabelle, 1121);
+            klicke(tabelle, 1);
+        });
+        Befehl(popup, BefehlFlaecheEditieren, punkt);
+        ASSERT_TRUE(eingetragen);
+    }
+    // A window of 2 m² in the front storey wall and one of 1,5 m² in the
+    // front roof face, left of where the dormers go.
+    void ZweiFenster(WaehlePopup& popup)
+    {
+        ansicht->SetzeDrehung(0, 0);
+        const Plane* wand =
+            Finde([](const Plane& p) { return Art(p) == flaechenart::Geschosswand && p.lo.z == 8 && p.ro.z == 8; });
+        ASSERT_NE(wand, nullptr);
+        const Punkt3D wandmitte = Mitte(*wand);
+        const std::size_t vorher = H().m_aFenster.size();
+        FensterIn(popup, wandmitte, QStringLiteral("2"));
+        FensterIn(popup, AufVorderseite(), QStringLiteral("1,5"));
+        ASSERT_EQ(H().m_aFenster.size(), vorher + 2) << meldungen.Texte().join("|").toStdString();
+        EXPECT_EQ(H().Phase, 15);
+    }
+    std::string LinkeLeiste() const
+    {
+        auto* geo = dynamic_cast<CGeoKGDlg*>(rahmen->GeoKGSeite());
+        return geo ? geo->Feld(1010)->Wert().toStdString() : "?";
+    }
+    // The envelope row of the areas page as the frame writes it now, in
+    // whole m² as the left bar shows it.
+    std::string Flaechenseite() const
+    {
+        rahmen->Flaechenansicht(0);
+        auto* seite = dynamic_cast<CErgebnisView*>(rahmen->AktiveAnsicht());
+        std::string wert = "?";
+        const std::regex muster("Hüllfläche des beheizten Gebäudevolumens:</td><td class=\"dataValue\">([^,<]*),");
+        std::smatch treffer;
+        if (seite && std::regex_search(seite->Seite(), treffer, muster))
+            wert = treffer[1];
+        rahmen->Flaechenansicht(ANSICHT_SCHLIESSEN);
+        return wert;
+    }
+    // The left bar and the areas page show the envelope `huelle` in the step
+    // the house stands in.
+    void ZeigenHuelle(const std::string& huelle) const
+    {
+        EXPECT_EQ(LinkeLeiste(), huelle) << "left bar, step " << H().Phase;
+        EXPECT_EQ(Flaechenseite(), huelle) << "areas page, step " << H().Phase;
+    }
+    // From step 15 on to the end of the input: the heating step stores the
+    // envelope `netto`, and every step shows it as `huelle`.
+    void BisZumEnde(double netto, const std::string& huelle)
+    {
+        ASSERT_EQ(H().Phase, 15);
+        rahmen->NaechsterSchritt();
+        ASSERT_EQ(H().Phase, 17);
+        EXPECT_NEAR(H().Huellflaeche(), netto, 1e-9) << "the heating step takes the windows off";
+        for (int schritt = 17; schritt <= 19; ++schritt) {
+            ASSERT_EQ(H().Phase, schritt);
+            ZeigenHuelle(huelle);
+            if (schritt < 19)
+                rahmen->NaechsterSchritt();
+        }
+    }
+};
+
+// A window takes its area from the wall or roof face it sits in, so the
+// envelope stays what it was. The tables keep their carrier's area until the
+// heating step; the left bar and the areas page show the envelope of the
+// steps after in the 3D step already, and the same in every step on.
+TEST_F(FensterImDreiD, WindowsEnteredInTheThreeDViewLeaveTheEnvelopeOfEveryStep)
+{
+    WaehlePopup popup;
+    rahmen->ZeigeSchritt();
+    // 10 m × 8 m, one storey of 2,5 m, the ridge along the 10 m sides 3 m
+    // up, the attic ceiling 1,5 m up: walls 36 × 2,5 = 90, floor 80, attic
+    // ceiling 10 × 4 = 40, two roof faces of 10 m × 2,5 m up to the ceiling
+    // (2 m across, 1,5 m up) = 50, two gables of (8 + 4) / 2 × 1,5 = 9 each.
+    const double huelle = 90 + 80 + 40 + 50 + 2 * 9;
+    ASSERT_NEAR(H().Huellflaeche(), huelle, 1e-9);
+    ZeigenHuelle("278");
+
+    ZweiFenster(popup);
+    // The wall and the roof face keep their areas with the windows in them.
+    ASSERT_NEAR(H().Huellflaeche(), huelle + 2 + 1.5, 1e-9);
+
+    // A dormer begun (step 16) and declined (back to 15).
+    Befehl(popup, BefehlGaubePlazieren, AufVorderseite());
+    ASSERT_EQ(H().Phase, 16);
+    ZeigenHuelle("278");
+    ZeigePlan();
+    meldungen.Antworte(QMessageBox::No);
+    Rechtsklick2D();
+    ASSERT_EQ(H().Phase, 15);
+    ASSERT_TRUE(H().m_aGaube.empty());
+    ZeigenHuelle("278");
+    rahmen->grab().save(test::Ausgabedatei(QStringLiteral("zeva_3d_fenster_rahmen.png")));
+    rahmen->GeoKGSeite()->grab().save(test::Ausgabedatei(QStringLiteral("zeva_3d_fenster_linke_leiste.png")));
+    ansicht->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ansicht));
+    Bild().save(test::Ausgabedatei(QStringLiteral("zeva_3d_fenster_ansicht.png")));
+    // What the component tables keep is untouched.
+    EXPECT_NEAR(H().Huellflaeche(), huelle + 3.5, 1e-9);
+
+    BisZumEnde(huelle, "278");
+}
+
+// Windows entered beside a dormer: while the dormer is edited (step 16) the
+// left bar and the areas page show the envelope with the dormer's parts and
+// without the windows counted twice, as at the steps after.
+TEST_F(FensterImDreiD, WindowsBesideADormerLeaveTheEnvelopeOfEveryStep)
+{
+    WaehlePopup popup;
+    GaubeAufVorderseite(popup);
+    ASSERT_EQ(H().m_aGaube.size(), 1u);
+    ASSERT_EQ(H().Phase, 15);
+    const double mitGaube = H().Huellflaeche();
+    const std::string huelle = LinkeLeiste();
+    ASSERT_EQ(huelle, std::to_string(static_cast<int>(std::floor(mitGaube))));
+
+    ZweiFenster(popup);
+    // The tables keep their carriers' areas with the windows in them (the
+    // roof face's with the dormer's footprint too).
+    ASSERT_GT(H().Huellflaeche(), mitGaube + 2 + 1.5 - 1e-9);
+
+    Befehl(popup, BefehlGaubeBearbeiten, Mitte(FindePlane(H(), 12000000)));
+    ASSERT_EQ(H().Phase, 16);
+    ASSERT_EQ(H().m_aGaube.size(), 1u);
+    ZeigenHuelle(huelle);
+    ZeigePlan();
+    meldungen.Antworte(QMessageBox::Yes);
+    Rechtsklick2D();
+    ASSERT_EQ(H().Phase, 15);
+    ZeigenHuelle(huelle);
+
+    BisZumEnde(mitGaube, huelle);
 }
 
 // The dormer question comes while the plan still shows the dormer.
