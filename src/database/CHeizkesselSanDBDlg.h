@@ -1,9 +1,9 @@
 #pragma once
 // "Sanierungsdatenbank Heizkessel": the replacement boilers of the
 // renovation-measure data base that fit a variant: boilers of the fuel a new
-// boiler burns (m_nBrennstoff) whose power band holds the power the building needs (the standard
-// heat load divided by the distribution efficiency, at least the smallest
-// lower limit of the whole table). It shows the chosen boiler's losses or
+// boiler burns (m_nBrennstoff) whose power band holds the power the building
+// needs (the standard heat load divided by the distribution efficiency, at
+// least the smallest lower limit of the whole table). It shows the chosen boiler's losses or
 // its annual efficiency, its price with the installation and its life; the
 // user's own boilers ([Kategorie] 0) can be deleted.
 //

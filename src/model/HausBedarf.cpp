@@ -59,8 +59,8 @@ Grenzart WandGrenze(int code)
     case 3: return {Grenzart::Abschlag, 2};
     case 4: return {Grenzart::Abschlag, 4};
     case 5: return {Grenzart::Abschlag, 6};
-    case 6: return {Grenzart::Abschlag, 8};
-    default: return {Grenzart::Keine};
+    case 6:
+    default: return {Grenzart::Abschlag, 8};
     }
 }
 
@@ -75,8 +75,8 @@ Grenzart BodenGrenze(int code)
     case 3: return {Grenzart::Abschlag, 2};
     case 4: return {Grenzart::Abschlag, 4};
     case 5: return {Grenzart::Abschlag, 6};
-    case 6: return {Grenzart::Abschlag, 8};
-    default: return {Grenzart::Keine};
+    case 6:
+    default: return {Grenzart::Abschlag, 8};
     }
 }
 
@@ -89,8 +89,8 @@ Grenzart DeckeGrenze(int code)
     case 1: return {Grenzart::Abschlag, 2};
     case 2: return {Grenzart::Abschlag, 4};
     case 3: return {Grenzart::Abschlag, 6};
-    case 4: return {Grenzart::Abschlag, 8};
-    default: return {Grenzart::Keine};
+    case 4:
+    default: return {Grenzart::Abschlag, 8};
     }
 }
 

@@ -371,10 +371,7 @@ bool ProgSan::BewerteHeizkessel(XDBHeizungSanKandidat& k, Notifier& modell)
     const double kosten = GanzeEuro(preis);
     k.m_Kosten = kosten;
     k.m_Einsparung = m_Bedarf0 - b1;
-    const double nenner = kosten * 0.001;
-    const double p0 = o.Brennstoffpreis(h0.Brennstoff);
-    const double p1 = o.Brennstoffpreis(m_Haus.m_aHeizung[1].Brennstoff);
-    k.m_Gewinn = nenner != 0 ? (p0 * m_Bedarf0 - p1 * b1) * A / nenner : 0;
+    k.m_Gewinn = Gewinn(k.m_Einsparung, kosten, m_Haus.m_aHeizung[1].Brennstoff);
 
     bool annehmen = false;
     switch (m_nKriterium) {
@@ -549,14 +546,14 @@ bool ProgSan::HatMassnahme(const SanKombination& k) const
 double ProgSan::Gewinn(double einsparung, double kosten, int brennstoff) const
 {
     // The heating costs saved, each state's fuel at its own price:
-    // p0 · B0 − p · Bn = p0 · (B0 − Bn) + (p0 − p) · Bn. Without a new fuel
-    // the second term is 0 and the figure is the saving at the one price.
+    // p0 · B0 − p · Bn, which without a new fuel is the saving at the one
+    // price.
     const double nenner = kosten * 0.001;
     const double A = m_Haus.Energiebezugsflaeche;
     const double p0 = m_pOptionen->Brennstoffpreis(m_Haus.m_aHeizung[0].Brennstoff);
     const double p = m_pOptionen->Brennstoffpreis(brennstoff);
     const double bn = m_Bedarf0 - einsparung;
-    return nenner != 0 ? (A * p0 * einsparung + A * (p0 - p) * bn) / nenner : 0.0;
+    return nenner != 0 ? A * (p0 * m_Bedarf0 - p * bn) / nenner : 0.0;
 }
 
 DHeizung ProgSan::Kesselheizung(const XDBHeizungSanKandidat& k, const Haus& haus) const

@@ -59,7 +59,7 @@ struct SanKandidatenwerte {
     std::int32_t m_bKeineMassnahme = 0;
     double m_Kosten = 0;     // EUR
     double m_Einsparung = 0; // kWh/m²a of Brennstoffenergiebedarf
-    double m_Gewinn = 0;     // per 1000 EUR invested
+    double m_Gewinn = 0;     // EUR/a per 1000 EUR of extra costs
     double m_Reduktion = 0;  // MJ of the annual balance
     // The group's share of the monthly balance with this measure on every
     // component of the group (the fast search combines these).
@@ -315,6 +315,9 @@ private:
     void Speichere(const SanErgebnis& r);
     // True when a result would certainly not stay in a full list.
     bool FaelltHeraus(const SanErgebnis& r) const;
+    // The heating costs a result saves a year, each state's fuel at its own
+    // price (the new state burning `brennstoff`), per 1000 EUR of its costs;
+    // 0 without costs. Criterion 1 ranks by it.
     double Gewinn(double einsparung, double kosten, int brennstoff) const;
     DHeizung Kesselheizung(const XDBHeizungSanKandidat& k, const Haus& haus) const;
     void ZeigeBestenWert();
