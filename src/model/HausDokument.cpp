@@ -29,8 +29,8 @@ void Haus::NachLaden(Notifier& notifier, Lesebefunde& befunde)
                                + "). Was diese Version nicht kennt, kann beim Speichern verloren gehen.",
                            Notifier::Art::Warnung);
     Phase = dokumentversion::SchrittHeute(Version, Phase);
-    // The climate tables are not stored; a zone outside 1 to 13 leaves 0,
-    // tables that cannot be read keep the zone and are reported.
+    // The climate tables are not stored (the region is one of the list by
+    // now); tables that cannot be read keep the region and are reported.
     LeseKlimadaten(Klimazone);
     MeldeUngeleseneKlimadaten(notifier);
     // A roof whose points do not fit its form would break every geometric

@@ -148,21 +148,19 @@ std::vector<Stelle> Stellen(std::string_view pfad)
     return stellen;
 }
 
-// "einer Wand", or "der Vorgabe „Wand“" for the default record.
-std::string Genitiv(const Stelle& s)
+// "einer Wand" (or "einem Boden", by the case asked for), or "der Vorgabe
+// „Wand“" for the default record, the same in either case.
+std::string Bauteilname(const Stelle& s, const char* Bauteilwort::*fall)
 {
     const Bauteilwort* b = Bauteil(s.element);
     if (b == nullptr)
         return {};
-    return s.vorgabe ? std::string("der Vorgabe „") + b->schritt + "“" : std::string(b->genitiv);
+    return s.vorgabe ? std::string("der Vorgabe „") + b->schritt + "“" : std::string(b->*fall);
 }
 
-std::string Dativ(const Stelle& s)
+std::string Genitiv(const Stelle& s)
 {
-    const Bauteilwort* b = Bauteil(s.element);
-    if (b == nullptr)
-        return {};
-    return s.vorgabe ? std::string("der Vorgabe „") + b->schritt + "“" : std::string(b->dativ);
+    return Bauteilname(s, &Bauteilwort::genitiv);
 }
 
 // The record a member belongs to, as the message names it: "einer Wand",
@@ -179,7 +177,7 @@ std::string Zugehoerigkeit(const std::vector<Stelle>& stellen)
     if (IstMassnahme(objekt.element)) {
         std::string text = "einer Maßnahme";
         if (besitzer != nullptr && Bauteil(besitzer->element) != nullptr)
-            text += " an " + Dativ(*besitzer);
+            text += " an " + Bauteilname(*besitzer, &Bauteilwort::dativ);
         return text;
     }
     for (const auto& [element, wort] : Objektwoerter) {

@@ -309,10 +309,9 @@ std::optional<std::string> BinaryArchive::ReadObjectHeader()
 BinaryArchive::ObjectScope::ObjectScope(BinaryArchive& ar, const std::string& klasse)
     : m_ar(ar)
 {
-    if (m_ar.m_depth >= MaxObjectDepth)
+    if (m_ar.m_klassen.size() >= static_cast<std::size_t>(MaxObjectDepth))
         throw BinaryArchiveError("Die Objekte sind zu tief ineinander verschachtelt.", m_ar.m_pos);
     m_ar.m_klassen.push_back(klasse);
-    ++m_ar.m_depth;
 }
 
 void BinaryArchive::Skip(std::size_t n)

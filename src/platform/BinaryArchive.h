@@ -92,11 +92,7 @@ public:
     class ObjectScope {
     public:
         explicit ObjectScope(BinaryArchive& ar, const std::string& klasse = {});
-        ~ObjectScope()
-        {
-            --m_ar.m_depth;
-            m_ar.m_klassen.pop_back();
-        }
+        ~ObjectScope() { m_ar.m_klassen.pop_back(); }
         ObjectScope(const ObjectScope&) = delete;
         ObjectScope& operator=(const ObjectScope&) = delete;
 
@@ -128,8 +124,9 @@ private:
     // The one map of the file: index 0 is null, classes and objects share one
     // counter; the class names by index.
     std::vector<std::optional<std::string>> m_map;
-    int m_depth = 0;
-    std::vector<std::string> m_klassen; // of the objects being read, the outermost first
+    // The classes of the objects being read, the outermost first: as many
+    // as the objects are nested deep.
+    std::vector<std::string> m_klassen;
     std::vector<NichtEndlich> m_nichtEndlich;
 };
 

@@ -39,8 +39,8 @@ public:
           m_ende(dokument.documentLayout()->documentSize().height())
     {
         for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next())
-            if (b.layout() != nullptr)
-                SammleZeilen(b);
+            for (const Streifen& z : ZeilenDes(b))
+                m_zeilen.push_back(z);
         for (QTextFrame::iterator it = dokument.rootFrame()->begin(); !it.atEnd(); ++it) {
             if (auto* tabelle = qobject_cast<QTextTable*>(it.currentFrame()))
                 NimmTabelle(*tabelle);
@@ -107,27 +107,27 @@ public:
     }
 
 private:
+    // Each line of a block, in the document's coordinates.
+    std::vector<Streifen> ZeilenDes(const QTextBlock& block) const
+    {
+        std::vector<Streifen> zeilen;
+        if (!block.isValid() || block.layout() == nullptr)
+            return zeilen;
+        const QRectF rahmen = m_layout.blockBoundingRect(block);
+        for (int l = 0; l < block.layout()->lineCount(); ++l) {
+            const QTextLine zeile = block.layout()->lineAt(l);
+            zeilen.push_back({rahmen.top() + zeile.y(), rahmen.top() + zeile.y() + zeile.height()});
+        }
+        return zeilen;
+    }
+
+    // From the top of a block's first line to the bottom of its last.
     Streifen Zeilen(const QTextBlock& block) const
     {
         Streifen s{Unendlich, -Unendlich};
-        if (!block.isValid() || block.layout() == nullptr)
-            return s;
-        const QRectF rahmen = m_layout.blockBoundingRect(block);
-        for (int l = 0; l < block.layout()->lineCount(); ++l) {
-            const QTextLine zeile = block.layout()->lineAt(l);
-            s.oben = std::min(s.oben, rahmen.top() + zeile.y());
-            s.unten = std::max(s.unten, rahmen.top() + zeile.y() + zeile.height());
-        }
+        for (const Streifen& z : ZeilenDes(block))
+            Vereinige(s, z);
         return s;
-    }
-
-    void SammleZeilen(const QTextBlock& block)
-    {
-        const QRectF rahmen = m_layout.blockBoundingRect(block);
-        for (int l = 0; l < block.layout()->lineCount(); ++l) {
-            const QTextLine zeile = block.layout()->lineAt(l);
-            m_zeilen.push_back({rahmen.top() + zeile.y(), rahmen.top() + zeile.y() + zeile.height()});
-        }
     }
 
     static void Vereinige(Streifen& s, const Streifen& t)
