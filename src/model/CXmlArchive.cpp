@@ -219,14 +219,6 @@ void PruefeAttribut(xmlAttrPtr attr, const std::string& value)
 
 } // namespace
 
-std::string archivintern::Satz(const std::string& phrase)
-{
-    std::string satz = phrase;
-    if (!satz.empty() && satz.front() >= 'a' && satz.front() <= 'z')
-        satz.front() = static_cast<char>(satz.front() - 'a' + 'A');
-    return satz + ".";
-}
-
 std::string archivintern::Parsegrund(int code, int line, const std::string& reason, std::uint64_t fehlerstelle,
                                      std::uint64_t groesse)
 {
@@ -271,20 +263,22 @@ std::string archivintern::Parsegrund(int code, int line, const std::string& reas
 [[noreturn]] void archivintern::ThrowReadError(const FileReadError& e, const std::filesystem::path& path)
 {
     const int err = e.Fehlernummer();
-    std::string grund;
+    std::string phrase;
     switch (e.GrundDesFehlers()) {
     case FileReadError::Grund::KeineRegulaereDatei:
-        grund = err == EISDIR ? Satz(DateiGrund(std::error_code(err, std::generic_category())))
-                              : std::string("Die Datei ist keine gewöhnliche Datei.");
+        phrase = err == EISDIR ? DateiGrund(std::error_code(err, std::generic_category()))
+                               : std::string("sie ist keine gewöhnliche Datei");
         break;
     case FileReadError::Grund::ZuGross:
-        grund = "Die Datei ist zu groß für ein Projekt.";
+        phrase = "sie ist zu groß für ein Projekt";
         break;
     case FileReadError::Grund::NichtLesbar:
-        grund = Satz(DateiGrund(std::error_code(err, std::generic_category())));
+        phrase = DateiGrund(std::error_code(err, std::generic_category()));
         break;
     }
-    throw CXmlArchiveException(static_cast<std::uint32_t>(err), 0, 0, e.what(), path.string(), grund);
+    throw CXmlArchiveException::Dateifehler(static_cast<std::uint32_t>(err), e.what(), path.string(),
+                                            "Die Datei „" + path.string() + "“ kann nicht gelesen werden: " + phrase
+                                                + ".");
 }
 
 int archivintern::OeffneLesedatei(const std::filesystem::path& path, std::uint64_t& groesse)
@@ -354,8 +348,18 @@ std::string CXmlArchiveException::GetErrorMessage() const
     return m_message;
 }
 
+CXmlArchiveException CXmlArchiveException::Dateifehler(std::uint32_t code, std::string reason, std::string file,
+                                                      std::string grund)
+{
+    CXmlArchiveException e(code, 0, 0, std::move(reason), std::move(file), std::move(grund));
+    e.m_dateifehler = true;
+    return e;
+}
+
 std::string CXmlArchiveException::Meldung() const
 {
+    if (m_dateifehler && !m_grund.empty())
+        return m_grund;
     return m_grund.empty() ? m_message : m_grund + "\n\n" + m_message;
 }
 

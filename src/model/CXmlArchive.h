@@ -75,6 +75,11 @@ class CXmlArchiveException : public std::exception {
 public:
     CXmlArchiveException(std::uint32_t code, int line, int position, std::string reason, std::string file,
                          std::string grund = {});
+    // A failure of the file system (errno `code`): `grund` says in German
+    // what failed and where, and is all the user needs; a line and a
+    // position mean nothing for it.
+    static CXmlArchiveException Dateifehler(std::uint32_t code, std::string reason, std::string file,
+                                            std::string grund);
 
     std::uint32_t Code() const { return m_code; }
     int Line() const { return m_line; }
@@ -84,11 +89,14 @@ public:
     // Why, in a German sentence for the user ("Der Datenträger ist voll.",
     // "Die Datei ist leer."); empty when the thrower gave none.
     const std::string& Grund() const { return m_grund; }
+    // True for a failure of the file system, false for a document that
+    // does not parse or cannot be written as XML.
+    bool IstDateifehler() const { return m_dateifehler; }
 
     // "Error 0x%.8X in file %s, line %d, position %d\r\nReason: %s"
     std::string GetErrorMessage() const;
     // What the user is shown: the German reason first, then the message
-    // above as the detail.
+    // above as the detail; a file-system failure only its German reason.
     std::string Meldung() const;
     // Copies the message cut to the buffer's size; always true.
     bool GetErrorMessage(char* buffer, unsigned size, unsigned* helpContext = nullptr) const;
@@ -102,6 +110,7 @@ private:
     std::string m_file;
     std::string m_grund;
     std::string m_message;
+    bool m_dateifehler = false;
 };
 
 // Raised for a use of the archive that the design calls a programming error
@@ -345,5 +354,10 @@ private:
     std::vector<NichtGenommen> m_nichtGenommen;
     std::size_t m_nichtGenommenWeitere = 0;
 };
+
+// Removes from `ordner` the temporary files that saves killed on the way
+// left there, and nothing else: only files a save made, and none that a
+// save still running (here or in another program) holds.
+void EntferneResteAbgebrochenerSpeicherungen(const std::filesystem::path& ordner);
 
 } // namespace zeva

@@ -146,14 +146,11 @@ struct DateiQuelle {
     }
 };
 
-// A failure of the file system (errno) as the archive's exception, with the
+// A file that cannot be read (errno) as the archive's exception, with the
 // German reason the data bases give for it.
 [[noreturn]] void ThrowIo(int err, const std::filesystem::path& path);
 // A file that could not be read whole (RegularFile.h), the same way.
 [[noreturn]] void ThrowReadError(const FileReadError& e, const std::filesystem::path& path);
-
-// A German phrase ("der Datenträger ist voll") as a sentence.
-std::string Satz(const std::string& phrase);
 
 // Why a document of `groesse` bytes does not parse, in a German sentence:
 // empty, not UTF-8, cut short (the first error stands at its end), no XML,
@@ -199,112 +196,54 @@ std::filesystem::path SaveTarget(const std::filesystem::path& path);
 // mkstemp's six characters: short and of one length whatever the target is
 // called, so that every name the file system takes can be saved under.
 inline constexpr std::string_view TemporaerAnfang = ".zeva-";
-// Removes what saves that were killed on the way left in the folder.
+// What a temporary file holds at its start until the save is complete: a
+// file of the name pattern is the program's own only when it begins so (a
+// finished document begins with its XML declaration).
+inline constexpr std::string_view TemporaerKennung = "ZEVA: Speichern unvollendet\n";
+// Removes what saves that were killed on the way left in the folder: files
+// of the name pattern that begin with the marker and that no save holds.
 void RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 // The file a save writes into: a temporary file beside the target, renamed
 // over it only when complete, so a failed save leaves the previous file as it
 // was. A symbolic link is followed: the file it points to is replaced, the
-// link stays a link. Every failure removes the temporary file and raises
-// with the path the caller named; so does the destructor of one that was
-// never put in place.
+// link stays a link; a target that is not a regular file (a folder, a device,
+// a FIFO) is refused before anything is written. The temporary file is
+// locked and marked while it is written. Every failure removes the temporary
+// file and raises with the path the caller named and a German sentence of
+// what failed where; so does the destructor of one that was never put in
+// place.
 class SichereErsetzung {
 public:
-    explicit SichereErsetzung(const std::filesystem::path& path)
-        : m_gemeldet(path)
-        , m_ziel(SaveTarget(path))
-    {
-        m_ordner = m_ziel.has_parent_path() ? m_ziel.parent_path() : std::filesystem::path(".");
-        RemoveStaleTemporaries(m_ordner);
-        std::string name(TemporaerAnfang);
-        name.append("XXXXXX");
-        m_temporaer = (m_ordner / name).string();
-        m_fd = ::mkstemp(m_temporaer.data());
-        if (m_fd < 0)
-            ThrowIo(errno, m_gemeldet);
-
-        // Keep the permissions of the file being replaced; a new file gets
-        // the usual ones (mkstemp makes it private).
-        struct stat alt {};
-        mode_t mode = 0;
-        if (::stat(m_ziel.c_str(), &alt) == 0) {
-            mode = alt.st_mode & 07777;
-        } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
-        }
-        if (::fchmod(m_fd, mode) != 0)
-            Fehler(errno);
-    }
-
-    ~SichereErsetzung()
-    {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-            ::unlink(m_temporaer.c_str());
-        }
-    }
+    explicit SichereErsetzung(const std::filesystem::path& path);
+    ~SichereErsetzung();
     SichereErsetzung(const SichereErsetzung&) = delete;
     SichereErsetzung& operator=(const SichereErsetzung&) = delete;
 
     // False once the file was put in place (or given up).
     bool Offen() const { return m_fd >= 0; }
 
-    [[noreturn]] void Fehler(int err)
-    {
-        ::close(m_fd);
-        ::unlink(m_temporaer.c_str());
-        m_fd = -1;
-        ThrowIo(err, m_gemeldet);
-    }
+    // A failure while writing (errno `err`).
+    [[noreturn]] void Fehler(int err);
 
-    void Schreibe(const char* data, std::size_t left)
-    {
-        while (left > 0) {
-            const ssize_t written = ::write(m_fd, data, left);
-            if (written < 0) {
-                if (errno == EINTR)
-                    continue;
-                Fehler(errno);
-            }
-            data += written;
-            left -= static_cast<std::size_t>(written);
-        }
-    }
+    void Schreibe(const char* data, std::size_t size);
 
     // Makes the written bytes durable and puts the file in place of the target.
-    void Ersetze()
-    {
-        if (::fsync(m_fd) != 0)
-            Fehler(errno);
-        const int err = ::close(m_fd) != 0 ? errno : 0;
-        m_fd = -1;
-        if (err != 0) {
-            ::unlink(m_temporaer.c_str());
-            ThrowIo(err, m_gemeldet);
-        }
-        if (::rename(m_temporaer.c_str(), m_ziel.c_str()) != 0) {
-            const int e = errno;
-            ::unlink(m_temporaer.c_str());
-            ThrowIo(e, m_gemeldet);
-        }
-        // Make the rename itself durable.
-        const int dirFd = ::open(m_ordner.c_str(), O_RDONLY | O_DIRECTORY);
-        if (dirFd >= 0) {
-            ::fsync(dirFd);
-            ::close(dirFd);
-        }
-    }
+    void Ersetze();
 
 private:
+    enum class Schritt { Anlegen, Schreiben, Ersetzen };
+    [[noreturn]] void Wirf(int err, Schritt schritt, const std::string& phrase) const;
+    void SchreibeAb(const char* data, std::size_t left, off_t stelle);
+
     std::filesystem::path m_gemeldet; // the path errors name
     std::filesystem::path m_ziel;     // the file replaced (links followed)
     std::filesystem::path m_ordner;
     std::string m_temporaer;
     int m_fd = -1;
+    // The document's first bytes, held back while the marker stands in
+    // their place.
+    std::string m_anfang;
 };
-
-
 
 } // namespace zeva::archivintern

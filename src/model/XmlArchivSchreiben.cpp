@@ -7,9 +7,11 @@
 
 #include <libxml/entities.h>
 
+#include <sys/file.h>
+
 #include <algorithm>
 #include <cctype>
-#include <ctime>
+#include <csignal>
 #include <dirent.h>
 #include <memory>
 #include <system_error>
@@ -76,8 +78,10 @@ std::string archivintern::XmlSafeText(std::string_view in)
 
 [[noreturn]] void archivintern::ThrowIo(int err, const std::filesystem::path& path)
 {
-    throw CXmlArchiveException(static_cast<std::uint32_t>(err), 0, 0, std::system_category().message(err),
-                               path.string(), Satz(DateiGrund(std::error_code(err, std::generic_category()))));
+    throw CXmlArchiveException::Dateifehler(
+        static_cast<std::uint32_t>(err), std::system_category().message(err), path.string(),
+        "Die Datei „" + path.string() + "“ kann nicht gelesen werden: "
+            + DateiGrund(std::error_code(err, std::generic_category())) + ".");
 }
 
 std::filesystem::path archivintern::SaveTarget(const std::filesystem::path& path)
@@ -103,16 +107,15 @@ std::filesystem::path archivintern::SaveTarget(const std::filesystem::path& path
 
 // The temporary files saves that were killed on the way left in the
 // folder: TemporaerAnfang followed by mkstemp's six characters, regular
-// files only, untouched for a day (a younger one may belong to a save that
-// is still running in another instance).
+// files that begin with the marker a save writes (a user's own file of such
+// a name stays) and that no save holds locked (one that is still running,
+// in this program or another, keeps its file).
 void archivintern::RemoveStaleTemporaries(const std::filesystem::path& folder)
 {
     const std::string_view prefix = TemporaerAnfang;
     // Read with the C calls: the error-code forms of std::filesystem's
     // directory iterator are noexcept and end the program when they cannot
     // allocate.
-    constexpr std::time_t Day = 24 * 60 * 60;
-    const std::time_t now = std::time(nullptr);
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
     if (dir == nullptr)
         return;
@@ -123,11 +126,162 @@ void archivintern::RemoveStaleTemporaries(const std::filesystem::path& folder)
         if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
                          [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
             continue;
-        struct stat info {};
-        if (::fstatat(::dirfd(dir.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
-            || now - info.st_mtime < Day)
+        // Opened without following a link and without waiting on a FIFO.
+        const int fd = ::openat(::dirfd(dir.get()), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
             continue;
-        ::unlinkat(::dirfd(dir.get()), entry->d_name, 0);
+        struct stat info {};
+        char anfang[TemporaerKennung.size()];
+        const bool unsere = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
+                            && ::pread(fd, anfang, sizeof anfang, 0) == static_cast<ssize_t>(sizeof anfang)
+                            && std::string_view(anfang, sizeof anfang) == TemporaerKennung;
+        if (unsere && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(::dirfd(dir.get()), entry->d_name, 0);
+        ::close(fd);
+    }
+}
+
+void EntferneResteAbgebrochenerSpeicherungen(const std::filesystem::path& ordner)
+{
+    archivintern::RemoveStaleTemporaries(ordner);
+}
+
+// ---------------------------------------------------------------------------
+// archivintern::SichereErsetzung
+
+archivintern::SichereErsetzung::SichereErsetzung(const std::filesystem::path& path)
+    : m_gemeldet(path)
+    , m_ziel(SaveTarget(path))
+{
+    // A file-size limit must end in a write error the user is told of, not
+    // end the program with his edits in it: the program never wants the
+    // signal that the kernel sends for it. Set at every save, as nothing
+    // else in the process may have put it back.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    m_ordner = m_ziel.has_parent_path() ? m_ziel.parent_path() : std::filesystem::path(".");
+    // Only a regular file (or none) is replaced: a save onto a device or a
+    // FIFO would put a regular file in its place.
+    struct stat ziel {};
+    if (::stat(m_ziel.c_str(), &ziel) == 0 && !S_ISREG(ziel.st_mode)) {
+        if (S_ISDIR(ziel.st_mode))
+            Wirf(EISDIR, Schritt::Ersetzen, DateiGrund(std::error_code(EISDIR, std::generic_category())));
+        Wirf(EINVAL, Schritt::Ersetzen, "sie ist keine gewöhnliche Datei");
+    }
+
+    RemoveStaleTemporaries(m_ordner);
+    std::string name(TemporaerAnfang);
+    name.append("XXXXXX");
+    m_temporaer = (m_ordner / name).string();
+    m_fd = ::mkstemp(m_temporaer.data());
+    if (m_fd < 0)
+        Wirf(errno, Schritt::Anlegen, DateiGrund(std::error_code(errno, std::generic_category())));
+    // Held while the file is written, so that no other program takes it for
+    // the rest of a killed save; taken before the marker is there.
+    ::flock(m_fd, LOCK_EX | LOCK_NB);
+    SchreibeAb(TemporaerKennung.data(), TemporaerKennung.size(), -1);
+
+    // Keep the permissions of the file being replaced; a new file gets
+    // the usual ones (mkstemp makes it private).
+    mode_t mode = 0;
+    if (::stat(m_ziel.c_str(), &ziel) == 0) {
+        mode = ziel.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(m_fd, mode) != 0)
+        Fehler(errno);
+}
+
+archivintern::SichereErsetzung::~SichereErsetzung()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        ::unlink(m_temporaer.c_str());
+    }
+}
+
+void archivintern::SichereErsetzung::Wirf(int err, Schritt schritt, const std::string& phrase) const
+{
+    std::string satz;
+    switch (schritt) {
+    case Schritt::Anlegen:
+        satz = "Im Ordner „" + m_ordner.string() + "“ kann keine Datei angelegt werden: ";
+        break;
+    case Schritt::Schreiben:
+        satz = "Die Datei „" + m_gemeldet.string() + "“ kann nicht geschrieben werden: ";
+        break;
+    case Schritt::Ersetzen:
+        satz = "Die Datei „" + m_gemeldet.string() + "“ kann nicht ersetzt werden: ";
+        break;
+    }
+    throw CXmlArchiveException::Dateifehler(static_cast<std::uint32_t>(err), std::system_category().message(err),
+                                            m_gemeldet.string(), satz + phrase + ".");
+}
+
+void archivintern::SichereErsetzung::Fehler(int err)
+{
+    ::close(m_fd);
+    ::unlink(m_temporaer.c_str());
+    m_fd = -1;
+    Wirf(err, Schritt::Schreiben, DateiGrund(std::error_code(err, std::generic_category())));
+}
+
+void archivintern::SichereErsetzung::SchreibeAb(const char* data, std::size_t left, off_t stelle)
+{
+    while (left > 0) {
+        // At `stelle`, or (below 0) where the file's offset stands.
+        const ssize_t written = stelle < 0 ? ::write(m_fd, data, left) : ::pwrite(m_fd, data, left, stelle);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            Fehler(errno);
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+        if (stelle >= 0)
+            stelle += written;
+    }
+}
+
+void archivintern::SichereErsetzung::Schreibe(const char* data, std::size_t size)
+{
+    // The document's first bytes wait in memory until the end, where they
+    // replace the marker; the rest follows the marker in the file.
+    if (m_anfang.size() < TemporaerKennung.size()) {
+        const std::size_t n = std::min(size, TemporaerKennung.size() - m_anfang.size());
+        m_anfang.append(data, n);
+        data += n;
+        size -= n;
+    }
+    SchreibeAb(data, size, -1);
+}
+
+void archivintern::SichereErsetzung::Ersetze()
+{
+    SchreibeAb(m_anfang.data(), m_anfang.size(), 0);
+    if (m_anfang.size() < TemporaerKennung.size() && ::ftruncate(m_fd, static_cast<off_t>(m_anfang.size())) != 0)
+        Fehler(errno);
+    if (::fsync(m_fd) != 0)
+        Fehler(errno);
+    const int err = ::close(m_fd) != 0 ? errno : 0;
+    m_fd = -1;
+    if (err != 0) {
+        ::unlink(m_temporaer.c_str());
+        Wirf(err, Schritt::Schreiben, DateiGrund(std::error_code(err, std::generic_category())));
+    }
+    if (::rename(m_temporaer.c_str(), m_ziel.c_str()) != 0) {
+        const int e = errno;
+        ::unlink(m_temporaer.c_str());
+        Wirf(e, Schritt::Ersetzen, DateiGrund(std::error_code(e, std::generic_category())));
+    }
+    // Make the rename itself durable.
+    const int dirFd = ::open(m_ordner.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
     }
 }
 

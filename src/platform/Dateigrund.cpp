@@ -18,6 +18,8 @@ std::string DateiGrund(const std::error_code& ec)
             return "der Datenträger ist voll";
         case ENOENT:
             return "die Datei oder der Ordner fehlt";
+        case ELOOP:
+            return "zu viele Verknüpfungen hintereinander";
         case ENOTDIR:
             return "ein Teil des Pfades ist kein Ordner";
         case EISDIR:
@@ -29,7 +31,8 @@ std::string DateiGrund(const std::error_code& ec)
         case EIO:
             return "Ein-/Ausgabefehler des Datenträgers";
         case EFBIG:
-            return "die Datei wird zu groß für den Datenträger";
+            // A file system's largest file or the size limit of the process.
+            return "die Datei wird größer, als das System erlaubt";
         case ENAMETOOLONG:
             return "der Pfad ist zu lang";
         case EMFILE:

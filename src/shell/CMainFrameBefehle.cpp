@@ -598,6 +598,11 @@ void CMainFrame::Reportansicht(int wParam, const QStringList* abschnitte)
             schritt();
             return true;
         } catch (const CXmlArchiveException& e) {
+            // A failure of the file system says in German what and where.
+            if (e.IstDateifehler()) {
+                melde(QString::fromStdString(e.Grund()));
+                return false;
+            }
             QString grund = QString::fromStdString(e.Reason());
             if (!e.File().empty())
                 grund += QStringLiteral("\nDatei: ") + QString::fromStdString(e.File());

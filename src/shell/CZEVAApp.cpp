@@ -1,5 +1,6 @@
 #include "shell/CZEVAApp.h"
 
+#include "model/CXmlArchive.h"
 #include "platform/Meldung.h"
 #include "platform/QtUebersetzung.h"
 #include "shell/Befehle.h"
@@ -113,6 +114,7 @@ bool CZEVAApp::InitInstance()
         Meldung::Hinweis(QString::fromUtf8(TextGrosseSchriften), Meldung::Symbol::Keins);
 
     m_pLetzteDateien = std::make_unique<LetzteDateien>();
+    RaeumeZwischendateienAuf();
 
     m_pRahmen = std::make_unique<CMainFrame>();
     CMainFrame* rahmen = m_pRahmen.get();
@@ -145,6 +147,24 @@ bool CZEVAApp::InitInstance()
 
     rahmen->Startseite(true);
     return true;
+}
+
+void CZEVAApp::RaeumeZwischendateienAuf() const
+{
+    // A save killed on the way leaves its temporary file beside the project;
+    // the folders the user works in are those of his recent projects and
+    // the one he opens now.
+    QStringList ordner;
+    QStringList projekte = m_pLetzteDateien->Pfade();
+    if (!m_strDatei.isEmpty())
+        projekte.append(m_strDatei);
+    for (const QString& pfad : std::as_const(projekte)) {
+        const QString o = QFileInfo(pfad).absolutePath();
+        if (!ordner.contains(o))
+            ordner.append(o);
+    }
+    for (const QString& o : std::as_const(ordner))
+        EntferneResteAbgebrochenerSpeicherungen(std::filesystem::path(o.toStdU16String()));
 }
 
 bool CZEVAApp::VerarbeiteBefehlszeile()

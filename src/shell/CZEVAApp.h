@@ -5,7 +5,8 @@
 //
 // Start-up, in order: Qt's German texts, the model's notifier on the message
 // service, the large-font warning, the profile "Welm-VKD"/"ZEVA" with its
-// recent-file list of ten, the main frame with a new untitled project and
+// recent-file list of ten (the remains of killed saves removed from their
+// folders), the main frame with a new untitled project and
 // the start view, dropped files accepted, the screen-size check, then the
 // command line (one project file to open) and, at step 0, the start page.
 #include <QObject>
@@ -67,6 +68,7 @@ public:
 
 private:
     bool PruefeBefehlszeile();
+    void RaeumeZwischendateienAuf() const;
 
     QStringList m_argumente;
     std::vector<Programmteil> m_Programmteile;

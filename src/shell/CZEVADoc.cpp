@@ -110,9 +110,16 @@ bool CZEVADoc::LeseProjekt(const QString& pfad)
 
 void CZEVADoc::MeldeFehler(const std::exception& fehler, const char* meldung)
 {
-    // The reader's or writer's own reason first (in German, the archive's
-    // detail after it), then what failed.
+    // A failure of the file system is one box: what failed, then the
+    // sentence that says why and where.
     const auto* xml = dynamic_cast<const CXmlArchiveException*>(&fehler);
+    if (xml != nullptr && xml->IstDateifehler()) {
+        Meldung::Hinweis(QString::fromUtf8(meldung) + QStringLiteral("\n\n") + QString::fromStdString(xml->Meldung()),
+                         Meldung::Symbol::Vorgabe, m_umgebung.Fenster());
+        return;
+    }
+    // Otherwise the reader's or writer's own reason first (in German, the
+    // archive's detail after it), then what failed.
     const QString grund = xml != nullptr ? QString::fromStdString(xml->Meldung())
                           : dynamic_cast<const std::bad_alloc*>(&fehler) != nullptr
                               ? QString::fromUtf8(KeinSpeicher)

@@ -38,6 +38,12 @@
 #include <cstdint>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -1488,69 +1494,199 @@ TEST_F(ProjektdateiTest, SpeichernSchreibtDurchDenLinkUndRaeumtAlteTemporaereDat
     EXPECT_TRUE(fs::is_symlink(ordner / "Neu.vza"));
     EXPECT_EQ(LadeProjekt(ordner / "echt" / "Neu.vza", optionen, notifier)->Baujahr, 1977);
 
-    // Beside the project: what earlier saves left, some older than a day.
+    // Beside the project: what earlier saves left, and files that only look
+    // like it. Only the program's own rest of a killed save goes: its name,
+    // the marker it wrote, and no save holding it.
+    const fs::path echt = ordner / "echt";
+    const auto abgebrochen = [&](const std::string& name) {
+        const fs::path wo = Pfad("abbruch");
+        fs::create_directories(wo);
+        // A save killed half-way: the process ends in the middle of writing.
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            CXmlArchiveFile ar = CXmlArchiveFile::CreateStreamed(wo / "Haus.vza", CXmlArchiveFile::ProjektWurzel);
+            std::string kommentar(3 << 20, 'k');
+            ar.WriteMember(XmlString("Kommentar", kommentar));
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status));
+        std::vector<fs::path> reste;
+        for (const auto& e : fs::directory_iterator(wo))
+            reste.push_back(e.path());
+        ASSERT_EQ(reste.size(), 1u);
+        EXPECT_EQ(reste[0].filename().string().rfind(".zeva-", 0), 0u);
+        EXPECT_GT(fs::file_size(reste[0]), 1u << 20) << "the save had written part of the file";
+        fs::rename(reste[0], name);
+    };
     struct Rest {
         std::string name;
-        bool alt;       // untouched for two days
-        bool verzeichnis;
+        const char* inhalt; // nullptr: the rest of a killed save; "": a folder
+        bool gehalten;      // locked as a running save holds its file
         bool bleibt;
     };
     const Rest reste[] = {
-        {".zeva-a1B2c3", true, false, false},   // a save killed long ago
-        {".zeva-Zz9xY8", false, false, true},   // a save that may still be running
-        {".zeva-q1w2e3", true, true, true},     // not a regular file
-        {".zeva-kurz", true, false, true},      // not the program's pattern
-        {".zeva-a1B2c3d", true, false, true},
-        {".zeva-a1B2c", true, false, true},
-        {"zeva-a1B2c3", true, false, true},
-        {".Haus.vza.a1B2c3", true, false, true}, // not the program's name
+        {".zeva-a1B2c3", nullptr, false, false},              // a save killed long ago or just now
+        {".zeva-Zz9xY8", nullptr, true, true},                // a save still running
+        {".zeva-abc123", "Notizen des Nutzers", false, true}, // the user's own file
+        {".zeva-x1y2z3", "<?xml version=\"1.0\"?><VykeZeva/>", false, true},
+        {".zeva-q1w2e3", "", false, true}, // not a regular file
+        {".zeva-kurz", nullptr, false, true}, // not the program's pattern
+        {".zeva-a1B2c3d", nullptr, false, true},
+        {".zeva-a1B2c", nullptr, false, true},
+        {"zeva-a1B2c3", nullptr, false, true},
+        {".Haus.vza.a1B2c3", nullptr, false, true}, // not the program's name
     };
-    const fs::path echt = ordner / "echt";
+    std::vector<int> gehalten;
     for (const Rest& r : reste) {
-        if (r.verzeichnis)
+        if (r.inhalt == nullptr)
+            abgebrochen((echt / r.name).string());
+        else if (*r.inhalt == '\0')
             fs::create_directories(echt / r.name);
         else
-            Schreibe(echt / r.name, std::string("halb"));
-        if (r.alt) {
-            const timespec zeiten[2] = {{::time(nullptr) - 2 * 86400, 0}, {::time(nullptr) - 2 * 86400, 0}};
-            ASSERT_EQ(::utimensat(AT_FDCWD, (echt / r.name).c_str(), zeiten, 0), 0);
+            Schreibe(echt / r.name, std::string(r.inhalt));
+        if (r.gehalten) {
+            const int fd = ::open((echt / r.name).c_str(), O_RDWR | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+            gehalten.push_back(fd);
         }
     }
+    // A link of the pattern to such a rest elsewhere is not followed.
+    abgebrochen((ordner / "anderswo").string());
+    fs::create_symlink("../anderswo", echt / ".zeva-l1n2k3");
     SpeichereProjekt(ordner / "Link.vza", *haus, optionen);
     for (const Rest& r : reste)
         EXPECT_EQ(fs::exists(fs::symlink_status(echt / r.name)), r.bleibt) << r.name;
+    EXPECT_TRUE(fs::is_symlink(echt / ".zeva-l1n2k3"));
+    EXPECT_TRUE(fs::exists(ordner / "anderswo"));
+
+    // Once its save is gone, so is its file, at the next clean-up.
+    for (int fd : gehalten)
+        ::close(fd);
+    EntferneResteAbgebrochenerSpeicherungen(echt);
+    EXPECT_FALSE(fs::exists(echt / ".zeva-Zz9xY8"));
+    EXPECT_TRUE(fs::exists(echt / ".zeva-abc123"));
+    EXPECT_TRUE(fs::exists(echt / ".zeva-x1y2z3"));
 }
 
-// A save or an opening that fails says why in German first, as the data
-// bases do, and keeps the archive's own message after it as the detail; a
-// failed save leaves the old file as it was and nothing beside it. A full
-// disk and a drive mounted read-only are made by failing the system call.
+// A save replaces only a regular file: onto a FIFO, a device node or a link
+// to a device it says why and leaves them as they were.
+TEST_F(ProjektdateiTest, SpeichernErsetztNurEineGewoehnlicheDatei)
+{
+    const fs::path ordner = Pfad("besonders");
+    fs::create_directories(ordner);
+    ASSERT_EQ(::mkfifo((ordner / "fifo.vza").c_str(), 0600), 0);
+    fs::create_symlink("fifo.vza", ordner / "zurfifo.vza");
+    auto haus = std::make_unique<Haus>();
+    DOptionen optionen;
+    struct Fall {
+        const char* name;
+        bool fifo;
+    };
+    std::vector<Fall> faelle{{"fifo.vza", true}, {"zurfifo.vza", true}};
+    // A device node of our own (the null device's numbers), never one of
+    // the system's: a save that went wrong would replace it. Making one
+    // takes root; without it the FIFO cases stand alone.
+    if (::mknod((ordner / "geraet.vza").c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0) {
+        fs::create_symlink("geraet.vza", ordner / "zumgeraet.vza");
+        faelle.push_back({"geraet.vza", false});
+        faelle.push_back({"zumgeraet.vza", false});
+    }
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const fs::path pfad = ordner / f.name;
+        try {
+            SpeichereProjekt(pfad, *haus, optionen);
+            ADD_FAILURE() << "saved";
+        } catch (const CXmlArchiveException& e) {
+            EXPECT_TRUE(e.IstDateifehler());
+            EXPECT_EQ(e.Meldung(), "Die Datei „" + pfad.string()
+                                       + "“ kann nicht ersetzt werden: sie ist keine gewöhnliche Datei.");
+        }
+        const fs::file_status status = fs::status(pfad);
+        EXPECT_EQ(status.type(), f.fifo ? fs::file_type::fifo : fs::file_type::character);
+    }
+    EXPECT_TRUE(fs::is_symlink(ordner / "zurfifo.vza"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()),
+              static_cast<std::ptrdiff_t>(faelle.size()))
+        << "no temporary file is left";
+}
+
+// Under a file-size limit a save fails with the write error in German and
+// the program goes on: the kernel's signal for it would end it with the
+// user's edits. The old file stays, nothing is left beside it.
+TEST_F(ProjektdateiTest, EineDateigroessengrenzeEndetNichtDasProgramm)
+{
+    const fs::path ordner = Pfad("grenze");
+    fs::create_directories(ordner);
+    const fs::path pfad = ordner / "Haus.vza";
+    DOptionen optionen;
+    SpeichereProjekt(pfad, *std::make_unique<Haus>(), optionen);
+    const std::string alt = Inhalt(pfad);
+    auto gross = std::make_unique<Haus>();
+    gross->Kommentar = std::string(200000, 'k');
+    // The disposition a program started under `ulimit -f` has.
+    const auto vorher = std::signal(SIGXFSZ, SIG_DFL);
+    std::string meldung;
+    try {
+        const test::Dateigroessengrenze grenze(8192);
+        SpeichereProjekt(pfad, *gross, optionen);
+    } catch (const CXmlArchiveException& e) {
+        meldung = e.Meldung();
+    }
+    std::signal(SIGXFSZ, vorher);
+    EXPECT_EQ(meldung, "Die Datei „" + pfad.string()
+                           + "“ kann nicht geschrieben werden: die Datei wird größer, als das System erlaubt.");
+    EXPECT_TRUE(Inhalt(pfad) == alt);
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);
+}
+
+// A save or an opening that the file system refuses says in one German
+// sentence what failed and where, as the data bases do, without a parser's
+// line and position; a document that does not parse says why in German
+// first and keeps the archive's own message after it as the detail. A failed
+// save leaves the old file as it was and nothing beside it. A full disk, a
+// drive mounted read-only and a folder without write permission (root may
+// write anyway) are made by failing the system call.
 TEST_F(ProjektdateiTest, FehlerBeimSpeichernUndOeffnenNennenZuerstDenDeutschenGrund)
 {
     const auto pruefe = [](const CXmlArchiveException& e, const std::string& grund) {
         EXPECT_EQ(e.Grund(), grund) << e.GetErrorMessage();
+        EXPECT_FALSE(e.IstDateifehler());
         EXPECT_EQ(e.Meldung(), grund + "\n\n" + e.GetErrorMessage());
         EXPECT_EQ(e.GetErrorMessage().rfind("Error 0x", 0), 0u) << e.GetErrorMessage();
         EXPECT_NE(e.GetErrorMessage().find("\r\nReason: "), std::string::npos) << e.GetErrorMessage();
+    };
+    const auto pruefeDatei = [](const CXmlArchiveException& e, const std::string& grund) {
+        EXPECT_EQ(e.Grund(), grund) << e.GetErrorMessage();
+        EXPECT_TRUE(e.IstDateifehler());
+        EXPECT_EQ(e.Meldung(), grund) << "no parser's frame";
     };
     const fs::path ordner = Pfad("gruende");
     auto haus = std::make_unique<Haus>();
     DOptionen optionen;
     Befuelle(*haus, optionen);
 
+    const std::string datei = (ordner / "Haus.vza").string();
     struct Speichern {
         const char* was;
         std::function<std::unique_ptr<test::Systemfehler>()> fehler;
         bool ordnerAnDerStelle;
-        const char* grund;
+        std::string grund;
     };
     const Speichern speichern[] = {
         {"disk full", [] { return std::make_unique<test::Systemfehler>(test::Systemfehler::Aufruf::Schreiben, ENOSPC); },
-         false, "Der Datenträger ist voll."},
+         false, "Die Datei „" + datei + "“ kann nicht geschrieben werden: der Datenträger ist voll."},
         {"read-only drive",
          [] { return std::make_unique<test::Systemfehler>(test::Systemfehler::Aufruf::TemporaereDatei, EROFS); }, false,
-         "Das Laufwerk ist schreibgeschützt."},
-        {"a folder in the file's place", [] { return nullptr; }, true, "An der Stelle der Datei liegt ein Ordner."},
+         "Im Ordner „" + ordner.string() + "“ kann keine Datei angelegt werden: das Laufwerk ist schreibgeschützt."},
+        {"folder without write permission",
+         [] { return std::make_unique<test::Systemfehler>(test::Systemfehler::Aufruf::TemporaereDatei, EACCES); }, false,
+         "Im Ordner „" + ordner.string() + "“ kann keine Datei angelegt werden: keine Berechtigung."},
+        {"a folder in the file's place", [] { return nullptr; }, true,
+         "Die Datei „" + datei + "“ kann nicht ersetzt werden: an der Stelle der Datei liegt ein Ordner."},
     };
     for (const Speichern& f : speichern) {
         SCOPED_TRACE(f.was);
@@ -1567,7 +1703,7 @@ TEST_F(ProjektdateiTest, FehlerBeimSpeichernUndOeffnenNennenZuerstDenDeutschenGr
             SpeichereProjekt(pfad, *haus, optionen);
             ADD_FAILURE() << "saved";
         } catch (const CXmlArchiveException& e) {
-            pruefe(e, f.grund);
+            pruefeDatei(e, f.grund);
         }
         if (!f.ordnerAnDerStelle) {
             EXPECT_TRUE(Inhalt(pfad) == alt);
@@ -1607,7 +1743,7 @@ TEST_F(ProjektdateiTest, FehlerBeimSpeichernUndOeffnenNennenZuerstDenDeutschenGr
          "Die Datei ist beschädigt: ihr Text ist in Zeile 2 kein wohlgeformtes XML."},
         {"no XML", "Kein Projekt\n", "Die Datei enthält kein XML-Dokument."},
         {"another root", "<?xml version=\"1.0\"?>\n<Bericht/>\n", "Die Datei enthält kein Projekt dieses Programms."},
-        {"a folder in the file's place", std::nullopt, "An der Stelle der Datei liegt ein Ordner."},
+        {"a folder in the file's place", std::nullopt, ""},
     };
     for (const Oeffnen& f : oeffnen) {
         SCOPED_TRACE(f.was);
@@ -1623,7 +1759,11 @@ TEST_F(ProjektdateiTest, FehlerBeimSpeichernUndOeffnenNennenZuerstDenDeutschenGr
             LadeProjekt(pfad, gelesen, notifier);
             ADD_FAILURE() << "opened";
         } catch (const CXmlArchiveException& e) {
-            pruefe(e, f.grund);
+            if (f.inhalt)
+                pruefe(e, f.grund);
+            else
+                pruefeDatei(e, "Die Datei „" + pfad.string()
+                                   + "“ kann nicht gelesen werden: an der Stelle der Datei liegt ein Ordner.");
         }
     }
     // Missing: the data bases' words.
@@ -1633,7 +1773,8 @@ TEST_F(ProjektdateiTest, FehlerBeimSpeichernUndOeffnenNennenZuerstDenDeutschenGr
         LadeProjekt(ordner / "fehlt.vza", gelesen, notifier);
         ADD_FAILURE() << "opened";
     } catch (const CXmlArchiveException& e) {
-        pruefe(e, "Die Datei oder der Ordner fehlt.");
+        pruefeDatei(e, "Die Datei „" + (ordner / "fehlt.vza").string()
+                           + "“ kann nicht gelesen werden: die Datei oder der Ordner fehlt.");
     }
 }
 
@@ -1669,7 +1810,8 @@ TEST_F(ProjektdateiTest, JederNameDesDateisystemsLaesstSichSpeichern)
         } catch (const CXmlArchiveException& e) {
             grund = e.Grund();
         }
-        EXPECT_EQ(grund, "Die Datei wird zu groß für den Datenträger.");
+        EXPECT_EQ(grund, "Die Datei „" + pfad.string()
+                             + "“ kann nicht geschrieben werden: die Datei wird größer, als das System erlaubt.");
         EXPECT_TRUE(Inhalt(pfad) == gespeichert);
         EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);
     }

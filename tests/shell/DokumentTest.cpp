@@ -202,9 +202,16 @@ TEST_F(DokumentTest, DamagedFilesReportAndLeaveANewEmptyProject)
         SkriptMeldungen meldungen;
         EXPECT_FALSE(dok.OeffneDatei(pfad)) << c.name;
         const QStringList texte = meldungen.Texte();
-        ASSERT_EQ(texte.size(), 2) << c.name;
-        EXPECT_FALSE(texte[0].isEmpty()) << "the reader's own reason comes first";
-        EXPECT_EQ(texte[1], FehlerOeffnen) << c.name;
+        if (QByteArray(c.name) == "fehlt.vza") {
+            // The file system's failure: one box, what failed, then why.
+            ASSERT_EQ(texte.size(), 1) << c.name;
+            EXPECT_EQ(texte[0], FehlerOeffnen + QStringLiteral("\n\nDie Datei „") + pfad
+                                    + QStringLiteral("“ kann nicht gelesen werden: die Datei oder der Ordner fehlt."));
+        } else {
+            ASSERT_EQ(texte.size(), 2) << c.name;
+            EXPECT_FALSE(texte[0].isEmpty()) << "the reader's own reason comes first";
+            EXPECT_EQ(texte[1], FehlerOeffnen) << c.name;
+        }
         EXPECT_EQ(dok.GetTitle(), QStringLiteral("Unbenannt")) << c.name;
         EXPECT_TRUE(dok.GetPathName().isEmpty());
         EXPECT_FALSE(dok.IsModified());
@@ -338,8 +345,12 @@ TEST_F(DokumentTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag)
             gespeichert = dok.DoSave(ziel);
         }
         EXPECT_FALSE(gespeichert);
-        ASSERT_EQ(meldungen.Texte().size(), 2);
-        EXPECT_EQ(meldungen.Texte()[1], FehlerSpeichern);
+        // One box: what failed, then why and where, without a parser's
+        // line and position.
+        ASSERT_EQ(meldungen.Texte().size(), 1);
+        EXPECT_EQ(meldungen.Texte()[0], FehlerSpeichern + QStringLiteral("\n\nDie Datei „") + ziel
+                                            + QStringLiteral("“ kann nicht geschrieben werden: die Datei wird größer, als "
+                                                             "das System erlaubt."));
         EXPECT_TRUE(dok.IsModified());
         EXPECT_EQ(dok.GetPathName(), pfad);
         EXPECT_EQ(test::LiesDatei(pfad), vorher) << "the old file is untouched";
@@ -514,10 +525,13 @@ TEST_F(DokumentTest, SavingAProjectReadFromZvaAsksBeforeReplacingAnotherVza)
     EXPECT_EQ(ja.Anfragen().size(), 1u);
 }
 
-// A failed save or opening of a project says why in German first, in the
-// data bases' words, with the archive's message after it as the detail, and
-// then what failed. A full disk and a drive mounted read-only are made by
-// failing the system call; the old file stays as it was.
+// A save that the file system refuses is one box: what failed, then in
+// German why and where (the folder for a file that cannot be made), with no
+// parser's line and position. An opening that does not parse says why in
+// German first, with the archive's message after it as the detail, and then
+// what failed. A full disk, a drive mounted read-only and a folder without
+// write permission (root may write anyway) are made by failing the system
+// call; the old file stays as it was.
 TEST_F(DokumentTest, SaveAndOpenErrorsLeadWithTheGermanReason)
 {
     const QString pfad = Pfad(QStringLiteral("Bestand.vza"));
@@ -527,10 +541,15 @@ TEST_F(DokumentTest, SaveAndOpenErrorsLeadWithTheGermanReason)
         int fehlernummer;
         QString grund;
     };
-    for (const Speichern& f : {Speichern{test::Systemfehler::Aufruf::Schreiben, ENOSPC,
-                                         QStringLiteral("Der Datenträger ist voll.\n\nError 0x0000001C in file ")},
-                               Speichern{test::Systemfehler::Aufruf::TemporaereDatei, EROFS,
-                                         QStringLiteral("Das Laufwerk ist schreibgeschützt.\n\nError 0x0000001E in file ")}}) {
+    const QString imOrdner = QStringLiteral("Im Ordner „") + QFileInfo(pfad).absolutePath()
+                             + QStringLiteral("“ kann keine Datei angelegt werden: ");
+    for (const Speichern& f :
+         {Speichern{test::Systemfehler::Aufruf::Schreiben, ENOSPC,
+                    QStringLiteral("Die Datei „") + pfad
+                        + QStringLiteral("“ kann nicht geschrieben werden: der Datenträger ist voll.")},
+          Speichern{test::Systemfehler::Aufruf::TemporaereDatei, EROFS,
+                    imOrdner + QStringLiteral("das Laufwerk ist schreibgeschützt.")},
+          Speichern{test::Systemfehler::Aufruf::TemporaereDatei, EACCES, imOrdner + QStringLiteral("keine Berechtigung.")}}) {
         SCOPED_TRACE(f.fehlernummer);
         test::SchreibeDatei(pfad, alt);
         dok.SetModifiedFlag(true);
@@ -542,10 +561,9 @@ TEST_F(DokumentTest, SaveAndOpenErrorsLeadWithTheGermanReason)
             EXPECT_GT(fehler.Ausgeloest(), 0);
         }
         EXPECT_FALSE(gespeichert);
-        ASSERT_EQ(meldungen.Texte().size(), 2);
-        EXPECT_TRUE(meldungen.Texte()[0].startsWith(f.grund + pfad + QStringLiteral(", line 0, position 0\r\nReason: ")))
-            << meldungen.Texte()[0].toStdString();
-        EXPECT_EQ(meldungen.Texte()[1], FehlerSpeichern);
+        ASSERT_EQ(meldungen.Texte().size(), 1);
+        EXPECT_EQ(meldungen.Texte()[0], FehlerSpeichern + QStringLiteral("\n\n") + f.grund);
+        EXPECT_FALSE(meldungen.Texte()[0].contains(QStringLiteral("line"))) << meldungen.Texte()[0].toStdString();
         EXPECT_EQ(test::LiesDatei(pfad), alt) << "the old file is untouched";
         EXPECT_TRUE(dok.IsModified());
     }
@@ -581,8 +599,10 @@ TEST_F(DokumentTest, FailedSaveIntoAFolderThatIsAFileReports)
     dok.SetModifiedFlag(true);
     SkriptMeldungen meldungen;
     EXPECT_FALSE(dok.DoSave(Pfad(QStringLiteral("Datei/Haus.vza"))));
-    ASSERT_EQ(meldungen.Texte().size(), 2);
-    EXPECT_EQ(meldungen.Texte()[1], FehlerSpeichern);
+    ASSERT_EQ(meldungen.Texte().size(), 1);
+    EXPECT_EQ(meldungen.Texte()[0], FehlerSpeichern + QStringLiteral("\n\nIm Ordner „") + Pfad(QStringLiteral("Datei"))
+                                        + QStringLiteral("“ kann keine Datei angelegt werden: ein Teil des Pfades ist "
+                                                         "kein Ordner."));
     EXPECT_TRUE(dok.IsModified());
     EXPECT_EQ(dok.GetTitle(), QStringLiteral("Unbenannt"));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Writes fail as on a full disk, for every user including root: while the
 // guard lives, the file size limit of the process is lowered to the bytes
-// given (a write beyond fails with EFBIG) and the signal that would end the
-// process for it is ignored.
+// given (a write beyond fails with EFBIG). The signal the kernel sends for
+// such a write keeps its default, which ends the process, as in a program
+// started under a limit: the code under test must cope with it itself.
 #include <sys/resource.h>
 
 #include <csignal>
@@ -14,7 +15,7 @@ public:
     explicit Dateigroessengrenze(rlim_t bytes)
     {
         ::getrlimit(RLIMIT_FSIZE, &m_vorher);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        m_signal = std::signal(SIGXFSZ, SIG_DFL);
         rlimit klein = m_vorher;
         klein.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &klein);
