@@ -918,8 +918,10 @@ TEST_F(DatenbankortTest, EveryKindOfDamageKeepsTheReadableRows)
                            "DROP TABLE [Kategorie]; DROP TABLE [Versionsnummer];");
          },
          false, false, " Übernommen wurde kein eigener Eintrag."},
+        // The boilers hold a value fewer than their table has columns: the
+        // user's is not whole.
         {"Spalte gelöscht", [](const fs::path& k) { Ausfuehren(k, "ALTER TABLE [Heizkessel] DROP COLUMN [Brennstoff];"); },
-         true, true, " Übernommen wurden 2 eigene Einträge."},
+         true, false, " Übernommen wurde ein eigener Eintrag; ein eigener Eintrag ließ sich nicht vollständig lesen."},
         {"Kopf überschrieben",
          [](const fs::path& k) {
              std::fstream datei(k, std::ios::binary | std::ios::in | std::ios::out);
@@ -935,10 +937,11 @@ TEST_F(DatenbankortTest, EveryKindOfDamageKeepsTheReadableRows)
              fs::resize_file(k, 4 * Seite + 1234);
          },
          true, false, " Übernommen wurde ein eigener Eintrag. Teile der Datei ließen sich nicht lesen"},
+        // The rows are read by the template's columns, whatever the damaged
+        // file's own definition calls them.
         {"Spalte umbenannt",
          [](const fs::path& k) { Ausfuehren(k, "ALTER TABLE [Wand] RENAME COLUMN [Name] TO [Bezeichnung];"); },
-         // A wall without its name is no wall of the user's: it stays behind.
-         false, true, " Übernommen wurde ein eigener Eintrag; ein eigener Eintrag ließ sich nicht vollständig lesen."},
+         true, true, " Übernommen wurden 2 eigene Einträge."},
         {"hinter der Nummer des eigenen Kessels abgeschnitten",
          [](const fs::path& k) { SchneideHinterNummer(k, "Heizkessel", 7); },
          // A row that keeps its number but no value is no row of the user's.
@@ -957,30 +960,29 @@ TEST_F(DatenbankortTest, EveryKindOfDamageKeepsTheReadableRows)
              Ausfuehren(k, "ALTER TABLE [Wand] RENAME COLUMN [Name] TO [Bezeichnung];");
              VorlageNeuer(k);
          },
-         false, true, " Übernommen wurde ein eigener Eintrag; ein eigener Eintrag ließ sich nicht vollständig lesen."},
+         true, true, " Übernommen wurden 2 eigene Einträge."},
         {"Spalte der Schichten umbenannt",
          [](const fs::path& k) { Ausfuehren(k, "ALTER TABLE [Wandschicht] RENAME COLUMN [Name] TO [Stoff];"); },
-         // Layers without their material are no build-up of the user's.
-         false, true, " Übernommen wurde ein eigener Eintrag; ein eigener Eintrag ließ sich nicht vollständig lesen."},
+         true, true, " Übernommen wurden 2 eigene Einträge."},
         {"Spalten im Schema vertauscht",
          [](const fs::path& k) {
              SchreibeSchema(k, "Heizkessel", "[Kategorie] INTEGER NOT NULL DEFAULT 0,\n  [Name] TEXT",
                             "[Name] TEXT, [Kategorie] INTEGER NOT NULL DEFAULT 0");
          },
-         true, false, " Übernommen wurde ein eigener Eintrag. Teile der Datei ließen sich nicht lesen"},
+         true, true, " Übernommen wurden 2 eigene Einträge."},
         {"Spaltennamen im Schema vertauscht",
          [](const fs::path& k) {
              SchreibeSchema(k, "Heizkessel", "[Kategorie] INTEGER NOT NULL DEFAULT 0,\n  [Name] TEXT",
                             "[Name] INTEGER NOT NULL DEFAULT 0, [Kategorie] TEXT");
          },
-         true, false, " Übernommen wurde ein eigener Eintrag. Teile der Datei ließen sich nicht lesen"},
+         true, true, " Übernommen wurden 2 eigene Einträge."},
         {"Spaltennamen im Schema vertauscht, Vorlage neuer",
          [](const fs::path& k) {
              SchreibeSchema(k, "Heizkessel", "[Kategorie] INTEGER NOT NULL DEFAULT 0,\n  [Name] TEXT",
                             "[Name] INTEGER NOT NULL DEFAULT 0, [Kategorie] TEXT");
              VorlageNeuer(k);
          },
-         true, false, " Übernommen wurde ein eigener Eintrag. Teile der Datei ließen sich nicht lesen"},
+         true, true, " Übernommen wurden 2 eigene Einträge."},
         {"Schichten teils zerstört",
          [](const fs::path& k) { ZerstoereSchichten(k, Seite); },
          // The wall says it has 2 layers, and 2 were read.
