@@ -283,12 +283,15 @@ public:
         const std::vector<bool> inOrdnung = InOrdnung(saetze);
         for (std::size_t n = 0; n < saetze.size(); ++n) {
             auto& satz = saetze[n];
-            if (satz.nummer == 0 || satz.werte.size() > definition.size()) {
+            // A whole record with another number of values than the table
+            // has columns was not written for it.
+            if (satz.nummer == 0 || satz.werte.size() > definition.size() ||
+                (satz.ganz && satz.werte.size() != definition.size())) {
                 verloren = true;
                 continue;
             }
             bool passt = true;
-            bool ganz = satz.ganz && inOrdnung[n] && satz.werte.size() == definition.size();
+            bool ganz = satz.ganz && inOrdnung[n];
             for (std::size_t i = 0; i < satz.werte.size() && passt; ++i) {
                 SqlValue& wert = satz.werte[i];
                 if (static_cast<int>(i) == nummernspalte) {
