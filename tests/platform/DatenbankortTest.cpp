@@ -39,10 +39,24 @@
 namespace {
 std::atomic<const char*> g_syncFehlerIn{nullptr};
 std::atomic<int> g_syncAufrufe{0};
+// A slow disk, injected: while `g_syncHalten` is set, fsync of a new copy
+// ("...neu-<pid>...") waits, and `g_syncHaelt` tells that one does.
+std::atomic<bool> g_syncHalten{false};
+std::atomic<bool> g_syncHaelt{false};
 } // namespace
 
 extern "C" int fsync(int fd)
 {
+    if (g_syncHalten.load()) {
+        char pfad[PATH_MAX] = {};
+        const std::string link = "/proc/self/fd/" + std::to_string(fd);
+        const ssize_t n = ::readlink(link.c_str(), pfad, sizeof pfad - 1);
+        if (n > 0 && std::string(pfad, static_cast<std::size_t>(n)).find(".neu-") != std::string::npos) {
+            g_syncHaelt = true;
+            while (g_syncHalten.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
     if (const char* muster = g_syncFehlerIn.load()) {
         char pfad[PATH_MAX] = {};
         const std::string link = "/proc/self/fd/" + std::to_string(fd);
@@ -1373,6 +1387,48 @@ TEST_F(DatenbankortTest, EachDamageCarriesExactlyTheRowsThatWereWhole)
         EXPECT_EQ(meldung.find("Teile der Datei ließen sich nicht lesen") != std::string::npos, fall.teile) << meldung;
         PruefeDeutsch(meldung);
     }
+}
+
+// A second program started while the first replaces a damaged copy (which
+// takes a while on a large one) waits for the lock in vain: it reads the
+// template, for reading only, and says why; the damaged file, about to be
+// set aside, is never handed out to be written.
+TEST_F(DatenbankortTest, ASecondProgramStartedDuringARecoveryDoesNotWriteIntoTheDamagedCopy)
+{
+    KopieMit(BestandSchema, BenutzerZeilen);
+    fs::resize_file(kopie, fs::file_size(kopie) - 4096);
+
+    g_syncHaelt = false;
+    g_syncHalten = true;
+    Datenbankwahl erste;
+    std::thread erstesProgramm([&] { erste = Datenbankdatei(ort, "Bestand2000.db"); });
+    for (int i = 0; i < 60000 && !g_syncHaelt.load(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const bool ersteStellt = g_syncHaelt.load();
+    Datenbankort zweiter = ort;
+    zweiter.sperrfrist = std::chrono::milliseconds(20);
+    const Datenbankwahl zweite = Datenbankdatei(zweiter, "Bestand2000.db");
+    g_syncHalten = false;
+    erstesProgramm.join();
+    ASSERT_TRUE(ersteStellt) << "the first program never made the new copy";
+
+    EXPECT_EQ(zweite.datei, vorlage);
+    EXPECT_TRUE(zweite.nurLesen);
+    EXPECT_EQ(zweite.meldung, "Die Datenbank \u201E" + kopie.string() +
+                                  "\u201C wird gerade von einem anderen Programm wiederhergestellt, weil sie "
+                                  "beschädigt ist. Die mitgelieferte Datenbank \u201E" +
+                                  vorlage.string() +
+                                  "\u201C wird nur gelesen; eigene Einträge können nicht gespeichert werden. Der "
+                                  "nächste Start benutzt wieder die Kopie.");
+    PruefeDeutsch(zweite.meldung);
+
+    EXPECT_EQ(erste.datei, kopie);
+    EXPECT_NE(erste.meldung.find(" Übernommen wurden 2 eigene Einträge."), std::string::npos) << erste.meldung;
+    // What the first program noted for a waiting one ends with its lock.
+    EXPECT_EQ(Inhalt(kopie.string() + ".sperre"), "");
+    std::string meldung;
+    EXPECT_EQ(Oeffne(&meldung), kopie);
+    EXPECT_EQ(meldung, "");
 }
 
 // A dated copy that a killed renewal left beside the copy goes at a later
