@@ -279,10 +279,11 @@ public:
         std::vector<int> stellen;
         for (const auto& s : spalten)
             stellen.push_back(Stelle(Namen(definition), s));
-        auto saetze = m_leser->Datensaetze(wurzel->second, verloren);
-        const std::vector<bool> inOrdnung = InOrdnung(saetze);
-        for (std::size_t n = 0; n < saetze.size(); ++n) {
-            auto& satz = saetze[n];
+        // First the records that fit the table, then which of them stand in
+        // order: a record of another table's page takes no row's place.
+        std::vector<Seitenleser::Datensatz> passende;
+        std::vector<bool> unbeschaedigt;
+        for (auto& satz : m_leser->Datensaetze(wurzel->second, verloren)) {
             // A whole record with another number of values than the table
             // has columns was not written for it.
             if (satz.nummer == 0 || satz.werte.size() > definition.size() ||
@@ -291,7 +292,7 @@ public:
                 continue;
             }
             bool passt = true;
-            bool ganz = satz.ganz && inOrdnung[n];
+            bool ganz = satz.ganz;
             for (std::size_t i = 0; i < satz.werte.size() && passt; ++i) {
                 SqlValue& wert = satz.werte[i];
                 if (static_cast<int>(i) == nummernspalte) {
@@ -308,13 +309,18 @@ public:
                 verloren = true;
                 continue;
             }
-            if (!ganz)
-                verloren = true;
+            passende.push_back(std::move(satz));
+            unbeschaedigt.push_back(ganz);
+        }
+        const std::vector<bool> inOrdnung = InOrdnung(passende);
+        for (std::size_t n = 0; n < passende.size(); ++n) {
             Gelesen zeile;
-            zeile.ganz = ganz;
+            zeile.ganz = unbeschaedigt[n] && inOrdnung[n];
+            if (!zeile.ganz)
+                verloren = true;
             for (const int i : stellen)
-                zeile.werte.push_back(i >= 0 && static_cast<std::size_t>(i) < satz.werte.size()
-                                          ? satz.werte[static_cast<std::size_t>(i)]
+                zeile.werte.push_back(i >= 0 && static_cast<std::size_t>(i) < passende[n].werte.size()
+                                          ? passende[n].werte[static_cast<std::size_t>(i)]
                                           : SqlValue{});
             zeilen.push_back(std::move(zeile));
         }

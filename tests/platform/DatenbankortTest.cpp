@@ -1006,8 +1006,9 @@ TEST_F(DatenbankortTest, EveryKindOfDamageKeepsTheReadableRows)
              Ausfuehren(k, "ALTER TABLE [Wand] DROP COLUMN [Schichtzahl];");
              ZerstoereSchichten(k, Seite);
          },
-         // Both layers were read, but nothing says that the wall had no third.
-         false, true, " Übernommen wurde ein eigener Eintrag; ein eigener Eintrag ließ sich nicht vollständig lesen."},
+         // The walls hold a value fewer than their table has columns: none
+         // of them fits it.
+         false, true, " Übernommen wurde ein eigener Eintrag. Teile der Datei ließen sich nicht lesen"},
         {"Nummer einer Zeile fällt",
          [](const fs::path& k) {
              // Row 3 of the boilers' page reads as number 0, lower than the
