@@ -19,10 +19,10 @@ Benutzertabelle Eintraege(const std::string& tabelle, const std::string& schlues
     return {tabelle, schluessel, {}, {}, {"Name"}};
 }
 
-// The ranges are those the program's own entry dialogs hold a value to (a
-// build-up's or a measure's U-value above 0, thicknesses, conductivities
-// and vapour resistances from 0 on), so no entry a user stored falls
-// outside one.
+// The ranges are those the program's own dialogs hold a stored value to (a
+// build-up's or a measure's U-value above 0, a measure's thickness, a
+// layer's conductivity and vapour resistance from 0 on), so no entry a user
+// stored falls outside one.
 const std::vector<Datenbankbeziehungen>& Alle()
 {
     static const std::vector<Datenbankbeziehungen> alle = {
@@ -37,7 +37,7 @@ const std::vector<Datenbankbeziehungen>& Alle()
           Eintraege("Rahmen", "RahmenID"),
           Eintraege("Heizkessel", "HeizungID")},
          {"Kategorie", "Versionsnummer"},
-         {{"kWert", 0, true}, {"k-Wert", 0, true}, {"Dicke", 0, false}, {"Lambda", 0, false}, {"Mu", 0, false}}},
+         {{"kWert", 0, true}, {"k-Wert", 0, true}, {"Lambda", 0, false}, {"Mu", 0, false}}},
         {"San2kvyke.db",
          {Eintraege("SanBoden", "ID"),
           Eintraege("SanDecke", "ID"),
@@ -47,7 +47,7 @@ const std::vector<Datenbankbeziehungen>& Alle()
           Eintraege("SanFenster", "FensterID"),
           Eintraege("SanHeizkessel", "HeizungID")},
          {},
-         {{"kWert", 0, true}, {"Dicke", 0, false}, {"Lebensdauer", 0, false}}},
+         {{"kWert", 0, true}, {"Dicke", 0, false}}},
     };
     return alle;
 }
