@@ -320,18 +320,22 @@ std::string UebernahmeSatz(const Uebernahme& u, const fs::path& beiseite)
     return satz;
 }
 
-// What the lock file says while a damaged copy is being replaced.
+// What the lock file says while the copy is checked for damage (which
+// reads all of it) and while a damaged copy is being replaced.
+constexpr const char* Pruefung = "pruefung";
 constexpr const char* Wiederherstellung = "wiederherstellung";
 
-// Another program replaces the damaged copy and reads its rows, which may
-// take longer than the wait: the damaged file is no copy to write into, and
-// what is stored there would be lost with it. The template is read until
-// the next start.
-Datenbankwahl WirdWiederhergestellt(const fs::path& vorlage, const fs::path& kopie)
+// Another program checks the copy or replaces it because it is damaged,
+// which may take longer than the wait: a copy that may be damaged is no copy
+// to write into, and what is stored in a damaged one would be lost with it.
+// The template is read until the next start.
+Datenbankwahl WirdGeprueft(const fs::path& vorlage, const fs::path& kopie, const std::string& taetigkeit)
 {
     return {vorlage, true,
             "Die Datenbank " + Anfuehrung(kopie) +
-                " wird gerade von einem anderen Programm wiederhergestellt, weil sie beschädigt ist." +
+                (taetigkeit == Wiederherstellung
+                     ? " wird gerade von einem anderen Programm wiederhergestellt, weil sie beschädigt ist."
+                     : " wird gerade von einem anderen Programm geprüft.") +
                 NurLesenSatz(vorlage) + " Der nächste Start benutzt wieder die Kopie."};
 }
 
@@ -433,9 +437,12 @@ Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateina
     const bool kopieDa = fs::is_regular_file(kopie, ec);
     if (!sperre.Gehalten()) {
         if (kopieDa) {
-            if (sperre.Besetzt())
-                return sperre.Taetigkeit() == Wiederherstellung ? WirdWiederhergestellt(vorlage, kopie)
-                                                                 : Datenbankwahl{kopie, false, {}};
+            if (sperre.Besetzt()) {
+                const std::string taetigkeit = sperre.Taetigkeit();
+                if (taetigkeit == Pruefung || taetigkeit == Wiederherstellung)
+                    return WirdGeprueft(vorlage, kopie, taetigkeit);
+                return {kopie, false, {}};
+            }
             if (const auto grund = NichtBeschreibbar(kopie))
                 return NurDieKopie(kopie, *grund);
             Vorlagenstand gemacht;
@@ -466,7 +473,9 @@ Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateina
     // have every table and column of its template.
     Vorlagenstand gemacht;
     const bool erneuern = !LeseStand(kopie, gemacht) || IstNeuer(stand, gemacht);
+    sperre.Vermerke(Pruefung);
     const std::string schaden = Schaden(kopie, erneuern ? nullptr : &vorlage, beziehungen);
+    sperre.Vermerke({});
     if (!schaden.empty())
         return Ersetze(vorlage, kopie, stand, schaden, beziehungen, sperre);
     if (erneuern) {

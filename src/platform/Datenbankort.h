@@ -61,10 +61,10 @@ struct Datenbankwahl {
 //   something other than a regular file lies in the copy's place (a symbolic
 //   link, a folder, a pipe): it is left as it is;
 // - when another program holds the lock longer than ort.sperrfrist, the copy
-//   as it is, without a message; while that program replaces a damaged copy,
-//   the template, for reading only, with a German sentence that says so
-//   (the damaged file is about to be set aside, and what is stored in it
-//   would be lost);
+//   as it is, without a message; while that program checks the copy for
+//   damage or replaces a damaged copy, the template, for reading only, with a
+//   German sentence that says so (a damaged file is about to be set aside,
+//   and what is stored in it would be lost);
 // - the template itself, for reading only, when there is no user folder or no
 //   copy can be made, and when it is missing and no copy exists (opening then
 //   reports the missing file).

@@ -1390,46 +1390,82 @@ TEST_F(DatenbankortTest, EachDamageCarriesExactlyTheRowsThatWereWhole)
     }
 }
 
-// A second program started while the first replaces a damaged copy (which
-// takes a while on a large one) waits for the lock in vain: it reads the
-// template, for reading only, and says why; the damaged file, about to be
-// set aside, is never handed out to be written.
+// Holds the first connection opened to `g_pruefungHaltenBei` (the check of
+// the copy for damage) while `g_pruefungHalten` is set, and tells by
+// `g_pruefungHaelt` that it does.
+std::atomic<bool> g_pruefungHalten{false};
+std::atomic<bool> g_pruefungHaelt{false};
+std::string g_pruefungHaltenBei;
+
+int HaltePruefung(sqlite3* db, const char**, const sqlite3_api_routines*)
+{
+    const char* datei = sqlite3_db_filename(db, "main");
+    if (g_pruefungHalten.load() && datei != nullptr && g_pruefungHaltenBei == datei) {
+        g_pruefungHaelt = true;
+        while (g_pruefungHalten.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return SQLITE_OK;
+}
+
+// A second program started while the first checks the copy (which reads all
+// of it) or replaces it because it is damaged (which reads all of it again)
+// waits for the lock in vain: it reads the template, for reading only, and
+// says why; the copy, which may be about to be set aside, is never handed
+// out to be written.
 TEST_F(DatenbankortTest, ASecondProgramStartedDuringARecoveryDoesNotWriteIntoTheDamagedCopy)
 {
-    KopieMit(BestandSchema, BenutzerZeilen);
-    fs::resize_file(kopie, fs::file_size(kopie) - 4096);
+    struct Fall {
+        const char* name;
+        std::atomic<bool>& halten;
+        std::atomic<bool>& haelt;
+        std::string satz;
+    };
+    const Fall faelle[] = {
+        {"während der Prüfung", g_pruefungHalten, g_pruefungHaelt, " wird gerade von einem anderen Programm geprüft."},
+        {"während der Wiederherstellung", g_syncHalten, g_syncHaelt,
+         " wird gerade von einem anderen Programm wiederhergestellt, weil sie beschädigt ist."},
+    };
+    struct Erweiterung {
+        Erweiterung() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&HaltePruefung)); }
+        ~Erweiterung() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&HaltePruefung)); }
+    } const erweiterung;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        KopieMit(BestandSchema, BenutzerZeilen);
+        fs::resize_file(kopie, fs::file_size(kopie) - 4096);
+        g_pruefungHaltenBei = kopie.string();
 
-    g_syncHaelt = false;
-    g_syncHalten = true;
-    Datenbankwahl erste;
-    std::thread erstesProgramm([&] { erste = Datenbankdatei(ort, "Bestand2000.db"); });
-    for (int i = 0; i < 60000 && !g_syncHaelt.load(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const bool ersteStellt = g_syncHaelt.load();
-    Datenbankort zweiter = ort;
-    zweiter.sperrfrist = std::chrono::milliseconds(20);
-    const Datenbankwahl zweite = Datenbankdatei(zweiter, "Bestand2000.db");
-    g_syncHalten = false;
-    erstesProgramm.join();
-    ASSERT_TRUE(ersteStellt) << "the first program never made the new copy";
+        fall.haelt = false;
+        fall.halten = true;
+        Datenbankwahl erste;
+        std::thread erstesProgramm([&] { erste = Datenbankdatei(ort, "Bestand2000.db"); });
+        for (int i = 0; i < 60000 && !fall.haelt.load(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const bool ersteHaelt = fall.haelt.load();
+        Datenbankort zweiter = ort;
+        zweiter.sperrfrist = std::chrono::milliseconds(20);
+        const Datenbankwahl zweite = Datenbankdatei(zweiter, "Bestand2000.db");
+        fall.halten = false;
+        erstesProgramm.join();
+        ASSERT_TRUE(ersteHaelt) << "the first program never came to that step";
 
-    EXPECT_EQ(zweite.datei, vorlage);
-    EXPECT_TRUE(zweite.nurLesen);
-    EXPECT_EQ(zweite.meldung, "Die Datenbank \u201E" + kopie.string() +
-                                  "\u201C wird gerade von einem anderen Programm wiederhergestellt, weil sie "
-                                  "beschädigt ist. Die mitgelieferte Datenbank \u201E" +
-                                  vorlage.string() +
-                                  "\u201C wird nur gelesen; eigene Einträge können nicht gespeichert werden. Der "
-                                  "nächste Start benutzt wieder die Kopie.");
-    PruefeDeutsch(zweite.meldung);
+        EXPECT_EQ(zweite.datei, vorlage);
+        EXPECT_TRUE(zweite.nurLesen);
+        EXPECT_EQ(zweite.meldung, "Die Datenbank \u201E" + kopie.string() + "\u201C" + fall.satz +
+                                      " Die mitgelieferte Datenbank \u201E" + vorlage.string() +
+                                      "\u201C wird nur gelesen; eigene Einträge können nicht gespeichert werden. "
+                                      "Der nächste Start benutzt wieder die Kopie.");
+        PruefeDeutsch(zweite.meldung);
 
-    EXPECT_EQ(erste.datei, kopie);
-    EXPECT_NE(erste.meldung.find(" Übernommen wurden 2 eigene Einträge."), std::string::npos) << erste.meldung;
-    // What the first program noted for a waiting one ends with its lock.
-    EXPECT_EQ(Inhalt(kopie.string() + ".sperre"), "");
-    std::string meldung;
-    EXPECT_EQ(Oeffne(&meldung), kopie);
-    EXPECT_EQ(meldung, "");
+        EXPECT_EQ(erste.datei, kopie);
+        EXPECT_NE(erste.meldung.find(" Übernommen wurden 2 eigene Einträge."), std::string::npos) << erste.meldung;
+        // What the first program noted for a waiting one ends with its lock.
+        EXPECT_EQ(Inhalt(kopie.string() + ".sperre"), "");
+        std::string meldung;
+        EXPECT_EQ(Oeffne(&meldung), kopie);
+        EXPECT_EQ(meldung, "");
+    }
 }
 
 // A dated copy that a killed renewal left beside the copy goes at a later
