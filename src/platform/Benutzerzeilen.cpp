@@ -2,6 +2,7 @@
 
 #include "platform/Fehlergrund.h"
 #include "platform/RegularFile.h"
+#include "platform/Seitenleser.h"
 #include "platform/SqlDatabase.h"
 #include "platform/SqlStatement.h"
 
@@ -110,263 +111,243 @@ struct Gelesen {
     bool ganz = true;
 };
 
-// The data base the user's rows are read from, for reading only. A damaged
-// one is read with its schema checks relaxed (so that one broken table
-// definition does not hide the others) and row by row: a page that cannot
-// be read costs only its own rows, and the reading goes on behind it.
+// How SQLite reads a declared type: the kind of value a column of it holds.
+enum class Affinitaet { Ganzzahl, Text, Beliebig, Zahl };
+
+Affinitaet AffinitaetDes(std::string typ)
+{
+    for (auto& c : typ)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const auto hat = [&](const char* teil) { return typ.find(teil) != std::string::npos; };
+    if (hat("INT"))
+        return Affinitaet::Ganzzahl;
+    if (hat("CHAR") || hat("CLOB") || hat("TEXT"))
+        return Affinitaet::Text;
+    if (hat("BLOB") || typ.empty())
+        return Affinitaet::Beliebig;
+    return Affinitaet::Zahl;
+}
+
+// Whether a value of this kind can stand in the column: a column of text
+// holds text (SQLite turns a number stored there into text), one of numbers
+// holds numbers; NULL where the column allows it.
+bool Passt(const SqlValue& wert, const Spalte& spalte)
+{
+    if (std::holds_alternative<std::monostate>(wert))
+        return !spalte.nichtNull;
+    switch (AffinitaetDes(spalte.typ)) {
+    case Affinitaet::Text:
+        return std::holds_alternative<std::string>(wert);
+    case Affinitaet::Ganzzahl:
+    case Affinitaet::Zahl:
+        return !std::holds_alternative<std::string>(wert);
+    case Affinitaet::Beliebig:
+        break;
+    }
+    return true;
+}
+
+// The table's INTEGER PRIMARY KEY: its value is the row's number, and the
+// record holds NULL in its place. -1 without one.
+int Zeilennummernspalte(const std::vector<Spalte>& spalten)
+{
+    int stelle = -1;
+    for (std::size_t i = 0; i < spalten.size(); ++i) {
+        if (!spalten[i].schluessel)
+            continue;
+        if (stelle >= 0)
+            return -1;
+        std::string typ = spalten[i].typ;
+        for (auto& c : typ)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (typ != "INTEGER")
+            return -1;
+        stelle = static_cast<int>(i);
+    }
+    return stelle;
+}
+
+// Which records of a table stand in order: the longest run of rising row
+// numbers (not necessarily adjacent) in the order of the tree. A record
+// whose number fell out of order costs only itself; the records behind it
+// are read as the tree holds them.
+std::vector<bool> InOrdnung(const std::vector<Seitenleser::Datensatz>& saetze)
+{
+    std::vector<std::size_t> enden;            // index of the last record of the best run of each length
+    std::vector<std::size_t> vorher(saetze.size());
+    constexpr std::size_t Keiner = std::numeric_limits<std::size_t>::max();
+    for (std::size_t i = 0; i < saetze.size(); ++i) {
+        const auto pos = std::lower_bound(enden.begin(), enden.end(), saetze[i].nummer,
+                                          [&](std::size_t e, long long n) { return saetze[e].nummer < n; });
+        vorher[i] = pos == enden.begin() ? Keiner : *(pos - 1);
+        if (pos == enden.end())
+            enden.push_back(i);
+        else
+            *pos = i;
+    }
+    std::vector<bool> drin(saetze.size(), false);
+    for (std::size_t i = enden.empty() ? Keiner : enden.back(); i != Keiner; i = vorher[i])
+        drin[i] = true;
+    return drin;
+}
+
+// The data base the user's rows are read from, for reading only. A sound one
+// is read through SQLite. A damaged one is read from its bytes, page by page
+// (Seitenleser): every page that is still whole gives its rows, a cut page
+// as many as it still holds whole, and its rows are read by the columns the
+// template declares, not by the damaged file's own definition.
 class Quelle {
 public:
-    Quelle(const fs::path& datei, bool beschaedigt) : m_beschaedigt(beschaedigt)
+    Quelle(const fs::path& datei, bool beschaedigt, const std::vector<Wertebereich>& bereiche = {})
+        : m_beschaedigt(beschaedigt), m_bereiche(bereiche)
     {
+        if (beschaedigt) {
+            std::error_code ec;
+            const auto groesse = fs::file_size(datei, ec);
+            if (ec)
+                return;
+            try {
+                m_leser.emplace(ReadRegularFile(datei, static_cast<std::size_t>(groesse)));
+            } catch (const FileReadError&) {
+            }
+            return;
+        }
         sqlite3* roh = nullptr;
         const int rc =
             sqlite3_open_v2(NurLesenUri(datei).c_str(), &roh, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         m_db.reset(roh);
-        if (rc != SQLITE_OK) {
-            if (!beschaedigt)
-                ThrowSqlError(roh);
-            m_db.reset();
-            return;
-        }
+        if (rc != SQLITE_OK)
+            ThrowSqlError(roh);
         sqlite3_extended_result_codes(roh, 1);
         sqlite3_busy_timeout(roh, 5000);
-        if (beschaedigt) {
-            sqlite3_exec(roh, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
-            // Without the second reading nothing read from the cut page
-            // could be told from zeros.
-            if (!OeffneGegenlesung(datei))
-                m_db.reset();
-        } else if (sqlite3_exec(roh, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            // SQLite reads lazily: a file that is no data base would pass
-            // for one without tables.
+        // SQLite reads lazily: a file that is no data base would pass for one
+        // without tables.
+        if (sqlite3_exec(roh, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
             ThrowSqlError(roh);
-        }
     }
 
-    bool Offen() const { return m_db != nullptr; }
+    bool Offen() const { return m_beschaedigt ? m_leser && m_leser->Lesbar() : m_db != nullptr; }
     sqlite3* Db() const { return m_db.get(); }
 
+    // The names of the columns a row of `tabelle` is read by: a sound data
+    // base's own; in a damaged one those of `vorlage` (the template's
+    // definition of the table), when the file still names the table. Empty
+    // when it has no such table.
+    std::vector<std::string> Spalten(const std::string& tabelle, const std::vector<Spalte>& vorlage)
+    {
+        if (!m_beschaedigt)
+            return zeva::Spalten(m_db.get(), tabelle);
+        if (!m_leser->Wurzeln().contains(tabelle))
+            return {};
+        m_definition[tabelle] = vorlage;
+        std::vector<std::string> namen;
+        for (const auto& s : vorlage)
+            namen.push_back(s.name);
+        return namen;
+    }
+
     // The values of `spalten` of every readable row, in the order of the
-    // rows. Sets `verloren` when rows could not be read (damaged only; a
-    // sound data base throws SqlError). The reading only moves forward: a
-    // row numbered no higher than the one before (a damaged page's, which
-    // would lead the reading round in a circle) ends a stretch like a page
-    // that cannot be read, and the reading goes on behind it. In a damaged
-    // file a record numbered 0 is no row (the program never numbers one
-    // so); a row that cannot be read in full, or with a value that did not
-    // come from the file, is not whole and keeps only the values that did.
+    // rows. A sound data base throws SqlError when it cannot be read. In a
+    // damaged one `verloren` is set when rows could not be read; a row is
+    // whole only when every byte of it came from the file, its number stands
+    // in order, it holds as many values as its table has columns, and no
+    // value is damaged (a text with a NUL byte, a number outside its
+    // column's range). A row that is not whole keeps only the values that
+    // are, which still say whose it was; a record that does not fit the
+    // table's columns (a page of another table, garbage) is no row of it,
+    // nor is one numbered 0, which the program never gives.
     std::vector<Gelesen> Zeilen(const std::string& tabelle, const std::vector<std::string>& spalten, bool& verloren)
     {
         std::vector<Gelesen> zeilen;
-        const std::string sql =
-            "SELECT rowid, " + Liste(spalten) + " FROM " + SqlName(tabelle) + " WHERE rowid >= ? ORDER BY rowid";
-        long long ab = std::numeric_limits<long long>::min();
-        for (;;) {
-            try {
-                SqlStatement satz(m_db.get(), sql, {ab});
-                bool steigt = true;
-                while (satz.Step()) {
-                    const long long id = satz.ColumnInt64(0);
-                    if (id < ab) {
-                        steigt = false;
-                        break;
-                    }
-                    Gelesen zeile;
-                    for (int i = 1; i < satz.ColumnCount(); ++i)
-                        zeile.werte.push_back(satz.Column(i));
-                    if (m_beschaedigt && id == 0) {
-                        verloren = true;
-                    } else {
-                        zeile.ganz = NurAusDerDatei(tabelle, spalten, id, zeile.werte);
-                        zeilen.push_back(std::move(zeile));
-                    }
-                    if (id == std::numeric_limits<long long>::max())
-                        return zeilen;
-                    ab = id + 1;
-                }
-                if (steigt)
-                    return zeilen;
-                if (!m_beschaedigt)
-                    throw SqlError(SqlFehlertext(SQLITE_CORRUPT, nullptr), SQLITE_CORRUPT);
+        if (!m_beschaedigt) {
+            SqlStatement satz(m_db.get(), "SELECT " + Liste(spalten) + " FROM " + SqlName(tabelle) + " ORDER BY rowid");
+            while (satz.Step()) {
+                Gelesen zeile;
+                for (int i = 0; i < satz.ColumnCount(); ++i)
+                    zeile.werte.push_back(satz.Column(i));
+                zeilen.push_back(std::move(zeile));
+            }
+            return zeilen;
+        }
+        const auto wurzel = m_leser->Wurzeln().find(tabelle);
+        if (wurzel == m_leser->Wurzeln().end()) {
+            verloren = true;
+            return zeilen;
+        }
+        const std::vector<Spalte>& definition = m_definition[tabelle];
+        const int nummernspalte = Zeilennummernspalte(definition);
+        std::vector<int> stellen;
+        for (const auto& s : spalten)
+            stellen.push_back(Stelle(Namen(definition), s));
+        // First the records that fit the table, then which of them stand in
+        // order: a record of another table's page takes no row's place.
+        std::vector<Seitenleser::Datensatz> passende;
+        std::vector<bool> unbeschaedigt;
+        for (auto& satz : m_leser->Datensaetze(wurzel->second, verloren)) {
+            // A whole record with another number of values than the table
+            // has columns was not written for it.
+            if (satz.nummer == 0 || satz.werte.size() > definition.size() ||
+                (satz.ganz && satz.werte.size() != definition.size())) {
                 verloren = true;
-            } catch (const SqlError&) {
-                if (!m_beschaedigt)
-                    throw;
-                // What can be read of the row that failed still says whose
-                // it was; the reading goes on behind it.
-                long long id = 0;
-                if (auto teil = Teilzeile(tabelle, spalten, ab, id)) {
-                    zeilen.push_back(std::move(*teil));
-                    if (id == std::numeric_limits<long long>::max())
-                        return zeilen;
-                    ab = id + 1;
-                } else {
-                    verloren = true;
+                continue;
+            }
+            bool passt = true;
+            bool ganz = satz.ganz;
+            for (std::size_t i = 0; i < satz.werte.size() && passt; ++i) {
+                SqlValue& wert = satz.werte[i];
+                if (static_cast<int>(i) == nummernspalte) {
+                    passt = std::holds_alternative<std::monostate>(wert);
+                    wert = satz.nummer;
+                } else if (!Passt(wert, definition[i])) {
+                    passt = false;
+                } else if (Beschaedigt(wert, definition[i].name)) {
+                    wert = SqlValue{};
+                    ganz = false;
                 }
             }
-            const auto weiter = NaechsteLesbare(sql, ab);
-            if (!weiter)
-                return zeilen;
-            ab = *weiter;
+            if (!passt) {
+                verloren = true;
+                continue;
+            }
+            passende.push_back(std::move(satz));
+            unbeschaedigt.push_back(ganz);
         }
+        const std::vector<bool> inOrdnung = InOrdnung(passende);
+        for (std::size_t n = 0; n < passende.size(); ++n) {
+            Gelesen zeile;
+            zeile.ganz = unbeschaedigt[n] && inOrdnung[n];
+            if (!zeile.ganz)
+                verloren = true;
+            for (const int i : stellen)
+                zeile.werte.push_back(i >= 0 && static_cast<std::size_t>(i) < passende[n].werte.size()
+                                          ? passende[n].werte[static_cast<std::size_t>(i)]
+                                          : SqlValue{});
+            zeilen.push_back(std::move(zeile));
+        }
+        return zeilen;
     }
 
 private:
-    // SQLite reads the part of a page that a file cut short no longer holds
-    // as zeros, and a record that lay partly there reads as if it were whole:
-    // a name ending in NUL bytes, a number 0. Which values came from the file
-    // shows when the file is read a second time with 0xFF bytes in that
-    // place: a value that reads the same both times is the file's own. Only a
-    // file that ends inside a page gets the second reading, from memory.
-    // False when it cannot be made.
-    bool OeffneGegenlesung(const fs::path& datei)
+    static std::vector<std::string> Namen(const std::vector<Spalte>& spalten)
     {
-        long long seite = 0;
-        try {
-            SqlStatement satz(m_db.get(), "PRAGMA page_size");
-            if (satz.Step())
-                seite = satz.ColumnInt64(0);
-        } catch (const SqlError&) {
-            return true; // no page of it can be read, not even the first
-        }
-        std::error_code ec;
-        const auto groesse = fs::file_size(datei, ec);
-        if (ec || seite <= 0 || groesse % static_cast<std::uintmax_t>(seite) == 0)
-            return true;
-        try {
-            m_gegenBytes = ReadRegularFile(datei, static_cast<std::size_t>(groesse));
-        } catch (const FileReadError&) {
-            return false;
-        }
-        const auto rest = m_gegenBytes.size() % static_cast<std::size_t>(seite);
-        if (rest != 0)
-            m_gegenBytes.append(static_cast<std::size_t>(seite) - rest, '\xFF');
-        sqlite3* roh = nullptr;
-        const int rc = sqlite3_open_v2(":memory:", &roh, SQLITE_OPEN_READWRITE, nullptr);
-        m_gegen.reset(roh);
-        if (rc != SQLITE_OK)
-            return false;
-        const auto laenge = static_cast<sqlite3_int64>(m_gegenBytes.size());
-        if (sqlite3_deserialize(roh, "main", reinterpret_cast<unsigned char*>(m_gegenBytes.data()), laenge, laenge,
-                                SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
-            return false;
-        sqlite3_exec(roh, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
-        return true;
+        std::vector<std::string> namen;
+        for (const auto& s : spalten)
+            namen.push_back(s.name);
+        return namen;
     }
 
-    // The values of `spalten` of row `id` as the connection reads them; none
-    // when it finds no such row or cannot read it.
-    static std::optional<Zeile> Werte(sqlite3* db, const std::string& tabelle, const std::vector<std::string>& spalten,
-                                      long long id)
+    bool Beschaedigt(const SqlValue& wert, const std::string& spalte) const
     {
-        try {
-            SqlStatement satz(db, "SELECT " + Liste(spalten) + " FROM " + SqlName(tabelle) + " WHERE rowid = ?", {id});
-            if (!satz.Step())
-                return std::nullopt;
-            Zeile werte;
-            for (int i = 0; i < satz.ColumnCount(); ++i)
-                werte.push_back(satz.Column(i));
-            return werte;
-        } catch (const SqlError&) {
-            return std::nullopt;
-        }
-    }
-
-    // Keeps of the values of row `id` only those that came from the file
-    // (those the second reading gives alike, when there is one), the others
-    // become none; whether all did. Value by value where the row differs as
-    // a whole: a record cut behind its category still says whose row it was.
-    bool NurAusDerDatei(const std::string& tabelle, const std::vector<std::string>& spalten, long long id, Zeile& werte)
-    {
-        if (m_gegen == nullptr || Werte(m_gegen.get(), tabelle, spalten, id) == werte)
-            return true;
-        bool alle = true;
-        for (std::size_t i = 0; i < spalten.size(); ++i) {
-            const auto wert = Werte(m_gegen.get(), tabelle, {spalten[i]}, id);
-            if (!wert || wert->front() != werte[i]) {
-                werte[i] = SqlValue{};
-                alle = false;
-            }
-        }
-        return alle;
-    }
-
-    // Reading from `ab` on failed: the row it failed at, when it can be
-    // found and cannot be read in full, with what can be read of it value by
-    // value (`id` its number); none otherwise.
-    std::optional<Gelesen> Teilzeile(const std::string& tabelle, const std::vector<std::string>& spalten, long long ab,
-                                     long long& id)
-    {
-        try {
-            SqlStatement satz(m_db.get(),
-                              "SELECT rowid FROM " + SqlName(tabelle) + " WHERE rowid >= ? ORDER BY rowid LIMIT 1",
-                              {ab});
-            if (!satz.Step())
-                return std::nullopt;
-            id = satz.ColumnInt64(0);
-        } catch (const SqlError&) {
-            return std::nullopt;
-        }
-        if (id < ab || id == 0 || Werte(m_db.get(), tabelle, spalten, id))
-            return std::nullopt;
-        Gelesen zeile;
-        zeile.ganz = false;
-        for (const auto& spalte : spalten) {
-            const auto wert = Werte(m_db.get(), tabelle, {spalte}, id);
-            zeile.werte.push_back(wert ? wert->front() : SqlValue{});
-        }
-        NurAusDerDatei(tabelle, spalten, id, zeile.werte);
-        return zeile;
-    }
-
-    // Whether reading from `ab` on works: its first row can be read in full
-    // and is numbered `ab` or higher, or there is none.
-    bool Lesbar(const std::string& sql, long long ab)
-    {
-        try {
-            SqlStatement satz(m_db.get(), sql + " LIMIT 1", {ab});
-            return !satz.Step() || satz.ColumnInt64(0) >= ab;
-        } catch (const SqlError&) {
-            return false;
-        }
-    }
-
-    // Reading from `ab` on failed or met a number that did not rise: the
-    // smallest start from `ab` on from which reading works, found by trying
-    // `ab` itself, then doubling the step and halving the gap; none when
-    // nothing behind it can be read. Every start it gives reads at least one
-    // row or ends the reading, so the rounds of reading a table are bounded
-    // by the records the file holds.
-    std::optional<long long> NaechsteLesbare(const std::string& sql, long long ab)
-    {
-        if (Lesbar(sql, ab))
-            return ab;
-        constexpr long long Groesste = std::numeric_limits<long long>::max();
-        long long schlecht = ab;
-        long long gut = 0;
-        for (long long schritt = 1;; schritt = schritt > Groesste / 2 ? Groesste : schritt * 2) {
-            const long long versuch = schlecht > Groesste - schritt ? Groesste : schlecht + schritt;
-            if (Lesbar(sql, versuch)) {
-                gut = versuch;
-                break;
-            }
-            if (versuch == Groesste)
-                return std::nullopt;
-            schlecht = versuch;
-        }
-        while (gut - schlecht > 1) {
-            const long long mitte = schlecht + (gut - schlecht) / 2;
-            (Lesbar(sql, mitte) ? gut : schlecht) = mitte;
-        }
-        return gut;
+        if (const auto* text = std::get_if<std::string>(&wert))
+            return text->find('\0') != std::string::npos;
+        return !std::holds_alternative<std::monostate>(wert) && AusserhalbDesBereichs(m_bereiche, spalte, wert);
     }
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_db{nullptr, sqlite3_close_v2};
     bool m_beschaedigt;
-    // The file with its cut page filled up, and the second reading of it,
-    // which reads from those bytes and so is closed first.
-    std::string m_gegenBytes;
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_gegen{nullptr, sqlite3_close_v2};
+    std::vector<Wertebereich> m_bereiche;
+    std::optional<Seitenleser> m_leser;
+    std::map<std::string, std::vector<Spalte>> m_definition;
 };
 
 enum class Zeilenart { Benutzer, Vorlage, Unlesbar };
@@ -457,7 +438,8 @@ std::vector<Spalte> SpaltenDerTabelle(sqlite3* db, const std::string& tabelle)
         // table_info: cid, name, type, notnull, dflt_value, pk
         SqlStatement satz(db, "PRAGMA main.table_info(" + SqlName(tabelle) + ")");
         while (satz.Step()) {
-            spalten.push_back({AlsText(satz.Column(1)), AlsText(satz.Column(2)), satz.ColumnInt64(5) > 0});
+            spalten.push_back(
+                {AlsText(satz.Column(1)), AlsText(satz.Column(2)), satz.ColumnInt64(5) > 0, satz.ColumnInt64(3) != 0});
         }
     } catch (const SqlError&) {
         spalten.clear();
@@ -469,7 +451,7 @@ Uebernahme UebernimmBenutzerzeilen(const fs::path& alt, const fs::path& neu, con
                                    bool beschaedigt)
 {
     Uebernahme ergebnis;
-    Quelle quelle(alt, beschaedigt);
+    Quelle quelle(alt, beschaedigt, beziehungen.wertebereiche);
     if (!quelle.Offen()) {
         ergebnis.teileUnlesbar = true;
         return ergebnis;
@@ -482,7 +464,7 @@ Uebernahme UebernimmBenutzerzeilen(const fs::path& alt, const fs::path& neu, con
         const auto neuSpalten = Spalten(db.Handle(), bt.tabelle, &neuerSchluessel);
         if (neuSpalten.empty())
             continue; // the template has no such table
-        const auto altSpalten = Spalten(quelle.Db(), bt.tabelle);
+        const auto altSpalten = quelle.Spalten(bt.tabelle, SpaltenDerTabelle(db.Handle(), bt.tabelle));
         if (altSpalten.empty()) {
             ergebnis.teileUnlesbar = ergebnis.teileUnlesbar || beschaedigt;
             continue;
@@ -506,7 +488,7 @@ Uebernahme UebernimmBenutzerzeilen(const fs::path& alt, const fs::path& neu, con
                 const auto neuAbh = Spalten(db.Handle(), a.tabelle, &abhSchluessel);
                 if (neuAbh.empty())
                     continue;
-                const auto altAbh = Spalten(quelle.Db(), a.tabelle);
+                const auto altAbh = quelle.Spalten(a.tabelle, SpaltenDerTabelle(db.Handle(), a.tabelle));
                 abh.spalten = Gemeinsam(neuAbh, altAbh);
                 abh.verweis = Stelle(abh.spalten, a.verweis);
                 abh.schluessel = Stelle(abh.spalten, abhSchluessel);
@@ -614,13 +596,45 @@ Uebernahme UebernimmBenutzerzeilen(const fs::path& alt, const fs::path& neu, con
     return ergebnis;
 }
 
+std::string TabelleMitBeschaedigtenWerten(sqlite3* db, const std::vector<Wertebereich>& bereiche)
+{
+    std::vector<std::string> tabellen;
+    {
+        SqlStatement satz(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+        while (satz.Step())
+            tabellen.push_back(AlsText(satz.Column(0)));
+    }
+    for (const auto& tabelle : tabellen) {
+        std::string bedingung;
+        std::vector<SqlValue> grenzen;
+        const auto oder = [&](const std::string& teil) { bedingung += (bedingung.empty() ? "" : " OR ") + teil; };
+        for (const auto& s : SpaltenDerTabelle(db, tabelle)) {
+            const std::string name = SqlName(s.name);
+            if (AffinitaetDes(s.typ) == Affinitaet::Text)
+                oder("instr(CAST(" + name + " AS BLOB), x'00') > 0");
+            for (const auto& b : bereiche)
+                if (b.spalte == s.name) {
+                    oder("(typeof(" + name + ") IN ('integer', 'real') AND " + name +
+                         (b.ausgeschlossen ? " <= ?)" : " < ?)"));
+                    grenzen.emplace_back(b.kleinster);
+                }
+        }
+        if (bedingung.empty())
+            continue;
+        SqlStatement satz(db, "SELECT 1 FROM " + SqlName(tabelle) + " WHERE " + bedingung + " LIMIT 1", grenzen);
+        if (satz.Step())
+            return tabelle;
+    }
+    return {};
+}
+
 bool ZeilenEnthalten(const fs::path& alt, const fs::path& kopie, const Datenbankbeziehungen& beziehungen)
 {
     try {
         Quelle quelle(alt, false);
         Quelle ziel(kopie, false);
         for (const auto& bt : beziehungen.benutzertabellen) {
-            auto spalten = Gemeinsam(Spalten(quelle.Db(), bt.tabelle), Spalten(ziel.Db(), bt.tabelle));
+            auto spalten = Gemeinsam(quelle.Spalten(bt.tabelle, {}), ziel.Spalten(bt.tabelle, {}));
             if (!Hat(spalten, "Kategorie"))
                 continue;
             spalten.erase(std::remove(spalten.begin(), spalten.end(), bt.schluessel), spalten.end());

@@ -19,6 +19,7 @@ struct Spalte {
     std::string name;
     std::string typ; // the declared type as written ("INTEGER", "TEXT", ...)
     bool schluessel = false; // part of the primary key
+    bool nichtNull = false;  // declared NOT NULL
 };
 
 // The columns of a table of the connection's main data base in order; empty
@@ -55,18 +56,29 @@ struct Uebernahme {
 // A user row goes over only with every column that defines it (its name, a
 // layer's name); from a sound copy, one that lacks such a column or holds a
 // row whose category is no number throws UnlesbareBenutzerzeilen.
-// With `beschaedigt`, every row that can be read whole is carried: a table or
-// page that cannot be read costs only its own rows, a build-up goes over only
-// with all its layers, a row the new table refuses costs only itself, and a
-// row without a defining value stays behind. A row goes over only when all
-// of it was read from the file: one that cannot be read in full, or that lay
-// partly behind the end of a file cut short (SQLite reads what is missing as
-// zeros), is counted among those not read whole when what is left of it
-// says it was the user's. A record numbered 0 is no row. Each table is read
-// forward only, so the reading ends in time and memory bounded by the size
+// With `beschaedigt`, `alt` is read from its bytes page by page (Seitenleser)
+// and every row that can be read whole is carried: a page that cannot be
+// read costs only its own rows, a cut page only the cells the cut reached, a
+// row whose number stands out of order only itself; a build-up goes over
+// only with all its layers, a row the new table refuses costs only itself,
+// and a row without a defining value stays behind. Rows are read by the
+// columns the fresh copy `neu` declares (the template's), not by the damaged
+// file's own definition, and a record that does not fit them in number and
+// kind is no row of the table (a page of another table, garbage). A row goes
+// over only when all of it came from the file and no value of it is damaged
+// (a text with a NUL byte, a number outside its column's range): one that
+// is not whole is counted among those not read whole when what is left of it
+// says it was the user's. A record numbered 0 is no row. Every page is read
+// at most once, so the reading ends in time and memory bounded by the size
 // of the file, however its pages are damaged.
 Uebernahme UebernimmBenutzerzeilen(const std::filesystem::path& alt, const std::filesystem::path& neu,
                                    const Datenbankbeziehungen& beziehungen, bool beschaedigt = false);
+
+// The first table of the connection's main data base that holds a value no
+// entry can have: a text with a NUL byte (what a zeroed or cut page leaves
+// in a text), or a number outside its column's range in `bereiche`. Empty
+// when there is none. SQLite's own check sees neither. Throws SqlError.
+std::string TabelleMitBeschaedigtenWerten(sqlite3* db, const std::vector<Wertebereich>& bereiche);
 
 // Whether every user row of `alt` is also in `kopie` (the same values in
 // every column but the key); false when either cannot be read.

@@ -159,6 +159,7 @@ Sperre::Sperre(const fs::path& kopie, std::chrono::milliseconds frist)
     for (;;) {
         if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
             m_gehalten = true;
+            Vermerke({});
             return;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
@@ -173,11 +174,32 @@ Sperre::Sperre(const fs::path& kopie, std::chrono::milliseconds frist)
     }
 }
 
-// Closing the file releases the lock.
+// Closing the file releases the lock; what the holder was doing ends with it.
 Sperre::~Sperre()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
+    if (m_fd < 0)
+        return;
+    if (m_gehalten)
+        Vermerke({});
+    ::close(m_fd);
+}
+
+// A lock file that cannot be written (opened for reading only) keeps no
+// note: the waiting program then uses the copy as before.
+void Sperre::Vermerke(const std::string& taetigkeit)
+{
+    if (!m_gehalten || ::ftruncate(m_fd, 0) != 0 || taetigkeit.empty())
+        return;
+    [[maybe_unused]] const ssize_t n = ::pwrite(m_fd, taetigkeit.data(), taetigkeit.size(), 0);
+}
+
+std::string Sperre::Taetigkeit() const
+{
+    if (m_fd < 0)
+        return {};
+    char puffer[64];
+    const ssize_t n = ::pread(m_fd, puffer, sizeof puffer, 0);
+    return n > 0 ? std::string(puffer, static_cast<std::size_t>(n)) : std::string();
 }
 
 // Why the copy or its folder cannot be written (the copy cannot be opened

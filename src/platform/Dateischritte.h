@@ -65,6 +65,14 @@ public:
     // Why the lock file could not be made or locked.
     const std::string& Grund() const { return m_grund; }
 
+    // What the holder is doing, written into the lock file for a program
+    // that waits in vain (Taetigkeit): "" for nothing worth telling. Taking
+    // the lock clears what a holder killed before it could left there.
+    void Vermerke(const std::string& taetigkeit);
+    // What the program holding the lock wrote there; empty when nothing (or
+    // when the file cannot be read).
+    std::string Taetigkeit() const;
+
 private:
     int m_fd = -1;
     bool m_gehalten = false;

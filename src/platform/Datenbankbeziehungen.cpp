@@ -19,6 +19,10 @@ Benutzertabelle Eintraege(const std::string& tabelle, const std::string& schlues
     return {tabelle, schluessel, {}, {}, {"Name"}};
 }
 
+// The ranges are those the program's own dialogs hold a stored value to (a
+// build-up's or a measure's U-value above 0, a measure's thickness, a
+// layer's conductivity and vapour resistance from 0 on), so no entry a user
+// stored falls outside one.
 const std::vector<Datenbankbeziehungen>& Alle()
 {
     static const std::vector<Datenbankbeziehungen> alle = {
@@ -32,7 +36,8 @@ const std::vector<Datenbankbeziehungen>& Alle()
           Eintraege("Verglasung", "VerglasungID"),
           Eintraege("Rahmen", "RahmenID"),
           Eintraege("Heizkessel", "HeizungID")},
-         {"Kategorie", "Versionsnummer"}},
+         {"Kategorie", "Versionsnummer"},
+         {{"kWert", 0, true}, {"k-Wert", 0, true}, {"Lambda", 0, false}, {"Mu", 0, false}}},
         {"San2kvyke.db",
          {Eintraege("SanBoden", "ID"),
           Eintraege("SanDecke", "ID"),
@@ -41,7 +46,8 @@ const std::vector<Datenbankbeziehungen>& Alle()
           Eintraege("SanFlachdach", "ID"),
           Eintraege("SanFenster", "FensterID"),
           Eintraege("SanHeizkessel", "HeizungID")},
-         {}},
+         {},
+         {{"kWert", 0, true}, {"Dicke", 0, false}}},
     };
     return alle;
 }
@@ -54,6 +60,22 @@ const Datenbankbeziehungen* BeziehungenDerDatei(const std::string& dateiname)
         if (b.datei == dateiname)
             return &b;
     return nullptr;
+}
+
+bool AusserhalbDesBereichs(const std::vector<Wertebereich>& bereiche, const std::string& spalte,
+                           const std::variant<std::monostate, long long, double, std::string>& wert)
+{
+    double zahl = 0;
+    if (const auto* i = std::get_if<long long>(&wert))
+        zahl = static_cast<double>(*i);
+    else if (const auto* d = std::get_if<double>(&wert))
+        zahl = *d;
+    else
+        return false;
+    for (const auto& b : bereiche)
+        if (b.spalte == spalte && (zahl < b.kleinster || (b.ausgeschlossen && zahl == b.kleinster) || zahl != zahl))
+            return true;
+    return false;
 }
 
 std::vector<std::string> UnerklaerteTabellen(const Datenbankbeziehungen& beziehungen,

@@ -4,6 +4,7 @@
 // copy, judging a copy damaged and renewing it all read this table; nothing
 // is inferred from column names.
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace zeva {
@@ -31,13 +32,30 @@ struct Benutzertabelle {
     std::vector<std::string> bestimmend;
 };
 
+// The values a number column can hold, in every table of the file that has
+// it: at least `kleinster`, and above it when `ausgeschlossen`. A value
+// outside (a U-value 0, a negative thickness) is no entry anyone stored but
+// what a damaged page left.
+struct Wertebereich {
+    std::string spalte;
+    double kleinster = 0;
+    bool ausgeschlossen = false;
+};
+
 struct Datenbankbeziehungen {
     std::string datei; // "Bestand2000.db"
     std::vector<Benutzertabelle> benutzertabellen;
     // Tables that hold only the template's rows (their rows come with every
     // fresh copy and are never carried over).
     std::vector<std::string> nurVorlage;
+    std::vector<Wertebereich> wertebereiche;
 };
+
+// Whether the number `wert` lies outside the range `bereiche` declares for
+// the column `spalte` (a column without one has no bound; a text or NULL is
+// no number and never outside).
+bool AusserhalbDesBereichs(const std::vector<Wertebereich>& bereiche, const std::string& spalte,
+                           const std::variant<std::monostate, long long, double, std::string>& wert);
 
 // The declaration for a data-base file name, nullptr for a file the program
 // does not know (its copy is made and checked, but no row is carried).

@@ -3,6 +3,7 @@
 #include "platform/Benutzerzeilen.h"
 #include "platform/Dateischritte.h"
 #include "platform/Fehlergrund.h"
+#include "platform/RegularFile.h"
 #include "platform/SqlDatabase.h"
 #include "platform/SqlStatement.h"
 
@@ -122,14 +123,41 @@ std::vector<Vorlagentabelle> TabellenDerVorlage(const fs::path& vorlage)
     return tabellen;
 }
 
+// Whether the file's length is that of the pages its head counts: a copy cut
+// inside its last page (or grown by a stray write) passes SQLite's own check,
+// which reads what the cut took as zeros. The count in the head is SQLite's
+// only while the number written beside it matches its change counter; without
+// it the length must still be whole pages.
+bool LaengePasst(const fs::path& kopie)
+{
+    const std::string kopf = ReadRegularFileHead(kopie, 100);
+    std::error_code ec;
+    const auto groesse = fs::file_size(kopie, ec);
+    if (kopf.size() < 100 || ec)
+        return true; // too short for a head: SQLite's own reading judges it
+    const auto Byte = [&](std::size_t i) { return static_cast<std::uintmax_t>(static_cast<unsigned char>(kopf[i])); };
+    const auto Vier = [&](std::size_t i) { return (Byte(i) << 24) | (Byte(i + 1) << 16) | (Byte(i + 2) << 8) | Byte(i + 3); };
+    std::uintmax_t seite = (Byte(16) << 8) | Byte(17);
+    if (seite == 1)
+        seite = 65536;
+    if (seite < 512 || (seite & (seite - 1)) != 0)
+        return true;
+    if (groesse % seite != 0)
+        return false;
+    const std::uintmax_t seiten = Vier(28);
+    return seiten == 0 || Vier(92) != Vier(24) || seiten * seite == groesse;
+}
+
 // Why the copy is damaged, in German, or empty when it is sound: PRAGMA
-// quick_check fails, or (with `vorlage`) a table of the template is missing
+// quick_check fails, its length is not that of its pages, a text holds a
+// NUL byte or a number lies outside its column's range (with `beziehungen`,
+// which declare the ranges), or (with `vorlage`) a table of the template is missing
 // or its columns differ from the template's in name, order or declared type
 // (a copy made from that template has them as it has; a definition that
 // changed no longer fits the rows stored under it). Only damage counts: a
 // copy that is merely busy or unreadable now is left alone (opening it
 // reports why).
-std::string Schaden(const fs::path& kopie, const fs::path* vorlage)
+std::string Schaden(const fs::path& kopie, const fs::path* vorlage, const Datenbankbeziehungen* beziehungen)
 {
     sqlite3* roh = nullptr;
     const int offen = sqlite3_open_v2(kopie.c_str(), &roh, SQLITE_OPEN_READONLY, nullptr);
@@ -162,6 +190,18 @@ std::string Schaden(const fs::path& kopie, const fs::path* vorlage)
             return "die Datei enthält keine Tabellen";
     } catch (const SqlError&) {
         return {};
+    }
+    if (!LaengePasst(kopie))
+        return LaengeWeichtAbGrund();
+    try {
+        const std::string tabelle =
+            TabelleMitBeschaedigtenWerten(db.get(), beziehungen != nullptr ? beziehungen->wertebereiche
+                                                                           : std::vector<Wertebereich>{});
+        if (!tabelle.empty())
+            return WerteBeschaedigtGrund(tabelle);
+    } catch (const SqlError& e) {
+        if ((e.Code() & 0xff) == SQLITE_CORRUPT)
+            return SqlGrund(e.Code());
     }
     if (vorlage == nullptr)
         return {};
@@ -280,11 +320,32 @@ std::string UebernahmeSatz(const Uebernahme& u, const fs::path& beiseite)
     return satz;
 }
 
-// Sets a damaged copy aside and puts a fresh copy of the template with the
-// user's readable rows in its place. The caller holds the lock.
-Datenbankwahl Ersetze(const fs::path& vorlage, const fs::path& kopie, const Vorlagenstand& stand,
-                      const std::string& schaden, const Datenbankbeziehungen* beziehungen)
+// What the lock file says while the copy is checked for damage (which
+// reads all of it) and while a damaged copy is being replaced.
+constexpr const char* Pruefung = "pruefung";
+constexpr const char* Wiederherstellung = "wiederherstellung";
+
+// Another program checks the copy or replaces it because it is damaged,
+// which may take longer than the wait: a copy that may be damaged is no copy
+// to write into, and what is stored in a damaged one would be lost with it.
+// The template is read until the next start.
+Datenbankwahl WirdGeprueft(const fs::path& vorlage, const fs::path& kopie, const std::string& taetigkeit)
 {
+    return {vorlage, true,
+            "Die Datenbank " + Anfuehrung(kopie) +
+                (taetigkeit == Wiederherstellung
+                     ? " wird gerade von einem anderen Programm wiederhergestellt, weil sie beschädigt ist."
+                     : " wird gerade von einem anderen Programm geprüft.") +
+                NurLesenSatz(vorlage) + " Der nächste Start benutzt wieder die Kopie."};
+}
+
+// Sets a damaged copy aside and puts a fresh copy of the template with the
+// user's readable rows in its place. The caller holds the lock `sperre`,
+// which tells a program that waits for it what is going on.
+Datenbankwahl Ersetze(const fs::path& vorlage, const fs::path& kopie, const Vorlagenstand& stand,
+                      const std::string& schaden, const Datenbankbeziehungen* beziehungen, Sperre& sperre)
+{
+    sperre.Vermerke(Wiederherstellung);
     const fs::path neu = MitProzess(kopie, ".neu");
     const std::string anfang = "Die Datenbank " + Anfuehrung(kopie) + " ist beschädigt (" + schaden + ")";
     fs::path beiseite;
@@ -370,14 +431,18 @@ Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateina
     // Everything from here to the renamed copy runs under the lock, and every
     // look at the copy and its note is taken once the lock is held: a second
     // program finds the copy the first one made or renewed and uses it.
-    const Sperre sperre(kopie, ort.sperrfrist);
+    Sperre sperre(kopie, ort.sperrfrist);
     if (const auto art = KeineGewoehnlicheDatei(kopie))
         return KeineKopie(vorlage, kopie, *art);
     const bool kopieDa = fs::is_regular_file(kopie, ec);
     if (!sperre.Gehalten()) {
         if (kopieDa) {
-            if (sperre.Besetzt())
+            if (sperre.Besetzt()) {
+                const std::string taetigkeit = sperre.Taetigkeit();
+                if (taetigkeit == Pruefung || taetigkeit == Wiederherstellung)
+                    return WirdGeprueft(vorlage, kopie, taetigkeit);
                 return {kopie, false, {}};
+            }
             if (const auto grund = NichtBeschreibbar(kopie))
                 return NurDieKopie(kopie, *grund);
             Vorlagenstand gemacht;
@@ -408,14 +473,16 @@ Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateina
     // have every table and column of its template.
     Vorlagenstand gemacht;
     const bool erneuern = !LeseStand(kopie, gemacht) || IstNeuer(stand, gemacht);
-    const std::string schaden = Schaden(kopie, erneuern ? nullptr : &vorlage);
+    sperre.Vermerke(Pruefung);
+    const std::string schaden = Schaden(kopie, erneuern ? nullptr : &vorlage, beziehungen);
+    sperre.Vermerke({});
     if (!schaden.empty())
-        return Ersetze(vorlage, kopie, stand, schaden, beziehungen);
+        return Ersetze(vorlage, kopie, stand, schaden, beziehungen, sperre);
     if (erneuern) {
         try {
             Erneuere(vorlage, kopie, stand, beziehungen);
         } catch (const UnlesbareBenutzerzeilen& e) {
-            return Ersetze(vorlage, kopie, stand, e.what(), beziehungen);
+            return Ersetze(vorlage, kopie, stand, e.what(), beziehungen, sperre);
         } catch (const std::exception& e) {
             return NichtErneuert(kopie, Grund(e));
         }

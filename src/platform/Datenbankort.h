@@ -45,8 +45,10 @@ struct Datenbankwahl {
 // - the user's copy in <benutzerOrdner>/DB, made from the template beside the
 //   program when it does not exist yet, renewed from the template with the
 //   user's rows carried over when the template is newer;
-// - a damaged copy (PRAGMA quick_check fails, it is no data base, when it
-//   is not due for renewal a table of its template is missing or has other
+// - a damaged copy (PRAGMA quick_check fails, it is no data base, its length
+//   is not that of the pages its head counts, a text holds a NUL byte or a
+//   number lies outside its column's declared range, when it is not due for
+//   renewal a table of its template is missing or has other
 //   columns (names, order, declared types), or its user rows cannot be read
 //   as the declared relations say) is set aside under a dated name no file
 //   has yet ("Bestand2000.beschaedigt-<date>.db", "...-<date>-2.db") and
@@ -59,7 +61,10 @@ struct Datenbankwahl {
 //   something other than a regular file lies in the copy's place (a symbolic
 //   link, a folder, a pipe): it is left as it is;
 // - when another program holds the lock longer than ort.sperrfrist, the copy
-//   as it is, without a message;
+//   as it is, without a message; while that program checks the copy for
+//   damage or replaces a damaged copy, the template, for reading only, with a
+//   German sentence that says so (a damaged file is about to be set aside,
+//   and what is stored in it would be lost);
 // - the template itself, for reading only, when there is no user folder or no
 //   copy can be made, and when it is missing and no copy exists (opening then
 //   reports the missing file).

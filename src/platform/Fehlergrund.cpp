@@ -56,4 +56,14 @@ std::string KategorieUnlesbarGrund(const std::string& tabelle)
     return "in der Tabelle [" + tabelle + "] lässt sich die Kategorie eines Eintrags nicht lesen";
 }
 
+std::string WerteBeschaedigtGrund(const std::string& tabelle)
+{
+    return "in der Tabelle [" + tabelle + "] stehen beschädigte Werte";
+}
+
+std::string LaengeWeichtAbGrund()
+{
+    return "die Datei ist nicht so lang, wie ihr Kopf angibt";
+}
+
 } // namespace zeva

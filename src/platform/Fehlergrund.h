@@ -21,5 +21,8 @@ std::string TabelleFehltGrund(const std::string& tabelle);
 std::string SpalteFehltGrund(const std::string& tabelle, const std::string& spalte);
 std::string SpaltenWeichenAbGrund(const std::string& tabelle);
 std::string KategorieUnlesbarGrund(const std::string& tabelle);
+std::string WerteBeschaedigtGrund(const std::string& tabelle);
+// The file is shorter or longer than the pages its head counts.
+std::string LaengeWeichtAbGrund();
 
 } // namespace zeva

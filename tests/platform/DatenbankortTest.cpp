@@ -39,10 +39,24 @@
 namespace {
 std::atomic<const char*> g_syncFehlerIn{nullptr};
 std::atomic<int> g_syncAufrufe{0};
+// A slow disk, injected: while `g_syncHalten` is set, fsync of a new copy
+// ("...neu-<pid>...") waits, and `g_syncHaelt` tells that one does.
+std::atomic<bool> g_syncHalten{false};
+std::atomic<bool> g_syncHaelt{false};
 } // namespace
 
 extern "C" int fsync(int fd)
 {
+    if (g_syncHalten.load()) {
+        char pfad[PATH_MAX] = {};
+        const std::string link = "/proc/self/fd/" + std::to_string(fd);
+        const ssize_t n = ::readlink(link.c_str(), pfad, sizeof pfad - 1);
+        if (n > 0 && std::string(pfad, static_cast<std::size_t>(n)).find(".neu-") != std::string::npos) {
+            g_syncHaelt = true;
+            while (g_syncHalten.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
     if (const char* muster = g_syncFehlerIn.load()) {
         char pfad[PATH_MAX] = {};
         const std::string link = "/proc/self/fd/" + std::to_string(fd);
@@ -918,8 +932,10 @@ TEST_F(DatenbankortTest, EveryKindOfDamageKeepsTheReadableRows)
                            "DROP TABLE [Kategorie]; DROP TABLE [Versionsnummer];");
          },
          false, false, " Übernommen wurde kein eigener Eintrag."},
+        // The boilers hold a value fewer than their table has columns: none
+        // of them fits it.
         {"Spalte gelöscht", [](const fs::path& k) { Ausfuehren(k, "ALTER TABLE [Heizkessel] DROP COLUMN [Brennstoff];"); },
-         true, true, " Übernommen wurden 2 eigene Einträge."},
+         true, false, " Übernommen wurde ein eigener Eintrag. Teile der Datei ließen sich nicht lesen"},
         {"Kopf überschrieben",
          [](const fs::path& k) {
              std::fstream datei(k, std::ios::binary | std::ios::in | std::ios::out);
@@ -935,10 +951,11 @@ TEST_F(DatenbankortTest, EveryKindOfDamageKeepsTheReadableRows)
              fs::resize_file(k, 4 * Seite + 1234);
          },
          true, false, " Übernommen wurde ein eigener Eintrag. Teile der Datei ließen sich nicht lesen"},
+        // The rows are read by the template's columns, whatever the damaged
+        // file's own definition calls them.
         {"Spalte umbenannt",
          [](const fs::path& k) { Ausfuehren(k, "ALTER TABLE [Wand] RENAME COLUMN [Name] TO [Bezeichnung];"); },
-         // A wall without its name is no wall of the user's: it stays behind.
-         false, true, " Übernommen wurde ein eigener Eintrag; ein eigener Eintrag ließ sich nicht vollständig lesen."},
+         true, true, " Übernommen wurden 2 eigene Einträge."},
         {"hinter der Nummer des eigenen Kessels abgeschnitten",
          [](const fs::path& k) { SchneideHinterNummer(k, "Heizkessel", 7); },
          // A row that keeps its number but no value is no row of the user's.
@@ -957,30 +974,29 @@ TEST_F(DatenbankortTest, EveryKindOfDamageKeepsTheReadableRows)
              Ausfuehren(k, "ALTER TABLE [Wand] RENAME COLUMN [Name] TO [Bezeichnung];");
              VorlageNeuer(k);
          },
-         false, true, " Übernommen wurde ein eigener Eintrag; ein eigener Eintrag ließ sich nicht vollständig lesen."},
+         true, true, " Übernommen wurden 2 eigene Einträge."},
         {"Spalte der Schichten umbenannt",
          [](const fs::path& k) { Ausfuehren(k, "ALTER TABLE [Wandschicht] RENAME COLUMN [Name] TO [Stoff];"); },
-         // Layers without their material are no build-up of the user's.
-         false, true, " Übernommen wurde ein eigener Eintrag; ein eigener Eintrag ließ sich nicht vollständig lesen."},
+         true, true, " Übernommen wurden 2 eigene Einträge."},
         {"Spalten im Schema vertauscht",
          [](const fs::path& k) {
              SchreibeSchema(k, "Heizkessel", "[Kategorie] INTEGER NOT NULL DEFAULT 0,\n  [Name] TEXT",
                             "[Name] TEXT, [Kategorie] INTEGER NOT NULL DEFAULT 0");
          },
-         true, false, " Übernommen wurde ein eigener Eintrag. Teile der Datei ließen sich nicht lesen"},
+         true, true, " Übernommen wurden 2 eigene Einträge."},
         {"Spaltennamen im Schema vertauscht",
          [](const fs::path& k) {
              SchreibeSchema(k, "Heizkessel", "[Kategorie] INTEGER NOT NULL DEFAULT 0,\n  [Name] TEXT",
                             "[Name] INTEGER NOT NULL DEFAULT 0, [Kategorie] TEXT");
          },
-         true, false, " Übernommen wurde ein eigener Eintrag. Teile der Datei ließen sich nicht lesen"},
+         true, true, " Übernommen wurden 2 eigene Einträge."},
         {"Spaltennamen im Schema vertauscht, Vorlage neuer",
          [](const fs::path& k) {
              SchreibeSchema(k, "Heizkessel", "[Kategorie] INTEGER NOT NULL DEFAULT 0,\n  [Name] TEXT",
                             "[Name] INTEGER NOT NULL DEFAULT 0, [Kategorie] TEXT");
              VorlageNeuer(k);
          },
-         true, false, " Übernommen wurde ein eigener Eintrag. Teile der Datei ließen sich nicht lesen"},
+         true, true, " Übernommen wurden 2 eigene Einträge."},
         {"Schichten teils zerstört",
          [](const fs::path& k) { ZerstoereSchichten(k, Seite); },
          // The wall says it has 2 layers, and 2 were read.
@@ -990,8 +1006,9 @@ TEST_F(DatenbankortTest, EveryKindOfDamageKeepsTheReadableRows)
              Ausfuehren(k, "ALTER TABLE [Wand] DROP COLUMN [Schichtzahl];");
              ZerstoereSchichten(k, Seite);
          },
-         // Both layers were read, but nothing says that the wall had no third.
-         false, true, " Übernommen wurde ein eigener Eintrag; ein eigener Eintrag ließ sich nicht vollständig lesen."},
+         // The walls hold a value fewer than their table has columns: none
+         // of them fits it.
+         false, true, " Übernommen wurde ein eigener Eintrag. Teile der Datei ließen sich nicht lesen"},
         {"Nummer einer Zeile fällt",
          [](const fs::path& k) {
              // Row 3 of the boilers' page reads as number 0, lower than the
@@ -1162,6 +1179,292 @@ TEST_F(DatenbankortTest, ACopyCutInsideARecordCarriesOnlyWholeRows)
             EXPECT_NE(meldung.find("Teile der Datei ließen sich nicht lesen"), std::string::npos) << meldung;
             PruefeDeutsch(meldung);
         }
+    }
+}
+
+// Where each cell of a leaf of a table lies in the file: the row's number and
+// the first and the behind-last byte of the cell on its page.
+struct Lage {
+    unsigned seite = 0;
+    long long id = 0;
+    std::size_t anfang = 0;
+    std::size_t ende = 0;
+};
+
+// The leaves of a table's tree of at most two levels, in the tree's order.
+std::vector<unsigned> Blaetter(const fs::path& datei, const std::string& tabelle)
+{
+    const unsigned wurzel = Wurzel(datei, tabelle);
+    const Baumseite oben = LeseBaumseite(datei, wurzel);
+    if (oben.blatt)
+        return {wurzel};
+    std::vector<unsigned> blaetter;
+    for (const auto& z : oben.zellen)
+        blaetter.push_back(z.kind);
+    blaetter.push_back(oben.rechts);
+    return blaetter;
+}
+
+std::vector<Lage> Lagen(const fs::path& datei, const std::string& tabelle, std::size_t seite)
+{
+    std::vector<Lage> lagen;
+    for (const unsigned nr : Blaetter(datei, tabelle)) {
+        const std::size_t seitenende = seite * nr;
+        for (const auto& z : LeseBaumseite(datei, nr).zellen) {
+            // The record's size stands in front of the number, one byte
+            // below 128, two below 16384.
+            const std::size_t groessenbytes = z.groesse < 128 ? 1 : 2;
+            lagen.push_back({nr, z.nummer, z.stelle - groessenbytes,
+                             std::min(seitenende, z.hinter + static_cast<std::size_t>(z.groesse))});
+        }
+    }
+    return lagen;
+}
+
+void TauscheSeiten(const fs::path& datei, unsigned a, unsigned b, std::size_t seite)
+{
+    std::string inhalt = Inhalt(datei);
+    std::string erste = inhalt.substr(seite * (a - 1), seite);
+    inhalt.replace(seite * (a - 1), seite, inhalt.substr(seite * (b - 1), seite));
+    inhalt.replace(seite * (b - 1), seite, erste);
+    Schreibe(datei, inhalt);
+}
+
+// Each kind of damage the reading met in copies with many rows of the
+// user's: the fresh copy holds exactly those of his rows that were whole, as
+// he stored them, none made up of what was not, and the message counts the
+// entries carried and those not read whole.
+TEST_F(DatenbankortTest, EachDamageCarriesExactlyTheRowsThatWereWhole)
+{
+    constexpr std::size_t Seite = 4096;
+    struct Fall {
+        const char* name;
+        // Damages the copy; returns the user's boilers whose rows are not
+        // whole any more (their bytes, their number or their page).
+        std::function<std::set<long long>(const fs::path&)> beschaedige;
+        bool wand;     // the user's wall and its layers stay whole
+        int unlesbar;  // entries counted as not read whole
+        bool teile;    // parts of the file are said to be unreadable
+        std::string grund;
+    };
+    const Fall faelle[] = {
+        {"22 Bytes der letzten Seite abgeschnitten",
+         [](const fs::path& k) {
+             // The last page is the boilers' newest leaf; its first row lies
+             // at its end.
+             const std::size_t rest = fs::file_size(k) - 22;
+             std::set<long long> weg;
+             for (const auto& l : Lagen(k, "Heizkessel", Seite)) {
+                 EXPECT_LE(l.seite, fs::file_size(k) / Seite);
+                 if (l.ende > rest)
+                     weg.insert(l.id);
+             }
+             EXPECT_EQ(weg.size(), 1U);
+             fs::resize_file(k, rest);
+             return weg;
+         },
+         true, 1, true, "die Datei ist nicht so lang, wie ihr Kopf angibt"},
+        {"letzte Überlaufseite genullt",
+         [](const fs::path& k) {
+             // The long boiler's name runs over three pages; the last one
+             // ends its chain.
+             std::string inhalt = Inhalt(k);
+             std::size_t letzte = 0;
+             for (std::size_t s = 0; s + Seite <= inhalt.size(); s += Seite)
+                 if (inhalt.compare(s, 4, std::string(4, '\0')) == 0 && inhalt.compare(s + 4, 16, std::string(16, 'q')) == 0)
+                     letzte = s;
+             EXPECT_NE(letzte, 0U);
+             inhalt.replace(letzte, Seite, std::string(Seite, '\0'));
+             Schreibe(k, inhalt);
+             return std::set<long long>{5};
+         },
+         true, 1, true, "in der Tabelle [Heizkessel] stehen beschädigte Werte"},
+        {"Nummer mitten in der Tabelle gekippt",
+         [](const fs::path& k) {
+             // A row in the middle of the first leaf gets a number higher
+             // than every other: the rows behind it, on this leaf and the
+             // others, stand in order.
+             const Baumseite blatt = LeseBaumseite(k, Blaetter(k, "Heizkessel").at(0));
+             const Zelle zelle = blatt.zellen.at(blatt.zellen.size() / 2);
+             SchreibeNummer(k, zelle, 127);
+             return std::set<long long>{zelle.nummer};
+         },
+         true, 1, true, ""},
+        {"mitten in einer Seite abgeschnitten",
+         [](const fs::path& k) {
+             // The file ends at the beginning of a cell in the middle of the
+             // second leaf: the cells before it on that page are whole.
+             const auto blaetter = Blaetter(k, "Heizkessel");
+             std::vector<Lage> mitte;
+             for (const auto& l : Lagen(k, "Heizkessel", Seite))
+                 if (l.seite == blaetter.at(1))
+                     mitte.push_back(l);
+             std::sort(mitte.begin(), mitte.end(), [](const Lage& a, const Lage& b) { return a.anfang < b.anfang; });
+             const std::size_t schnitt = mitte.at(mitte.size() / 2).anfang;
+             std::set<long long> weg;
+             for (const auto& l : Lagen(k, "Heizkessel", Seite))
+                 if (l.ende > schnitt)
+                     weg.insert(l.id);
+             EXPECT_LT(weg.size(), 60U);
+             fs::resize_file(k, schnitt);
+             return weg;
+         },
+         true, 0, true, ""},
+        {"Typ in der Definition gekippt",
+         [](const fs::path& k) {
+             SchreibeSchema(k, "Wand", "[Wand-ID] INTEGER PRIMARY KEY", "[Wand-ID] INTEWER PRIMARY KEY");
+             return std::set<long long>{};
+         },
+         true, 0, false, ""},
+        {"Seite der Wände mit einer der Kessel vertauscht",
+         [](const fs::path& k) {
+             // Each page's rows stand in the other table's tree, where they
+             // do not fit: they are no rows of it.
+             const unsigned kessel = Blaetter(k, "Heizkessel").back();
+             std::set<long long> weg;
+             for (const auto& z : LeseBaumseite(k, kessel).zellen)
+                 weg.insert(z.nummer);
+             TauscheSeiten(k, Wurzel(k, "Wand"), kessel, Seite);
+             return weg;
+         },
+         false, 0, true, ""},
+        {"Nummer einer eigenen Schicht gekippt",
+         [](const fs::path& k) {
+             // The wall's first layer is out of order: the wall is not whole
+             // without it.
+             SchreibeNummer(k, ZelleDerZeile(k, "Wandschicht", 2), 127);
+             return std::set<long long>{};
+         },
+         false, 1, false, ""},
+        {"U-Wert 0",
+         [](const fs::path& k) {
+             // No entry the program stores has it; a zeroed page leaves it.
+             Ausfuehren(k, "UPDATE [Wand] SET [kWert] = 0 WHERE [Wand-ID] = 2;");
+             return std::set<long long>{};
+         },
+         false, 1, true, "in der Tabelle [Wand] stehen beschädigte Werte"},
+    };
+    // Beside his wall and his boiler 7: a boiler with a name that runs over
+    // overflow pages, stored first, and 60 with names of 170 characters,
+    // which fill three leaves behind it.
+    const std::string eigene = std::string(BenutzerZeilen) +
+                               "INSERT INTO [Heizkessel] VALUES (5, 0, 'Langer Kessel ' || "
+                               "replace(hex(zeroblob(4500)), '0', 'q'), 1);"
+                               "WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 69) "
+                               "INSERT INTO [Heizkessel] SELECT i, 0, 'Eigener Kessel ' || i || ' ' || "
+                               "replace(hex(zeroblob(75)), '0', 'e'), 1 FROM n;";
+    const char* const KesselAbfrage =
+        "SELECT [HeizungID], [Name], [Brennstoff] FROM [Heizkessel] WHERE [Kategorie] = 0 ORDER BY 1";
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        KopieMit(BestandSchema, eigene);
+        ASSERT_EQ(Blaetter(kopie, "Heizkessel").size(), 3U);
+        const auto kessel = Zeilen(kopie, KesselAbfrage);
+        ASSERT_EQ(kessel.size(), 62U);
+        const std::set<long long> weg = fall.beschaedige(kopie);
+        std::vector<std::string> erwartet;
+        for (const auto& zeile : kessel)
+            if (!weg.contains(std::stoll(zeile.substr(0, zeile.find('|')))))
+                erwartet.push_back(zeile);
+
+        std::string meldung;
+        EXPECT_EQ(Oeffne(&meldung), kopie);
+        EXPECT_EQ(meldung.rfind("Die Datenbank \u201E" + kopie.string() + "\u201C ist beschädigt (" + fall.grund, 0), 0U)
+            << meldung;
+        EXPECT_EQ(Zeilen(kopie, "PRAGMA quick_check"), std::vector<std::string>{"ok"});
+        EXPECT_EQ(Zeilen(kopie, KesselAbfrage), erwartet);
+        EXPECT_EQ(Zeilen(kopie, "SELECT [Wand-ID], [Name], [Schichtzahl], [kWert] FROM [Wand] WHERE [Kategorie] = 0"),
+                  fall.wand ? std::vector<std::string>{"2|Meine Wand|2|0.3"} : std::vector<std::string>{});
+        EXPECT_EQ(Zeilen(kopie, "SELECT [Wand-ID], [Name], [Position] FROM [Wandschicht] WHERE [Wand-ID] <> 1 "
+                                "ORDER BY [Position]"),
+                  fall.wand ? (std::vector<std::string>{"2|Putz|1", "2|Dämmung|2"}) : std::vector<std::string>{});
+
+        const std::size_t uebernommen = erwartet.size() + (fall.wand ? 1 : 0);
+        std::string satz = " Übernommen wurden " + std::to_string(uebernommen) + " eigene Einträge";
+        if (fall.unlesbar == 1)
+            satz += "; ein eigener Eintrag ließ sich nicht vollständig lesen";
+        satz += ".";
+        EXPECT_NE(meldung.find(satz), std::string::npos) << satz << "\n" << meldung;
+        EXPECT_EQ(meldung.find("Teile der Datei ließen sich nicht lesen") != std::string::npos, fall.teile) << meldung;
+        PruefeDeutsch(meldung);
+    }
+}
+
+// Holds the first connection opened to `g_pruefungHaltenBei` (the check of
+// the copy for damage) while `g_pruefungHalten` is set, and tells by
+// `g_pruefungHaelt` that it does.
+std::atomic<bool> g_pruefungHalten{false};
+std::atomic<bool> g_pruefungHaelt{false};
+std::string g_pruefungHaltenBei;
+
+int HaltePruefung(sqlite3* db, const char**, const sqlite3_api_routines*)
+{
+    const char* datei = sqlite3_db_filename(db, "main");
+    if (g_pruefungHalten.load() && datei != nullptr && g_pruefungHaltenBei == datei) {
+        g_pruefungHaelt = true;
+        while (g_pruefungHalten.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return SQLITE_OK;
+}
+
+// A second program started while the first checks the copy (which reads all
+// of it) or replaces it because it is damaged (which reads all of it again)
+// waits for the lock in vain: it reads the template, for reading only, and
+// says why; the copy, which may be about to be set aside, is never handed
+// out to be written.
+TEST_F(DatenbankortTest, ASecondProgramStartedDuringARecoveryDoesNotWriteIntoTheDamagedCopy)
+{
+    struct Fall {
+        const char* name;
+        std::atomic<bool>& halten;
+        std::atomic<bool>& haelt;
+        std::string satz;
+    };
+    const Fall faelle[] = {
+        {"während der Prüfung", g_pruefungHalten, g_pruefungHaelt, " wird gerade von einem anderen Programm geprüft."},
+        {"während der Wiederherstellung", g_syncHalten, g_syncHaelt,
+         " wird gerade von einem anderen Programm wiederhergestellt, weil sie beschädigt ist."},
+    };
+    struct Erweiterung {
+        Erweiterung() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&HaltePruefung)); }
+        ~Erweiterung() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&HaltePruefung)); }
+    } const erweiterung;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        KopieMit(BestandSchema, BenutzerZeilen);
+        fs::resize_file(kopie, fs::file_size(kopie) - 4096);
+        g_pruefungHaltenBei = kopie.string();
+
+        fall.haelt = false;
+        fall.halten = true;
+        Datenbankwahl erste;
+        std::thread erstesProgramm([&] { erste = Datenbankdatei(ort, "Bestand2000.db"); });
+        for (int i = 0; i < 60000 && !fall.haelt.load(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const bool ersteHaelt = fall.haelt.load();
+        Datenbankort zweiter = ort;
+        zweiter.sperrfrist = std::chrono::milliseconds(20);
+        const Datenbankwahl zweite = Datenbankdatei(zweiter, "Bestand2000.db");
+        fall.halten = false;
+        erstesProgramm.join();
+        ASSERT_TRUE(ersteHaelt) << "the first program never came to that step";
+
+        EXPECT_EQ(zweite.datei, vorlage);
+        EXPECT_TRUE(zweite.nurLesen);
+        EXPECT_EQ(zweite.meldung, "Die Datenbank \u201E" + kopie.string() + "\u201C" + fall.satz +
+                                      " Die mitgelieferte Datenbank \u201E" + vorlage.string() +
+                                      "\u201C wird nur gelesen; eigene Einträge können nicht gespeichert werden. "
+                                      "Der nächste Start benutzt wieder die Kopie.");
+        PruefeDeutsch(zweite.meldung);
+
+        EXPECT_EQ(erste.datei, kopie);
+        EXPECT_NE(erste.meldung.find(" Übernommen wurden 2 eigene Einträge."), std::string::npos) << erste.meldung;
+        // What the first program noted for a waiting one ends with its lock.
+        EXPECT_EQ(Inhalt(kopie.string() + ".sperre"), "");
+        std::string meldung;
+        EXPECT_EQ(Oeffne(&meldung), kopie);
+        EXPECT_EQ(meldung, "");
     }
 }
 
