@@ -300,6 +300,12 @@
       <xsl:call-template name="zeile"><xsl:with-param name="name" select="'Transmission Wand'"/><xsl:with-param name="w" select="$b/Waermeverluste/Wand"/><xsl:with-param name="einheit" select="'kWh/m²a'"/></xsl:call-template>
       <xsl:call-template name="zeile"><xsl:with-param name="name" select="'Transmission Boden'"/><xsl:with-param name="w" select="$b/Waermeverluste/Boden"/><xsl:with-param name="einheit" select="'kWh/m²a'"/><xsl:with-param name="klasse" select="'oddLine'"/></xsl:call-template>
       <xsl:call-template name="zeile"><xsl:with-param name="name" select="'Transmission Fensterflächen'"/><xsl:with-param name="w" select="$b/Waermeverluste/Fenster"/><xsl:with-param name="einheit" select="'kWh/m²a'"/></xsl:call-template>
+      <!-- The annual balance counts a share of its losses against the gains:
+           shown, its rows add up to its demand. -->
+      <xsl:if test="$b/Waermeverluste/Anteil">
+        <xsl:call-template name="zeile"><xsl:with-param name="name" select="'Summe der Wärmeverluste'"/><xsl:with-param name="w" select="$b/Waermeverluste/Summe"/><xsl:with-param name="einheit" select="'kWh/m²a'"/><xsl:with-param name="klasse" select="'oddLine'"/></xsl:call-template>
+        <xsl:call-template name="zeile"><xsl:with-param name="name" select="concat('davon angerechnet (× ', $b/Waermeverluste/Anteil/@Text, ')')"/><xsl:with-param name="w" select="$b/Waermeverluste/Angerechnet"/><xsl:with-param name="einheit" select="'kWh/m²a'"/></xsl:call-template>
+      </xsl:if>
       <xsl:call-template name="zeile"><xsl:with-param name="name" select="'Interne Gewinne'"/><xsl:with-param name="w" select="$b/InterneGewinne"/><xsl:with-param name="einheit" select="'kWh/m²a'"/><xsl:with-param name="klasse" select="'oddLine'"/></xsl:call-template>
       <xsl:call-template name="zeile"><xsl:with-param name="name" select="'davon nutzbar'"/><xsl:with-param name="w" select="$b/InterneGewinneNutzbar"/><xsl:with-param name="einheit" select="'kWh/m²a'"/></xsl:call-template>
       <xsl:call-template name="zeile"><xsl:with-param name="name" select="'Solare Gewinne'"/><xsl:with-param name="w" select="$b/SolareGewinne"/><xsl:with-param name="einheit" select="'kWh/m²a'"/><xsl:with-param name="klasse" select="'oddLine'"/></xsl:call-template>
@@ -312,6 +318,12 @@
       </xsl:if>
       </tbody>
     </table>
+    <xsl:if test="$b/Waermeverluste/Anteil">
+      <p>Heizwärmebedarf = <xsl:value-of select="$b/Waermeverluste/Anteil/@Text"/> · Wärmeverluste − Wärmegewinne.</p>
+      <xsl:if test="number($report/ProjektDaten/Energiebezugsflaeche) &gt; 0">
+        <p>Alle Werte bezogen auf die Energiebezugsfläche A = <xsl:value-of select="$report/ProjektDaten/Energiebezugsflaeche/@Text"/> m².</p>
+      </xsl:if>
+    </xsl:if>
   </xsl:template>
 
   <xsl:template name="einsparungen">
