@@ -90,6 +90,7 @@
           tr.oddLine { background-color: #f0f3fa; }
           td.dataValue { text-align: right; white-space: nowrap; }
           td.dataUnit { white-space: nowrap; }
+          td.position { white-space: nowrap; }
           td.sumName, td.sumValue { font-weight: bold; }
         </style>
       </head>
@@ -163,7 +164,7 @@
                 <tr>
                   <xsl:attribute name="class"><xsl:choose><xsl:when test="position() mod 2 = 0">oddLine</xsl:when><xsl:otherwise>evenLine</xsl:otherwise></xsl:choose></xsl:attribute>
                   <td><xsl:call-template name="text"><xsl:with-param name="t" select="Bauteilgruppe"/></xsl:call-template></td>
-                  <td><xsl:call-template name="text"><xsl:with-param name="t" select="Position"/></xsl:call-template></td>
+                  <td class="position"><xsl:call-template name="text"><xsl:with-param name="t" select="Position"/></xsl:call-template></td>
                   <td><xsl:call-template name="text"><xsl:with-param name="t" select="Name"/></xsl:call-template><xsl:if test="Art != ''"> (<xsl:value-of select="Art"/>)</xsl:if></td>
                   <td class="dataValue" align="right"><xsl:call-template name="zahl"><xsl:with-param name="w" select="Preis"/></xsl:call-template></td>
                   <td class="dataUnit">EUR</td>
@@ -240,7 +241,7 @@
               <xsl:attribute name="class"><xsl:choose><xsl:when test="position() mod 2 = 0">oddLine</xsl:when><xsl:otherwise>evenLine</xsl:otherwise></xsl:choose></xsl:attribute>
               <td><xsl:value-of select="@Nummer"/></td>
               <td><xsl:call-template name="text"><xsl:with-param name="t" select="Name"/></xsl:call-template></td>
-              <td><xsl:call-template name="text"><xsl:with-param name="t" select="Position"/></xsl:call-template></td>
+              <td class="position"><xsl:call-template name="text"><xsl:with-param name="t" select="Position"/></xsl:call-template></td>
               <td class="dataValue" align="right"><xsl:call-template name="zahl"><xsl:with-param name="w" select="Flaeche"/></xsl:call-template></td>
               <td class="dataValue" align="right"><xsl:call-template name="zahl"><xsl:with-param name="w" select="kWert"/></xsl:call-template></td>
               <xsl:if test="$n &gt; 0">

@@ -591,9 +591,8 @@ TEST_F(ReportXmlTest, EachCostRowIsNamedInItsGroup)
     xml.ErstelleReportXml(haus, optionen, notifier);
     const std::vector<std::string> abschnitte{"Sanierungsvariante"};
     xml.SchreibeReportVars(1, &abschnitte);
-    EXPECT_TRUE(std::regex_search(Stream(xml),
-                                  std::regex("<td>Heizung</td><td>[^<]*</td><td>Erneuerung der alten Heizung \\(ohnehin "
-                                             "fällig\\)</td>")));
+    EXPECT_TRUE(std::regex_search(Stream(xml), std::regex("<td>Heizung</td><td class=\"position\">[^<]*</td>"
+                                                          "<td>Erneuerung der alten Heizung \\(ohnehin fällig\\)</td>")));
 }
 
 // Money is counted in whole euros: every row of the variant's costs is the
