@@ -90,6 +90,7 @@
           tr.oddLine { background-color: #f0f3fa; }
           td.dataValue { text-align: right; white-space: nowrap; }
           td.dataUnit { white-space: nowrap; }
+          td.position { white-space: nowrap; }
           td.sumName, td.sumValue { font-weight: bold; }
         </style>
       </head>
@@ -163,7 +164,7 @@
                 <tr>
                   <xsl:attribute name="class"><xsl:choose><xsl:when test="position() mod 2 = 0">oddLine</xsl:when><xsl:otherwise>evenLine</xsl:otherwise></xsl:choose></xsl:attribute>
                   <td><xsl:call-template name="text"><xsl:with-param name="t" select="Bauteilgruppe"/></xsl:call-template></td>
-                  <td><xsl:call-template name="text"><xsl:with-param name="t" select="Position"/></xsl:call-template></td>
+                  <td class="position"><xsl:call-template name="text"><xsl:with-param name="t" select="Position"/></xsl:call-template></td>
                   <td><xsl:call-template name="text"><xsl:with-param name="t" select="Name"/></xsl:call-template><xsl:if test="Art != ''"> (<xsl:value-of select="Art"/>)</xsl:if></td>
                   <td class="dataValue" align="right"><xsl:call-template name="zahl"><xsl:with-param name="w" select="Preis"/></xsl:call-template></td>
                   <td class="dataUnit">EUR</td>
@@ -240,7 +241,7 @@
               <xsl:attribute name="class"><xsl:choose><xsl:when test="position() mod 2 = 0">oddLine</xsl:when><xsl:otherwise>evenLine</xsl:otherwise></xsl:choose></xsl:attribute>
               <td><xsl:value-of select="@Nummer"/></td>
               <td><xsl:call-template name="text"><xsl:with-param name="t" select="Name"/></xsl:call-template></td>
-              <td><xsl:call-template name="text"><xsl:with-param name="t" select="Position"/></xsl:call-template></td>
+              <td class="position"><xsl:call-template name="text"><xsl:with-param name="t" select="Position"/></xsl:call-template></td>
               <td class="dataValue" align="right"><xsl:call-template name="zahl"><xsl:with-param name="w" select="Flaeche"/></xsl:call-template></td>
               <td class="dataValue" align="right"><xsl:call-template name="zahl"><xsl:with-param name="w" select="kWert"/></xsl:call-template></td>
               <xsl:if test="$n &gt; 0">
@@ -300,6 +301,12 @@
       <xsl:call-template name="zeile"><xsl:with-param name="name" select="'Transmission Wand'"/><xsl:with-param name="w" select="$b/Waermeverluste/Wand"/><xsl:with-param name="einheit" select="'kWh/m²a'"/></xsl:call-template>
       <xsl:call-template name="zeile"><xsl:with-param name="name" select="'Transmission Boden'"/><xsl:with-param name="w" select="$b/Waermeverluste/Boden"/><xsl:with-param name="einheit" select="'kWh/m²a'"/><xsl:with-param name="klasse" select="'oddLine'"/></xsl:call-template>
       <xsl:call-template name="zeile"><xsl:with-param name="name" select="'Transmission Fensterflächen'"/><xsl:with-param name="w" select="$b/Waermeverluste/Fenster"/><xsl:with-param name="einheit" select="'kWh/m²a'"/></xsl:call-template>
+      <!-- The annual balance counts a share of its losses against the gains:
+           shown, its rows add up to its demand. -->
+      <xsl:if test="$b/Waermeverluste/Anteil">
+        <xsl:call-template name="zeile"><xsl:with-param name="name" select="'Summe der Wärmeverluste'"/><xsl:with-param name="w" select="$b/Waermeverluste/Summe"/><xsl:with-param name="einheit" select="'kWh/m²a'"/><xsl:with-param name="klasse" select="'oddLine'"/></xsl:call-template>
+        <xsl:call-template name="zeile"><xsl:with-param name="name" select="concat('davon angerechnet (× ', $b/Waermeverluste/Anteil/@Text, ')')"/><xsl:with-param name="w" select="$b/Waermeverluste/Angerechnet"/><xsl:with-param name="einheit" select="'kWh/m²a'"/></xsl:call-template>
+      </xsl:if>
       <xsl:call-template name="zeile"><xsl:with-param name="name" select="'Interne Gewinne'"/><xsl:with-param name="w" select="$b/InterneGewinne"/><xsl:with-param name="einheit" select="'kWh/m²a'"/><xsl:with-param name="klasse" select="'oddLine'"/></xsl:call-template>
       <xsl:call-template name="zeile"><xsl:with-param name="name" select="'davon nutzbar'"/><xsl:with-param name="w" select="$b/InterneGewinneNutzbar"/><xsl:with-param name="einheit" select="'kWh/m²a'"/></xsl:call-template>
       <xsl:call-template name="zeile"><xsl:with-param name="name" select="'Solare Gewinne'"/><xsl:with-param name="w" select="$b/SolareGewinne"/><xsl:with-param name="einheit" select="'kWh/m²a'"/><xsl:with-param name="klasse" select="'oddLine'"/></xsl:call-template>
@@ -312,6 +319,12 @@
       </xsl:if>
       </tbody>
     </table>
+    <xsl:if test="$b/Waermeverluste/Anteil">
+      <p>Heizwärmebedarf = <xsl:value-of select="$b/Waermeverluste/Anteil/@Text"/> · Wärmeverluste − Wärmegewinne.</p>
+      <xsl:if test="number($report/ProjektDaten/Energiebezugsflaeche) &gt; 0">
+        <p>Alle Werte bezogen auf die Energiebezugsfläche A = <xsl:value-of select="$report/ProjektDaten/Energiebezugsflaeche/@Text"/> m².</p>
+      </xsl:if>
+    </xsl:if>
   </xsl:template>
 
   <xsl:template name="einsparungen">

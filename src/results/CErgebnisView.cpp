@@ -1,5 +1,6 @@
 #include "results/CErgebnisView.h"
 
+#include "results/Schriftgroesse.h"
 #include "results/Seitenumbruch.h"
 #include "shell/Befehle.h"
 #include "shell/Druckauswahl.h"
@@ -98,6 +99,27 @@ void EntferneLinks(QTextDocument& dokument)
     }
 }
 
+// The page within the paper's width, never a column beyond the margin. A
+// table that needs more (long words, codes and figures, which stand on one
+// line) first makes the page's text smaller, down to a readable size; then
+// its words break anywhere, where the text may break at all; then its text
+// is made smaller still.
+void PasseAnPapierbreite(QTextDocument& dokument, double breite)
+{
+    const auto zuBreit = [&] { return dokument.documentLayout()->documentSize().width() > breite; };
+    if (!zuBreit())
+        return;
+    const double kleinste = KleinsteSchrift(dokument);
+    VerkleinereAufBreite(dokument, breite, kleinste > 0 ? std::min(1.0, MindestPunkte / kleinste) : 1.0);
+    if (!zuBreit())
+        return;
+    QTextOption umbruch = dokument.defaultTextOption();
+    umbruch.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    dokument.setDefaultTextOption(umbruch);
+    if (zuBreit())
+        VerkleinereAufBreite(dokument, breite, 0);
+}
+
 } // namespace
 
 std::unique_ptr<QTextDocument> CErgebnisView::Druckvorlage() const
@@ -113,9 +135,10 @@ bool CErgebnisView::Drucke(QPrinter& drucker) const
     if (!drucker.isValid() || !Druckauswahl::Beginne(maler, &drucker, const_cast<CErgebnisView*>(this)))
         return false;
     // A copy laid out in one piece for the printer's resolution, as wide as
-    // the printable area less a margin of 2 cm on either side, in black on
-    // the paper; its pages are cut where no heading is left without its
-    // table and no row is cut in two (Seitenaufteilung).
+    // the printable area less a margin of 2 cm on either side and with its
+    // tables fitted to that width, in black on the paper; its pages are cut
+    // where no heading is left without its table and no row is cut in two
+    // (Seitenaufteilung).
     std::unique_ptr<QTextDocument> kopie = Druckvorlage();
     EntferneLinks(*kopie);
     kopie->documentLayout()->setPaintDevice(&drucker);
@@ -126,6 +149,7 @@ bool CErgebnisView::Drucke(QPrinter& drucker) const
     const double randY = 2 / 2.54 * drucker.logicalDpiY();
     const double breite = drucker.width() - 2 * randX;
     kopie->setTextWidth(breite);
+    PasseAnPapierbreite(*kopie, breite);
     const std::vector<Druckseite> seiten = Seitenaufteilung(*kopie, drucker.height() - 2 * randY);
     // A strip of the document drawn with its top at y on the paper.
     const auto male = [&](const Streifen& streifen, double y) {

@@ -402,6 +402,14 @@ void CReportXml::SchreibeErgebnis(const DBedarf& b, int n)
     SchreibeEnergie("Wand", b.Wandsumme);
     SchreibeEnergie("Boden", b.Bodensumme);
     SchreibeEnergie("Fenster", b.Fensterverlustsumme);
+    if (verfahren == BerechnungWSVO95) {
+        // The annual balance counts a share of its losses against the
+        // gains: with their sum and that share its rows add up to its
+        // demand, as on its page.
+        SchreibeEnergie("Summe", WsvoVerluste(b));
+        SchreibeZahl("Anteil", Zahl(WsvoVerlustanteil, false), Zahltext(WsvoVerlustanteil, 1));
+        SchreibeEnergie("Angerechnet", WsvoVerlustanteil * WsvoVerluste(b));
+    }
     Verlasse();
     const double brennstoff = Heizenergiebedarf(b, verfahren);
     const double p = Preis(n);

@@ -22,6 +22,8 @@ Flaechenkennzahlen BerechneFlaechenkennzahlen(const Haus& h)
         k.wand.Addiere(w.Flaeche, w.kWert);
         if (w.Zone == 0)
             k.wandAussenluft.Addiere(w.Flaeche, w.kWert);
+        else if (w.Zone == 1)
+            k.wandBeheizt.Addiere(w.Flaeche, w.kWert);
         else if (w.Zone == 2)
             k.wandErdreich.Addiere(w.Flaeche, w.kWert);
         else if (w.Zone >= 3 && w.Zone <= 6)
@@ -104,6 +106,8 @@ std::string Flaechenseite(const Haus& h)
     z.Zeile("Wandfläche gegen unbeheizt:", k.wandUnbeheizt);
     z.Zeile("Wandfläche gegen Außenluft:", k.wandAussenluft);
     z.Zeile("Wandfläche gegen Erdreich:", k.wandErdreich);
+    if (k.wandBeheizt.flaeche > 0)
+        z.Zeile("Wandfläche gegen beheizt:", k.wandBeheizt);
     z.Zeile("Gesamtfläche Wand:", k.wand);
     z.Zeile("Gesamtfläche Decke:", k.decke);
     z.Zeile("Gesamtfläche Steildach:", k.steildach);

@@ -32,7 +32,8 @@ struct Flaechenkennzahlen {
     Flaechensumme wandUnbeheizt; // walls bordering unheated spaces (3 to 6)
     Flaechensumme wandAussenluft;
     Flaechensumme wandErdreich;
-    Flaechensumme wand; // all walls, whatever they border
+    Flaechensumme wandBeheizt; // party walls to a heated neighbour (1)
+    Flaechensumme wand;        // all walls, whatever they border
     Flaechensumme decke;
     Flaechensumme steildach;
     Flaechensumme flachdach;
@@ -44,7 +45,9 @@ Flaechenkennzahlen BerechneFlaechenkennzahlen(const Haus& haus);
 
 // The page: the title with the close link "#close", the project's
 // description, the 21 rows (classes alternating from "evenLine") and the
-// table's end.
+// table's end. Walls against a heated space have a row of their own after
+// those against the ground when they have area, so that the wall rows add
+// up to the walls' total.
 std::string Flaechenseite(const Haus& haus);
 
 } // namespace zeva

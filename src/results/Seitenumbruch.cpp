@@ -68,10 +68,14 @@ public:
         while (i < n) {
             Druckseite seite;
             const Druckeinheit& erste = m_einheiten[i];
-            // A page that starts below a table's header repeats it.
+            // A page that starts below a table's header repeats it where it
+            // leaves room for what comes first (a row, or the rest of one
+            // cut on the page before); a header that leaves none is left
+            // off, or the page would show it and nothing else, again and
+            // again.
             if (erste.tabelle >= 0 && !erste.kopf) {
                 const std::optional<Streifen>& kopf = m_tabellen[static_cast<std::size_t>(erste.tabelle)].kopf;
-                if (kopf && start >= kopf->unten - 0.5)
+                if (kopf && start >= kopf->unten - 0.5 && kopf->Hoehe() + (erste.zeilen.unten - start) <= m_hoehe)
                     seite.kopf = kopf;
             }
             const double platz = m_hoehe - (seite.kopf ? seite.kopf->Hoehe() : 0);

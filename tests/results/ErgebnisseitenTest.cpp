@@ -311,8 +311,8 @@ TEST(Flaechenseite, EinSuedfensterUndEineWandGegenBeheizt)
 
     const std::string seite = Flaechenseite(h);
     const std::vector<Zeile> z = Flaechenzeilen(seite);
-    ASSERT_EQ(z.size(), 21u);
-    for (int i = 0; i < 21; ++i)
+    ASSERT_EQ(z.size(), 22u);
+    for (int i = 0; i < 22; ++i)
         EXPECT_EQ(z[static_cast<std::size_t>(i)].klasse, Klasse(i)) << i;
     // The gross volume the air volume was made from: a house of at most two
     // storeys counts 0,76 of it as air.
@@ -332,15 +332,71 @@ TEST(Flaechenseite, EinSuedfensterUndEineWandGegenBeheizt)
     EXPECT_EQ(z[12], (Zeile{"evenLine", "Wandfläche gegen unbeheizt:", "0,00 m²", ""}));
     EXPECT_EQ(z[13], (Zeile{"oddLine", "Wandfläche gegen Außenluft:", "0,00 m²", ""}));
     EXPECT_EQ(z[14], (Zeile{"evenLine", "Wandfläche gegen Erdreich:", "0,00 m²", ""}));
-    EXPECT_EQ(z[15], (Zeile{"oddLine", "Gesamtfläche Wand:", "30,00 m²", "0,500"}));
-    EXPECT_EQ(z[16].name, "Gesamtfläche Decke:");
-    EXPECT_EQ(z[17].name, "Gesamtfläche Steildach:");
-    EXPECT_EQ(z[18].name, "Gesamtfläche Flachdach:");
-    EXPECT_EQ(z[19].name, "Gesamtfläche Boden:");
-    EXPECT_EQ(z[20], (Zeile{"evenLine", "Energiebezugsfläche:", "150,00 m²", ""}));
+    // The wall against the heated space has a row of its own.
+    EXPECT_EQ(z[15], (Zeile{"oddLine", "Wandfläche gegen beheizt:", "30,00 m²", "0,500"}));
+    EXPECT_EQ(z[16], (Zeile{"evenLine", "Gesamtfläche Wand:", "30,00 m²", "0,500"}));
+    EXPECT_EQ(z[17].name, "Gesamtfläche Decke:");
+    EXPECT_EQ(z[18].name, "Gesamtfläche Steildach:");
+    EXPECT_EQ(z[19].name, "Gesamtfläche Flachdach:");
+    EXPECT_EQ(z[20].name, "Gesamtfläche Boden:");
+    EXPECT_EQ(z[21], (Zeile{"oddLine", "Energiebezugsfläche:", "150,00 m²", ""}));
 
     // Written again, the page is the same, classes and all.
     EXPECT_EQ(Flaechenseite(h), seite);
+}
+
+// The wall rows of the page as the user adds them up: every wall that
+// borders anything the house knows stands in one of them, so that they give
+// the walls' total; a border without walls other than the three always
+// listed has no row.
+TEST(Flaechenseite, DieWandzeilenErgebenDieGesamtflaecheWand)
+{
+    struct Fall {
+        const char* haus;
+        std::vector<DWand> waende;
+        std::vector<std::string> zeilen; // the wall rows, in order
+    };
+    const std::vector<Fall> faelle = {
+        {"Reihenhaus mit Brandwand zum beheizten Nachbarn",
+         {Wand(145.22, 0.9, 0), Wand(76, 1.1, 1)},
+         {"Wandfläche gegen unbeheizt:", "Wandfläche gegen Außenluft:", "Wandfläche gegen Erdreich:",
+          "Wandfläche gegen beheizt:"}},
+        {"Haus mit jeder Angrenzung",
+         {Wand(40.5, 0.3, 0), Wand(12.25, 0.5, 1), Wand(20, 0.4, 2), Wand(5, 0.8, 3), Wand(6, 0.7, 4), Wand(7, 0.6, 5),
+          Wand(8, 0.5, 6)},
+         {"Wandfläche gegen unbeheizt:", "Wandfläche gegen Außenluft:", "Wandfläche gegen Erdreich:",
+          "Wandfläche gegen beheizt:"}},
+        {"freistehendes Haus", {Wand(100, 0.9, 0), Wand(30, 0.6, 2)},
+         {"Wandfläche gegen unbeheizt:", "Wandfläche gegen Außenluft:", "Wandfläche gegen Erdreich:"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.haus);
+        Haus h;
+        for (const DWand& w : f.waende)
+            h.m_aWand.Add(w);
+        const std::vector<Zeile> z = Flaechenzeilen(Flaechenseite(h));
+        std::vector<std::string> namen;
+        double summe = 0;
+        std::string gesamt;
+        for (const Zeile& zeile : z) {
+            double x = 0;
+            std::string text = zeile.wert.substr(0, zeile.wert.find(' '));
+            std::erase(text, '.');
+            if (zeile.name.starts_with("Wandfläche gegen")) {
+                namen.push_back(zeile.name);
+                ASSERT_TRUE(LeseZahl(text, x)) << zeile;
+                summe += x;
+            }
+            if (zeile.name == "Gesamtfläche Wand:")
+                gesamt = text;
+        }
+        EXPECT_EQ(namen, f.zeilen);
+        double total = 0;
+        ASSERT_TRUE(LeseZahl(gesamt, total));
+        EXPECT_NEAR(summe, total, 1e-6);
+        for (std::size_t i = 0; i < z.size(); ++i)
+            EXPECT_EQ(z[i].klasse, Klasse(static_cast<int>(i))) << i;
+    }
 }
 
 TEST(Flaechenseite, KopfWortgetreuUndBeschreibungAlsText)

@@ -668,6 +668,113 @@ TEST_F(Report, ThePrintedReportKeepsHeadingsWithTheirTablesAndRowsWhole)
     }
 }
 
+// The words of each page of a PDF file with their right edge, and the
+// page's width (pt).
+struct PdfSeite {
+    double breite = 0;
+    std::vector<std::pair<QString, double>> woerter;
+};
+
+std::vector<PdfSeite> PdfWortraender(const QString& datei)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), datei, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    std::vector<PdfSeite> seiten;
+    static const QRegularExpression element(QStringLiteral(
+        "<page width=\"([^\"]*)\"|<word xMin=\"[^\"]*\" yMin=\"[^\"]*\" xMax=\"([^\"]*)\"[^>]*>([^<]*)</word>"));
+    for (auto it = element.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QStringLiteral("<page")))
+            seiten.push_back({m.captured(1).toDouble(), {}});
+        else if (!seiten.empty())
+            seiten.back().woerter.emplace_back(m.captured(3), m.captured(2).toDouble());
+    }
+    return seiten;
+}
+
+// The figures and the position codes in the tables of a document, each as
+// often as it stands there: a word with a digit and no letter ("12.000",
+// "0,333", "2"), or letters and digits joined by hyphens ("FW-EG-02-00").
+std::map<QString, int> ZahlenDerTabellen(const QTextDocument& dokument)
+{
+    static const QRegularExpression code(QStringLiteral("^\\w+(-\\w+)+$"));
+    std::map<QString, int> zahlen;
+    for (QTextFrame* rahmen : dokument.rootFrame()->childFrames()) {
+        auto* tabelle = qobject_cast<QTextTable*>(rahmen);
+        for (int r = 0; tabelle != nullptr && r < tabelle->rows(); ++r)
+            for (int c = 0; c < tabelle->columns(); ++c) {
+                const QTextTableCell zelle = tabelle->cellAt(r, c);
+                if (zelle.row() != r || zelle.column() != c)
+                    continue;
+                for (QTextFrame::iterator it = zelle.begin(); !it.atEnd(); ++it)
+                    for (const QString& wort : it.currentBlock().text().simplified().split(QLatin1Char(' '))) {
+                        const bool ziffer = std::any_of(wort.begin(), wort.end(), [](QChar z) { return z.isDigit(); });
+                        const bool buchstabe =
+                            std::any_of(wort.begin(), wort.end(), [](QChar z) { return z.isLetter(); });
+                        if (ziffer && (!buchstabe || code.match(wort).hasMatch()))
+                            ++zahlen[wort];
+                    }
+            }
+    }
+    return zahlen;
+}
+
+// The full report of a variant whose windows carry what the optimiser
+// gives them: position codes, glazing and frame named at length, a measure
+// of one long word and prices of three digits. Printed upright and on its
+// side on A4 and A5 and read back from the PDF, every figure and code of
+// every table stands whole on the paper, no word beyond the margin of 2 cm.
+TEST_F(Report, EveryFigureOfEveryTablePrintsWholeOnA4AndA5UprightAndOnItsSide)
+{
+    const int preise[] = {108, 96, 156, 180};
+    for (int i = 0; i < 4; ++i) {
+        DFenster f = H().m_aFenster[0];
+        f.Kurzname = "FW-EG-0" + std::to_string(i + 1) + "-00";
+        f.NameGlas = "Zweischeiben-Wärmeschutzverglasung";
+        f.NameRahmen = "Kunststoffrahmen";
+        f.m_aSan[1] = test::FensterMassnahme("Austauschverglasung", 1.1, 0.6, 1.3, 0.3);
+        f.m_aSan[1].Preis = preise[i];
+        H().m_aFenster.Add(f);
+    }
+    H().m_aWand[0].Kurzname = "Wa-EG-05-00";
+    H().m_aWand[0].m_aSan[1].Name = "Wärmedämmverbundsystem";
+    VollerReport();
+    ASSERT_NE(Ansicht(), nullptr);
+    const std::map<QString, int> zahlen = ZahlenDerTabellen(*Ansicht()->document());
+    for (const char* muss : {"FW-EG-04-00", "Wa-EG-05-00", "108", "180", "12.000"})
+        ASSERT_TRUE(zahlen.contains(QString::fromUtf8(muss))) << muss;
+    const double rand = 2 / 2.54 * 72;
+    for (const auto format : {QPageSize::A4, QPageSize::A5})
+        for (const auto lage : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+            const QString name = QStringLiteral("report-%1-%2.pdf")
+                                     .arg(format == QPageSize::A4 ? "a4" : "a5",
+                                          lage == QPageLayout::Portrait ? "hoch" : "quer");
+            SCOPED_TRACE(name.toStdString());
+            QTemporaryDir aus;
+            const QString datei = aus.filePath(name);
+            QPrinter drucker(QPrinter::HighResolution);
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(datei);
+            drucker.setPageSize(QPageSize(format));
+            drucker.setPageOrientation(lage);
+            ASSERT_TRUE(Ansicht()->Drucke(drucker));
+            QFile::remove(Ausgabe(name));
+            QFile::copy(datei, Ausgabe(name));
+            const std::vector<PdfSeite> seiten = PdfWortraender(datei);
+            ASSERT_FALSE(seiten.empty());
+            std::map<QString, int> gedruckt;
+            for (const PdfSeite& seite : seiten)
+                for (const auto& [wort, rechts] : seite.woerter) {
+                    ++gedruckt[wort];
+                    EXPECT_LE(rechts, seite.breite - rand + 1) << wort.toStdString() << " beyond the margin";
+                }
+            for (const auto& [zahl, anzahl] : zahlen)
+                EXPECT_GE(gedruckt[zahl], anzahl) << zahl.toStdString() << " not whole on the paper";
+        }
+}
+
 // The full report in a view too narrow for its tables: its text once, the
 // body no smaller than readable, the headings made smaller with the body,
 // and the horizontal scrollbar for what does not fit; the print is the

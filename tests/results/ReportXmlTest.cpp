@@ -351,6 +351,74 @@ TEST_F(ReportXmlTest, EveryBalanceFigureOfTheReportIsThePagesFigureForEachMethod
     }
 }
 
+// The annual balance as its reader checks it: the losses shown add up to
+// their sum shown, the 0,9 of it that counts less the gains shown gives the
+// demand shown, and the page names the area its figures are per m² of, as
+// the balance page does. The monthly balances have no such rows.
+TEST_F(ReportXmlTest, TheAnnualBalanceOfTheReportAddsUpToItsDemandAsItsPageDoes)
+{
+    ASSERT_GT(haus.Energiebezugsflaeche, 0);
+    for (const int verfahren : {BerechnungWSVO95, BerechnungEnEV}) {
+        haus.Berechnungsverfahren = verfahren;
+        CReportXml xml(ordner.Pfad());
+        xml.ErstelleReportXml(haus, optionen, notifier);
+        for (const int n : {0, 1}) {
+            const std::string fall = Verfahrensname(verfahren) + " Zustand " + std::to_string(n);
+            const std::vector<std::string> abschnitte{n == 0 ? "Bestand" : "Sanierungsvariante"};
+            xml.SchreibeReportVars(n, &abschnitte);
+            const std::string report = Stream(xml);
+            const auto bericht = Datenzeilen(report);
+            const std::string anteil = "davon angerechnet (× 0,9)";
+            const std::string bezug =
+                "Alle Werte bezogen auf die Energiebezugsfläche A = " + Zahltext(haus.Energiebezugsflaeche, 2) + " m².";
+            if (verfahren != BerechnungWSVO95) {
+                EXPECT_FALSE(bericht.contains("Summe der Wärmeverluste")) << fall;
+                EXPECT_FALSE(bericht.contains(anteil)) << fall;
+                EXPECT_EQ(report.find(bezug), std::string::npos) << fall;
+                continue;
+            }
+            ASSERT_TRUE(bericht.contains("Summe der Wärmeverluste")) << fall;
+            ASSERT_TRUE(bericht.contains(anteil)) << fall;
+            // The figures of the page's rows of the same names.
+            const auto seite = Datenzeilen(Bilanzseite(haus.m_aBedarf[static_cast<std::size_t>(n)], verfahren, n, true,
+                                                       haus.Energiebezugsflaeche));
+            for (const std::string& name : {std::string("Summe der Wärmeverluste"), anteil, std::string("Heizwärmebedarf")})
+                EXPECT_EQ(bericht.at(name), seite.at(name)) << fall << ": " << name;
+            // Each figure shows three digits: a row is its figure within half
+            // a unit of its third digit, 0,5 % of it at most.
+            const auto summe = [&](const std::vector<std::pair<std::string, double>>& zeilen, double& fehler) {
+                double s = 0;
+                for (const auto& [name, vorzeichen] : zeilen) {
+                    const double x = DeutscheZahl(bericht.at(name));
+                    s += vorzeichen * x;
+                    fehler += 0.005 * std::abs(x);
+                }
+                return s;
+            };
+            double fehler = 0;
+            const double verluste = summe({{"Lüftungsverluste", 1},
+                                           {"Transmission Dach", 1},
+                                           {"Transmission Decke", 1},
+                                           {"Transmission Wand", 1},
+                                           {"Transmission Boden", 1},
+                                           {"Transmission Fensterflächen", 1},
+                                           {"Summe der Wärmeverluste", -1}},
+                                          fehler);
+            EXPECT_NEAR(verluste, 0, fehler) << fall;
+            fehler = 0;
+            const double bedarf = summe({{anteil, 1}, {"davon nutzbar", -1}, {"davon nutzbar ", -1},
+                                         {"Heizwärmebedarf", -1}},
+                                        fehler);
+            EXPECT_NEAR(bedarf, 0, fehler) << fall;
+            EXPECT_NEAR(DeutscheZahl(bericht.at(anteil)), 0.9 * DeutscheZahl(bericht.at("Summe der Wärmeverluste")),
+                        0.01 * DeutscheZahl(bericht.at(anteil)))
+                << fall;
+            EXPECT_NE(report.find("Heizwärmebedarf = 0,9 · Wärmeverluste − Wärmegewinne."), std::string::npos) << fall;
+            EXPECT_NE(report.find(bezug), std::string::npos) << fall;
+        }
+    }
+}
+
 TEST_F(ReportXmlTest, SavingsByGroupAddUpToWhatTheVariantSaves)
 {
     for (const int verfahren : {BerechnungEnEV, BerechnungSIA, BerechnungWSVO95}) {
@@ -523,9 +591,8 @@ TEST_F(ReportXmlTest, EachCostRowIsNamedInItsGroup)
     xml.ErstelleReportXml(haus, optionen, notifier);
     const std::vector<std::string> abschnitte{"Sanierungsvariante"};
     xml.SchreibeReportVars(1, &abschnitte);
-    EXPECT_TRUE(std::regex_search(Stream(xml),
-                                  std::regex("<td>Heizung</td><td>[^<]*</td><td>Erneuerung der alten Heizung \\(ohnehin "
-                                             "fällig\\)</td>")));
+    EXPECT_TRUE(std::regex_search(Stream(xml), std::regex("<td>Heizung</td><td class=\"position\">[^<]*</td>"
+                                                          "<td>Erneuerung der alten Heizung \\(ohnehin fällig\\)</td>")));
 }
 
 // Money is counted in whole euros: every row of the variant's costs is the

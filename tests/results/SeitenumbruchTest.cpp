@@ -1,0 +1,159 @@
+// Where the printed pages of a result page break, on pages too small for
+// what they show: a table header as tall as the page or taller, a header
+// that leaves no room for the row below it, a row taller than a page.
+#include "results/Seitenumbruch.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace zeva {
+namespace {
+
+// A table whose header has kopfzeilen lines and whose rows have the lines
+// given, each line with a marker of its own ("R3Z2": row 3, line 2).
+std::string Tabelle(int kopfzeilen, const std::vector<int>& reihen)
+{
+    std::string html = "<p>Vorher</p><table border=\"1\" cellpadding=\"3\" width=\"100%\"><thead><tr><td>";
+    for (int z = 0; z < kopfzeilen; ++z) {
+        html += z > 0 ? "<br>Kopf" : "Kopf";
+        html += std::to_string(z);
+    }
+    html += "</td><td>Wert</td></tr></thead><tbody>";
+    for (std::size_t r = 0; r < reihen.size(); ++r) {
+        html += "<tr><td>";
+        for (int z = 0; z < reihen[r]; ++z) {
+            html += z > 0 ? "<br>R" : "R";
+            html += std::to_string(r);
+            html += 'Z';
+            html += std::to_string(z);
+        }
+        html += "</td><td>";
+        html += std::to_string(r);
+        html += "</td></tr>";
+    }
+    return html + "</tbody></table><p>Nachher</p>";
+}
+
+// A line of the document: its text and where it lies.
+struct Textzeile {
+    QString text;
+    Streifen lage;
+};
+
+std::vector<Textzeile> Zeilen(const QTextDocument& dokument)
+{
+    std::vector<Textzeile> zeilen;
+    for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next()) {
+        const QRectF r = dokument.documentLayout()->blockBoundingRect(b);
+        for (int l = 0; b.layout() != nullptr && l < b.layout()->lineCount(); ++l) {
+            const QTextLine z = b.layout()->lineAt(l);
+            zeilen.push_back({b.text().mid(z.textStart(), z.textLength()).trimmed(),
+                              {r.top() + z.y(), r.top() + z.y() + z.height()}});
+        }
+    }
+    return zeilen;
+}
+
+TEST(Seitenaufteilung, EveryPageMovesOnAndShowsEveryRowOnceWhateverItsHeaderAndRowsAsk)
+{
+    // Page heights in lines of text, or else the header's height and the
+    // lines given beyond it.
+    struct Fall {
+        const char* was;
+        int kopfzeilen;
+        std::vector<int> reihen;
+        double zeilen;
+        double ueberKopf = 0;
+    };
+    const std::vector<int> kurz(40, 1);
+    std::vector<int> langeReihe(12, 1);
+    langeReihe[5] = 25;
+    std::vector<int> fastSeite(12, 1);
+    fastSeite[4] = 6;
+    const Fall faelle[] = {
+        {"a header taller than the page", 8, kurz, 5.0},
+        {"a header as tall as the page", 4, kurz, 0, 0},
+        {"a header that leaves less than a row", 4, kurz, 0, 0.5},
+        {"a row taller than the page", 1, langeReihe, 6.0},
+        {"a row that fits a page but not below the header", 2, fastSeite, 7.0},
+        {"a header and a row both taller than the page", 9, langeReihe, 6.0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QTextDocument dokument;
+        dokument.setHtml(QString::fromStdString(Tabelle(f.kopfzeilen, f.reihen)));
+        dokument.setTextWidth(400);
+        const std::vector<Textzeile> zeilen = Zeilen(dokument);
+        const auto zeile = [&](const QString& text) {
+            for (const Textzeile& z : zeilen)
+                if (z.text == text)
+                    return z.lage;
+            ADD_FAILURE() << "no line " << text.toStdString();
+            return Streifen{};
+        };
+        const double zeilenhoehe = zeile(QStringLiteral("R0Z0")).Hoehe();
+        ASSERT_GT(zeilenhoehe, 0);
+        // The header as a page that continues the table repeats it: from
+        // the table's top to half-way to its first row.
+        const auto* tabelle = qobject_cast<QTextTable*>(dokument.rootFrame()->childFrames().value(0));
+        ASSERT_NE(tabelle, nullptr);
+        ASSERT_EQ(tabelle->format().headerRowCount(), 1);
+        const double kopf =
+            (zeile(QStringLiteral("Kopf%1").arg(f.kopfzeilen - 1)).unten + zeile(QStringLiteral("R0Z0")).oben) / 2 -
+            dokument.documentLayout()->frameBoundingRect(const_cast<QTextTable*>(tabelle)).top();
+        const double hoehe = f.zeilen > 0 ? f.zeilen * zeilenhoehe : kopf + f.ueberKopf * zeilenhoehe;
+        SCOPED_TRACE("page " + std::to_string(hoehe) + ", header " + std::to_string(kopf) + ", line " +
+                     std::to_string(zeilenhoehe));
+
+        const std::vector<Druckseite> seiten = Seitenaufteilung(dokument, hoehe);
+
+        ASSERT_FALSE(seiten.empty());
+        EXPECT_LE(seiten.front().inhalt.oben, zeilen.front().lage.oben + 0.5);
+        EXPECT_GE(seiten.back().inhalt.unten, zeilen.back().lage.unten - 0.5);
+        for (std::size_t s = 0; s < seiten.size(); ++s) {
+            const Druckseite& d = seiten[s];
+            EXPECT_LE(d.inhalt.Hoehe() + (d.kopf ? d.kopf->Hoehe() : 0), hoehe + 0.01) << "page " << s;
+            EXPECT_GT(d.inhalt.Hoehe(), 0) << "page " << s << " shows nothing new";
+            if (s > 0) {
+                EXPECT_DOUBLE_EQ(d.inhalt.oben, seiten[s - 1].inhalt.unten) << "page " << s;
+            }
+        }
+        if (HasFailure())
+            continue;
+        // The page a line lies on; -1 for one cut by a page's edge.
+        const auto seiteVon = [&](const Streifen& z) {
+            for (std::size_t s = 0; s < seiten.size(); ++s)
+                if (z.oben >= seiten[s].inhalt.oben - 0.01 && z.unten <= seiten[s].inhalt.unten + 0.01)
+                    return static_cast<int>(s);
+            return -1;
+        };
+        for (const Textzeile& z : zeilen)
+            EXPECT_GE(seiteVon(z.lage), 0) << z.text.toStdString() << " cut by the edge of a page";
+        // A page that continues the table with a row of one line repeats the
+        // header when there is room for both.
+        for (std::size_t s = 1; s < seiten.size(); ++s) {
+            const Druckseite& d = seiten[s];
+            for (const Textzeile& z : zeilen) {
+                if (std::abs(z.lage.oben - d.inhalt.oben) > 0.5 * zeilenhoehe || !z.text.startsWith(QLatin1Char('R')) ||
+                    !z.text.endsWith(QStringLiteral("Z0")))
+                    continue;
+                const std::size_t reihe = z.text.mid(1, z.text.indexOf(QLatin1Char('Z')) - 1).toUInt();
+                if (f.reihen[reihe] == 1 && kopf + 2 * zeilenhoehe <= hoehe) {
+                    EXPECT_TRUE(d.kopf.has_value()) << "page " << s << " starts with " << z.text.toStdString();
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace zeva
