@@ -512,15 +512,24 @@ TEST_F(Schrittseiten, WeiterChecksTheUValueAndTheNames)
     EXPECT_EQ(H().m_defaultWand.Name, "Neue Wand");
     EXPECT_TRUE(Dok().IsModified());
 
-    // A name over 30 characters, as a data-base type may have, is shown
-    // whole; the next button brings the length prompt.
-    H().m_defaultWand.Name = std::string(31, 'x');
+    // A name is kept whole however long, typed or from the data base.
+    H().m_defaultWand.kWert = 1.4;
+    const std::size_t vorLangemNamen = meldungen.Anfragen().size();
+    for (const QString& name : {QStringLiteral("Brandwand West EG (Nachbar beheizt)"), QString(40, QChar('x'))}) {
+        Zeige<CEinzelSeite>(2);
+        Tippe(*wand, 1051, name);
+        EXPECT_EQ(Feld(wand, 1051), name);
+        Klicke(*wand, 1281);
+        EXPECT_EQ(H().m_defaultWand.Name, name.toStdString());
+        EXPECT_EQ(H().Phase, 3);
+    }
+    H().m_defaultWand.Name = std::string(41, 'y');
     Zeige<CEinzelSeite>(2);
-    EXPECT_EQ(Feld(wand, 1051).size(), 31);
+    EXPECT_EQ(Feld(wand, 1051).size(), 41);
     Klicke(*wand, 1281);
-    EXPECT_EQ(meldungen.Anfragen().back().text, QStringLiteral("Geben Sie nicht mehr als 30 Zeichen ein."));
-    EXPECT_EQ(H().m_defaultWand.Name, std::string(31, 'x'));
-    EXPECT_EQ(H().Phase, 2);
+    EXPECT_EQ(H().m_defaultWand.Name, std::string(41, 'y'));
+    EXPECT_EQ(meldungen.Anfragen().size(), vorLangemNamen) << meldungen.Texte().join("|").toStdString();
+    Zeige<CEinzelSeite>(2);
     // Enter and Escape do nothing.
     QTest::keyClick(Id(*wand, 1051), Qt::Key_Return);
     QTest::keyClick(wand, Qt::Key_Escape);
