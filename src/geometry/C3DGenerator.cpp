@@ -9,6 +9,7 @@
 #include "model/GeometrieToleranzen.h"
 #include "model/Haus.h"
 #include "model/PlaneID.h"
+#include "model/Waermeverlust.h"
 #include "model/Zahlentext.h"
 
 #include <algorithm>
@@ -21,7 +22,6 @@ namespace {
 
 // Border kinds the generator gives its records (Angrenzungsart).
 constexpr std::int32_t AngrenzungErdreich = 2;
-constexpr std::int32_t AngrenzungUnbeheizt8 = 6; // "unbeheizt + 8°C": over an unheated basement
 constexpr std::int32_t AngrenzungFlachdach = 0;
 
 // The generator's own surfaces name themselves as their carriers.
@@ -264,7 +264,9 @@ void C3DGenerator::ErzeugeBodenplatte()
 {
     int art = flaechenart::Bodenplatte;
     double hoehe = m_zone->Kellerhoehe;
-    std::int32_t angrenzung = m_zone->Kellerhoehe != 0 ? AngrenzungUnbeheizt8 : AngrenzungErdreich;
+    // Over an unheated basement the floor keeps what the user chose for it.
+    std::int32_t angrenzung =
+        m_zone->Kellerhoehe != 0 ? BodenUeberUnbeheiztemKeller(m_haus.m_defaultBoden.Zone) : AngrenzungErdreich;
     if (m_haus.KellerBeheizt != 0 && m_zone->Kellerhoehe != 0) {
         art = flaechenart::KellerBoden;
         hoehe = 0;

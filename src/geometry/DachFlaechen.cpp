@@ -17,6 +17,7 @@
 #include "model/GeometrieToleranzen.h"
 #include "model/Haus.h"
 #include "model/PlaneID.h"
+#include "model/Waermeverlust.h"
 #include "model/Zahlentext.h"
 
 #include <algorithm>
@@ -28,9 +29,6 @@ namespace {
 
 // Roofs within this distance (drawing units) of each other are neighbours.
 constexpr double NachbarAbstand = 0.1;
-
-// Ceiling border kind of a ceiling under a roof space: "unbeheizt + 4°C".
-constexpr std::int32_t DeckeUnterDachZone = 2;
 
 constexpr int ArtDachflaeche = bauteilart::Dachflaeche;
 constexpr int ArtSenkrecht = bauteilart::Senkrecht;
@@ -150,7 +148,8 @@ void ErzeugeBauteil(CDach& dach, Plane& plane, int art, int zone, bool bauteil, 
         ++dach.ZaehlerDecke;
         SetzeIDs(plane, basis + flaechenart::DeckeUnterDach * IdArtFaktor + dach.ZaehlerDecke);
         plane.FassadenID = flaechenart::DeckeUnterDach * IdArtFaktor + dach.ZaehlerDecke;
-        NeuerDatensatz(ziel.decken, ziel.defaultDecke, plane, flaeche).Zone = DeckeUnterDachZone;
+        NeuerDatensatz(ziel.decken, ziel.defaultDecke, plane, flaeche).Zone =
+            DeckeUnterDachraum(ziel.defaultDecke.Zone);
     }
 }
 

@@ -103,8 +103,10 @@ void CBauteiltabelleDlg::DoDataExchange(DatenAustausch& dx)
     // to the centimetre, and a field left as shown keeps the exact area.
     for (std::size_t k = 0; k < ZeilenProSeite; ++k)
         dx.GerundeteZahl(m_Felder[k].flaeche, m_dFlaeche[k], AustauschZahlText(RundeNachkomma(m_dFlaeche[k], 2)));
+    // Names are kept whole, as the project document and the reports hold
+    // them.
     for (std::size_t k = 0; k < ZeilenProSeite; ++k)
-        dx.Text(m_Felder[k].name, m_strName[k], MaxNamenlaenge);
+        dx.Text(m_Felder[k].name, m_strName[k]);
 }
 
 bool CBauteiltabelleDlg::eventFilter(QObject* objekt, QEvent* ereignis)

@@ -29,9 +29,6 @@ template <class T>
 class CBauteilDetailsDlg;
 
 class CBauteiltabelleDlg : public CTabellenDialog {
-public:
-    static constexpr int MaxNamenlaenge = 30;
-
 protected:
     // wort: "Boden" …; grenzarten: the border list (empty: none).
     CBauteiltabelleDlg(const Tabellenumgebung& umgebung, const char* wort, std::span<const char* const> grenzarten,

@@ -194,7 +194,9 @@ bool CEinzelSeite::OnInitDialog()
 
 void CEinzelSeite::DoDataExchange(DatenAustausch& dx)
 {
-    const auto name = [&] { dx.Text(m_NameEdit, m_strName, m_art.nameId == 1106 ? -1 : MaxName); };
+    // A name is kept whole, as the project document and the reports hold
+    // it: a field that stopped taking what is typed would cut it unseen.
+    const auto name = [&] { dx.Text(m_NameEdit, m_strName); };
     const auto flaeche = [&] { dx.Zahl(m_FlaecheEdit, m_dFlaeche); };
     const auto kommentar = [&] { dx.Text(m_KommentarEdit, m_strKommentar, MaxKommentar); };
     switch (m_art.reihenfolge) {

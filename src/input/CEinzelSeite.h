@@ -57,7 +57,6 @@ public:
     static constexpr const char* TextUnzulaessig =
         "Die Eingabe ist nicht zulässig.\nPrüfen Sie bitte die Eingabedaten.\nLeereingaben können nicht "
         "verarbeitet werden.";
-    static constexpr int MaxName = 30;
     static constexpr int MaxKommentar = 255;
 
     // The border kinds of walls and floors, and of ceilings.

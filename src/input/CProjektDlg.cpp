@@ -3,6 +3,7 @@
 #include "input/CKlimaregionDlg.h"
 #include "model/Eingabehilfen.h"
 #include "model/Haus.h"
+#include "model/Waermeverlust.h"
 #include "model/Zahlentext.h"
 #include "platform/Meldung.h"
 #include "shell/CMainFrame.h"
@@ -26,11 +27,10 @@ namespace zeva {
 
 namespace {
 
-// Angrenzungsart of the default floor and ceiling that "&Weiter >>" sets.
+// Angrenzungsart of the default floor and ceiling that "&Weiter >>" sets
+// under a heated basement and attic.
 constexpr int BodenErdreich = 2;
-constexpr int BodenUnbeheizt8 = 6;
 constexpr int DeckeBeheizt = 0;
-constexpr int DeckeUnbeheizt4 = 2;
 
 constexpr double KWhProMJ = 0.2777777777777778;
 
@@ -298,8 +298,10 @@ CSchrittseite::Uebernahme CProjektDlg::UebernimmSeite()
     if (!SpeichereDaten())
         return Uebernahme::Abgelehnt;
     Haus& h = HausRef();
-    h.m_defaultBoden.Zone = h.KellerBeheizt != 0 ? BodenErdreich : BodenUnbeheizt8;
-    h.m_defaultDecke.Zone = h.DachBeheizt != 0 ? DeckeBeheizt : DeckeUnbeheizt4;
+    // A border the user chose on the floor or ceiling page stays while it
+    // fits the basement and the attic.
+    h.m_defaultBoden.Zone = h.KellerBeheizt != 0 ? BodenErdreich : BodenUeberUnbeheiztemKeller(h.m_defaultBoden.Zone);
+    h.m_defaultDecke.Zone = h.DachBeheizt != 0 ? DeckeBeheizt : DeckeUnterDachraum(h.m_defaultDecke.Zone);
     return Uebernahme::Uebernommen;
 }
 

@@ -380,7 +380,7 @@ void CSchichtDetailsDlg::DoDataExchange(DatenAustausch& dx)
     dx.Zahl(f[0].lambda, z[0].lambda, 0, 1000);
     dx.Zahl(f[0].dicke, z[0].dicke, 0, 10000);
     dx.Zahl(m_DickeEdit, m_dDicke);
-    dx.Text(m_NameEdit, m_strName, 30);
+    dx.Text(m_NameEdit, m_strName); // kept whole, as the component tables keep it
     for (std::size_t k = 1; k < ZeilenProSeite; ++k) {
         dx.Zahl(f[k].lambda, z[k].lambda, 0, 1000);
         dx.Zahl(f[k].dicke, z[k].dicke, 0, 10000);

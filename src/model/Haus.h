@@ -217,7 +217,8 @@ public:
     // The heated gross volume, m³: the volume Volumen was made from.
     double Bruttovolumen() const;
     // Writes every record's Kurzname from the digit groups of its plane ID
-    // ("Wa-EG-05-00"; the zone is named when Zonen > 1).
+    // ("Wa-EG-05-00"; the zone is named when Zonen > 1). No two windows
+    // share a label.
     void ErzeugeBauteilnamen();
 
     // ---- Demand per building state and standard heat load (HausBedarf.cpp)

@@ -263,8 +263,7 @@ void Haus::ErzeugeBauteilnamen()
     // Windows by the kind of their carrier (kind 50 + the carrier's kind);
     // their IDs carry zone 0, so they get no zone piece.
     constexpr int F = flaechenart::Fenster;
-    for (DFenster& f : m_aFenster) {
-        const IDTeile id(f.m_plane);
+    const auto fensterlabel = [](const IDTeile& id, const std::string& art, const std::string& zone) {
         std::string s;
         switch (id.t) {
         case F + flaechenart::KellerBoden: s = "FB-KE-"; break;
@@ -277,8 +276,9 @@ void Haus::ErzeugeBauteilnamen()
         case F + flaechenart::GaubenFront:
         case F + flaechenart::GaubenLinks:
         case F + flaechenart::GaubenRechts: s = "FG-GB-"; break;
-        default: s = "FW-" + Geschossstueck(id.m); break;
+        default: s = "FW-" + (art.empty() ? Geschossstueck(id.m) : art); break;
         }
+        s += zone;
         s += Zweistellig(id.k);
         switch (id.t) {
         case F + flaechenart::GaubenFront: s += Stueck("M%1d", id.n); break;
@@ -287,7 +287,33 @@ void Haus::ErzeugeBauteilnamen()
         case F + flaechenart::GaubenDach: s += Stueck("S%1d", id.n); break;
         default: s += Nummernstueck(id.n); break;
         }
-        f.Kurzname = s;
+        return s;
+    };
+    std::vector<std::string> labels;
+    labels.reserve(m_aFenster.size());
+    std::unordered_map<std::string, int> gleiche;
+    for (const DFenster& f : m_aFenster) {
+        labels.push_back(fensterlabel(IDTeile(f.m_plane), std::string(), std::string()));
+        ++gleiche[labels.back()];
+    }
+    // A window's ID tells neither a basement or gable wall from a storey
+    // wall nor the zone of its carrier, so two windows can come to one
+    // label. Where they do, each window not on a storey wall of the first
+    // zone names its wall's kind and its zone as the wall labels do; every
+    // label that was a window's own stays as it was.
+    for (std::size_t i = 0; i < m_aFenster.size(); ++i) {
+        DFenster& f = m_aFenster[i];
+        if (gleiche[labels[i]] > 1) {
+            const IDTeile id(f.m_plane);
+            std::string art;
+            if (id.t == F + flaechenart::KellerWand)
+                art = "KE-";
+            else if (id.t == F + flaechenart::Giebelwand)
+                art = "DG-";
+            const int zone = ZoneAusID(f.m_plane.Traeger1ID);
+            labels[i] = fensterlabel(id, art, zone > 0 ? Zweistellig(zone) : std::string());
+        }
+        f.Kurzname = labels[i];
     }
 }
 

@@ -33,6 +33,22 @@ constexpr bool DeckeVerliertWaerme(std::int32_t angrenzung)
     return angrenzung >= 1 && angrenzung <= 4;
 }
 
+// The border of a floor over an unheated basement: "unbeheizt + 2°C" to
+// "+ 8°C" as the user chose for the default floor; any other choice cannot
+// lie over such a basement and gives "unbeheizt + 8°C".
+constexpr std::int32_t BodenUeberUnbeheiztemKeller(std::int32_t gewaehlt)
+{
+    return gewaehlt >= 3 && gewaehlt <= 6 ? gewaehlt : 6;
+}
+
+// The border of a ceiling under a roof space, which is never heated: the
+// user's choice for the default ceiling when it is one of the unheated
+// borders, else "unbeheizt + 4°C".
+constexpr std::int32_t DeckeUnterDachraum(std::int32_t gewaehlt)
+{
+    return DeckeVerliertWaerme(gewaehlt) ? gewaehlt : 2;
+}
+
 template <class B>
 bool VerliertWaerme(const B& bauteil)
 {

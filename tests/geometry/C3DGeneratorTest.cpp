@@ -762,6 +762,64 @@ TEST(C3DGeneratorBilanz, TransmissionFollowsTheDrawnAreas)
     EXPECT_EQ(b.Flachdachsumme, 0);
 }
 
+// The floor and ceiling borders chosen on the pages of the guided input
+// (the default records) reach the generated floor and ceilings wherever the
+// drawn building allows them, and the balance counts them: SIA 380/1 takes
+// a floor or ceiling against an unheated space with the outdoor temperature
+// raised by that space's offset (ground: 4 K under a floor).
+TEST(C3DGeneratorBilanz, ChosenFloorAndCeilingBordersReachTheComponents)
+{
+    struct Fall {
+        const char* name;
+        int kellerBeheizt;
+        double kellerhoehe;
+        int dachBeheizt;
+        std::int32_t bodenGewaehlt, deckeGewaehlt;
+        std::int32_t boden, decke; // the generated records' borders
+        double bodenVersatz, deckeVersatz; // K above the outdoor temperature
+        double deckenflaeche;
+    };
+    const std::vector<Fall> faelle{
+        {"+4 over the unheated basement, +2 under the attic", 0, 2.5, 1, 4, 1, 4, 1, 4, 2, 40},
+        {"+2 and +8", 0, 2.5, 1, 3, 4, 3, 4, 2, 8, 40},
+        {"+8 and +6 under an unheated roof", 0, 2.5, 0, 6, 3, 6, 3, 8, 6, 80},
+        // Choices the building cannot have give the generator's own borders.
+        {"ground and heated over the unheated basement", 0, 2.5, 1, 2, 0, 6, 2, 8, 4, 40},
+        {"outdoor air over the unheated basement", 0, 2.5, 0, 0, 0, 6, 2, 8, 4, 80},
+        {"a heated basement lies on the ground", 1, 2.5, 1, 4, 1, 2, 1, 4, 2, 40},
+        {"without a basement the floor lies on the ground", 0, 0, 1, 5, 2, 2, 2, 4, 4, 40},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Haus h;
+        GezeichnetesHaus(h);
+        h.KellerBeheizt = f.kellerBeheizt;
+        h.m_aZone[0].Kellerhoehe = f.kellerhoehe;
+        if (f.dachBeheizt == 0) {
+            h.m_aDach.RemoveAll();
+            h.m_aDach.Add(BaueDach({.L = 10, .W = 8, .hoehe = 3, .geschossHoehe = 1.5, .beheizt = 0}));
+        }
+        h.m_defaultBoden.Zone = f.bodenGewaehlt;
+        h.m_defaultDecke.Zone = f.deckeGewaehlt;
+        MerkNotifier n;
+        ASSERT_EQ(C3DGenerator(h, n).Erzeuge3DFlaechen(), 1);
+        EXPECT_EQ(Angrenzungen(h.m_aBoden), std::vector<std::int32_t>{f.boden});
+        ASSERT_EQ(h.m_aDecke.size(), 1u);
+        EXPECT_EQ(h.m_aDecke[0].Zone, f.decke);
+        EXPECT_NEAR(h.m_aDecke[0].Flaeche, f.deckenflaeche, 1e-9);
+
+        KonstantesKlima(h, 4);
+        h.Berechnungsverfahren = BerechnungSIA;
+        h.Waermebilanz(n);
+        EXPECT_TRUE(n.texte.empty());
+        // kWh per m² and year for U·A = 1 W/K and 1 K all year long.
+        const double proWK = 8760 / 1000.0 / 120;
+        const DBedarf& b = h.m_aBedarf[0];
+        EXPECT_NEAR(b.Bodensumme, 1.0 * 80 * (20 - 4 - f.bodenVersatz) * proWK, 1e-9);
+        EXPECT_NEAR(b.Deckesumme, 0.9 * f.deckenflaeche * (20 - 4 - f.deckeVersatz) * proWK, 1e-9);
+    }
+}
+
 TEST(C3DGeneratorBilanz, DrawnHouseHasAPlausibleDemand)
 {
     SetzeKlimaOrdner(std::filesystem::path(ZEVA_DATA_DIR) / "klima");

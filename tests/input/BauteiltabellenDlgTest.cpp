@@ -22,6 +22,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 namespace zeva {
@@ -153,6 +154,53 @@ TEST_F(Tabellendialoge, WandMitTeilflaechenUndEinemFenster)
     EXPECT_EQ(eins.m_plane.FensterAufFlaechePlaziert, 0);
     EXPECT_TRUE(Dok().IsModified());
     EXPECT_TRUE(rahmen->Ansicht3D() == nullptr || rahmen->Ansicht3D()->isEnabled());
+}
+
+// A name is kept whole however long it is typed, in a row of the table and
+// in the details dialog: the project document and the reports hold it all.
+TEST_F(Tabellendialoge, NamenBleibenGanz)
+{
+    struct Fall {
+        const char* wo;
+        QString name;
+        std::function<void(QDialog&, const QString&)> tippe;
+        std::size_t zeile; // the record, 0 the carrier's own
+    };
+    const std::vector<Fall> faelle{
+        {"row 1", QStringLiteral("Brandwand West EG (Nachbar beheizt)"),
+         [](QDialog& d, const QString& name) { Tippe(d, 1022, name); }, 0},
+        {"a part area", QStringLiteral("Nische im Treppenhaus, Erdgeschoss links"),
+         [](QDialog& d, const QString& name) {
+             Tippe(d, 1023, name);
+             Tippe(d, 1083, "2");
+             InDetails(d, 1028, "0,5");
+         },
+         1},
+        {"the details dialog", QStringLiteral("Brandwand Ost DG (Nachbar unbeheizt)"),
+         [](QDialog& d, const QString& name) {
+             test::BeiModalemDialog([&](QDialog* details) {
+                 Tippe(*details, 1051, name);
+                 Klicke(*details, 1);
+             });
+             Klicke(d, 1006);
+         },
+         0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wo);
+        ASSERT_GT(f.name.size(), 30);
+        bool gelaufen = false;
+        test::BeiModalemDialog([&](QDialog* d) {
+            gelaufen = true;
+            f.tippe(*d, f.name);
+            Klicke(*d, 1);
+        });
+        rahmen->BearbeiteWand(W.ID);
+        ASSERT_TRUE(gelaufen);
+        EXPECT_TRUE(meldungen.Anfragen().empty()) << meldungen.Texte().join("|").toStdString();
+        ASSERT_LT(wandIndex + f.zeile, H().m_aWand.size());
+        EXPECT_EQ(H().m_aWand[wandIndex + f.zeile].Name, f.name.toStdString());
+    }
 }
 
 // The generator's areas have every decimal; the narrow right-aligned field

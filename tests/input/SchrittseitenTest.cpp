@@ -275,14 +275,19 @@ TEST_F(Schrittseiten, ProjectPageRefusedAndImplausibleValues)
 
 TEST_F(Schrittseiten, ProjectPageSetsTheDefaultBordersOnWeiter)
 {
+    // A border chosen on the floor or ceiling page ("+4" floor, "+8"
+    // ceiling) stays while the basement and the attic are unheated; one
+    // they cannot have (ground, heated) gives the page's own.
     struct Fall {
         bool keller, dach;
+        int vorBoden, vorDecke;
         int boden, decke;
     };
-    const Fall faelle[] = {{true, true, 2, 0}, {false, true, 6, 0}, {true, false, 2, 2}, {false, false, 6, 2}};
+    const Fall faelle[] = {{true, true, 4, 4, 2, 0},  {false, true, 4, 4, 4, 0},  {true, false, 4, 4, 2, 4},
+                           {false, false, 4, 4, 4, 4}, {false, false, 2, 0, 6, 2}, {false, false, 0, 0, 6, 2}};
     for (const Fall& f : faelle) {
-        H().m_defaultBoden.Zone = 4;
-        H().m_defaultDecke.Zone = 4;
+        H().m_defaultBoden.Zone = f.vorBoden;
+        H().m_defaultDecke.Zone = f.vorDecke;
         auto* p = Zeige<CProjektDlg>(1);
         ASSERT_NE(p, nullptr);
         Id<QCheckBox>(*p, 1021)->setChecked(f.keller);
@@ -290,7 +295,7 @@ TEST_F(Schrittseiten, ProjectPageSetsTheDefaultBordersOnWeiter)
         // "<< Zurück" leaves the defaults.
         Klicke(*p, 1282);
         EXPECT_EQ(H().Phase, 0);
-        EXPECT_EQ(H().m_defaultBoden.Zone, 4);
+        EXPECT_EQ(H().m_defaultBoden.Zone, f.vorBoden);
         p = Zeige<CProjektDlg>(1);
         Id<QCheckBox>(*p, 1021)->setChecked(f.keller);
         Id<QCheckBox>(*p, 1031)->setChecked(f.dach);
@@ -507,15 +512,24 @@ TEST_F(Schrittseiten, WeiterChecksTheUValueAndTheNames)
     EXPECT_EQ(H().m_defaultWand.Name, "Neue Wand");
     EXPECT_TRUE(Dok().IsModified());
 
-    // A name over 30 characters, as a data-base type may have, is shown
-    // whole; the next button brings the length prompt.
-    H().m_defaultWand.Name = std::string(31, 'x');
+    // A name is kept whole however long, typed or from the data base.
+    H().m_defaultWand.kWert = 1.4;
+    const std::size_t vorLangemNamen = meldungen.Anfragen().size();
+    for (const QString& name : {QStringLiteral("Brandwand West EG (Nachbar beheizt)"), QString(40, QChar('x'))}) {
+        Zeige<CEinzelSeite>(2);
+        Tippe(*wand, 1051, name);
+        EXPECT_EQ(Feld(wand, 1051), name);
+        Klicke(*wand, 1281);
+        EXPECT_EQ(H().m_defaultWand.Name, name.toStdString());
+        EXPECT_EQ(H().Phase, 3);
+    }
+    H().m_defaultWand.Name = std::string(41, 'y');
     Zeige<CEinzelSeite>(2);
-    EXPECT_EQ(Feld(wand, 1051).size(), 31);
+    EXPECT_EQ(Feld(wand, 1051).size(), 41);
     Klicke(*wand, 1281);
-    EXPECT_EQ(meldungen.Anfragen().back().text, QStringLiteral("Geben Sie nicht mehr als 30 Zeichen ein."));
-    EXPECT_EQ(H().m_defaultWand.Name, std::string(31, 'x'));
-    EXPECT_EQ(H().Phase, 2);
+    EXPECT_EQ(H().m_defaultWand.Name, std::string(41, 'y'));
+    EXPECT_EQ(meldungen.Anfragen().size(), vorLangemNamen) << meldungen.Texte().join("|").toStdString();
+    Zeige<CEinzelSeite>(2);
     // Enter and Escape do nothing.
     QTest::keyClick(Id(*wand, 1051), Qt::Key_Return);
     QTest::keyClick(wand, Qt::Key_Escape);

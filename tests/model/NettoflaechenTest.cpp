@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,55 @@ TEST(Bauteilnamen, EveryRecordOfEveryGroupIsLabelled)
     EXPECT_EQ(h.m_aBoden[0].Kurzname, "Bo-EG-00-00");
     EXPECT_EQ(h.m_aFenster[0].Kurzname, "FW-EG-03-00");
     EXPECT_EQ(h.m_aFenster[1].Kurzname, "FW-EG-03-01");
+}
+
+// A window's ID holds neither whether its wall is a storey, basement or
+// gable wall nor its wall's zone. No two windows of a house share a label:
+// where their IDs would give one, the window that is not on a storey wall
+// of the first zone names its wall's kind and zone; a label no other window
+// has stays what it always was.
+TEST(Bauteilnamen, NoTwoWindowsShareALabel)
+{
+    struct F {
+        std::int32_t id, traeger;
+    };
+    struct Fall {
+        const char* name;
+        int zonen;
+        std::vector<F> fenster;
+        std::vector<std::string> labels;
+    };
+    const std::vector<Fall> faelle{
+        {"an attic gable window and the ground floor's window on the same edge", 1,
+         {{54000002, 4000002}, {58000002, 8000002}},
+         {"FW-EG-02-00", "FW-DG-02-00"}},
+        {"the gable window first", 1, {{58000002, 8000002}, {54000002, 4000002}}, {"FW-DG-02-00", "FW-EG-02-00"}},
+        {"a heated basement's window under the ground floor's", 1,
+         {{54000003, 4000003}, {52000003, 2000003}},
+         {"FW-EG-03-00", "FW-KE-03-00"}},
+        {"a basement and a gable window alike", 1, {{52000001, 2000001}, {58000001, 8000001}},
+         {"FW-KE-01-00", "FW-DG-01-00"}},
+        {"the same edge in two zones", 2, {{54000003, 4000003}, {54000003, 104000003}},
+         {"FW-EG-03-00", "FW-EG-01-03-00"}},
+        {"a gable wall of the second zone's roof", 2, {{58000001, 108000001}, {54000001, 4000001}},
+         {"FW-DG-01-01-00", "FW-EG-01-00"}},
+        {"labels of their own stay", 1,
+         {{54000002, 4000002}, {58000003, 8000003}, {52000001, 2000001}, {54010002, 4000002}},
+         {"FW-EG-02-00", "FW-EG-03-00", "FW-EG-01-00", "FW-EG-02-01"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Haus h;
+        h.Zonen = f.zonen;
+        for (const F& fe : f.fenster)
+            h.m_aFenster.Add(Fenster(1, fe.id, fe.traeger));
+        h.ErzeugeBauteilnamen();
+        std::vector<std::string> labels;
+        for (const DFenster& fe : h.m_aFenster)
+            labels.push_back(fe.Kurzname.str());
+        EXPECT_EQ(labels, f.labels);
+        EXPECT_EQ(std::set<std::string>(labels.begin(), labels.end()).size(), labels.size());
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "model/Haus.h"
 #include "model/Kennzahlen.h"
 #include "model/Notifier.h"
+#include "model/PlaneID.h"
 #include "model/Zahlentext.h"
 #include "results/CBedarfDlg.h"
 #include "results/CBedarfView.h"
@@ -996,6 +997,34 @@ TEST_F(Report, TheCostTableShowsWholeEurosThatAddUp)
     ansicht->verticalScrollBar()->setValue(ansicht->verticalScrollBar()->maximum());
     Warte();
     Foto(ansicht, QStringLiteral("report-kostentabelle.png"));
+}
+
+// The ground floor's window on edge 2 and a window in the attic's gable wall
+// 2 come to one window ID but for the carrier's kind; the cost table names
+// each of them once, the gable window by its wall.
+TEST_F(Report, TheCostTableNamesTheGableWindowApartFromTheGroundFloorsWindow)
+{
+    DFenster& unten = H().m_aFenster[0];
+    unten.m_plane.ID = PlaneIDAus(0, flaechenart::Fenster + flaechenart::Geschosswand, 0, 0, 2);
+    unten.m_plane.Traeger1ID = unten.m_plane.Traeger2ID = PlaneIDAus(0, flaechenart::Geschosswand, 0, 0, 2);
+    DFenster giebel = unten;
+    giebel.NameGlas = "Giebelfenster";
+    giebel.m_plane.ID = PlaneIDAus(0, flaechenart::Fenster + flaechenart::Giebelwand, 0, 0, 2);
+    giebel.m_plane.Traeger1ID = giebel.m_plane.Traeger2ID = PlaneIDAus(0, flaechenart::Giebelwand, 0, 0, 2);
+    giebel.m_aSan[1].Preis = 657;
+    H().m_aFenster.Add(giebel);
+    H().ErzeugeBauteilnamen();
+    ReportFuer(1);
+    ASSERT_NE(Ansicht(), nullptr);
+    const QString seite = Seite();
+    EXPECT_EQ(seite.count(QStringLiteral(">FW-EG-02-00</td>")), 1) << seite.toStdString();
+    EXPECT_EQ(seite.count(QStringLiteral(">FW-DG-02-00</td>")), 1);
+    auto* ansicht = Ansicht();
+    ansicht->resize(900, 700);
+    Warte();
+    ansicht->verticalScrollBar()->setValue(ansicht->verticalScrollBar()->maximum());
+    Warte();
+    Foto(ansicht, QStringLiteral("report-kostentabelle-giebelfenster.png"));
 }
 
 TEST_F(Report, AMissingTemplateKeepsThePreviousViewAndABrokenSheetIsReportedWithItsReason)
