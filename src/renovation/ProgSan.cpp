@@ -49,6 +49,20 @@ auto* ErstesVerlierendes(Bauteile& bauteile)
     return static_cast<decltype(&bauteile[0])>(nullptr);
 }
 
+// Whether a measure of a group's list goes onto a component: one that loses
+// heat and whose renovation limits allow the place the measure is made for.
+// Windows have no such limits.
+template <class B, class Zeile>
+bool NimmtMassnahme(const B& bauteil, const Zeile& zeile)
+{
+    if (!VerliertWaerme(bauteil))
+        return false;
+    if constexpr (std::is_same_v<B, DFenster>)
+        return true;
+    else
+        return bauteil.ErlaubtMassnahme(zeile);
+}
+
 // Empties measure n of a component. An emptied window measure keeps the
 // window's own frame share: the variant would otherwise take the share a
 // blank measure starts with.
@@ -340,14 +354,20 @@ bool ProgSan::SucheBauteil(int gruppe, Liste& liste, Set& set, Bauteile& bauteil
         m_pFortschritt->Status(Gruppennamen[gruppe]);
     LoescheKandidatenmassnahmen();
 
-    // The opaque groups take filter and parameters from the first component
-    // the measures go onto; every window measure is a candidate.
+    // The opaque groups ask for every place that some component the
+    // measures go onto allows; each measure then goes onto the components
+    // whose limits allow its place (NimmtMassnahme). Every window measure is
+    // a candidate.
     if constexpr (!std::is_same_v<Set, XDBFensterSanSet>) {
-        set.AussenParam = erstes->SanbarAussen;
-        set.InnenParam = erstes->SanbarInnen;
-        set.ZwischenParam = (erstes->SanbarZwischen != 0 && erstes->Schicht != 0) ? 1 : 0;
+        set.AussenParam = set.InnenParam = set.ZwischenParam = 0;
+        for (const auto& b : bauteile) {
+            if (!VerliertWaerme(b))
+                continue;
+            set.AussenParam |= b.ErlaubtMassnahme(0, 0, 1) ? 1 : 0;
+            set.InnenParam |= b.ErlaubtMassnahme(1, 0, 0) ? 1 : 0;
+            set.ZwischenParam |= b.ErlaubtMassnahme(0, 1, 0) ? 1 : 0;
+        }
         if constexpr (std::is_same_v<Set, XDBFlachdachSanSet>) {
-            set.ZwischenParam = erstes->SanbarZwischen;
             set.WarmdachParam = erstes->Warmdach;
             set.m_strFilter = XDBFlachdachSanSet::Warmdachfilter;
         } else {
@@ -359,9 +379,20 @@ bool ProgSan::SucheBauteil(int gruppe, Liste& liste, Set& set, Bauteile& bauteil
     LiesZeilen(
         set, m_bAbgebrochen,
         [&] {
-            for (auto& b : bauteile)
-                if (VerliertWaerme(b))
+            // A component that does not take this measure keeps none; a
+            // measure that reaches no component is none (the flat roofs'
+            // query asks for the roof kind alone).
+            bool erreicht = false;
+            for (auto& b : bauteile) {
+                if (NimmtMassnahme(b, set.Zeile())) {
                     b.SetzeSanierung(1, set.Zeile());
+                    erreicht = true;
+                } else {
+                    LeereSlot(b, 1);
+                }
+            }
+            if (!erreicht)
+                return;
             Kandidat k(set);
             if (BewerteBauteil(gruppe, k, modell))
                 liste.FuegeEin(std::make_unique<Kandidat>(k),
@@ -938,7 +969,7 @@ void ProgSan::WendeKombinationAn(Haus& haus, int n, const SanErgebnis& r, Notifi
             return;
         const auto& e = liste[static_cast<std::size_t>(r.m_Kombination.m_anIndex[static_cast<std::size_t>(g)])];
         for (auto& b : bauteile) {
-            if (e.m_bKeineMassnahme != 0 || !VerliertWaerme(b))
+            if (e.m_bKeineMassnahme != 0 || !NimmtMassnahme(b, e.Zeile()))
                 LeereSlot(b, n);
             else
                 b.SetzeSanierung(n, e.Zeile());

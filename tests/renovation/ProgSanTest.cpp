@@ -193,7 +193,7 @@ TEST_F(KandidatenDB, Kriterium1WeistKostenAnDerGrenzeZurueck)
     EXPECT_EQ(q->m_Wand.size(), 4u);
 }
 
-TEST_F(KandidatenDB, FilterVomErstenBauteil)
+TEST_F(KandidatenDB, FilterAusDenGrenzenDerWand)
 {
     const std::string zeilen = OpakZeile("SanWand", 1, "aussen", 0, 0, 1, 0.35, 0.1, 40) +
                                OpakZeile("SanWand", 2, "kern", 0, 1, 0, 0.5, 0.06, 20) +
@@ -987,6 +987,81 @@ TEST(Trennwand, KeineMassnahmeUndKeineKostenGegenBeheizteRaeume)
                 pruefe(ziel, v, ziel.m_aBedarf[static_cast<std::size_t>(v)].Gesamtkosten, wandSaniert,
                        fall + " Variante " + std::to_string(v));
             EXPECT_TRUE(wandSaniert) << fall;
+        }
+    }
+}
+
+// ---- where a component may be renovated
+
+// Four outer walls of 40 m², each with other renovation limits: outside
+// only (first in the list), inside only, both, none. The data base offers
+// two outside systems, an inside insulation that is better and cheaper than
+// both, and a core fill that no wall allows. Under every criterion and in
+// both modes no proposal puts a measure onto a wall whose limits do not
+// allow its place, and the best proposal with a wall measure puts the
+// inside insulation onto the walls that allow inside work and nothing onto
+// the outside-only wall.
+TEST(Platzierung, JedeMassnahmeNurWoDasBauteilSieErlaubt)
+{
+    Haus haus;
+    ReferenzHausMitKessel(haus);
+    haus.m_aWand.RemoveAll();
+    struct Grenzen {
+        std::int32_t innen, aussen;
+    };
+    const std::vector<Grenzen> waende = {{0, 1}, {1, 0}, {1, 1}, {0, 0}};
+    for (const Grenzen& g : waende) {
+        DWand w = Opak<DWand>(40, 1.2, 0);
+        w.SanbarInnen = g.innen;
+        w.SanbarAussen = g.aussen;
+        w.SanbarZwischen = 0;
+        haus.m_aWand.Add(w);
+    }
+    const std::string zeilen = OpakZeile("SanWand", 1, "WDVS EPS 8 cm", 0, 0, 1, 0.035 / 0.08, 0.08, 60) +
+                               OpakZeile("SanWand", 2, "WDVS EPS 12 cm", 0, 0, 1, 0.035 / 0.12, 0.12, 70) +
+                               OpakZeile("SanWand", 3, "Innendämmung 10 cm", 1, 0, 0, 0.2, 0.1, 20) +
+                               OpakZeile("SanWand", 4, "Kerndämmung 6 cm", 0, 1, 0, 0.6, 0.06, 10);
+    const auto datei = SanDatenbank("platzierung.db", zeilen);
+
+    struct Fall {
+        int kriterium;
+        double grenze;
+    };
+    for (const Fall& f : {Fall{0, 0}, Fall{1, 5000}, Fall{2, 1e6}}) {
+        for (const ProgSan::Modus modus : {ProgSan::Modus::Referenz, ProgSan::Modus::Schnell}) {
+            const std::string fall = "Kriterium " + std::to_string(f.kriterium) +
+                                     (modus == ProgSan::Modus::Referenz ? " Referenz" : " Schnell");
+            const DOptionen o = Optionen(f.kriterium, f.grenze, 5);
+            auto p = Lauf(haus, o, datei, modus);
+            ASSERT_FALSE(p->m_Ergebnisse.empty()) << fall;
+            StillerNotifier still;
+            bool besterMitWand = false;
+            for (std::size_t i = 0; i < p->m_Ergebnisse.size(); ++i) {
+                Haus h(p->m_Haus);
+                p->WendeKombinationAn(h, 1, p->m_Ergebnisse[i], still);
+                std::vector<std::string> namen;
+                for (std::size_t w = 0; w < waende.size(); ++w) {
+                    const DSBauteilOpaque& m = h.m_aWand[w].m_aSan[1];
+                    namen.push_back(m.Name);
+                    if (m.IstLeer())
+                        continue;
+                    const std::string wo = fall + " Ergebnis " + std::to_string(i) + " Wand " + std::to_string(w);
+                    EXPECT_NE(m.Verwendung, DSBauteilOpaque::Zwischen) << wo;
+                    if (m.Verwendung == DSBauteilOpaque::Innen) {
+                        EXPECT_EQ(waende[w].innen, 1) << wo << " " << m.Name;
+                    }
+                    if (m.Verwendung == DSBauteilOpaque::Aussen) {
+                        EXPECT_EQ(waende[w].aussen, 1) << wo << " " << m.Name;
+                    }
+                }
+                const bool mitWand = std::any_of(namen.begin(), namen.end(), [](const auto& n) { return !n.empty(); });
+                if (mitWand && !besterMitWand) {
+                    besterMitWand = true;
+                    EXPECT_EQ(namen, (std::vector<std::string>{"", "Innendämmung 10 cm", "Innendämmung 10 cm", ""}))
+                        << fall;
+                }
+            }
+            EXPECT_TRUE(besterMitWand) << fall;
         }
     }
 }
