@@ -63,6 +63,23 @@ bool NimmtMassnahme(const B& bauteil, const Zeile& zeile)
         return bauteil.ErlaubtMassnahme(zeile);
 }
 
+// What the pages show of group g's components in the house as it stands:
+// each U-value to three decimals, as the report prints it; a window's with
+// its g-value, which the balance takes as well.
+std::string GezeigteGestalt(const Haus& h, int g)
+{
+    std::string text;
+    MitGruppe(h, g, [&text](const auto& bauteile) {
+        for (const auto& b : bauteile) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(b)>, DFenster>)
+                text += Zahltext(b.UWert(), 3) + "/" + Zahltext(b.gWert, 2) + ";";
+            else
+                text += Zahltext(b.kWert, 3) + ";";
+        }
+    });
+    return text;
+}
+
 // Empties measure n of a component. An emptied window measure keeps the
 // window's own frame share: the variant would otherwise take the share a
 // blank measure starts with.
@@ -303,10 +320,24 @@ void ProgSan::HaengeKeineMassnahmeAn(int gruppe, Liste& liste)
     using Kandidat = std::remove_reference_t<decltype(liste[0])>;
     auto k = std::make_unique<Kandidat>();
     k->m_bKeineMassnahme = 1;
-    if (gruppe < static_cast<int>(AnzahlBauteilgruppen))
+    if (gruppe < static_cast<int>(AnzahlBauteilgruppen)) {
         k->m_Summe = m_Basisteile.Gruppen[static_cast<std::size_t>(gruppe)];
+        k->m_Gestalt = GezeigteGestalt(m_Haus, gruppe);
+    }
     liste.FuegeEin(std::move(k), [this](const auto& a, const auto& b) { return Vergleiche(a, b, m_nKriterium); });
     m_nKombinationen *= static_cast<std::int64_t>(liste.size());
+}
+
+template <class Liste>
+void ProgSan::OrdneGestalten(Liste& liste)
+{
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        auto& e = liste[i];
+        e.m_nGestalt = -1;
+        for (std::size_t j = 0; j <= i && e.m_nGestalt < 0 && !e.m_Gestalt.empty(); ++j)
+            if (liste[j].m_Gestalt == e.m_Gestalt)
+                e.m_nGestalt = static_cast<std::int32_t>(j);
+    }
 }
 
 template <class Kandidat>
@@ -318,6 +349,7 @@ bool ProgSan::BewerteBauteil(int gruppe, Kandidat& k, Notifier& modell)
     t.WendeVarianteAn(1);
     const double wt = t.Waermebilanz(modell);
     k.m_Summe = t.LetzteBilanzteile().Gruppen[static_cast<std::size_t>(gruppe)];
+    k.m_Gestalt = GezeigteGestalt(t, gruppe);
     // The fast mode computes the variant on the copy it has; the reference
     // mode lets the house make its own.
     const double b1 = m_Modus == Modus::Referenz ? m_Haus.BerechneBedarf(1, modell) : t.BerechneBedarf(0, modell);
@@ -401,6 +433,7 @@ bool ProgSan::SucheBauteil(int gruppe, Liste& liste, Set& set, Bauteile& bauteil
         [this] { Pruefe(); });
     LoescheKandidatenmassnahmen();
     HaengeKeineMassnahmeAn(gruppe, liste);
+    OrdneGestalten(liste);
     return true;
 }
 
@@ -589,6 +622,23 @@ bool ProgSan::PasstHeizkessel(const SanErgebnis& r, const XDBHeizungSanKandidat&
     return L < kessel.LeistungBis && L != kessel.LeistungAb && m_Bilanz0 - r.m_Reduktion < E;
 }
 
+bool ProgSan::SindZwillinge(const SanErgebnis& a, const SanErgebnis& b) const
+{
+    if (a.m_bHeizkessel != b.m_bHeizkessel ||
+        a.m_Kombination.m_anIndex[GruppeHeizung] != b.m_Kombination.m_anIndex[GruppeHeizung])
+        return false;
+    const auto groesse = Gruppengroessen();
+    for (int g = 0; g < static_cast<int>(AnzahlBauteilgruppen); ++g) {
+        const auto gg = static_cast<std::size_t>(g);
+        if (groesse[gg] == 0)
+            continue;
+        const std::int32_t ga = Eintrag(g, a.m_Kombination.m_anIndex[gg]).m_nGestalt;
+        if (ga < 0 || ga != Eintrag(g, b.m_Kombination.m_anIndex[gg]).m_nGestalt)
+            return false;
+    }
+    return true;
+}
+
 bool ProgSan::HatMassnahme(const SanKombination& k) const
 {
     const auto groesse = Gruppengroessen();
@@ -653,6 +703,18 @@ bool ProgSan::FaelltHeraus(const SanErgebnis& r) const
 
 void ProgSan::Speichere(const SanErgebnis& r)
 {
+    // A twin of a result in the list is no second proposal: the cheaper of
+    // the two keeps the place (one as dear as that in the list is dropped).
+    for (std::size_t i = 0; i < m_Ergebnisse.size(); ++i) {
+        if (r.m_Kombination == m_Ergebnisse[i].m_Kombination || !SindZwillinge(r, m_Ergebnisse[i]))
+            continue;
+        if (!(r.m_Kosten < m_Ergebnisse[i].m_Kosten)) {
+            ZeigeBestenWert();
+            return;
+        }
+        m_Ergebnisse.Entferne(i);
+        break;
+    }
     bool verworfen = false;
     bool eingefuegt = false;
     for (std::size_t i = 0; i < m_Ergebnisse.size(); ++i) {

@@ -892,15 +892,16 @@ TEST(Zahlen, BasisformelnUndKesselpruefung)
 
 // Two walls that save the same as the variant's page shows it, the one at
 // 44,27 EUR/m² (4427 EUR) a hair more than the one at 41,69 EUR/m² (4169
-// EUR), as a thicker fill of the same gap does: under criterion 1 the
-// cheaper is proposed first, and the first variant adopted is the cheaper.
+// EUR); their U-values read 0,250 and 0,251, so both are proposals: under
+// criterion 1 the cheaper is proposed first, and the first variant adopted
+// is the cheaper.
 TEST(Reihenfolge, GleicheEinsparungDieGuenstigereZuerst)
 {
     Haus haus;
     ReferenzHausMitKessel(haus);
     const auto datei = SanDatenbank("gleich_gezeigt.db",
                                     OpakZeile("SanWand", 1, "Zellulose 18", 0, 0, 1, 0.3333, 0.18, 44.27) +
-                                        OpakZeile("SanWand", 2, "Zellulose 14", 0, 0, 1, 0.33335, 0.14, 41.69));
+                                        OpakZeile("SanWand", 2, "Zellulose 14", 0, 0, 1, 0.3345, 0.14, 41.69));
     const DOptionen o = Optionen(1, 100000, 2);
     for (const ProgSan::Modus modus : {ProgSan::Modus::Referenz, ProgSan::Modus::Schnell}) {
         SCOPED_TRACE(modus == ProgSan::Modus::Referenz ? "Referenz" : "Schnell");
@@ -1062,6 +1063,79 @@ TEST(Platzierung, JedeMassnahmeNurWoDasBauteilSieErlaubt)
                 }
             }
             EXPECT_TRUE(besterMitWand) << fall;
+        }
+    }
+}
+
+// ---- twins
+
+// A pitched roof whose rafters leave a 16 cm cavity: cellulose blown in as
+// 14 cm or as 18 cm fills the same cavity with the same material, so the
+// roof gets the same U-value, the house the same demand and saving, and the
+// 18 cm costs more. It is no proposal under any criterion: two proposals
+// asked for give the 14 cm fill and the insulation under the rafters, the
+// next one.
+TEST(Zwillinge, KuerzereUndDickereFuellungInDerselbenTiefeSindEinVorschlag)
+{
+    Haus haus;
+    ReferenzHausMitKessel(haus);
+    DSteildach dach = Opak<DSteildach>(80, 0.9);
+    DSchicht luft;
+    luft.Name = DSchicht::NameLuftschicht;
+    luft.Dicke = 0.16;
+    dach.m_Schichtaufbau.Add(luft);
+    haus.m_aSteildach.Add(dach);
+    const std::string zeilen =
+        OpakZeile("SanSteildach", 1, "Sparrenfeld ausblasen, Zellulose 14 cm", 0, 1, 0, 0.2857, 0.14, 30) +
+        OpakZeile("SanSteildach", 2, "Sparrenfeld ausblasen, Zellulose 18 cm", 0, 1, 0, 0.2222, 0.18, 32.3) +
+        OpakZeile("SanSteildach", 3, "Untersparrendämmung 6 cm", 1, 0, 0, 0.035 / 0.06, 0.06, 40);
+    const auto datei = SanDatenbank("zwillinge.db", zeilen);
+    StillerNotifier still;
+    const double b0 = Haus(haus).BerechneBedarf(0, still);
+
+    struct Fall {
+        int kriterium;
+        double grenze;
+    };
+    for (const Fall& f : {Fall{0, 0}, Fall{1, 1e6}, Fall{2, b0 - 1}}) {
+        for (const ProgSan::Modus modus : {ProgSan::Modus::Referenz, ProgSan::Modus::Schnell}) {
+            const std::string fall = "Kriterium " + std::to_string(f.kriterium) +
+                                     (modus == ProgSan::Modus::Referenz ? " Referenz" : " Schnell");
+            const DOptionen o = Optionen(f.kriterium, f.grenze, 2);
+            auto p = Lauf(haus, o, datei, modus);
+            // The case: both fills give the roof what the report prints as
+            // the same U-value.
+            std::vector<double> uWerte;
+            for (int id : {1, 2}) {
+                for (std::size_t i = 0; i < p->m_Steildach.size(); ++i) {
+                    if (ZeilenId(*p, GruppeSteildach, static_cast<int>(i)) != id)
+                        continue;
+                    DSteildach d = p->m_Haus.m_aSteildach[0];
+                    d.SetzeSanierung(1, p->m_Steildach[i].Zeile());
+                    uWerte.push_back(
+                        Haus::UWertMitMassnahme(d.kWert, d.m_aSan[1], Haus::LuftschichtFall<DSteildach>()));
+                }
+            }
+            ASSERT_EQ(uWerte.size(), 2u) << fall << ": both fills are candidates";
+            EXPECT_NE(uWerte[0], uWerte[1]) << fall;
+            EXPECT_EQ(Zahltext(uWerte[0], 3), Zahltext(uWerte[1], 3)) << fall;
+
+            std::vector<int> vorschlaege;
+            for (std::size_t i = 0; i < p->m_Ergebnisse.size(); ++i)
+                vorschlaege.push_back(
+                    ZeilenId(*p, GruppeSteildach, p->m_Ergebnisse[i].m_Kombination.m_anIndex[GruppeSteildach]));
+            EXPECT_EQ(std::count(vorschlaege.begin(), vorschlaege.end(), 2), 0) << fall;
+            EXPECT_EQ(std::count(vorschlaege.begin(), vorschlaege.end(), 1), 1) << fall;
+
+            Haus ziel(haus);
+            AntwortNotifier a;
+            ASSERT_EQ(p->UebernehmeBeste(ziel, a), 2) << fall;
+            std::vector<std::string> namen{ziel.m_aSteildach[0].m_aSan[1].Name, ziel.m_aSteildach[0].m_aSan[2].Name};
+            std::sort(namen.begin(), namen.end());
+            EXPECT_EQ(namen, (std::vector<std::string>{"Sparrenfeld ausblasen, Zellulose 14 cm",
+                                                       "Untersparrendämmung 6 cm"}))
+                << fall;
+            EXPECT_TRUE(a.nachrichten.empty()) << fall;
         }
     }
 }
