@@ -443,6 +443,40 @@ TEST_P(SucheSynthetisch, GleichGezeigteEinsparungDieGuenstigereZuerst)
     EXPECT_EQ(wande, erwartet);
 }
 
+// Two wall measures whose criterion figures are equal to the last bit, the
+// dearer found first: the cheaper ranks first. Criterion 1 with the same
+// saving; criterion 0 with twice the saving at twice the cost, the same
+// gain.
+TEST_P(SucheSynthetisch, GleicheWerteDieGuenstigereZuerst)
+{
+    struct Fall {
+        int kriterium;
+        double einsparungTeuer, kostenTeuer, einsparungBillig, kostenBillig;
+    };
+    for (const Fall& f : {Fall{1, 5, 200, 5, 100}, Fall{0, 10, 200, 5, 100}}) {
+        SCOPED_TRACE(f.kriterium);
+        auto p = Optimierer(Optionen(f.kriterium, 1e9, 5));
+        p->m_Bedarf0 = p->m_Bedarf1 = 0;
+        p->m_KostenBauteile = p->m_KostenHeizung = 0;
+        auto wand = [&](double einsparung, double kosten, bool keine = false) {
+            auto k = std::make_unique<XDBWandSanKandidat>();
+            k->m_Einsparung = einsparung;
+            k->m_Kosten = kosten;
+            k->m_bKeineMassnahme = keine ? 1 : 0;
+            p->m_Wand.Anhaengen(std::move(k));
+        };
+        wand(f.einsparungTeuer, f.kostenTeuer);
+        wand(f.einsparungBillig, f.kostenBillig);
+        wand(0, 0, true);
+        p->Suche(n);
+        ASSERT_EQ(p->m_Ergebnisse.size(), 3u);
+        auto wert = [&](const SanErgebnis& r) { return f.kriterium == 0 ? r.m_Gewinn : r.m_Einsparung; };
+        ASSERT_EQ(wert(p->m_Ergebnisse[0]), wert(p->m_Ergebnisse[1]));
+        EXPECT_EQ(p->m_Ergebnisse[0].m_Kombination.m_anIndex[GruppeWand], 1);
+        EXPECT_EQ(p->m_Ergebnisse[1].m_Kombination.m_anIndex[GruppeWand], 0);
+    }
+}
+
 TEST_P(SucheSynthetisch, AnzahlVariantenUndUebernahme)
 {
     for (const int anzahl : {5, 30}) {

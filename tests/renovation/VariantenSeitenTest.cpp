@@ -602,6 +602,33 @@ TEST_F(VariantenSeiten, ABoilerBelowTheRequiredPowerIsNamed)
     EXPECT_TRUE(hinweis->isVisible());
 }
 
+// The power a variant's heating page requires is the variant's own standard
+// heat load, with the variant's measures: insulated walls need a smaller
+// boiler than the existing building.
+TEST_F(VariantenSeiten, TheRequiredPowerIsTheVariantsOwn)
+{
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    const auto n = static_cast<std::size_t>(d->Variante());
+    Haus& a = d->Arbeitshaus();
+    ASSERT_FALSE(a.m_aWand.empty());
+    DSWand wdvs;
+    wdvs.Name = "WDVS";
+    wdvs.kWert = 0.1;
+    wdvs.Dicke = 0.2;
+    wdvs.Verwendung = DSBauteilOpaque::Aussen;
+    for (DWand& w : a.m_aWand)
+        w.m_aSan[n] = wdvs;
+    StillerNotifier still;
+    const int bestand = ErforderlicheLeistung(Haus(a).BerechneNormwaermebedarf(0, still));
+    const int variante = ErforderlicheLeistung(Haus(a).BerechneNormwaermebedarf(static_cast<int>(n), still));
+    ASSERT_LT(variante, bestand);
+    CHeizungSanDlg* seite = ZeigeHeizungSeite(d);
+    ASSERT_NE(seite, nullptr);
+    EXPECT_EQ(FindeId<QLabel>(seite, 1339)->text(),
+              QStringLiteral("kW (Erforderlich: %1 kW)").arg(variante));
+}
+
 TEST_F(VariantenSeiten, HeatingPageRefusesAnImpossibleEfficiency)
 {
     CSanierungVarianteDlg* d = NeuManuell();
