@@ -1533,6 +1533,23 @@ TEST_F(VariantenFenster, TheHeatDemandPaneListsTheStatesAsVariantsComeAndGo)
     EXPECT_EQ(bedarf->Variante(), 0);
 }
 
+// "Löschen" offers the variant the pane shows, whichever that is.
+TEST_F(VariantenFenster, DeleteDialogOffersTheVariantShown)
+{
+    for (const int gezeigt : {3, 2, 1}) {
+        SCOPED_TRACE(gezeigt);
+        Pane()->Auswahl()->setCurrentIndex(gezeigt - 1);
+        QString angeboten;
+        BeiModalemDialog([&](QDialog* dlg) {
+            angeboten = FindeId<QLineEdit>(dlg, 1224)->text();
+            Knopf(dlg, 2)->click();
+        });
+        rahmen->Befehl(ID_VARIANTE_LOESCHEN);
+        EXPECT_EQ(angeboten, QString::number(gezeigt));
+        EXPECT_EQ(H().Varianten, 3);
+    }
+}
+
 TEST_F(VariantenFenster, DeleteDialogRangeCancelAndTheOpenDialogs)
 {
     std::vector<QString> abgelehnt;
