@@ -106,7 +106,7 @@ void CSanierungDlg::Aktualisiere(const Haus& haus, int n)
     if (!haus.IstZustand(n))
         return;
     const DBedarf& d = haus.m_aBedarf[static_cast<std::size_t>(n)];
-    const ZielfunktionText text = BeschreibeZielfunktion(d.Zielfunktion, d.Grenze);
+    const ZielfunktionText text = BeschreibeZielfunktion(d.Zielfunktion, d.Grenze, d.Verfahren);
     m_Methode->SetzeText(QString::fromStdString(text.art));
     const bool manuell = d.Zielfunktion == -1;
     const int hoehe = height();

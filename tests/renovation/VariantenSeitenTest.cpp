@@ -5,6 +5,7 @@
 
 #include "database/DialogTestHilfen.h"
 #include "model/Heizungsgrenzen.h"
+#include "model/Kennzahlen.h"
 #include "model/Zahlentext.h"
 #include "renovation/CBerechnungSanDlg.h"
 #include "renovation/CFensterSanDlg.h"
@@ -1234,6 +1235,38 @@ TEST_F(VariantenFenster, SanierungPageMethodCriterionAndGroups)
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->AktuelleSeite(), CSanierungVarianteDlg::Steildach);
     EXPECT_EQ(Tabs(d)->currentIndex(), CSanierungVarianteDlg::Steildach);
+}
+
+// An optimiser variant made for 150 kWh/m²a under one method keeps naming
+// that method after the house was switched to the other, whose figures for
+// the same house differ.
+TEST_F(VariantenFenster, TheCriterionNamesTheMethodItsLimitWasSetUnder)
+{
+    Haus& h = H();
+    const int alt = h.Berechnungsverfahren;
+    const int neu = alt == BerechnungSIA ? BerechnungEnEV : BerechnungSIA;
+    DOptionen o = rahmen->Optionen();
+    o.Index = 2;
+    o.Grenze = 150;
+    const int v = h.NeueVariante(false, o);
+    ASSERT_EQ(v, 4);
+    Pane()->AktualisiereVarianten(h);
+    CSanierungDlg* seite = Pane()->SanierungSeite();
+    const QString ziel =
+        QStringLiteral("minimaler Mehrkosten bei vorgegebenem Heizenergiebedarf von 150 kWh/m²a, berechnet nach ");
+    WaehleVariante(v);
+    EXPECT_EQ(seite->Feld(1348)->Wert(), ziel + QString::fromStdString(Verfahrensname(alt)));
+
+    rahmen->ZeigeBedarf(0);
+    auto* verfahren = FindeId<QComboBox>(rahmen->Bedarfsfenster(), 1005);
+    ASSERT_NE(verfahren, nullptr);
+    verfahren->setCurrentIndex(neu);
+    emit verfahren->activated(neu);
+    ASSERT_EQ(H().Berechnungsverfahren, neu);
+    rahmen->ZeigeRechtesFenster(rahmen->Variantenfenster());
+    WaehleVariante(v);
+    EXPECT_EQ(seite->Feld(1348)->Wert(), ziel + QString::fromStdString(Verfahrensname(alt)));
+    test::Bild(*Pane(), "variantenfenster-verfahren-gewechselt");
 }
 
 TEST_F(VariantenFenster, KeyFiguresAndTheirDetails)
