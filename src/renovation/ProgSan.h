@@ -62,7 +62,8 @@ struct SanKandidatenwerte {
     double m_Gewinn = 0;     // EUR/a per 1000 EUR of extra costs
     double m_Reduktion = 0;  // MJ of the annual balance
     // The group's share of the monthly balance with this measure on every
-    // component of the group (the fast search combines these).
+    // component of the group that takes it (the fast search combines
+    // these).
     Gruppensumme m_Summe;
     // What the pages show of the group's components with this entry: each
     // one's U-value as the report prints it (a window's with its g-value).
