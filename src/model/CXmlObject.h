@@ -44,6 +44,13 @@ constexpr bool InheritsXmlMembers()
     }
 }
 
+// A member flagged NurGesetzt that holds -1: not written.
+inline bool UngesetztesMitglied(const XmlMember& m)
+{
+    return (m.flags & XmlMember::NurGesetzt) != 0 && m.kind == XmlMember::Integer && m.size == 4 &&
+           *static_cast<const std::int32_t*>(m.member) == -1;
+}
+
 template <class T>
 auto XmlMembersOf(T& object)
 {
@@ -103,7 +110,7 @@ public:
         if constexpr (!std::is_same_v<B, CXmlObject>)
             B::WriteXml(ar);
         for (const XmlMember& m : members)
-            if ((m.flags & XmlMember::Attribute) == 0)
+            if ((m.flags & XmlMember::Attribute) == 0 && !detail::UngesetztesMitglied(m))
                 ar.WriteMember(m);
         ar.EndWriteElement();
         return true;

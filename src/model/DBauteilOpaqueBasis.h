@@ -63,6 +63,22 @@ public:
         return SetzeOpakeSanierung(m_aSan[static_cast<std::size_t>(n)], zeile, Flaeche, Schicht, m_Schichtaufbau);
     }
 
+    // Whether a measure made for these places (a row's Innen, Zwischen and
+    // Aussen: 1 where it is applied) may go onto this record: some place it
+    // is made for is one the record's renovation limits allow. A core fill
+    // fills the cavities of the layers, so it needs a layered record. The
+    // measure-table queries read the flags the same way ([Aussen] = 1).
+    bool ErlaubtMassnahme(std::int32_t innen, std::int32_t zwischen, std::int32_t aussen) const
+    {
+        return (innen == 1 && SanbarInnen == 1) || (aussen == 1 && SanbarAussen == 1) ||
+               (zwischen == 1 && SanbarZwischen != 0 && Schicht != 0);
+    }
+    template <class Zeile>
+    bool ErlaubtMassnahme(const Zeile& zeile) const
+    {
+        return ErlaubtMassnahme(zeile.Innen, zeile.Zwischen, zeile.Aussen);
+    }
+
     // Document order; Dicke before Flaeche. The three embedded objects write
     // elements of their own. Kurzname is never written.
     static auto GetXmlMembers(T& b)

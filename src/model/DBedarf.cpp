@@ -43,6 +43,7 @@ DBedarf& DBedarf::operator=(const DBedarf& quelle)
     GesamtkostenProJahr = quelle.GesamtkostenProJahr;
     Zielfunktion = quelle.Zielfunktion;
     Grenze = quelle.Grenze;
+    Verfahren = quelle.Verfahren;
     return *this;
 }
 

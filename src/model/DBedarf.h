@@ -46,7 +46,8 @@ public:
                           XmlDouble("Gesamtkosten", b.Gesamtkosten),
                           XmlDouble("GesamtkostenProJahr", b.GesamtkostenProJahr),
                           XmlInt("Zielfunktion", b.Zielfunktion),
-                          XmlDouble("Grenze", b.Grenze)};
+                          XmlDouble("Grenze", b.Grenze),
+                          XmlInt("Verfahren", b.Verfahren, XmlMember::NurGesetzt)};
     }
 
     DBedarf() = default;
@@ -111,6 +112,10 @@ public:
     // -1 made by hand, 0 to 2 the optimiser's criterion.
     std::int32_t Zielfunktion = 0;
     double Grenze = 0;
+    // The heat-demand method (Berechnungsverfahren) the optimiser worked
+    // under: its limit is a figure of that method. -1 when not known (made
+    // by hand, or by a program that did not keep it); then not written.
+    std::int32_t Verfahren = -1;
 };
 
 using CDBedarfArray = CXmlObjektArray<DBedarf>;

@@ -160,9 +160,11 @@ int Haus::NeueVariante(bool manuell, const DOptionen& optionen)
     if (manuell) {
         bedarf.Zielfunktion = -1;
         bedarf.Grenze = 0;
+        bedarf.Verfahren = -1;
     } else {
         bedarf.Zielfunktion = optionen.Index;
         bedarf.Grenze = optionen.GetGrenze();
+        bedarf.Verfahren = Berechnungsverfahren;
     }
     return k;
 }
@@ -245,6 +247,7 @@ void Haus::WendeVarianteAn(int n)
     m_aHeizung[0] = m_aHeizung[in];
     m_aBedarf[0].Zielfunktion = m_aBedarf[in].Zielfunktion;
     m_aBedarf[0].Grenze = m_aBedarf[in].Grenze;
+    m_aBedarf[0].Verfahren = m_aBedarf[in].Verfahren;
 }
 
 void Haus::LoescheVariante(int n)

@@ -306,17 +306,22 @@ Kostentexte BeschreibeKosten(const Haus& haus, int n, const DOptionen& optionen)
                 ". Alle anderen Posten zum vollen Preis."};
 }
 
-ZielfunktionText BeschreibeZielfunktion(int zielfunktion, double grenze)
+ZielfunktionText BeschreibeZielfunktion(int zielfunktion, double grenze, int verfahren)
 {
+    std::string text;
     switch (zielfunktion) {
     case -1: return {"Manuell", ""};
-    case 0: return {"Automatisch", "des maximalen jährlichen Gewinn pro 1.000 EUR Mehrkosten"};
-    case 1: return {"Automatisch", Einsetzen("der maximalen Einsparung bei %s EUR Mehrkosten", GrenzeText(grenze))};
+    case 0: text = "des maximalen jährlichen Gewinn pro 1.000 EUR Mehrkosten"; break;
+    case 1: text = Einsetzen("der maximalen Einsparung bei %s EUR Mehrkosten", GrenzeText(grenze)); break;
     case 2:
-        return {"Automatisch", Einsetzen("minimaler Mehrkosten bei vorgegebenem Heizenergiebedarf von %s kWh/m²a",
-                                         GrenzeText(grenze))};
+        text = Einsetzen("minimaler Mehrkosten bei vorgegebenem Heizenergiebedarf von %s kWh/m²a", GrenzeText(grenze));
+        break;
     default: return {"Automatisch", "Unbekannt"};
     }
+    const std::string name = Verfahrensname(verfahren);
+    if (!name.empty())
+        text += ", berechnet nach " + name;
+    return {"Automatisch", text};
 }
 
 double JahresGradtage(const Klimadaten& klima)

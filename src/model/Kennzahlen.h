@@ -142,8 +142,10 @@ struct ZielfunktionText {
     std::string beschreibung;
 };
 // The limit is shown with German grouping, e.g. 10000 as "10.000" and 45.5
-// as "45,5".
-ZielfunktionText BeschreibeZielfunktion(int zielfunktion, double grenze);
+// as "45,5". A known criterion names the method its figures were worked out
+// under (", berechnet nach EnEV"), since a limit of one method means another
+// demand under the next; an unknown method (-1) is not named.
+ZielfunktionText BeschreibeZielfunktion(int zielfunktion, double grenze, int verfahren = -1);
 // The optimiser's limit (EUR or kWh/m²a) in that German number text, as the
 // variant's criterion and the optimiser's messages name it.
 std::string GrenzeText(double grenze);

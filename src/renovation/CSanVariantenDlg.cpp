@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -105,7 +106,7 @@ void CSanierungDlg::Aktualisiere(const Haus& haus, int n)
     if (!haus.IstZustand(n))
         return;
     const DBedarf& d = haus.m_aBedarf[static_cast<std::size_t>(n)];
-    const ZielfunktionText text = BeschreibeZielfunktion(d.Zielfunktion, d.Grenze);
+    const ZielfunktionText text = BeschreibeZielfunktion(d.Zielfunktion, d.Grenze, d.Verfahren);
     m_Methode->SetzeText(QString::fromStdString(text.art));
     const bool manuell = d.Zielfunktion == -1;
     const int hoehe = height();
@@ -284,8 +285,8 @@ void CSanVariantenDlg::OnSelchangeVariante()
 
 // ----- the delete dialog ---------------------------------------------------------------------
 
-CVarianteLoeschenDlg::CVarianteLoeschenDlg(int varianten, QWidget* parent)
-    : DatenDialog(parent), m_nVarianten(varianten)
+CVarianteLoeschenDlg::CVarianteLoeschenDlg(int varianten, int gezeigt, QWidget* parent)
+    : DatenDialog(parent), m_nVariante(gezeigt >= 1 && gezeigt <= varianten ? gezeigt : 1), m_nVarianten(varianten)
 {
     setWindowTitle(QStringLiteral("Sanierungsvariante löschen"));
     auto* zeile = new QHBoxLayout;
@@ -337,11 +338,13 @@ void InstalliereVariantenfenster(CMainFrame& rahmen)
     rahmen.SetzeVariantenfenster(pane);
     pane->Create();
     pane->AktualisiereVarianten(rahmen.AktuellesHaus());
-    rahmen.SetzeVariantennummerErzeuger([r = &rahmen](QWidget* eltern) {
+    rahmen.SetzeVariantennummerErzeuger([r = &rahmen, fenster = QPointer<CSanVariantenDlg>(pane)](QWidget* eltern) {
         // With one variant there is no number to choose: only the question.
         int n = 1;
         if (r->AktuellesHaus().Varianten != 1) {
-            CVarianteLoeschenDlg dialog(r->AktuellesHaus().Varianten, eltern);
+            // The number offered is that of the variant the pane shows.
+            const int gezeigt = fenster != nullptr ? fenster->Auswahl()->currentIndex() + 1 : 1;
+            CVarianteLoeschenDlg dialog(r->AktuellesHaus().Varianten, gezeigt, eltern);
             n = dialog.exec();
         }
         // Deleting cannot be undone: the user confirms it, No is the default.

@@ -119,7 +119,8 @@ public:
     // Asked once a number is given, before the variant goes.
     static constexpr const char* FrageLoeschen = "Soll die Sanierungsvariante %1 gelöscht werden?";
 
-    CVarianteLoeschenDlg(int varianten, QWidget* parent = nullptr);
+    // Offers `gezeigt`, the variant on the screen (1 when it is none).
+    CVarianteLoeschenDlg(int varianten, int gezeigt, QWidget* parent = nullptr);
 
     int m_nVariante = 1;
 

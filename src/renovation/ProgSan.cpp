@@ -49,6 +49,37 @@ auto* ErstesVerlierendes(Bauteile& bauteile)
     return static_cast<decltype(&bauteile[0])>(nullptr);
 }
 
+// Whether a measure of a group's list goes onto a component: one that loses
+// heat and whose renovation limits allow the place the measure is made for.
+// Windows have no such limits.
+template <class B, class Zeile>
+bool NimmtMassnahme(const B& bauteil, const Zeile& zeile)
+{
+    if (!VerliertWaerme(bauteil))
+        return false;
+    if constexpr (std::is_same_v<B, DFenster>)
+        return true;
+    else
+        return bauteil.ErlaubtMassnahme(zeile);
+}
+
+// What the pages show of group g's components in the house as it stands:
+// each U-value to three decimals, as the report prints it; a window's with
+// its g-value, which the balance takes as well.
+std::string GezeigteGestalt(const Haus& h, int g)
+{
+    std::string text;
+    MitGruppe(h, g, [&text](const auto& bauteile) {
+        for (const auto& b : bauteile) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(b)>, DFenster>)
+                text += Zahltext(b.UWert(), 3) + "/" + Zahltext(b.gWert, 2) + ";";
+            else
+                text += Zahltext(b.kWert, 3) + ";";
+        }
+    });
+    return text;
+}
+
 // Empties measure n of a component. An emptied window measure keeps the
 // window's own frame share: the variant would otherwise take the share a
 // blank measure starts with.
@@ -289,10 +320,24 @@ void ProgSan::HaengeKeineMassnahmeAn(int gruppe, Liste& liste)
     using Kandidat = std::remove_reference_t<decltype(liste[0])>;
     auto k = std::make_unique<Kandidat>();
     k->m_bKeineMassnahme = 1;
-    if (gruppe < static_cast<int>(AnzahlBauteilgruppen))
+    if (gruppe < static_cast<int>(AnzahlBauteilgruppen)) {
         k->m_Summe = m_Basisteile.Gruppen[static_cast<std::size_t>(gruppe)];
+        k->m_Gestalt = GezeigteGestalt(m_Haus, gruppe);
+    }
     liste.FuegeEin(std::move(k), [this](const auto& a, const auto& b) { return Vergleiche(a, b, m_nKriterium); });
     m_nKombinationen *= static_cast<std::int64_t>(liste.size());
+}
+
+template <class Liste>
+void ProgSan::OrdneGestalten(Liste& liste)
+{
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        auto& e = liste[i];
+        e.m_nGestalt = -1;
+        for (std::size_t j = 0; j <= i && e.m_nGestalt < 0 && !e.m_Gestalt.empty(); ++j)
+            if (liste[j].m_Gestalt == e.m_Gestalt)
+                e.m_nGestalt = static_cast<std::int32_t>(j);
+    }
 }
 
 template <class Kandidat>
@@ -304,6 +349,7 @@ bool ProgSan::BewerteBauteil(int gruppe, Kandidat& k, Notifier& modell)
     t.WendeVarianteAn(1);
     const double wt = t.Waermebilanz(modell);
     k.m_Summe = t.LetzteBilanzteile().Gruppen[static_cast<std::size_t>(gruppe)];
+    k.m_Gestalt = GezeigteGestalt(t, gruppe);
     // The fast mode computes the variant on the copy it has; the reference
     // mode lets the house make its own.
     const double b1 = m_Modus == Modus::Referenz ? m_Haus.BerechneBedarf(1, modell) : t.BerechneBedarf(0, modell);
@@ -340,14 +386,20 @@ bool ProgSan::SucheBauteil(int gruppe, Liste& liste, Set& set, Bauteile& bauteil
         m_pFortschritt->Status(Gruppennamen[gruppe]);
     LoescheKandidatenmassnahmen();
 
-    // The opaque groups take filter and parameters from the first component
-    // the measures go onto; every window measure is a candidate.
+    // The opaque groups ask for every place that some component the
+    // measures go onto allows; each measure then goes onto the components
+    // whose limits allow its place (NimmtMassnahme). Every window measure is
+    // a candidate.
     if constexpr (!std::is_same_v<Set, XDBFensterSanSet>) {
-        set.AussenParam = erstes->SanbarAussen;
-        set.InnenParam = erstes->SanbarInnen;
-        set.ZwischenParam = (erstes->SanbarZwischen != 0 && erstes->Schicht != 0) ? 1 : 0;
+        set.AussenParam = set.InnenParam = set.ZwischenParam = 0;
+        for (const auto& b : bauteile) {
+            if (!VerliertWaerme(b))
+                continue;
+            set.AussenParam |= b.ErlaubtMassnahme(0, 0, 1) ? 1 : 0;
+            set.InnenParam |= b.ErlaubtMassnahme(1, 0, 0) ? 1 : 0;
+            set.ZwischenParam |= b.ErlaubtMassnahme(0, 1, 0) ? 1 : 0;
+        }
         if constexpr (std::is_same_v<Set, XDBFlachdachSanSet>) {
-            set.ZwischenParam = erstes->SanbarZwischen;
             set.WarmdachParam = erstes->Warmdach;
             set.m_strFilter = XDBFlachdachSanSet::Warmdachfilter;
         } else {
@@ -359,9 +411,20 @@ bool ProgSan::SucheBauteil(int gruppe, Liste& liste, Set& set, Bauteile& bauteil
     LiesZeilen(
         set, m_bAbgebrochen,
         [&] {
-            for (auto& b : bauteile)
-                if (VerliertWaerme(b))
+            // A component that does not take this measure keeps none; a
+            // measure that reaches no component is none (the flat roofs'
+            // query asks for the roof kind alone).
+            bool erreicht = false;
+            for (auto& b : bauteile) {
+                if (NimmtMassnahme(b, set.Zeile())) {
                     b.SetzeSanierung(1, set.Zeile());
+                    erreicht = true;
+                } else {
+                    LeereSlot(b, 1);
+                }
+            }
+            if (!erreicht)
+                return;
             Kandidat k(set);
             if (BewerteBauteil(gruppe, k, modell))
                 liste.FuegeEin(std::make_unique<Kandidat>(k),
@@ -370,6 +433,7 @@ bool ProgSan::SucheBauteil(int gruppe, Liste& liste, Set& set, Bauteile& bauteil
         [this] { Pruefe(); });
     LoescheKandidatenmassnahmen();
     HaengeKeineMassnahmeAn(gruppe, liste);
+    OrdneGestalten(liste);
     return true;
 }
 
@@ -558,6 +622,23 @@ bool ProgSan::PasstHeizkessel(const SanErgebnis& r, const XDBHeizungSanKandidat&
     return L < kessel.LeistungBis && L != kessel.LeistungAb && m_Bilanz0 - r.m_Reduktion < E;
 }
 
+bool ProgSan::SindZwillinge(const SanErgebnis& a, const SanErgebnis& b) const
+{
+    if (a.m_bHeizkessel != b.m_bHeizkessel ||
+        a.m_Kombination.m_anIndex[GruppeHeizung] != b.m_Kombination.m_anIndex[GruppeHeizung])
+        return false;
+    const auto groesse = Gruppengroessen();
+    for (int g = 0; g < static_cast<int>(AnzahlBauteilgruppen); ++g) {
+        const auto gg = static_cast<std::size_t>(g);
+        if (groesse[gg] == 0)
+            continue;
+        const std::int32_t ga = Eintrag(g, a.m_Kombination.m_anIndex[gg]).m_nGestalt;
+        if (ga < 0 || ga != Eintrag(g, b.m_Kombination.m_anIndex[gg]).m_nGestalt)
+            return false;
+    }
+    return true;
+}
+
 bool ProgSan::HatMassnahme(const SanKombination& k) const
 {
     const auto groesse = Gruppengroessen();
@@ -622,6 +703,18 @@ bool ProgSan::FaelltHeraus(const SanErgebnis& r) const
 
 void ProgSan::Speichere(const SanErgebnis& r)
 {
+    // A twin of a result in the list is no second proposal: the cheaper of
+    // the two keeps the place (one as dear as that in the list is dropped).
+    for (std::size_t i = 0; i < m_Ergebnisse.size(); ++i) {
+        if (r.m_Kombination == m_Ergebnisse[i].m_Kombination || !SindZwillinge(r, m_Ergebnisse[i]))
+            continue;
+        if (!(r.m_Kosten < m_Ergebnisse[i].m_Kosten)) {
+            ZeigeBestenWert();
+            return;
+        }
+        m_Ergebnisse.Entferne(i);
+        break;
+    }
     bool verworfen = false;
     bool eingefuegt = false;
     for (std::size_t i = 0; i < m_Ergebnisse.size(); ++i) {
@@ -938,7 +1031,7 @@ void ProgSan::WendeKombinationAn(Haus& haus, int n, const SanErgebnis& r, Notifi
             return;
         const auto& e = liste[static_cast<std::size_t>(r.m_Kombination.m_anIndex[static_cast<std::size_t>(g)])];
         for (auto& b : bauteile) {
-            if (e.m_bKeineMassnahme != 0 || !VerliertWaerme(b))
+            if (e.m_bKeineMassnahme != 0 || !NimmtMassnahme(b, e.Zeile()))
                 LeereSlot(b, n);
             else
                 b.SetzeSanierung(n, e.Zeile());

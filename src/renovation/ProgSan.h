@@ -62,8 +62,16 @@ struct SanKandidatenwerte {
     double m_Gewinn = 0;     // EUR/a per 1000 EUR of extra costs
     double m_Reduktion = 0;  // MJ of the annual balance
     // The group's share of the monthly balance with this measure on every
-    // component of the group (the fast search combines these).
+    // component of the group that takes it (the fast search combines
+    // these).
     Gruppensumme m_Summe;
+    // What the pages show of the group's components with this entry: each
+    // one's U-value as the report prints it (a window's with its g-value).
+    // Empty for an entry not read from the data base.
+    std::string m_Gestalt;
+    // The first entry of the list with the same m_Gestalt; -1 when it has
+    // none (then it is nobody's twin).
+    std::int32_t m_nGestalt = -1;
 };
 
 class XDBFlachdachSanKandidat : public XDBFlachdachSanSet, public SanKandidatenwerte {
@@ -119,6 +127,7 @@ public:
             ++i;
         m_a.insert(m_a.begin() + static_cast<std::ptrdiff_t>(i), std::move(neu));
     }
+    void Entferne(std::size_t i) { m_a.erase(m_a.begin() + static_cast<std::ptrdiff_t>(i)); }
     void Einfuegen(std::size_t i, std::unique_ptr<T> neu)
     {
         m_a.insert(m_a.begin() + static_cast<std::ptrdiff_t>(i), std::move(neu));
@@ -240,6 +249,11 @@ public:
     bool Vor(const SanErgebnis& a, const SanErgebnis& b) const;
     // Whether a result carries a measure in any group.
     bool HatMassnahme(const SanKombination& k) const;
+    // Whether two results are the same proposal to the user: the same
+    // boiler (or none) and in every group entries that leave every component
+    // with the same shown U-value (m_nGestalt). The demand and the saving
+    // follow from those. Of two such, only the cheaper is a proposal.
+    bool SindZwillinge(const SanErgebnis& a, const SanErgebnis& b) const;
     // The evaluation of a single boiler row with heating record 1 of the
     // scratch house holding it; true when it is a candidate.
     bool BewerteHeizkessel(XDBHeizungSanKandidat& k, Notifier& modell);
@@ -302,6 +316,8 @@ private:
     void LoescheKandidatenmassnahmen();
     template <class Liste>
     void HaengeKeineMassnahmeAn(int gruppe, Liste& liste);
+    template <class Liste>
+    static void OrdneGestalten(Liste& liste);
 
     void SucheReferenz(Notifier& modell);
     void SucheSchnell(Notifier& modell);

@@ -38,6 +38,7 @@ DBedarf Gefuellt()
     b.SetCo2Sanierung(6);
     b.Zielfunktion = 2;
     b.Grenze = 70;
+    b.Verfahren = 1;
     return b;
 }
 
@@ -135,7 +136,7 @@ TEST(DBedarf, XmlReihenfolgeUndRundreise)
         "ElektrizitaetNutzbar", "Personen", "PersonenNutzbar", "Flachdachsumme", "Steildachsumme", "Deckesumme",
         "Wandsumme", "Bodensumme", "Fensterverlustsumme", "Fenstergewinnsumme", "Fenstergewinnnutzbarsumme"};
     erwartet.insert(erwartet.end(), 8, "DoubleArray");
-    erwartet.insert(erwartet.end(), {"Gesamtkosten", "GesamtkostenProJahr", "Zielfunktion", "Grenze"});
+    erwartet.insert(erwartet.end(), {"Gesamtkosten", "GesamtkostenProJahr", "Zielfunktion", "Grenze", "Verfahren"});
     EXPECT_EQ(test::Kindelemente(xml), erwartet);
     EXPECT_EQ(xml.find("Kea"), std::string::npos);
     EXPECT_EQ(xml.find("Co2"), std::string::npos);
@@ -150,7 +151,36 @@ TEST(DBedarf, XmlReihenfolgeUndRundreise)
     ErwarteGleicheWerte(ziel, quelle);
     EXPECT_EQ(ziel.GetZielfunktion(), 2);
     EXPECT_EQ(ziel.GetGrenze(), 70);
+    EXPECT_EQ(ziel.Verfahren, 1);
     EXPECT_EQ(ziel.GetKeaSanierung(), 3);
+}
+
+// The method an optimiser variant was made under follows its limit in the
+// document; a record without one (made by hand, or read from a document
+// written before the method was kept) writes nothing for it, so such a
+// document is written again as it was read.
+TEST(DBedarf, VerfahrenNurWennBekannt)
+{
+    struct Fall {
+        std::int32_t verfahren;
+        bool geschrieben;
+    };
+    for (const Fall& f : {Fall{-1, false}, Fall{0, true}, Fall{1, true}, Fall{2, true}}) {
+        SCOPED_TRACE(f.verfahren);
+        DBedarf quelle = Gefuellt();
+        quelle.Verfahren = f.verfahren;
+        const std::string xml = test::XmlVon(quelle);
+        const auto kinder = test::Kindelemente(xml);
+        EXPECT_EQ(kinder.back(), f.geschrieben ? "Verfahren" : "Grenze");
+        DBedarf ziel;
+        ziel.Verfahren = 5;
+        test::LiesXml(xml, ziel);
+        EXPECT_EQ(ziel.Grenze, 70);
+        EXPECT_EQ(ziel.Verfahren, f.geschrieben ? f.verfahren : 5);
+        DBedarf kopie;
+        kopie = quelle;
+        EXPECT_EQ(kopie.Verfahren, f.verfahren);
+    }
 }
 
 TEST(DBedarf, HausOhneFensterSchreibtLeereFensterreihen)

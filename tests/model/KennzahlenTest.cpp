@@ -202,9 +202,19 @@ TEST(Kennzahlen, ZielfunktionTexte)
         double grenze;
         const char* art;
         const char* beschreibung;
+        int verfahren = -1;
     };
     const Fall faelle[] = {
         {-1, 10000, "Manuell", ""},
+        {-1, 10000, "Manuell", "", BerechnungEnEV},
+        {0, 0, "Automatisch", "des maximalen jährlichen Gewinn pro 1.000 EUR Mehrkosten, berechnet nach WSVO´95",
+         BerechnungWSVO95},
+        {1, 15000, "Automatisch", "der maximalen Einsparung bei 15.000 EUR Mehrkosten, berechnet nach SIA 380/1",
+         BerechnungSIA},
+        {2, 150, "Automatisch",
+         "minimaler Mehrkosten bei vorgegebenem Heizenergiebedarf von 150 kWh/m²a, berechnet nach EnEV", BerechnungEnEV},
+        {2, 150, "Automatisch", "minimaler Mehrkosten bei vorgegebenem Heizenergiebedarf von 150 kWh/m²a", 7},
+        {3, 10000, "Automatisch", "Unbekannt", BerechnungEnEV},
         {0, 10000, "Automatisch", "des maximalen jährlichen Gewinn pro 1.000 EUR Mehrkosten"},
         {1, 10000, "Automatisch", "der maximalen Einsparung bei 10.000 EUR Mehrkosten"},
         {1, 1234567.8, "Automatisch", "der maximalen Einsparung bei 1.234.568 EUR Mehrkosten"},
@@ -215,7 +225,7 @@ TEST(Kennzahlen, ZielfunktionTexte)
         {-2, 10000, "Automatisch", "Unbekannt"},
     };
     for (const Fall& f : faelle) {
-        const ZielfunktionText t = BeschreibeZielfunktion(f.zielfunktion, f.grenze);
+        const ZielfunktionText t = BeschreibeZielfunktion(f.zielfunktion, f.grenze, f.verfahren);
         EXPECT_EQ(t.art, f.art) << f.zielfunktion;
         EXPECT_EQ(t.beschreibung, f.beschreibung) << f.zielfunktion << " " << f.grenze;
     }

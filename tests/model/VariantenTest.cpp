@@ -678,12 +678,15 @@ TEST(BerechneKosten, DieNamenSagenWasDieKostenEnthalten)
         SCOPED_TRACE(f.was);
         Haus h;
         HausMitAllenGruppen(h);
+        h.m_aWand.Add(h.m_aWand[0]);
         DOptionen o;
         h.NeueVariante(f.manuell, o);
         if (f.wand != O::Keine) {
+            // Both walls: the note names their group once.
             auto wand = OpakeMassnahme<DSWand>("WDVS", 0.3, f.wand);
             wand.Preis = 4225;
             h.m_aWand[0].m_aSan[1] = wand;
+            h.m_aWand[1].m_aSan[1] = wand;
             // A second outside measure, on a roof: named in the same note.
             auto dach = OpakeMassnahme<DSSteildach>("Aufsparren", 0.2, f.wand);
             dach.Preis = 1800;

@@ -193,7 +193,7 @@ TEST_F(KandidatenDB, Kriterium1WeistKostenAnDerGrenzeZurueck)
     EXPECT_EQ(q->m_Wand.size(), 4u);
 }
 
-TEST_F(KandidatenDB, FilterVomErstenBauteil)
+TEST_F(KandidatenDB, FilterAusDenGrenzenDerWand)
 {
     const std::string zeilen = OpakZeile("SanWand", 1, "aussen", 0, 0, 1, 0.35, 0.1, 40) +
                                OpakZeile("SanWand", 2, "kern", 0, 1, 0, 0.5, 0.06, 20) +
@@ -441,6 +441,40 @@ TEST_P(SucheSynthetisch, GleichGezeigteEinsparungDieGuenstigereZuerst)
     for (int i = 25; i > 6; --i)
         erwartet.push_back(i);
     EXPECT_EQ(wande, erwartet);
+}
+
+// Two wall measures whose criterion figures are equal to the last bit, the
+// dearer found first: the cheaper ranks first. Criterion 1 with the same
+// saving; criterion 0 with twice the saving at twice the cost, the same
+// gain.
+TEST_P(SucheSynthetisch, GleicheWerteDieGuenstigereZuerst)
+{
+    struct Fall {
+        int kriterium;
+        double einsparungTeuer, kostenTeuer, einsparungBillig, kostenBillig;
+    };
+    for (const Fall& f : {Fall{1, 5, 200, 5, 100}, Fall{0, 10, 200, 5, 100}}) {
+        SCOPED_TRACE(f.kriterium);
+        auto p = Optimierer(Optionen(f.kriterium, 1e9, 5));
+        p->m_Bedarf0 = p->m_Bedarf1 = 0;
+        p->m_KostenBauteile = p->m_KostenHeizung = 0;
+        auto wand = [&](double einsparung, double kosten, bool keine = false) {
+            auto k = std::make_unique<XDBWandSanKandidat>();
+            k->m_Einsparung = einsparung;
+            k->m_Kosten = kosten;
+            k->m_bKeineMassnahme = keine ? 1 : 0;
+            p->m_Wand.Anhaengen(std::move(k));
+        };
+        wand(f.einsparungTeuer, f.kostenTeuer);
+        wand(f.einsparungBillig, f.kostenBillig);
+        wand(0, 0, true);
+        p->Suche(n);
+        ASSERT_EQ(p->m_Ergebnisse.size(), 3u);
+        auto wert = [&](const SanErgebnis& r) { return f.kriterium == 0 ? r.m_Gewinn : r.m_Einsparung; };
+        ASSERT_EQ(wert(p->m_Ergebnisse[0]), wert(p->m_Ergebnisse[1]));
+        EXPECT_EQ(p->m_Ergebnisse[0].m_Kombination.m_anIndex[GruppeWand], 1);
+        EXPECT_EQ(p->m_Ergebnisse[1].m_Kombination.m_anIndex[GruppeWand], 0);
+    }
 }
 
 TEST_P(SucheSynthetisch, AnzahlVariantenUndUebernahme)
@@ -892,15 +926,16 @@ TEST(Zahlen, BasisformelnUndKesselpruefung)
 
 // Two walls that save the same as the variant's page shows it, the one at
 // 44,27 EUR/m² (4427 EUR) a hair more than the one at 41,69 EUR/m² (4169
-// EUR), as a thicker fill of the same gap does: under criterion 1 the
-// cheaper is proposed first, and the first variant adopted is the cheaper.
+// EUR); their U-values read 0,250 and 0,251, so both are proposals: under
+// criterion 1 the cheaper is proposed first, and the first variant adopted
+// is the cheaper.
 TEST(Reihenfolge, GleicheEinsparungDieGuenstigereZuerst)
 {
     Haus haus;
     ReferenzHausMitKessel(haus);
     const auto datei = SanDatenbank("gleich_gezeigt.db",
                                     OpakZeile("SanWand", 1, "Zellulose 18", 0, 0, 1, 0.3333, 0.18, 44.27) +
-                                        OpakZeile("SanWand", 2, "Zellulose 14", 0, 0, 1, 0.33335, 0.14, 41.69));
+                                        OpakZeile("SanWand", 2, "Zellulose 14", 0, 0, 1, 0.3345, 0.14, 41.69));
     const DOptionen o = Optionen(1, 100000, 2);
     for (const ProgSan::Modus modus : {ProgSan::Modus::Referenz, ProgSan::Modus::Schnell}) {
         SCOPED_TRACE(modus == ProgSan::Modus::Referenz ? "Referenz" : "Schnell");
@@ -987,6 +1022,154 @@ TEST(Trennwand, KeineMassnahmeUndKeineKostenGegenBeheizteRaeume)
                 pruefe(ziel, v, ziel.m_aBedarf[static_cast<std::size_t>(v)].Gesamtkosten, wandSaniert,
                        fall + " Variante " + std::to_string(v));
             EXPECT_TRUE(wandSaniert) << fall;
+        }
+    }
+}
+
+// ---- where a component may be renovated
+
+// Four outer walls of 40 m², each with other renovation limits: outside
+// only (first in the list), inside only, both, none. The data base offers
+// two outside systems, an inside insulation that is better and cheaper than
+// both, and a core fill that no wall allows. Under every criterion and in
+// both modes no proposal puts a measure onto a wall whose limits do not
+// allow its place, and the best proposal with a wall measure puts the
+// inside insulation onto the walls that allow inside work and nothing onto
+// the outside-only wall.
+TEST(Platzierung, JedeMassnahmeNurWoDasBauteilSieErlaubt)
+{
+    Haus haus;
+    ReferenzHausMitKessel(haus);
+    haus.m_aWand.RemoveAll();
+    struct Grenzen {
+        std::int32_t innen, aussen;
+    };
+    const std::vector<Grenzen> waende = {{0, 1}, {1, 0}, {1, 1}, {0, 0}};
+    for (const Grenzen& g : waende) {
+        DWand w = Opak<DWand>(40, 1.2, 0);
+        w.SanbarInnen = g.innen;
+        w.SanbarAussen = g.aussen;
+        w.SanbarZwischen = 0;
+        haus.m_aWand.Add(w);
+    }
+    const std::string zeilen = OpakZeile("SanWand", 1, "WDVS EPS 8 cm", 0, 0, 1, 0.035 / 0.08, 0.08, 60) +
+                               OpakZeile("SanWand", 2, "WDVS EPS 12 cm", 0, 0, 1, 0.035 / 0.12, 0.12, 70) +
+                               OpakZeile("SanWand", 3, "Innendämmung 10 cm", 1, 0, 0, 0.2, 0.1, 20) +
+                               OpakZeile("SanWand", 4, "Kerndämmung 6 cm", 0, 1, 0, 0.6, 0.06, 10);
+    const auto datei = SanDatenbank("platzierung.db", zeilen);
+
+    struct Fall {
+        int kriterium;
+        double grenze;
+    };
+    for (const Fall& f : {Fall{0, 0}, Fall{1, 5000}, Fall{2, 1e6}}) {
+        for (const ProgSan::Modus modus : {ProgSan::Modus::Referenz, ProgSan::Modus::Schnell}) {
+            const std::string fall = "Kriterium " + std::to_string(f.kriterium) +
+                                     (modus == ProgSan::Modus::Referenz ? " Referenz" : " Schnell");
+            const DOptionen o = Optionen(f.kriterium, f.grenze, 5);
+            auto p = Lauf(haus, o, datei, modus);
+            ASSERT_FALSE(p->m_Ergebnisse.empty()) << fall;
+            StillerNotifier still;
+            bool besterMitWand = false;
+            for (std::size_t i = 0; i < p->m_Ergebnisse.size(); ++i) {
+                Haus h(p->m_Haus);
+                p->WendeKombinationAn(h, 1, p->m_Ergebnisse[i], still);
+                std::vector<std::string> namen;
+                for (std::size_t w = 0; w < waende.size(); ++w) {
+                    const DSBauteilOpaque& m = h.m_aWand[w].m_aSan[1];
+                    namen.push_back(m.Name);
+                    if (m.IstLeer())
+                        continue;
+                    const std::string wo = fall + " Ergebnis " + std::to_string(i) + " Wand " + std::to_string(w);
+                    EXPECT_NE(m.Verwendung, DSBauteilOpaque::Zwischen) << wo;
+                    if (m.Verwendung == DSBauteilOpaque::Innen) {
+                        EXPECT_EQ(waende[w].innen, 1) << wo << " " << m.Name;
+                    }
+                    if (m.Verwendung == DSBauteilOpaque::Aussen) {
+                        EXPECT_EQ(waende[w].aussen, 1) << wo << " " << m.Name;
+                    }
+                }
+                const bool mitWand = std::any_of(namen.begin(), namen.end(), [](const auto& n) { return !n.empty(); });
+                if (mitWand && !besterMitWand) {
+                    besterMitWand = true;
+                    EXPECT_EQ(namen, (std::vector<std::string>{"", "Innendämmung 10 cm", "Innendämmung 10 cm", ""}))
+                        << fall;
+                }
+            }
+            EXPECT_TRUE(besterMitWand) << fall;
+        }
+    }
+}
+
+// ---- twins
+
+// A pitched roof whose rafters leave a 16 cm cavity: cellulose blown in as
+// 14 cm or as 18 cm fills the same cavity with the same material, so the
+// roof gets the same U-value, the house the same demand and saving, and the
+// 18 cm costs more. It is no proposal under any criterion: two proposals
+// asked for give the 14 cm fill and the insulation under the rafters, the
+// next one.
+TEST(Zwillinge, KuerzereUndDickereFuellungInDerselbenTiefeSindEinVorschlag)
+{
+    Haus haus;
+    ReferenzHausMitKessel(haus);
+    DSteildach dach = Opak<DSteildach>(80, 0.9);
+    DSchicht luft;
+    luft.Name = DSchicht::NameLuftschicht;
+    luft.Dicke = 0.16;
+    dach.m_Schichtaufbau.Add(luft);
+    haus.m_aSteildach.Add(dach);
+    const std::string zeilen =
+        OpakZeile("SanSteildach", 1, "Sparrenfeld ausblasen, Zellulose 14 cm", 0, 1, 0, 0.2857, 0.14, 30) +
+        OpakZeile("SanSteildach", 2, "Sparrenfeld ausblasen, Zellulose 18 cm", 0, 1, 0, 0.2222, 0.18, 32.3) +
+        OpakZeile("SanSteildach", 3, "Untersparrendämmung 6 cm", 1, 0, 0, 0.035 / 0.06, 0.06, 40);
+    const auto datei = SanDatenbank("zwillinge.db", zeilen);
+    StillerNotifier still;
+    const double b0 = Haus(haus).BerechneBedarf(0, still);
+
+    struct Fall {
+        int kriterium;
+        double grenze;
+    };
+    for (const Fall& f : {Fall{0, 0}, Fall{1, 1e6}, Fall{2, b0 - 1}}) {
+        for (const ProgSan::Modus modus : {ProgSan::Modus::Referenz, ProgSan::Modus::Schnell}) {
+            const std::string fall = "Kriterium " + std::to_string(f.kriterium) +
+                                     (modus == ProgSan::Modus::Referenz ? " Referenz" : " Schnell");
+            const DOptionen o = Optionen(f.kriterium, f.grenze, 2);
+            auto p = Lauf(haus, o, datei, modus);
+            // The case: both fills give the roof what the report prints as
+            // the same U-value.
+            std::vector<double> uWerte;
+            for (int id : {1, 2}) {
+                for (std::size_t i = 0; i < p->m_Steildach.size(); ++i) {
+                    if (ZeilenId(*p, GruppeSteildach, static_cast<int>(i)) != id)
+                        continue;
+                    DSteildach d = p->m_Haus.m_aSteildach[0];
+                    d.SetzeSanierung(1, p->m_Steildach[i].Zeile());
+                    uWerte.push_back(
+                        Haus::UWertMitMassnahme(d.kWert, d.m_aSan[1], Haus::LuftschichtFall<DSteildach>()));
+                }
+            }
+            ASSERT_EQ(uWerte.size(), 2u) << fall << ": both fills are candidates";
+            EXPECT_NE(uWerte[0], uWerte[1]) << fall;
+            EXPECT_EQ(Zahltext(uWerte[0], 3), Zahltext(uWerte[1], 3)) << fall;
+
+            std::vector<int> vorschlaege;
+            for (std::size_t i = 0; i < p->m_Ergebnisse.size(); ++i)
+                vorschlaege.push_back(
+                    ZeilenId(*p, GruppeSteildach, p->m_Ergebnisse[i].m_Kombination.m_anIndex[GruppeSteildach]));
+            EXPECT_EQ(std::count(vorschlaege.begin(), vorschlaege.end(), 2), 0) << fall;
+            EXPECT_EQ(std::count(vorschlaege.begin(), vorschlaege.end(), 1), 1) << fall;
+
+            Haus ziel(haus);
+            AntwortNotifier a;
+            ASSERT_EQ(p->UebernehmeBeste(ziel, a), 2) << fall;
+            std::vector<std::string> namen{ziel.m_aSteildach[0].m_aSan[1].Name, ziel.m_aSteildach[0].m_aSan[2].Name};
+            std::sort(namen.begin(), namen.end());
+            EXPECT_EQ(namen, (std::vector<std::string>{"Sparrenfeld ausblasen, Zellulose 14 cm",
+                                                       "Untersparrendämmung 6 cm"}))
+                << fall;
+            EXPECT_TRUE(a.nachrichten.empty()) << fall;
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "database/DialogTestHilfen.h"
 #include "model/Heizungsgrenzen.h"
+#include "model/Kennzahlen.h"
 #include "model/Zahlentext.h"
 #include "renovation/CBerechnungSanDlg.h"
 #include "renovation/CFensterSanDlg.h"
@@ -600,6 +601,33 @@ TEST_F(VariantenSeiten, ABoilerBelowTheRequiredPowerIsNamed)
     EXPECT_FALSE(hinweis->isVisible());
     Tippe(seite, 1147, QStringLiteral("20,5"));
     EXPECT_TRUE(hinweis->isVisible());
+}
+
+// The power a variant's heating page requires is the variant's own standard
+// heat load, with the variant's measures: insulated walls need a smaller
+// boiler than the existing building.
+TEST_F(VariantenSeiten, TheRequiredPowerIsTheVariantsOwn)
+{
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    const auto n = static_cast<std::size_t>(d->Variante());
+    Haus& a = d->Arbeitshaus();
+    ASSERT_FALSE(a.m_aWand.empty());
+    DSWand wdvs;
+    wdvs.Name = "WDVS";
+    wdvs.kWert = 0.1;
+    wdvs.Dicke = 0.2;
+    wdvs.Verwendung = DSBauteilOpaque::Aussen;
+    for (DWand& w : a.m_aWand)
+        w.m_aSan[n] = wdvs;
+    StillerNotifier still;
+    const int bestand = ErforderlicheLeistung(Haus(a).BerechneNormwaermebedarf(0, still));
+    const int variante = ErforderlicheLeistung(Haus(a).BerechneNormwaermebedarf(static_cast<int>(n), still));
+    ASSERT_LT(variante, bestand);
+    CHeizungSanDlg* seite = ZeigeHeizungSeite(d);
+    ASSERT_NE(seite, nullptr);
+    EXPECT_EQ(FindeId<QLabel>(seite, 1339)->text(),
+              QStringLiteral("kW (Erforderlich: %1 kW)").arg(variante));
 }
 
 TEST_F(VariantenSeiten, HeatingPageRefusesAnImpossibleEfficiency)
@@ -1209,6 +1237,38 @@ TEST_F(VariantenFenster, SanierungPageMethodCriterionAndGroups)
     EXPECT_EQ(Tabs(d)->currentIndex(), CSanierungVarianteDlg::Steildach);
 }
 
+// An optimiser variant made for 150 kWh/m²a under one method keeps naming
+// that method after the house was switched to the other, whose figures for
+// the same house differ.
+TEST_F(VariantenFenster, TheCriterionNamesTheMethodItsLimitWasSetUnder)
+{
+    Haus& h = H();
+    const int alt = h.Berechnungsverfahren;
+    const int neu = alt == BerechnungSIA ? BerechnungEnEV : BerechnungSIA;
+    DOptionen o = rahmen->Optionen();
+    o.Index = 2;
+    o.Grenze = 150;
+    const int v = h.NeueVariante(false, o);
+    ASSERT_EQ(v, 4);
+    Pane()->AktualisiereVarianten(h);
+    CSanierungDlg* seite = Pane()->SanierungSeite();
+    const QString ziel =
+        QStringLiteral("minimaler Mehrkosten bei vorgegebenem Heizenergiebedarf von 150 kWh/m²a, berechnet nach ");
+    WaehleVariante(v);
+    EXPECT_EQ(seite->Feld(1348)->Wert(), ziel + QString::fromStdString(Verfahrensname(alt)));
+
+    rahmen->ZeigeBedarf(0);
+    auto* verfahren = FindeId<QComboBox>(rahmen->Bedarfsfenster(), 1005);
+    ASSERT_NE(verfahren, nullptr);
+    verfahren->setCurrentIndex(neu);
+    emit verfahren->activated(neu);
+    ASSERT_EQ(H().Berechnungsverfahren, neu);
+    rahmen->ZeigeRechtesFenster(rahmen->Variantenfenster());
+    WaehleVariante(v);
+    EXPECT_EQ(seite->Feld(1348)->Wert(), ziel + QString::fromStdString(Verfahrensname(alt)));
+    test::Bild(*Pane(), "variantenfenster-verfahren-gewechselt");
+}
+
 TEST_F(VariantenFenster, KeyFiguresAndTheirDetails)
 {
     WaehleVariante(2);
@@ -1504,6 +1564,23 @@ TEST_F(VariantenFenster, TheHeatDemandPaneListsTheStatesAsVariantsComeAndGo)
     ASSERT_EQ(H().Varianten, 0);
     EXPECT_EQ(liste->count(), 1);
     EXPECT_EQ(bedarf->Variante(), 0);
+}
+
+// "Löschen" offers the variant the pane shows, whichever that is.
+TEST_F(VariantenFenster, DeleteDialogOffersTheVariantShown)
+{
+    for (const int gezeigt : {3, 2, 1}) {
+        SCOPED_TRACE(gezeigt);
+        Pane()->Auswahl()->setCurrentIndex(gezeigt - 1);
+        QString angeboten;
+        BeiModalemDialog([&](QDialog* dlg) {
+            angeboten = FindeId<QLineEdit>(dlg, 1224)->text();
+            Knopf(dlg, 2)->click();
+        });
+        rahmen->Befehl(ID_VARIANTE_LOESCHEN);
+        EXPECT_EQ(angeboten, QString::number(gezeigt));
+        EXPECT_EQ(H().Varianten, 3);
+    }
 }
 
 TEST_F(VariantenFenster, DeleteDialogRangeCancelAndTheOpenDialogs)

@@ -671,9 +671,14 @@ TEST_F(ReportXmlTest, EveryCostRowAndTheTotalAreWholeEurosAndAddUp)
 
 // The savings' row of the heating: a variant that keeps the old heating
 // saves on its losses only because the house needs less heat, and the row
-// says so; a variant with a heating of its own saves with it.
+// says so; a variant with a heating of its own saves with it, also a new
+// boiler of the old one's make and name, which its price makes new.
 TEST_F(ReportXmlTest, TheHeatingsRowOfTheSavingsSaysWhatItCounts)
 {
+    const int gleicherName = haus.NeueVariante(true, optionen);
+    ASSERT_EQ(gleicherName, 3);
+    haus.m_aHeizung[3].Preis = 6000;
+    ASSERT_EQ(haus.m_aHeizung[3].Name, haus.m_aHeizung[0].Name);
     CReportXml xml(ordner.Pfad());
     xml.ErstelleReportXml(haus, optionen, notifier);
     const XPathDokument doc(xml.ToString());
@@ -683,7 +688,8 @@ TEST_F(ReportXmlTest, TheHeatingsRowOfTheSavingsSaysWhatItCounts)
         std::string zeile, nicht;
     };
     const Fall faelle[] = {{1, "0", HeizungBestandZeile, "Heizungssystem"},
-                           {2, "1", "Heizungssystem", HeizungBestandZeile}};
+                           {2, "1", "Heizungssystem", HeizungBestandZeile},
+                           {3, "1", "Heizungssystem", HeizungBestandZeile}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.variante);
         EXPECT_EQ(doc.Text("//Sanierungsvariante[@VarianteNr=" + std::to_string(f.variante) + "]/HeizungErneuert"),
