@@ -310,7 +310,7 @@ ZielfunktionText BeschreibeZielfunktion(int zielfunktion, double grenze)
 {
     switch (zielfunktion) {
     case -1: return {"Manuell", ""};
-    case 0: return {"Automatisch", "des maximalen jährlichen Gewinn pro 1.000 EUR Mehrkosten"};
+    case 0: return {"Automatisch", "des maximalen jährlichen Gewinns pro 1.000 EUR Mehrkosten"};
     case 1: return {"Automatisch", Einsetzen("der maximalen Einsparung bei %s EUR Mehrkosten", GrenzeText(grenze))};
     case 2:
         return {"Automatisch", Einsetzen("minimaler Mehrkosten bei vorgegebenem Heizenergiebedarf von %s kWh/m²a",

@@ -187,7 +187,7 @@ void COpakSanDlg::OnListeGeaendert()
     const std::vector<int> auswahl = AusgewaehlteZeilen(m_Liste);
     if (m_art.wand && auswahl.size() > 1) {
         // Several walls: no single measure to show.
-        m_Gruppe->setTitle(QStringLiteral("Mehrere Wände (%1 - %2) ausgewählt: , keine Detailausgabe möglich!")
+        m_Gruppe->setTitle(QStringLiteral("Mehrere Wände (%1 - %2) ausgewählt, keine Detailausgabe möglich!")
                                .arg(auswahl.front() + 1)
                                .arg(auswahl.back() + 1));
         m_Bezeichnung.clear();
@@ -371,7 +371,7 @@ void COpakSanDlg::OnNachDB()
     if (!UpdateData(true))
         return;
     auto oops = [this](const char* text) {
-        Meldung::Hinweis(QString::fromUtf8(text), Meldung::Symbol::Keins, this, QString::fromUtf8(TitelOops));
+        Meldung::Hinweis(QString::fromUtf8(text), Meldung::Symbol::Keins, this);
     };
     if (m_Bezeichnung.empty())
         return oops("Bitte Sanierungsmaßnahme benennen!");
@@ -386,7 +386,7 @@ void COpakSanDlg::OnNachDB()
     if (m_Mu == 0)
         return oops("µ sollte von 0 verschieden sein!");
     if (!(m_UWert > 0))
-        return oops("Bitte einen U-Wert grösser 0 eingeben!");
+        return oops("Bitte einen U-Wert größer 0 eingeben!");
 
     const SanGruppe gruppe = m_art.gruppe;
     SchreibeEigeneMassnahme(

@@ -50,8 +50,6 @@ public:
     using GlaserAnzeige = std::function<void(CGlaser&, QWidget*)>;
     static void SetzeGlaserAnzeige(GlaserAnzeige anzeige);
 
-    static constexpr const char* TitelOops = "Oops...";
-
     const OpakeSeitenArt& Art() const { return m_art; }
 
     void Initialisiere() override;

@@ -205,7 +205,7 @@ TEST(Kennzahlen, ZielfunktionTexte)
     };
     const Fall faelle[] = {
         {-1, 10000, "Manuell", ""},
-        {0, 10000, "Automatisch", "des maximalen jährlichen Gewinn pro 1.000 EUR Mehrkosten"},
+        {0, 10000, "Automatisch", "des maximalen jährlichen Gewinns pro 1.000 EUR Mehrkosten"},
         {1, 10000, "Automatisch", "der maximalen Einsparung bei 10.000 EUR Mehrkosten"},
         {1, 1234567.8, "Automatisch", "der maximalen Einsparung bei 1.234.568 EUR Mehrkosten"},
         {2, 70, "Automatisch", "minimaler Mehrkosten bei vorgegebenem Heizenergiebedarf von 70,0 kWh/m²a"},

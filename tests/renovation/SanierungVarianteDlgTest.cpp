@@ -415,7 +415,7 @@ TEST_F(VariantenDialog, WallPageAusDbLoeschenAndTheMultiSelection)
     // Walls 2 and 3 (12.5 and 20 m²) get the inside-and-outside row.
     Waehle(liste, {1, 2});
     const QString mehrere = FindeId<QGroupBox>(seite, 1226)->title();
-    EXPECT_EQ(mehrere, "Mehrere Wände (2 - 3) ausgewählt: , keine Detailausgabe möglich!");
+    EXPECT_EQ(mehrere, "Mehrere Wände (2 - 3) ausgewählt, keine Detailausgabe möglich!");
     EXPECT_FALSE(FindeId<QLineEdit>(seite, 1164)->isEnabled());
     EXPECT_FALSE(Knopf(seite, 1121)->isEnabled());
     Haus& k = d->Arbeitshaus();
@@ -561,7 +561,7 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
               "1");
     EXPECT_TRUE(d->Arbeitshaus().m_aWand[0].m_aSan[1].IstLeer());
 
-    // The checks in order, "Oops..." without icon.
+    // The checks in order, under the program's title and without icon.
     const struct {
         const char* name;
         const char* u;
@@ -577,7 +577,7 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
         {"A", "0,3", "12", "1", "0", "40", "Bitte einen Flächenpreis angeben!"},
         {"A", "0,3", "12", "1", "60", "0", "Bitte eine von 0 verschiedene Lebensdauer eingeben!"},
         {"A", "0,3", "12", "0", "60", "40", "µ sollte von 0 verschieden sein!"},
-        {"A", "-0,5", "12", "1", "60", "40", "Bitte einen U-Wert grösser 0 eingeben!"},
+        {"A", "-0,5", "12", "1", "60", "40", "Bitte einen U-Wert größer 0 eingeben!"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
@@ -586,7 +586,7 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
         seite->OnNachDB();
         ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
         EXPECT_EQ(meldungen.Anfragen()[ab].text, QString::fromUtf8(f.text));
-        EXPECT_EQ(meldungen.Anfragen()[ab].titel, QStringLiteral("Oops..."));
+        EXPECT_EQ(meldungen.Anfragen()[ab].titel, Meldung::Titel());
         EXPECT_EQ(meldungen.Anfragen()[ab].symbol, Meldung::Symbol::Keins);
     }
     EXPECT_EQ(Spalte(datenbank, "SELECT MAX([ID]) FROM [SanWand]"), id);
