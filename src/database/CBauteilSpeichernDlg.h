@@ -35,7 +35,7 @@ class DBODBCBauteiltypSet;
 class CSpeichernDlg : public CDatenbankDialog {
 public:
     static constexpr int MaxNamenslaenge = 30;
-    static constexpr const char* TextUWertNichtPositiv = "Bitte einen U-Wert grösser 0 eingeben!";
+    static constexpr const char* TextUWertNichtPositiv = "Bitte einen U-Wert größer 0 eingeben!";
 
     ~CSpeichernDlg() override;
 

@@ -311,7 +311,7 @@ ZielfunktionText BeschreibeZielfunktion(int zielfunktion, double grenze, int ver
     std::string text;
     switch (zielfunktion) {
     case -1: return {"Manuell", ""};
-    case 0: text = "des maximalen jährlichen Gewinn pro 1.000 EUR Mehrkosten"; break;
+    case 0: text = "des maximalen jährlichen Gewinns pro 1.000 EUR Mehrkosten"; break;
     case 1: text = Einsetzen("der maximalen Einsparung bei %s EUR Mehrkosten", GrenzeText(grenze)); break;
     case 2:
         text = Einsetzen("minimaler Mehrkosten bei vorgegebenem Heizenergiebedarf von %s kWh/m²a", GrenzeText(grenze));

@@ -203,8 +203,7 @@ void CFensterSanDlg::OnNachDB()
     if (!UpdateData(true))
         return;
     auto oops = [this](const char* text) {
-        Meldung::Hinweis(QString::fromUtf8(text), Meldung::Symbol::Keins, this,
-                         QString::fromUtf8(COpakSanDlg::TitelOops));
+        Meldung::Hinweis(QString::fromUtf8(text), Meldung::Symbol::Keins, this);
     };
     if (m_Bezeichnung.empty())
         return oops("Bitte Sanierungsmaßnahme benennen!");

@@ -163,7 +163,8 @@ void COpakSanDlg::ZeigeZeile(int i)
     if (eintrag == nullptr)
         return;
     const BauteilDaten d = Daten(i);
-    const auto texte = Zeilentexte(i, d.kurzname, d.name, Massnahme(i, Variante()), m_art.glaser);
+    const DSBauteilOpaque* m = Massnahme(i, Variante());
+    const auto texte = Zeilentexte(i, d.kurzname, d.name, m, m_art.glaser, Tauwasserbefund(i));
     for (int s = 0; s < 6; ++s)
         eintrag->setText(s, QString::fromStdString(texte[static_cast<std::size_t>(s)]));
 }
@@ -186,7 +187,7 @@ void COpakSanDlg::OnListeGeaendert()
     const std::vector<int> auswahl = AusgewaehlteZeilen(m_Liste);
     if (m_art.wand && auswahl.size() > 1) {
         // Several walls: no single measure to show.
-        m_Gruppe->setTitle(QStringLiteral("Mehrere Wände (%1 - %2) ausgewählt: , keine Detailausgabe möglich!")
+        m_Gruppe->setTitle(QStringLiteral("Mehrere Wände (%1 - %2) ausgewählt, keine Detailausgabe möglich!")
                                .arg(auswahl.front() + 1)
                                .arg(auswahl.back() + 1));
         m_Bezeichnung.clear();
@@ -238,6 +239,29 @@ void COpakSanDlg::ZeigeMassnahme()
         BerechneTauwasser(m_nAktuell, Variante());
         m_GlaserUrteil->setText(GlaserUrteilstext());
     }
+}
+
+void COpakSanDlg::HalteTauwasser(int i, double ergebnis)
+{
+    if (i < 0 || i >= Anzahl())
+        return;
+    if (DSBauteilOpaque* m = Massnahme(i, Variante()); m != nullptr && !m->IstLeer()) {
+        m->Tauwassermenge = ergebnis;
+        return;
+    }
+    if (m_aBefundOhneMassnahme.size() < static_cast<std::size_t>(Anzahl()))
+        m_aBefundOhneMassnahme.resize(static_cast<std::size_t>(Anzahl()), 0);
+    m_aBefundOhneMassnahme[static_cast<std::size_t>(i)] = ergebnis;
+}
+
+double COpakSanDlg::Tauwasserbefund(int i)
+{
+    if (!m_art.glaser || i < 0 || i >= Anzahl())
+        return 0;
+    const double ohne = static_cast<std::size_t>(i) < m_aBefundOhneMassnahme.size()
+                            ? m_aBefundOhneMassnahme[static_cast<std::size_t>(i)]
+                            : 0;
+    return zeva::Tauwasserbefund(Massnahme(i, Variante()), ohne);
 }
 
 QString COpakSanDlg::GlaserUrteilstext() const
@@ -298,8 +322,13 @@ void COpakSanDlg::OnLoeschen()
         if (m == nullptr || leer == nullptr || m == leer)
             continue;
         m->Kopiere(*leer);
+        // The row stands for the component's own build-up again.
+        if (m_art.glaser)
+            HalteTauwasser(i, BerechneTauwasser(i, Variante()));
         ZeigeZeile(i);
     }
+    if (m_art.glaser)
+        Besitzer().ZeigeTauwassermarken();
     ZeigeMassnahme();
 }
 
@@ -329,10 +358,9 @@ void COpakSanDlg::OnGlaser()
 {
     if (!m_art.glaser || m_nAktuell < 0 || m_nAktuell >= Anzahl())
         return;
-    const double ergebnis = BerechneTauwasser(m_nAktuell, Variante());
-    // Only a measure keeps a result: an empty slot must stay empty.
-    if (DSBauteilOpaque* m = Massnahme(m_nAktuell, Variante()); m != nullptr && !m->IstLeer())
-        m->Tauwassermenge = ergebnis;
+    HalteTauwasser(m_nAktuell, BerechneTauwasser(m_nAktuell, Variante()));
+    ZeigeZeile(m_nAktuell);
+    Besitzer().ZeigeTauwassermarken();
     m_GlaserUrteil->setText(GlaserUrteilstext());
     if (Glaseranzeige())
         Glaseranzeige()(m_Glaser, &Besitzer().Rahmen());
@@ -343,7 +371,7 @@ void COpakSanDlg::OnNachDB()
     if (!UpdateData(true))
         return;
     auto oops = [this](const char* text) {
-        Meldung::Hinweis(QString::fromUtf8(text), Meldung::Symbol::Keins, this, QString::fromUtf8(TitelOops));
+        Meldung::Hinweis(QString::fromUtf8(text), Meldung::Symbol::Keins, this);
     };
     if (m_Bezeichnung.empty())
         return oops("Bitte Sanierungsmaßnahme benennen!");
@@ -358,7 +386,7 @@ void COpakSanDlg::OnNachDB()
     if (m_Mu == 0)
         return oops("µ sollte von 0 verschieden sein!");
     if (!(m_UWert > 0))
-        return oops("Bitte einen U-Wert grösser 0 eingeben!");
+        return oops("Bitte einen U-Wert größer 0 eingeben!");
 
     const SanGruppe gruppe = m_art.gruppe;
     SchreibeEigeneMassnahme(

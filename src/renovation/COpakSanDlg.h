@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAbstractButton;
 class QGroupBox;
@@ -49,8 +50,6 @@ public:
     using GlaserAnzeige = std::function<void(CGlaser&, QWidget*)>;
     static void SetzeGlaserAnzeige(GlaserAnzeige anzeige);
 
-    static constexpr const char* TitelOops = "Oops...";
-
     const OpakeSeitenArt& Art() const { return m_art; }
 
     void Initialisiere() override;
@@ -66,6 +65,12 @@ public:
     // stores it (CGlaser::Ergebnis; 0 on a page without the check).
     virtual double BerechneTauwasser(int i, int v) = 0;
     const CGlaser& Glaser() const { return m_Glaser; }
+    // Keeps the result of component i in the current variant: in its
+    // measure, or, while the slot is empty, on the page (an empty slot must
+    // stay empty). Tauwasserbefund gives it back; it marks the row and the tab.
+    void HalteTauwasser(int i, double ergebnis);
+    double Tauwasserbefund(int i);
+    int Bauteilanzahl() const { return Anzahl(); }
 
     // Shows measure n of the current component in the fields, and on the
     // pages with a Glaser check what the check says of it.
@@ -115,6 +120,8 @@ private:
     }
 
     OpakeSeitenArt m_art;
+    // The results of the components whose slot holds no measure, by row.
+    std::vector<double> m_aBefundOhneMassnahme;
     int m_nAktuell = 0;
     int m_nBrowse = -1;
 

@@ -185,27 +185,28 @@ CSanierungsSeite* CSanierungVarianteDlg::Seite(int tab) const
 void CSanierungVarianteDlg::MarkiereTauwasser()
 {
     const int n = m_nVariante;
-    auto pruefe = [&](auto& gruppe, int tab) {
-        auto* seite = dynamic_cast<COpakSanDlg*>(Seite(tab));
+    for (int tab : {Flachdach, Steildach, Wand})
+        if (auto* seite = dynamic_cast<COpakSanDlg*>(Seite(tab)))
+            for (int i = 0; i < seite->Bauteilanzahl(); ++i)
+                seite->HalteTauwasser(i, seite->BerechneTauwasser(i, n));
+    {
+        const QSignalBlocker sperre(m_Tabs);
+        for (int tab = 0; tab < AnzahlTabs; ++tab)
+            m_Tabs->addTab(Seite(tab), QString::fromUtf8(TabTexte[tab]));
+    }
+    ZeigeTauwassermarken();
+}
+
+void CSanierungVarianteDlg::ZeigeTauwassermarken()
+{
+    // A tab is marked by the rows it marks, so its mark always leads to one.
+    for (int tab = 0; tab < AnzahlTabs && tab < m_Tabs->count(); ++tab) {
         bool markiert = false;
-        for (std::size_t i = 0; i < gruppe.size(); ++i) {
-            const double ergebnis = seite != nullptr ? seite->BerechneTauwasser(static_cast<int>(i), n) : 0;
-            // Only a measure keeps its result: an empty slot stays empty.
-            if (auto* m = MassnahmeSlot(gruppe[i], n); m != nullptr && !m->IstLeer())
-                m->Tauwassermenge = ergebnis;
-            if (ergebnis != 0)
-                markiert = true;
-        }
-        return markiert;
-    };
-    std::array<bool, AnzahlTabs> markiert{};
-    markiert[Flachdach] = pruefe(m_Haus.m_aFlachdach, Flachdach);
-    markiert[Steildach] = pruefe(m_Haus.m_aSteildach, Steildach);
-    markiert[Wand] = pruefe(m_Haus.m_aWand, Wand);
-    const QSignalBlocker sperre(m_Tabs);
-    for (int tab = 0; tab < AnzahlTabs; ++tab) {
+        if (auto* seite = dynamic_cast<COpakSanDlg*>(Seite(tab)))
+            for (int i = 0; i < seite->Bauteilanzahl() && !markiert; ++i)
+                markiert = seite->Tauwasserbefund(i) != 0;
         const QString text = QString::fromUtf8(TabTexte[tab]);
-        m_Tabs->addTab(Seite(tab), markiert[static_cast<std::size_t>(tab)] ? QStringLiteral("## ") + text : text);
+        m_Tabs->setTabText(tab, markiert ? QStringLiteral("## ") + text : text);
     }
 }
 

@@ -79,6 +79,7 @@ protected:
 
 private:
     void MarkiereTauwasser();
+    void ZeigeTauwassermarken() override;
     void OnSelchangeTab(int k);
     void WaehleTab(int k);
     void Schliesse();

@@ -30,6 +30,8 @@ public:
     virtual CMainFrame& Rahmen() const = 0;
     // "Aus &DB..." and "&Nach DB..." after the current page.
     virtual void AktualisiereDBKnoepfe() = 0;
+    // A page's Glaser results changed: the tabs' marks follow its rows.
+    virtual void ZeigeTauwassermarken() = 0;
 
 protected:
     ~Seitenbesitzer() = default;

@@ -24,11 +24,17 @@ std::string Zehnstellen(double wert)
     return text;
 }
 
+double Tauwasserbefund(const DSBauteilOpaque* massnahme, double ohneMassnahme)
+{
+    return massnahme != nullptr && !massnahme->IstLeer() ? massnahme->Tauwassermenge : ohneMassnahme;
+}
+
 std::array<std::string, 6> Zeilentexte(int i, const std::string& kurzname, const std::string& name,
-                                       const DSBauteilOpaque* massnahme, bool mitTauwasser)
+                                       const DSBauteilOpaque* massnahme, bool mitTauwasser,
+                                       double befundOhneMassnahme)
 {
     std::array<std::string, 6> texte;
-    texte[0] = Zeilennummer(i, mitTauwasser && massnahme != nullptr && massnahme->Tauwassermenge != 0);
+    texte[0] = Zeilennummer(i, mitTauwasser && Tauwasserbefund(massnahme, befundOhneMassnahme) != 0);
     texte[1] = kurzname;
     texte[2] = name;
     if (massnahme != nullptr) {

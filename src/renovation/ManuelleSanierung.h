@@ -36,12 +36,19 @@ std::string Zeilennummer(int i, bool tauwasser);
 // A value in ten significant digits, "##########" when it cannot be shown.
 std::string Zehnstellen(double wert);
 
+// The Glaser result a component row stands for: its measure's stored
+// result, or, while the slot holds no measure, what the check found for the
+// component's own build-up (`ohneMassnahme`). Every value but 0 marks the
+// row, and the tab of a group with a marked row.
+double Tauwasserbefund(const DSBauteilOpaque* massnahme, double ohneMassnahme);
+
 // The six cell texts of a component row with its measure (none: empty
 // measure texts): number, short name, name, the measure's name, U-value and
-// price in whole euros (Geldtext); the condensate mark only where the group
-// has a Glaser check.
+// price in whole euros (Geldtext); the condensate mark (Tauwasserbefund)
+// only where the group has a Glaser check.
 std::array<std::string, 6> Zeilentexte(int i, const std::string& kurzname, const std::string& name,
-                                       const DSBauteilOpaque* massnahme, bool mitTauwasser);
+                                       const DSBauteilOpaque* massnahme, bool mitTauwasser,
+                                       double befundOhneMassnahme = 0);
 
 // The summed thickness of the layers named exactly "Luftschicht".
 double Luftschichtdicke(const CDSchichtArray& schichten);

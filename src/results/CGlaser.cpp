@@ -458,7 +458,7 @@ bool CGlaser::Rechne(const std::vector<GlaserSchicht>& alle)
     double sdEndlich = 0;
     for (std::size_t i = 0; i < n; ++i) {
         sd[i] = std::fabs(schichten[i].Mu * schichten[i].Dicke);
-        if (std::isinf(std::fabs(schichten[i].Mu)) && schichten[i].Dicke > 0) {
+        if (std::isinf(std::fabs(schichten[i].Mu)) && schichten[i].Dicke > SchichtUWertRechner::Mindestwert) {
             dicht[i] = true;
             m_bDampfdicht = true;
         } else {
@@ -579,6 +579,25 @@ bool CGlaser::Rechne(const std::vector<GlaserSchicht>& alle)
         }
     for (const Gruppe& z : gruppen)
         m_aTauwasserbereiche.push_back({z.abOberflaeche ? 0.0 : p[z.von].x, p[z.bis].x});
+    // Moving a zone's ends can stretch its first or last segment across a
+    // layer boundary, where the curve bends and the straight segment would
+    // cut above it: the points of each zone are taken along the curve again
+    // between its final ends.
+    {
+        std::vector<Punkt2D> neu;
+        std::size_t k = 0;
+        for (const Gruppe& z : gruppen) {
+            if (z.bis == z.von)
+                continue;
+            neu.insert(neu.end(), p.begin() + static_cast<std::ptrdiff_t>(k),
+                       p.begin() + static_cast<std::ptrdiff_t>(z.von) + 1);
+            kurve.Huelle(p[z.von], p[z.bis], neu);
+            k = z.bis;
+        }
+        neu.insert(neu.end(), p.begin() + static_cast<std::ptrdiff_t>(k), p.end());
+        p = std::move(neu);
+    }
+    const std::size_t letzterNeu = p.size() - 1;
 
     // The rest of the line: flat across the parts that no vapour reaches
     // from the room, at the outside air's pressure in the outermost one.
@@ -594,6 +613,11 @@ bool CGlaser::Rechne(const std::vector<GlaserSchicht>& alle)
             for (std::size_t k = i + 1; k <= j && k <= n; ++k)
                 tief = std::min(tief, m_aSaettigungsdruck[k]);
             stufe = j == n ? pe : std::min(stufe, tief);
+            // No vapour crosses the tight layer: the pressure drops at its
+            // inner face, straight down, and holds across it, below the
+            // curve that falls with the temperature through the layer.
+            if (!(p.back().x == x[i] && p.back().y == stufe))
+                p.emplace_back(x[i], stufe);
             p.emplace_back(x[i + 1], stufe);
             if (x[j] > x[i + 1])
                 p.emplace_back(x[j], stufe);
@@ -617,8 +641,8 @@ bool CGlaser::Rechne(const std::vector<GlaserSchicht>& alle)
                                    ? (p[0].y - p[1].y) / (LuftDiffusionswiderstand * (p[1].x - p[0].x))
                                    : -kurve.Steigung(0) / LuftDiffusionswiderstand;
         const double abfluss = endeBeruehrt ? 0.0
-                                            : (p[letzter - 1].y - p[letzter].y) /
-                                                  (LuftDiffusionswiderstand * (p[letzter].x - p[letzter - 1].x));
+                                            : (p[letzterNeu - 1].y - p[letzterNeu].y) /
+                                                  (LuftDiffusionswiderstand * (p[letzterNeu].x - p[letzterNeu - 1].x));
         m_Kondensat = std::max(0.0, Tauperiode * (zufluss - abfluss));
         // Summer: from the innermost plane (middle of its zone) to the room,
         // from the outermost to the outside, unless a tight layer is in the way.

@@ -220,22 +220,8 @@ void ZeichneGlaser(Zeichenflaeche& z, const CGlaser& glaser, const QRect& r, int
             // in the same order; on a white ground that leaves a pixel
             // around the letters for the curves' pen.
             auto beschrifte = [&](int x, int punkt, const QString& text, H h, int richtung) {
-                const int breite = z.TextBreite(text);
-                const int schritt = std::max(1, th / 4);
-                std::vector<diagramm::Kasten> stellen;
-                for (const bool oben : {true, false})
-                    for (int versatz = 0; std::abs(versatz) <= W / 2; versatz += richtung * std::max(1, g)) {
-                        const int links = (h == H::Links ? x : x - breite) + versatz;
-                        auto stelle = [&](int unten) {
-                            stellen.push_back({links - m, unten - th - 1, links + breite + m, unten + 1});
-                        };
-                        if (oben)
-                            for (int unten = punkt - 2 * m; unten - th >= Y || stellen.empty(); unten -= schritt)
-                                stelle(unten);
-                        else
-                            for (int unten = punkt + 2 * m + th; unten <= B; unten += schritt)
-                                stelle(unten);
-                    }
+                const std::vector<diagramm::Kasten> stellen = diagramm::Beschriftungsstellen(
+                    x, punkt, z.TextBreite(text), th, h != H::Links, m, richtung * std::max(1, g), W, Y, B);
                 const diagramm::Kasten k = diagramm::FreierKasten(stellen, kurven);
                 z.FuelleRechteck(k.l, k.t, k.r, k.b, z.Pinsel(Qt::white));
                 z.Text(h == H::Links ? k.l + m : k.r - m, k.b - 1, text, h, V::Unten);

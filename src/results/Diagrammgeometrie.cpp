@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace zeva::diagramm {
 
@@ -364,6 +365,10 @@ int SchichtGrau(int i)
 
 std::vector<std::string> SdBeschriftungen(double sd)
 {
+    // Without a length the axis has no scale, and six ticks all saying
+    // "0,00" would read as a build-up of no thickness: they stay blank.
+    if (!(sd > 0) || !std::isfinite(sd))
+        return std::vector<std::string>(6);
     std::vector<std::string> texte;
     for (int k = 0; k <= 5; ++k)
         texte.push_back(Zahl(k * sd / 5, 2));
@@ -403,6 +408,28 @@ Kasten FreierKasten(std::span<const Kasten> kandidaten, std::span<const std::vec
             return k;
     }
     return kandidaten.empty() ? Kasten{} : kandidaten.front();
+}
+
+std::vector<Kasten> Beschriftungsstellen(int x, int punkt, int breite, int hoehe, bool rechtsbuendig, int rand,
+                                         int seitlich, int weite, int oben, int unten)
+{
+    const int schritt = std::max(1, hoehe / 4);
+    const int quer = seitlich != 0 ? seitlich : 1;
+    std::vector<Kasten> stellen;
+    for (const bool darueber : {true, false})
+        for (int versatz = 0; std::abs(versatz) <= weite / 2; versatz += quer) {
+            const int links = (rechtsbuendig ? x - breite : x) + versatz;
+            auto stelle = [&](int boden) {
+                stellen.push_back({links - rand, boden - hoehe - 1, links + breite + rand, boden + 1});
+            };
+            if (darueber)
+                for (int boden = punkt - 2 * rand; boden - hoehe >= oben || stellen.empty(); boden -= schritt)
+                    stelle(boden);
+            else
+                for (int boden = punkt + 2 * rand + hoehe; boden <= unten; boden += schritt)
+                    stelle(boden);
+        }
+    return stellen;
 }
 
 std::vector<int> Beschriftungsmitten(std::span<const int> wunsch, std::span<const int> breiten, int abstand, int links,

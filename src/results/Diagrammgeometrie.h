@@ -173,7 +173,8 @@ int GlaserTemperaturY(double t, int B, int H);
 int GlaserDruckY(double p, int B, int H);
 // The grey of layer i (0 white, darker by 19.2 per layer, wrapping round).
 int SchichtGrau(int i);
-// The six labels of the sd axis: SD in fifths, two decimals.
+// The six labels of the sd axis: SD in fifths, two decimals; blank when SD
+// is not a length above 0.
 std::vector<std::string> SdBeschriftungen(double sd);
 
 // ---- Labels among lines
@@ -193,6 +194,16 @@ bool Trifft(const Ecke& a, const Ecke& b, const Kasten& k);
 // The first of the candidate boxes that no segment of the lines touches;
 // the first candidate when every one is touched (none: an empty box).
 Kasten FreierKasten(std::span<const Kasten> kandidaten, std::span<const std::vector<Ecke>> linien);
+
+// Where a label of a point may stand, in the order it is tried: above the
+// point, nearest first and then step by step further up to `oben`, each
+// row again moved by `seitlich` towards the middle of the drawing (negative:
+// to the left) as far as half of `weite`; then below the point down to
+// `unten` in the same order. The label is `breite` × `hoehe`, its box
+// reaches `rand` beyond the letters on either side and keeps `rand` clear of
+// the point's mark; `x` is its left end, or its right end with `rechtsbuendig`.
+std::vector<Kasten> Beschriftungsstellen(int x, int punkt, int breite, int hoehe, bool rechtsbuendig, int rand,
+                                         int seitlich, int weite, int oben, int unten);
 
 // The centres of labels in one row, in their order: each label i is
 // breiten[i] wide and wants its centre at wunsch[i] (ascending). Labels

@@ -339,7 +339,7 @@ TEST(SpeichernDlg, AUValueOfZeroOrBelowIsRefusedWhenStored)
         EXPECT_EQ(meldungen.Texte().size(), ab) << "switching the box refuses nothing";
         QTest::mouseClick(Knopf(dlg, 1), Qt::LeftButton);
         if (f.gespeichert == nullptr) {
-            EXPECT_EQ(meldungen.Texte().mid(ab), QStringList{"Bitte einen U-Wert grösser 0 eingeben!"});
+            EXPECT_EQ(meldungen.Texte().mid(ab), QStringList{"Bitte einen U-Wert größer 0 eingeben!"});
             EXPECT_TRUE(dlg.isVisible());
             EXPECT_FALSE(dlg.Gespeichert());
             EXPECT_EQ(test::Zeilen(pfad, "SELECT count(*) FROM [Wand]"), vorher);

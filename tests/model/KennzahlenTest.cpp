@@ -207,7 +207,7 @@ TEST(Kennzahlen, ZielfunktionTexte)
     const Fall faelle[] = {
         {-1, 10000, "Manuell", ""},
         {-1, 10000, "Manuell", "", BerechnungEnEV},
-        {0, 0, "Automatisch", "des maximalen jährlichen Gewinn pro 1.000 EUR Mehrkosten, berechnet nach WSVO´95",
+        {0, 0, "Automatisch", "des maximalen jährlichen Gewinns pro 1.000 EUR Mehrkosten, berechnet nach WSVO´95",
          BerechnungWSVO95},
         {1, 15000, "Automatisch", "der maximalen Einsparung bei 15.000 EUR Mehrkosten, berechnet nach SIA 380/1",
          BerechnungSIA},
@@ -215,7 +215,7 @@ TEST(Kennzahlen, ZielfunktionTexte)
          "minimaler Mehrkosten bei vorgegebenem Heizenergiebedarf von 150 kWh/m²a, berechnet nach EnEV", BerechnungEnEV},
         {2, 150, "Automatisch", "minimaler Mehrkosten bei vorgegebenem Heizenergiebedarf von 150 kWh/m²a", 7},
         {3, 10000, "Automatisch", "Unbekannt", BerechnungEnEV},
-        {0, 10000, "Automatisch", "des maximalen jährlichen Gewinn pro 1.000 EUR Mehrkosten"},
+        {0, 10000, "Automatisch", "des maximalen jährlichen Gewinns pro 1.000 EUR Mehrkosten"},
         {1, 10000, "Automatisch", "der maximalen Einsparung bei 10.000 EUR Mehrkosten"},
         {1, 1234567.8, "Automatisch", "der maximalen Einsparung bei 1.234.568 EUR Mehrkosten"},
         {2, 70, "Automatisch", "minimaler Mehrkosten bei vorgegebenem Heizenergiebedarf von 70,0 kWh/m²a"},

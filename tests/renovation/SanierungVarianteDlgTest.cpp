@@ -75,7 +75,8 @@ void TrockenesDach(CDSchichtArray& schichten)
 TEST_F(VariantenDialog, TabsGlaserMarksAndTheFirstPage)
 {
     // Wall 2 carries inner insulation that makes it condense; walls 1 and 3
-    // and every other component have no measure. The roofs have build-ups
+    // and every other component have no measure. Wall 1 is entered by its
+    // U-value alone: the check cannot compute it, and its row says so. The roofs have build-ups
     // that stay dry: one without layers could not be checked and would be
     // marked.
     TrockenesDach(H().m_aFlachdach[0].m_Schichtaufbau);
@@ -106,7 +107,8 @@ TEST_F(VariantenDialog, TabsGlaserMarksAndTheFirstPage)
     EXPECT_TRUE(Knopf(d, 1118)->isEnabled());
     EXPECT_TRUE(Knopf(d, 1119)->isEnabled());
     EXPECT_EQ(Zelle(Seite(d, 3), 1, 0), "  2 ##");
-    EXPECT_EQ(Zelle(Seite(d, 3), 0, 0), "  1");
+    EXPECT_EQ(Zelle(Seite(d, 3), 0, 0), "  1 ##") << "entered by its U-value alone, it cannot be checked";
+    EXPECT_EQ(Zelle(Seite(d, 3), 2, 0), "  3");
     // A ceiling nobody may renovate: "Aus DB" off, "Nach DB" on.
     H().m_aDecke[0].SanbarInnen = 0;
     d->Arbeitshaus().m_aDecke[0].SanbarInnen = d->Arbeitshaus().m_aDecke[0].SanbarZwischen =
@@ -176,6 +178,53 @@ TEST_F(VariantenDialog, BuildUpsThatCannotBeCheckedAreMarked)
         if (f.tab == CSanierungVarianteDlg::Wand && f.zeile == 2)
             d->grab().save(Ausgabedatei(QStringLiteral("wandseite-glaser-nicht-berechenbar.png")));
     }
+    d->OnCancel();
+}
+
+// The mark of a tab always leads to a marked row. A component entered by
+// its U-value alone has no build-up to check: the flat roof without a
+// measure is marked in its row as on its tab. Wall 3, entered the same way,
+// carries a measure of 12 cm wool that the check finds dry; "Löschen" of
+// that measure gives the row and the tab the mark of the wall itself.
+TEST_F(VariantenDialog, TabMarkOfAUValueOnlyComponentLeadsToItsRow)
+{
+    TrockenesDach(H().m_aSteildach[0].m_Schichtaufbau);
+    H().m_aWand[0].m_Schichtaufbau = Mauerwand(10).m_Schichtaufbau;
+    H().m_aWand[0].Schicht = 1;
+    H().m_aWand[2].m_Schichtaufbau.RemoveAll();
+    H().m_aWand[2].Schicht = 0;
+    ASSERT_TRUE(H().m_aFlachdach[0].m_Schichtaufbau.empty());
+    const int n = H().NeueVariante(true, rahmen->Optionen());
+    GibMassnahme(H().m_aWand[2].m_aSan[1], "Dämmung", "Mineralwolle/ -1/ 0,12/ 0,035/ 1", 100);
+
+    auto* d = dynamic_cast<CSanierungVarianteDlg*>(rahmen->OeffneVariante(n));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(TabTexte(d), (QStringList{"## Flachdach", "Steildach", "Decke", "Wand", "Boden", "Fenster", "Heizung",
+                                        "Berechnung"}));
+    struct Fall {
+        int tab;
+        int zeile;
+        const char* nummer;
+    };
+    const Fall faelle[] = {
+        {CSanierungVarianteDlg::Flachdach, 0, "  1 ##"}, {CSanierungVarianteDlg::Steildach, 0, "  1"},
+        {CSanierungVarianteDlg::Wand, 0, "  1"},         {CSanierungVarianteDlg::Wand, 1, "  2"},
+        {CSanierungVarianteDlg::Wand, 2, "  3"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.nummer);
+        Tabs(d)->setCurrentIndex(f.tab);
+        EXPECT_EQ(Zelle(Seite(d, f.tab), f.zeile, 0), QString::fromUtf8(f.nummer)) << f.tab;
+    }
+    EXPECT_TRUE(d->Arbeitshaus().m_aFlachdach[0].m_aSan[1].IstLeer()) << "an empty slot stays empty";
+
+    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Wand);
+    COpakSanDlg* seite = Seite(d, CSanierungVarianteDlg::Wand);
+    Waehle(Liste(seite), {2});
+    Knopf(seite, 1030)->click();
+    EXPECT_TRUE(d->Arbeitshaus().m_aWand[2].m_aSan[1].IstLeer());
+    EXPECT_EQ(Zelle(seite, 2, 0), "  3 ##");
+    EXPECT_EQ(TabTexte(d)[CSanierungVarianteDlg::Wand], "## Wand");
     d->OnCancel();
 }
 
@@ -366,7 +415,7 @@ TEST_F(VariantenDialog, WallPageAusDbLoeschenAndTheMultiSelection)
     // Walls 2 and 3 (12.5 and 20 m²) get the inside-and-outside row.
     Waehle(liste, {1, 2});
     const QString mehrere = FindeId<QGroupBox>(seite, 1226)->title();
-    EXPECT_EQ(mehrere, "Mehrere Wände (2 - 3) ausgewählt: , keine Detailausgabe möglich!");
+    EXPECT_EQ(mehrere, "Mehrere Wände (2 - 3) ausgewählt, keine Detailausgabe möglich!");
     EXPECT_FALSE(FindeId<QLineEdit>(seite, 1164)->isEnabled());
     EXPECT_FALSE(Knopf(seite, 1121)->isEnabled());
     Haus& k = d->Arbeitshaus();
@@ -512,7 +561,7 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
               "1");
     EXPECT_TRUE(d->Arbeitshaus().m_aWand[0].m_aSan[1].IstLeer());
 
-    // The checks in order, "Oops..." without icon.
+    // The checks in order, under the program's title and without icon.
     const struct {
         const char* name;
         const char* u;
@@ -528,7 +577,7 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
         {"A", "0,3", "12", "1", "0", "40", "Bitte einen Flächenpreis angeben!"},
         {"A", "0,3", "12", "1", "60", "0", "Bitte eine von 0 verschiedene Lebensdauer eingeben!"},
         {"A", "0,3", "12", "0", "60", "40", "µ sollte von 0 verschieden sein!"},
-        {"A", "-0,5", "12", "1", "60", "40", "Bitte einen U-Wert grösser 0 eingeben!"},
+        {"A", "-0,5", "12", "1", "60", "40", "Bitte einen U-Wert größer 0 eingeben!"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
@@ -537,7 +586,7 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
         seite->OnNachDB();
         ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
         EXPECT_EQ(meldungen.Anfragen()[ab].text, QString::fromUtf8(f.text));
-        EXPECT_EQ(meldungen.Anfragen()[ab].titel, QStringLiteral("Oops..."));
+        EXPECT_EQ(meldungen.Anfragen()[ab].titel, Meldung::Titel());
         EXPECT_EQ(meldungen.Anfragen()[ab].symbol, Meldung::Symbol::Keins);
     }
     EXPECT_EQ(Spalte(datenbank, "SELECT MAX([ID]) FROM [SanWand]"), id);

@@ -258,7 +258,7 @@ TEST_F(VariantenSeiten, WindowPageNachDbChecksAndTheStoredRow)
         Knopf(d, 1119)->click();
         ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
         EXPECT_EQ(meldungen.Anfragen()[ab].text, QString::fromUtf8(f.text));
-        EXPECT_EQ(meldungen.Anfragen()[ab].titel, QStringLiteral("Oops..."));
+        EXPECT_EQ(meldungen.Anfragen()[ab].titel, Meldung::Titel());
     }
     EXPECT_EQ(Spalte(datenbank, "SELECT MAX([FensterID]) FROM [SanFenster]"), hoechste);
 

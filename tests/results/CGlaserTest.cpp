@@ -223,6 +223,8 @@ TEST(CGlaser, SaturationPressureDerivativeIsTheSlopeOnBothSidesOfZero)
     }
     // Over ice below zero: the curve has a kink there, not a jump.
     EXPECT_NEAR(CGlaser::Saettigungsdruck(-1e-9), CGlaser::Saettigungsdruck(1e-9), 1e-3);
+    // 0 °C itself is ice: the slope there is the steeper one, 610,7 · 21,87 / 265,5.
+    EXPECT_DOUBLE_EQ(CGlaser::SaettigungsdruckAbleitung(0), 610.7 * 21.87 / 265.5);
 }
 
 // Inner insulation of a brick wall: the line crosses in the mineral wool and
@@ -516,6 +518,8 @@ TEST(CGlaser, LayersWithoutThicknessChangeNothing)
     const Fall faelle[] = {
         {"a foil without a conductivity", S("Folie", 0, 0, 50000)},
         {"a vapour-tight sheet without thickness", S("Blech", 0, 50, unendlich)},
+        {"a foil entered without its factor", S("Folie", 0, 0.2, 0)},
+        {"a vapour-tight sheet thinner than a thickness counts", S("Blech", 1e-9, 50, unendlich)},
     };
     const Lauf ohne(WandMitInnendaemmung);
     for (const Fall& f : faelle) {
@@ -1062,6 +1066,19 @@ TEST(CGlaser, SurfaceCondensationIsTold)
     EXPECT_EQ(warm.glaser.Urteil(), GlaserUrteil::TrocknetAus);
     EXPECT_EQ(warm.glaser.Ergebnis(), 0);
     EXPECT_EQ(warm.glaser.Dampfdrucklinie().front().y, CGlaser::Innendampfdruck());
+
+    // A wet surface with nothing condensing behind it names the surface alone.
+    Lauf nurOberflaeche({S("Kalkputz", 0.015, 0.7, 10), S("Kalksandstein", 0.115, 0.99, 5)});
+    EXPECT_EQ(nurOberflaeche.glaser.UrteilImBauteil(), GlaserUrteil::KeinTauwasser);
+    EXPECT_EQ(nurOberflaeche.glaser.Urteilstext(), "Tauwasser an der Innenoberfläche (θsi 7,6 °C, Taupunkt 9,3 °C)");
+
+    // The next build-up's verdict is its own: one that cannot be computed
+    // has no verdict on its inside either.
+    Bauteilpaar leer;
+    l.glaser.SetzeSchichtquelle(&leer);
+    EXPECT_FALSE(l.glaser.Berechne());
+    EXPECT_EQ(l.glaser.Urteil(), GlaserUrteil::NichtBerechenbar);
+    EXPECT_EQ(l.glaser.UrteilImBauteil(), GlaserUrteil::Offen);
 }
 
 // A layer that lets no vapour through: nothing passes it, so water that
@@ -1094,6 +1111,55 @@ TEST(CGlaser, VapourTightLayerLetsNoFluxThrough)
     }
     EXPECT_EQ(g.Dampfdrucklinie().back().y, g.Dampfdrucklinie().back().y);
     EXPECT_NEAR(g.Dampfdrucklinie().back().y, 0.8 * unabhaengig::Ps(-10), 1e-9);
+}
+
+// Wherever the line is drawn it stays on or below the saturation curve:
+// across a layer that lets no vapour through it drops straight down at the
+// layer's inner face and runs flat through it, and inside a zone it follows
+// the curve over every layer boundary, where the curve bends. The second
+// group are build-ups whose zones end close to a layer boundary.
+TEST(CGlaser, TheLineNeverRunsAboveTheCurve)
+{
+    const double unendlich = std::numeric_limits<double>::infinity();
+    const GlaserSchicht schaumglas8 = S("Schaumglas", 0.08, 0.045, unendlich);
+    const GlaserSchicht schaumglas10 = S("Schaumglas", 0.10, 0.045, unendlich);
+    struct Fall {
+        const char* was;
+        std::vector<GlaserSchicht> schichten;
+    };
+    const Fall faelle[] = {
+        {"foam glass behind wool", {Gipskarton, S("Mineralwolle", 0.06, 0.04, 1), schaumglas8, Putz1}},
+        {"foam glass outside a brick wall with wool",
+         {Putz1, S("Mauerwerk", 0.24, 0.8, 10), S("Mineralwolle", 0.04, 0.04, 1), schaumglas10, Putz1}},
+        {"foam glass on a warm roof", {S("Stahlbeton", 0.18, 2.5, 80), schaumglas10, Bitumen}},
+        {"two tight layers", {Gipskarton, schaumglas8, S("Mineralwolle", 0.06, 0.04, 1), S("Blech", 0.001, 50, unendlich),
+                              S("Holz", 0.02, 0.13, 40)}},
+        {"plaster on dense concrete", {S("Putz", 0.0161, 1.5363, 13.3), S("Beton", 0.1052, 1.0289, 722.2)}},
+        {"three dense layers",
+         {S("A", 0.0708, 1.2103, 114.3), S("B", 0.0423, 1.6619, 114.9), S("C", 0.2049, 1.2124, 1673.2)}},
+        {"light layers before a dense one",
+         {S("A", 0.1560, 0.2694, 2.7), S("B", 0.0247, 0.2996, 5.5), S("C", 0.0396, 0.7523, 113.4)}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Lauf l(f.schichten);
+        const CGlaser& g = l.glaser;
+        ASSERT_GE(g.Dampfdrucklinie().size(), 2u);
+        EXPECT_LE(HoechsterUeberstand(g), 0.01);
+        // Through a tight layer the line has no slope.
+        const std::vector<Punkt2D>& linie = g.Dampfdrucklinie();
+        double xi = 0;
+        for (std::size_t i = 0; i < f.schichten.size() && i < g.Sd().size(); ++i) {
+            const double xe = xi + g.Sd()[i];
+            if (std::isinf(f.schichten[i].Mu))
+                for (std::size_t k = 1; k < linie.size(); ++k)
+                    if (linie[k].x > linie[k - 1].x && linie[k - 1].x >= xi && linie[k].x <= xe) {
+                        EXPECT_EQ(linie[k].y, linie[k - 1].y) << "layer " << i + 1 << " at " << linie[k].x;
+                    }
+            xi = xe;
+        }
+        EXPECT_NEAR(linie.back().y, CGlaser::Aussendampfdruck(), 1e-9);
+    }
 }
 
 } // namespace

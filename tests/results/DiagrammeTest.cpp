@@ -816,6 +816,9 @@ TEST_F(Diagramme, GlaserWithoutCondensationOrLayers)
         EXPECT_EQ(texte.count(QString::fromUtf8("0,000 [kg/m²]")), mitSchichten ? 2 : 0);
         EXPECT_EQ(texte.count(QString::fromUtf8("\u2013 [kg/m²]")), mitSchichten ? 0 : 2);
         EXPECT_TRUE(texte.contains(QString::fromUtf8(mitSchichten ? "kein Tauwasser" : "nicht berechenbar: kein Schichtaufbau")));
+        // Without an sd axis to scale, its ticks carry no numbers: six
+        // times "0,00" would read as a build-up of no thickness.
+        EXPECT_EQ(texte.count(QStringLiteral("0,00")), mitSchichten ? 1 : 0);
         for (int y = 0; y < bild.height(); ++y)
             for (int x = 0; x < bild.width(); ++x)
                 ASSERT_NE(QColor(bild.pixel(x, y)), QColor(128, 128, 255)) << x << ", " << y;
@@ -890,6 +893,7 @@ TEST_F(Diagramme, GlaserLegendStatesTheVerdictAndTheBandsEveryPlane)
     };
     const diagramm::GlaserLayout l = diagramm::GlaserLayout::Aus(700, 450, 4);
     const int B = l.g + l.H, x0 = l.g + l.g + l.g / 2;
+    int verschobeneNummern = 0;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         Aufbau aufbau(f.schichten);
@@ -934,6 +938,22 @@ TEST_F(Diagramme, GlaserLegendStatesTheVerdictAndTheBandsEveryPlane)
             for (std::size_t j = 0; j < i; ++j)
                 EXPECT_FALSE(nummern[i].intersects(nummern[j])) << j + 1 << " and " << i + 1;
         }
+        // A number moved off its band points to it: a line from under the
+        // number to the band's middle at the top of the diagram.
+        {
+            const double s = l.W / g.SdSumme();
+            double c = 0;
+            for (std::size_t i = 0; i < nummern.size(); ++i) {
+                const int mitte = (x0 + Ganz(c) + x0 + Ganz(c + s * g.Sd()[i])) / 2;
+                c += s * g.Sd()[i];
+                const QPointF unter(nummern[i].center().x(), nummern[i].bottom());
+                if (std::abs(unter.x() - mitte) < 3)
+                    continue;
+                ++verschobeneNummern;
+                const QPointF halb = (unter + QPointF(mitte, l.g)) / 2;
+                EXPECT_TRUE(Nahe(bild, qRound(halb.x()), qRound(halb.y()), Qt::black)) << "(" << i + 1 << ")";
+            }
+        }
 
         // The curves as drawn, in device pixels.
         std::vector<std::vector<QPointF>> kurven(3);
@@ -970,6 +990,7 @@ TEST_F(Diagramme, GlaserLegendStatesTheVerdictAndTheBandsEveryPlane)
             }
         }
     }
+    EXPECT_GT(verschobeneNummern, 0) << "thin layers whose numbers move";
 }
 
 TEST_F(Diagramme, GlaserDialogShowsAndPrints)

@@ -422,6 +422,38 @@ TEST(Glaser, SegmentsMeetBoxes)
     EXPECT_EQ(FreierKasten({}, linien), Kasten{});
 }
 
+// The label of an air state goes where no curve runs: above its point
+// first, further up and then further along towards the middle, and only
+// when all of that is taken, below the point.
+TEST(Glaser, AirStateLabelTriesAboveThenAlongThenBelow)
+{
+    // A point at (100, 100) in a drawing from y 0 to 200; the label 40 × 10
+    // with its left end at x 100, moved along by 20 up to 100.
+    const std::vector<Kasten> stellen = Beschriftungsstellen(100, 100, 40, 10, false, 3, 20, 200, 0, 200);
+    auto waagrecht = [](int y, int von, int bis) { return std::vector<Ecke>{{von, y}, {bis, y}}; };
+    // Lines every 9 pixels above the point leave no room for the label.
+    std::vector<std::vector<Ecke>> ueberall;
+    for (int y = 97; y > 0; y -= 9)
+        ueberall.push_back(waagrecht(y, 0, 400));
+    std::vector<std::vector<Ecke>> nurHier = ueberall;
+    for (auto& linie : nurHier)
+        linie[1].x = 150; // along the row the room is free
+    struct Fall {
+        const char* was;
+        std::vector<std::vector<Ecke>> linien;
+        Kasten erwartet;
+    };
+    const Fall faelle[] = {
+        {"nothing in the way: just above the point", {}, Kasten{97, 83, 143, 95}},
+        {"lines above, free further along", nurHier, Kasten{157, 83, 203, 95}},
+        {"lines above all along: just below the point", ueberall, Kasten{97, 105, 143, 117}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(FreierKasten(stellen, f.linien), f.erwartet);
+    }
+}
+
 TEST(Glaser, LabelsOfThinNeighboursMoveApart)
 {
     struct Fall {
@@ -434,6 +466,7 @@ TEST(Glaser, LabelsOfThinNeighboursMoveApart)
     const Fall faelle[] = {
         {"room enough: where they want", {20, 60, 150}, {20, 20, 30}, {20, 60, 150}},
         {"two too close: apart about their middle", {100, 104}, {20, 20}, {90, 114}},
+        {"apart, but closer than the gap: apart as well", {100, 122}, {20, 20}, {99, 123}},
         {"three on one spot", {100, 101, 102}, {20, 20, 20}, {77, 101, 125}},
         {"a crowd and one alone", {30, 32, 150}, {20, 20, 20}, {19, 43, 150}},
         {"against the left end", {0, 2}, {20, 20}, {10, 34}},
