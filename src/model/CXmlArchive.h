@@ -286,6 +286,13 @@ public:
     std::size_t ArrayGrenze(const std::string& array) const;
     void MerkeArrayAnzahl(const std::string& array, std::size_t anzahl);
     std::size_t GezaehlteAnzahl(const std::string& array) const;
+    // Called in an array's element once its records are read: a "Size"
+    // that is a number other than `gelesen`, the records it holds, is
+    // noted like a value not taken (its name "Size", the records read as
+    // the value that applies). Every record read is kept and a save writes
+    // their number; a size that is no number at all is made good by the
+    // records without a word.
+    void MerkeArrayGroesse(std::size_t gelesen);
     // Keeps the rest of the current element aside and reads the file to its
     // end, so that a damaged file is refused before anything is done with
     // what was read.
@@ -308,6 +315,7 @@ public:
         std::vector<std::string> texte; // what the document held there: the first few different texts, cut short
         double wert = 0;                // the value the member kept
         std::size_t anzahl = 0;         // how often a text was not taken there
+        bool andere = false;            // texts other than those kept were not taken there too
     };
     // At most this many records; others are counted only (NichtGenommeneWeitere).
     static constexpr std::size_t MaxNichtGenommen = 1000;
@@ -324,6 +332,7 @@ private:
     // Bytes of the file the reader has not yet taken (0 when writing).
     std::uint64_t RestDerDatei() const;
     void MerkeNichtGenommen(const XmlMember& member, std::string_view text);
+    void Notiere(const char* name, double wert, std::string_view text);
     // Each direction lives in a file of its own, which alone knows its parts.
     struct StromSchreiberLoescher {
         void operator()(StromSchreiber*) const;

@@ -1345,16 +1345,36 @@ void CXmlArchiveFile::MerkeNichtGenommen(const XmlMember& member, std::string_vi
     const std::optional<double> wert = MemberZahl(member);
     if (!wert || (member.flags & XmlMember::Anzahl) != 0)
         return;
+    Notiere(member.name, *wert, text);
+}
+
+void CXmlArchiveFile::MerkeArrayGroesse(std::size_t gelesen)
+{
+    const std::optional<std::string_view> text = m_leser->Attribut("Size");
+    if (!text)
+        return;
+    // Read as the array's own reading takes it.
+    std::int32_t size = -1;
+    const std::string kopie(*text);
+    if (!StoreText(XmlInt("Size", size), std::string_view(kopie)))
+        return;
+    if (size >= 0 && static_cast<std::size_t>(size) == gelesen)
+        return;
+    Notiere("Size", static_cast<double>(gelesen), kopie);
+}
+
+void CXmlArchiveFile::Notiere(const char* name, double wert, std::string_view text)
+{
     const std::string pfad = m_leser->Pfad();
     auto it = std::find_if(m_nichtGenommen.begin(), m_nichtGenommen.end(), [&](const NichtGenommen& n) {
-        return n.name == member.name && n.pfad == pfad;
+        return n.name == name && n.pfad == pfad;
     });
     if (it == m_nichtGenommen.end()) {
         if (m_nichtGenommen.size() >= MaxNichtGenommen) {
             ++m_nichtGenommenWeitere;
             return;
         }
-        it = m_nichtGenommen.insert(m_nichtGenommen.end(), NichtGenommen{pfad, member.name, {}, *wert, 0});
+        it = m_nichtGenommen.insert(m_nichtGenommen.end(), NichtGenommen{pfad, name, {}, wert, 0});
     }
     ++it->anzahl;
     // A text of megabytes is not worth more than its start; a multi-byte
@@ -1363,8 +1383,12 @@ void CXmlArchiveFile::MerkeNichtGenommen(const XmlMember& member, std::string_vi
     while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
         --n;
     const std::string_view kurz = text.substr(0, n);
-    if (it->texte.size() < MaxNichtGenommenTexte && std::find(it->texte.begin(), it->texte.end(), kurz) == it->texte.end())
+    if (std::find(it->texte.begin(), it->texte.end(), kurz) != it->texte.end())
+        return;
+    if (it->texte.size() < MaxNichtGenommenTexte)
         it->texte.emplace_back(kurz);
+    else
+        it->andere = true;
 }
 
 } // namespace zeva

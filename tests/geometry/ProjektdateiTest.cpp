@@ -919,6 +919,10 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
             && std::isdigit(static_cast<unsigned char>(alleMitKomma[i + 1])))
             alleMitKomma[i] = ',';
 
+    const auto mal = test::Wiederholt;
+    // Where the floor's and the ceiling's borders stand.
+    const std::string boden = "<Flaeche>96</Flaeche><kWert>0.996</kWert><Zone>";
+    const std::string decke = "<Flaeche>60</Flaeche><kWert>0.96</kWert><Zone>";
     const std::string versionsMeldung =
         "Das Projekt wurde von einer neueren Version des Programms gespeichert (Dokumentversion 11, dieses "
         "Programm kennt sie bis 10). Was diese Version nicht kennt, kann beim Speichern verloren gehen.";
@@ -933,11 +937,13 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
     const std::vector<Fall> faelle{
         {"decimal comma", "<Energiebezugsflaeche>212.75</Energiebezugsflaeche>",
          "<Energiebezugsflaeche>212,75</Energiebezugsflaeche>",
-         {meldung({"Energiebezugsfläche: „212,75“, stattdessen 0"})}, "<Energiebezugsflaeche>0</Energiebezugsflaeche>"},
+         {meldung({"Energiebezugsfläche: „212,75“ (Komma statt Punkt), stattdessen 0"})},
+         "<Energiebezugsflaeche>0</Energiebezugsflaeche>"},
         {"empty number", "<Volumen>531.875</Volumen>", "<Volumen/>", {meldung({"Volumen: leer, stattdessen 0"})},
          "<Volumen>0</Volumen>"},
         {"a plan point with decimal commas", "<Punkt2D x=\"18\" y=\"6\"/>", "<Punkt2D x=\"1,5\" y=\"-2,25\"/>",
-         {meldung({"Punkt des Grundrisses: „1,5“, „-2,25“, stattdessen 0"})}, "<Punkt2D x=\"0\" y=\"0\"/>"},
+         {meldung({"Punkt des Grundrisses: „1,5“ (Komma statt Punkt), „-2,25“ (Komma statt Punkt), stattdessen 0"})},
+         "<Punkt2D x=\"0\" y=\"0\"/>"},
         {"grouped year", "<Baujahr>1971</Baujahr>", "<Baujahr>1.971</Baujahr>",
          {meldung({"Baujahr: „1.971“, stattdessen 1955"})}, "<Baujahr>1955</Baujahr>"},
         {"hexadecimal storeys", "<Stockwerkshoehe>2.65</Stockwerkshoehe><Stockwerkszahl>2</Stockwerkszahl>",
@@ -964,6 +970,32 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
          {meldung({"Angrenzung einer Wand: „12“, stattdessen 2"})}, "<Zone>2</Zone>"},
         {"a zone's border 9", "<KlimaZone>3</KlimaZone>", "<KlimaZone>9</KlimaZone>",
          {meldung({"Angrenzung einer Zone: „9“, stattdessen 1"})}, "<KlimaZone>1</KlimaZone>"},
+        // The first border beyond each list.
+        {"a zone's border 7", "<KlimaZone>3</KlimaZone>", "<KlimaZone>7</KlimaZone>",
+         {meldung({"Angrenzung einer Zone: „7“, stattdessen 1"})}, "<KlimaZone>1</KlimaZone>"},
+        {"a ceiling's border 5", decke + "0</Zone>", decke + "5</Zone>",
+         {meldung({"Angrenzung einer Decke: „5“, stattdessen 0"})}, decke + "0</Zone>"},
+        {"a ceiling's border 6", decke + "0</Zone>", decke + "6</Zone>",
+         {meldung({"Angrenzung einer Decke: „6“, stattdessen 0"})}, decke + "0</Zone>"},
+        // Only the wall table shows a kind above 10 by its last digit.
+        {"a floor's border 12", boden + "0</Zone>", boden + "12</Zone>",
+         {meldung({"Angrenzung eines Bodens: „12“, stattdessen 0"})}, boden + "0</Zone>"},
+        {"a ceiling's border 12", decke + "0</Zone>", decke + "12</Zone>",
+         {meldung({"Angrenzung einer Decke: „12“, stattdessen 0"})}, decke + "0</Zone>"},
+        // An array keeps every record it holds, whatever its size says, and
+        // a size that is a number is named when it disagrees.
+        {"fewer heatings claimed than held", "<DHeizungArray Size=\"4\">", "<DHeizungArray Size=\"1\">",
+         {meldung({"Zahl der Heizungen: „1“, stattdessen 4"})}, "<DHeizungArray Size=\"4\">"},
+        {"no heating claimed", "<DHeizungArray Size=\"4\">", "<DHeizungArray Size=\"-0\">",
+         {meldung({"Zahl der Heizungen: „-0“, stattdessen 4"})}, "<DHeizungArray Size=\"4\">"},
+        {"more heatings claimed than held", "<DHeizungArray Size=\"4\">", "<DHeizungArray Size=\"9\">",
+         {meldung({"Zahl der Heizungen: „9“, stattdessen 4"})}, "<DHeizungArray Size=\"4\">"},
+        // A size that is no number says nothing the records do not.
+        {"a size that is no number", "<DHeizungArray Size=\"4\">", "<DHeizungArray Size=\"vier\">", {},
+         "<DHeizungArray Size=\"4\">"},
+        // What the message shows of a long text is cut between characters.
+        {"a long text of four-byte characters", "<Baujahr>1971</Baujahr>", "<Baujahr>a" + mal("😀", 30) + "</Baujahr>",
+         {meldung({"Baujahr: „a" + mal("😀", 29) + "“, stattdessen 1955"})}, "<Baujahr>1955</Baujahr>"},
         {"a newer version with an element this one does not know", "<Version>10</Version>",
          "<Version>11</Version><Waermepumpe>1</Waermepumpe>", {versionsMeldung}, "<Version>10</Version>"},
     };
@@ -997,12 +1029,16 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
     std::unique_ptr<Haus> haus = OeffneProjekt(Pfad("komma.vza"), optionen, notifier);
     ASSERT_EQ(notifier.texte.size(), 1u);
     const std::string& text = notifier.texte[0];
-    EXPECT_EQ(text.rfind("Diese Werte des Projekts konnten nicht übernommen werden:\n– Energiebezugsfläche: „212,75“, "
-                         "stattdessen 0\n– Etagenfläche: „240,5“, stattdessen 0\n",
+    EXPECT_EQ(text.rfind("Diese Werte des Projekts konnten nicht übernommen werden:\n– Energiebezugsfläche: „212,75“ "
+                         "(Komma statt Punkt), stattdessen 0\n– Etagenfläche: „240,5“ (Komma statt Punkt), "
+                         "stattdessen 0\n",
                          0),
               0u)
         << text;
-    EXPECT_NE(text.find("\n– Knotenpunkt des Grundrisses: „1,5“, „-2,25“, stattdessen 0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n– Knotenpunkt des Grundrisses: „1,5“ (Komma statt Punkt), „-2,25“ (Komma statt Punkt), "
+                        "stattdessen 0\n"),
+              std::string::npos)
+        << text;
     EXPECT_LE(std::count(text.begin(), text.end(), '\n'), 22) << text;
     EXPECT_EQ(haus->Energiebezugsflaeche, 0);
     EXPECT_EQ(haus->Innentemperatur, 19);
