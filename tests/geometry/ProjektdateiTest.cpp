@@ -1048,6 +1048,53 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
     EXPECT_EQ(wieder.texte, std::vector<std::string>{});
 }
 
+// A climate region the program does not know, in a project of the older
+// form: it is named and the default region applies with its own tables, read
+// for it; where they cannot be read, the user is told so and the house has
+// none.
+TEST_F(ProjektdateiTest, UnbekannteKlimaregionEinesAltenProjektsNimmtDieVorgabeMitIhrenTabellen)
+{
+    Haus mitTabellen;
+    ASSERT_EQ(mitTabellen.LeseKlimadaten(KlimazoneDIN4108), KlimazoneDIN4108);
+    ASSERT_TRUE(mitTabellen.KlimadatenGeladen());
+    const std::string werteMeldung = "Diese Werte des Projekts konnten nicht übernommen werden:\n– Klimaregion: „99“, "
+                                     "stattdessen 13 (Klimadaten nach DIN 4108-6)\nBeim Speichern werden die Werte "
+                                     "geschrieben, die stattdessen gelten.";
+    test::HausBytes bytes = test::BeispielHaus(10);
+    bytes.klimazone = 99;
+    Schreibe(Pfad("region.zva"), test::AltesDokument(bytes, test::BeispielOptionen()).Bytes());
+    fs::create_directories(Pfad("ohne_klima"));
+    struct Fall {
+        const char* was;
+        fs::path klimaordner;
+        bool tabellen; // the default region's tables are loaded
+    };
+    const Fall faelle[] = {
+        {"climate file there", fs::path(ZEVA_DATA_DIR) / "klima", true},
+        {"climate file missing", Pfad("ohne_klima"), false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        SetzeKlimaOrdner(f.klimaordner);
+        DOptionen optionen;
+        MerkNotifier notifier;
+        std::unique_ptr<Haus> haus = OeffneProjekt(Pfad("region.zva"), optionen, notifier);
+        EXPECT_EQ(haus->Klimazone, KlimazoneDIN4108);
+        EXPECT_EQ(haus->KlimadatenGeladen(), f.tabellen);
+        ASSERT_FALSE(notifier.texte.empty());
+        EXPECT_EQ(notifier.texte.back(), werteMeldung);
+        if (f.tabellen) {
+            EXPECT_EQ(notifier.texte.size(), 1u);
+            EXPECT_EQ(haus->Aussentemperatur, mitTabellen.Aussentemperatur);
+            EXPECT_EQ(haus->Gradtage, mitTabellen.Gradtage);
+        } else {
+            ASSERT_EQ(notifier.texte.size(), 2u);
+            EXPECT_EQ(notifier.texte[0].rfind("Die Klimadaten der Klimaregion 13 konnten nicht gelesen werden.", 0), 0u)
+                << notifier.texte[0];
+        }
+    }
+}
+
 // Project documents made to hurt the reader, built from a new house's
 // document: each is refused with the reader's German reason naming the line
 // (all of it stands on line 2), or opens with what it says.
