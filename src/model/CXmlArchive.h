@@ -192,6 +192,11 @@ public:
     static constexpr int MaxTiefe = 256;
     // Attributes of one element, the document type's defaults included.
     static constexpr int MaxAttribute = 100;
+    // Namespace declarations in force at once (of an element and its
+    // ancestors): the parser looks up the prefix of every attribute among
+    // them, so that their number bounds the work per attribute. The program
+    // declares none.
+    static constexpr std::size_t MaxNamensraeume = 100;
     // Attributes the document type declares, all elements together: each
     // element of a declared name is given every default.
     static constexpr std::size_t MaxAttributDeklarationen = 10000;

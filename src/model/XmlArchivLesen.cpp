@@ -219,6 +219,8 @@ struct CXmlArchiveFile::StromLeser {
     std::string texte;
     int parsertiefe = 0;
     std::vector<bool> offenLeer; // per open element of the parser: written as "<x/>"
+    std::vector<int> offeneNamensraeume; // per open element of the parser: the namespaces it declares
+    std::size_t namensraeume = 0;        // declared by the open elements together
     bool rueckruffehler = false; // a callback could not note what it was given
     bool parserFertig = false;   // nothing more is handed to the parser
     bool parserGescheitert = false;
@@ -494,6 +496,13 @@ struct CXmlArchiveFile::StromLeser {
                             l->Zeile());
                 return;
             }
+            if (l->namensraeume + static_cast<std::size_t>(std::max(namensraeume, 0)) > MaxNamensraeume) {
+                l->Ablehnen("Ein Element in Zeile " + std::to_string(l->Zeile()) + " steht im Bereich von mehr als "
+                                + std::to_string(MaxNamensraeume)
+                                + " Namensraumdeklarationen; so viele hat kein Projekt.",
+                            l->Zeile());
+                return;
+            }
             if (anzahl + namensraeume > MaxAttribute) {
                 l->Ablehnen("Ein Element in Zeile " + std::to_string(l->Zeile()) + " hat mehr als "
                                 + std::to_string(MaxAttribute) + " Attribute; so viele hat kein Element eines Projekts.",
@@ -532,6 +541,8 @@ struct CXmlArchiveFile::StromLeser {
             }
             e.laenge = static_cast<std::uint32_t>(l->attribute.size() - e.anfang);
             l->offenLeer.push_back(e.leer);
+            l->offeneNamensraeume.push_back(namensraeume);
+            l->namensraeume += static_cast<std::size_t>(namensraeume);
             l->ereignisse.push_back(e);
             ++l->parsertiefe;
         } catch (...) {
@@ -548,6 +559,8 @@ struct CXmlArchiveFile::StromLeser {
             --l->parsertiefe;
             const bool leer = l->offenLeer.back();
             l->offenLeer.pop_back();
+            l->namensraeume -= static_cast<std::size_t>(l->offeneNamensraeume.back());
+            l->offeneNamensraeume.pop_back();
             if (!leer) {
                 Ereignis e;
                 e.art = Art::Ende;

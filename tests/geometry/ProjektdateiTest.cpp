@@ -21,6 +21,7 @@
 #include "model/AltesDokumentBeispiel.h"
 #include "support/AllocationFault.h"
 #include "support/Dateigroessengrenze.h"
+#include "support/Rechenzeit.h"
 #include "support/Systemfehler.h"
 #include "support/TestEnvironment.h"
 #include "support/Wiederholt.h"
@@ -1166,6 +1167,47 @@ TEST_F(ProjektdateiTest, FeindlicheXmlDokumenteWerdenMitIhremGrundAbgelehntOderG
             EXPECT_EQ(optionen.Versuche, 41);
         }
     }
+}
+
+// Namespace declarations cost the parser a look-up among all those in force
+// for every prefixed attribute: 250 levels of 99 declarations, and elements
+// below them whose attributes name the outermost prefixes, are refused at
+// the level that exceeds the bound, in the processor time of a small
+// document.
+TEST_F(ProjektdateiTest, NamensraeumeKostenNurRechenzeitNachDerGroesseDesDokuments)
+{
+    DOptionen neueOptionen;
+    SpeichereProjekt(Pfad("neu.vza"), *std::make_unique<Haus>(), neueOptionen);
+    std::string text = Inhalt(Pfad("neu.vza"));
+    constexpr int Ebenen = 250;
+    constexpr int JeEbene = 99;
+    std::string einschub;
+    for (int k = 0; k < Ebenen; ++k) {
+        einschub += "<e";
+        for (int i = 0; i < JeEbene; ++i)
+            einschub += " xmlns:p" + std::to_string(k) + "x" + std::to_string(i) + "=\"u:" + std::to_string(k) + ":"
+                        + std::to_string(i) + "\"";
+        einschub += ">";
+    }
+    std::string blatt = "<f";
+    for (int i = 0; i < JeEbene; ++i)
+        blatt += " p0x" + std::to_string(i) + ":b=\"1\"";
+    blatt += "/>";
+    einschub += test::Wiederholt(blatt, 10000) + test::Wiederholt("</e>", Ebenen);
+    text.insert(text.find("<Haus>") + 6, einschub);
+    Schreibe(Pfad("namensraeume.vza"), text);
+
+    DOptionen optionen;
+    MerkNotifier notifier;
+    const auto beginn = test::Rechenzeit();
+    try {
+        OeffneProjekt(Pfad("namensraeume.vza"), optionen, notifier);
+        ADD_FAILURE() << "opened";
+    } catch (const CXmlArchiveException& e) {
+        EXPECT_NE(e.Reason().find("mehr als 100 Namensraumdeklarationen"), std::string::npos) << e.Reason();
+        EXPECT_EQ(e.Line(), 2);
+    }
+    EXPECT_LT(test::Rechenzeit() - beginn, std::chrono::seconds(1));
 }
 
 // What nothing will ask for is passed over, not kept: a million unknown
