@@ -41,7 +41,7 @@ protected:
 // Description of one member that WriteMember and ReadMember take.
 struct XmlMember {
     enum Kind : short { Integer = 1, Floating = 2, Text = 3, Object = 4 };
-    enum Flag : short { None = 0, Attribute = 1, Anzahl = 2 };
+    enum Flag : short { None = 0, Attribute = 1, Anzahl = 2, Satzpruefung = 4 };
 
     const char* name = "";  // element or attribute name; kind 4: the object's element, "" when unknown
     void* member = nullptr; // address of the member in the object
@@ -51,7 +51,12 @@ struct XmlMember {
     short flags = 0;        // bit 0: attribute of the object's own element;
                             // bit 1: the count of an array, which its
                             // records make good (a text not taken is not
-                            // named to the user)
+                            // named to the user); bit 2: a code the
+                            // record is checked by as a whole after
+                            // reading (a roof's form): a record whose text
+                            // was not taken fails that check, which drops
+                            // it and says so, so the text is not named as
+                            // a value that applies otherwise
 };
 
 // Builders for member tables; they keep the kind and size in step with the

@@ -1356,7 +1356,7 @@ bool CXmlArchiveFile::ReadMember(const XmlMember& member)
 void CXmlArchiveFile::MerkeNichtGenommen(const XmlMember& member, std::string_view text)
 {
     const std::optional<double> wert = MemberZahl(member);
-    if (!wert || (member.flags & XmlMember::Anzahl) != 0)
+    if (!wert || (member.flags & (XmlMember::Anzahl | XmlMember::Satzpruefung)) != 0)
         return;
     Notiere(member.name, *wert, text);
 }

@@ -6,12 +6,14 @@
 #include "geometry/Projektdatei.h"
 #include "geometry/ProjektdateiPruefung.h"
 #include "model/Arbeitszaehler.h"
+#include "model/CDach.h"
 #include "model/CXmlArchive.h"
 #include "model/CXmlObject.h"
 #include "model/DOptionen.h"
 #include "model/Dokumentgrenzen.h"
 #include "model/Haus.h"
 #include "model/Klimadaten.h"
+#include "model/Lesebefunde.h"
 #include "model/Modellklassen.h"
 #include "model/RuntimeClass.h"
 #include "platform/BinaryArchive.h"
@@ -924,6 +926,7 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
     // Where the floor's and the ceiling's borders stand.
     const std::string boden = "<Flaeche>96</Flaeche><kWert>0.996</kWert><Zone>";
     const std::string decke = "<Flaeche>60</Flaeche><kWert>0.96</kWert><Zone>";
+    const std::string heizung = "<Name>Heizung 1</Name><Langtext/><Sanbar>1</Sanbar><SanMuss>0</SanMuss><Brennstoff>";
     const std::string versionsMeldung =
         "Das Projekt wurde von einer neueren Version des Programms gespeichert (Dokumentversion 11, dieses "
         "Programm kennt sie bis 10). Was diese Version nicht kennt, kann beim Speichern verloren gehen.";
@@ -994,6 +997,37 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
         // A size that is no number says nothing the records do not.
         {"a size that is no number", "<DHeizungArray Size=\"4\">", "<DHeizungArray Size=\"vier\">", {},
          "<DHeizungArray Size=\"4\">"},
+        // Every code with a list, each value out of its range.
+        {"fuel 99", heizung + "0</Brennstoff>", heizung + "99</Brennstoff>",
+         {meldung({"Brennstoff einer Heizung: „99“, stattdessen 0 (Gas)"})}, heizung + "0</Brennstoff>"},
+        {"fuel -1", heizung + "0</Brennstoff>", heizung + "-1</Brennstoff>",
+         {meldung({"Brennstoff einer Heizung: „-1“, stattdessen 0 (Gas)"})}, heizung + "0</Brennstoff>"},
+        {"a window's direction 8", "<Richtung>4</Richtung>", "<Richtung>8</Richtung>",
+         {meldung({"Himmelsrichtung eines Fensters: „8“, stattdessen 0 (N)"})}, "<Richtung>0</Richtung>"},
+        {"a window's slope 3", "<Richtung>4</Richtung><Neigung>0</Neigung>",
+         "<Richtung>4</Richtung><Neigung>3</Neigung>", {meldung({"Neigung eines Fensters: „3“, stattdessen 0 (0°)"})},
+         "<Richtung>4</Richtung><Neigung>0</Neigung>"},
+        {"step -1", "<Phase>17</Phase>", "<Phase>-1</Phase>", {meldung({"Eingabeschritt: „-1“, stattdessen 0"})},
+         "<Phase>0</Phase>"},
+        {"step 20", "<Phase>17</Phase>", "<Phase>20</Phase>", {meldung({"Eingabeschritt: „20“, stattdessen 0"})},
+         "<Phase>0</Phase>"},
+        {"99 zones in use", "<Zonen>2</Zonen>", "<Zonen>99</Zonen>", {meldung({"Zahl der Zonen: „99“, stattdessen 2"})},
+         "<Zonen>2</Zonen>"},
+        {"-1 zones in use", "<Zonen>2</Zonen>", "<Zonen>-1</Zonen>", {meldung({"Zahl der Zonen: „-1“, stattdessen 2"})},
+         "<Zonen>2</Zonen>"},
+        {"version 0", "<Version>10</Version>", "<Version>0</Version>",
+         {meldung({"Dokumentversion: „0“, stattdessen 10"})}, "<Version>10</Version>"},
+        {"version -1", "<Version>10</Version>", "<Version>-1</Version>",
+         {meldung({"Dokumentversion: „-1“, stattdessen 10"})}, "<Version>10</Version>"},
+        {"air change 1E+308", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>1E+308</Luftwechsel>",
+         {meldung({"Luftwechsel: „1e+308“, stattdessen 0,8"})}, "<Luftwechsel>0.8</Luftwechsel>"},
+        {"air change -1", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>-1</Luftwechsel>",
+         {meldung({"Luftwechsel: „-1“, stattdessen 0,8"})}, "<Luftwechsel>0.8</Luftwechsel>"},
+        {"inside temperature 200", "<Innentemperatur>20.5</Innentemperatur>",
+         "<Innentemperatur>200</Innentemperatur>", {meldung({"Innentemperatur: „200“, stattdessen 19"})},
+         "<Innentemperatur>19</Innentemperatur>"},
+        {"a negative basement height", "<Kellerhoehe>2.3</Kellerhoehe>", "<Kellerhoehe>-2.3</Kellerhoehe>",
+         {meldung({"Kellerhöhe: „-2.3“, stattdessen 2,5"})}, "<Kellerhoehe>2.5</Kellerhoehe>"},
         // What the message shows of a long text is cut between characters.
         {"a long text of four-byte characters", "<Baujahr>1971</Baujahr>", "<Baujahr>a" + mal("😀", 30) + "</Baujahr>",
          {meldung({"Baujahr: „a" + mal("😀", 29) + "“, stattdessen 1955"})}, "<Baujahr>1955</Baujahr>"},
@@ -1047,6 +1081,80 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
     MerkNotifier wieder;
     OeffneProjekt(Pfad("wieder.vza"), optionen, wieder);
     EXPECT_EQ(wieder.texte, std::vector<std::string>{});
+}
+
+// A roof whose form is none of the list, whether its text is a number the
+// member takes or not, is left out with the roof message alone: no line
+// says that another form applies to it.
+TEST_F(ProjektdateiTest, DachOhneBekannteFormFaelltNurMitDerDachmeldungWeg)
+{
+    auto quelle = std::make_unique<Haus>();
+    DOptionen quellOptionen;
+    Befuelle(*quelle, quellOptionen);
+    SpeichereProjekt(Pfad("sauber.vza"), *quelle, quellOptionen);
+    const std::string sauber = Inhalt(Pfad("sauber.vza"));
+    const std::string typ = "<Dach><Typ>2</Typ>";
+    ASSERT_EQ(std::count(sauber.begin(), sauber.end(), '\0'), 0);
+    for (const char* form : {"99", "999", "-1", "zwei"}) {
+        SCOPED_TRACE(form);
+        std::string text = sauber;
+        const std::size_t stelle = text.find(typ);
+        ASSERT_NE(stelle, std::string::npos);
+        text.replace(stelle, typ.size(), std::string("<Dach><Typ>") + form + "</Typ>");
+        Schreibe(Pfad("dach.vza"), text);
+        DOptionen optionen;
+        MerkNotifier notifier;
+        std::unique_ptr<Haus> haus = OeffneProjekt(Pfad("dach.vza"), optionen, notifier);
+        EXPECT_EQ(notifier.texte, std::vector<std::string>{CDach::MeldungBeschaedigt});
+        EXPECT_EQ(haus->m_aDach.size(), quelle->m_aDach.size() - 1);
+    }
+}
+
+// Every number member of a project is named as the user knows it: a
+// document whose every number element holds a text no member takes names
+// no member by its name in the document.
+TEST_F(ProjektdateiTest, JederNichtUebernommeneWertHeisstWieDerBenutzerIhnKennt)
+{
+    auto quelle = std::make_unique<Haus>();
+    DOptionen quellOptionen;
+    Befuelle(*quelle, quellOptionen);
+    SpeichereProjekt(Pfad("sauber.vza"), *quelle, quellOptionen);
+    std::string text = Inhalt(Pfad("sauber.vza"));
+    // Each element's text that is a number.
+    std::string ohneZahlen;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        ohneZahlen += text[i];
+        if (text[i] != '>' || i + 1 >= text.size())
+            continue;
+        std::size_t ende = i + 1;
+        while (ende < text.size() && std::strchr("0123456789.-+eE", text[ende]) != nullptr)
+            ++ende;
+        if (ende > i + 1 && ende < text.size() && text[ende] == '<') {
+            ohneZahlen += "x";
+            i = ende - 1;
+        }
+    }
+    Schreibe(Pfad("ohne.vza"), ohneZahlen);
+    CXmlArchiveFile ar = CXmlArchiveFile::OpenStreamed(Pfad("ohne.vza"), CXmlArchiveFile::ProjektWurzel);
+    Haus haus;
+    DOptionen optionen;
+    haus.ReadXml(ar);
+    optionen.ReadXml(ar);
+    ASSERT_GT(ar.NichtGenommeneWerte().size(), 100u);
+    std::vector<std::string> mitInternemNamen;
+    for (const CXmlArchiveFile::NichtGenommen& n : ar.NichtGenommeneWerte()) {
+        const std::string name = Feldname(n.pfad, n.name);
+        // A name of the document: an identifier in camel case, an "ID", a
+        // type's name.
+        bool intern = name.find("ID") != std::string::npos || name.find("Double") != std::string::npos
+                      || name.find("Flag") != std::string::npos;
+        for (std::size_t i = 1; i < name.size(); ++i)
+            intern = intern || (std::islower(static_cast<unsigned char>(name[i - 1]))
+                                && std::isupper(static_cast<unsigned char>(name[i])));
+        if (intern)
+            mitInternemNamen.push_back(n.pfad + " " + n.name + ": " + name);
+    }
+    EXPECT_EQ(mitInternemNamen, std::vector<std::string>{});
 }
 
 // A climate region the program does not know, in a project of the older
