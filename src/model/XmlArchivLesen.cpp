@@ -90,7 +90,10 @@ std::string Anzahl(std::size_t n)
 // Reads the document as it goes and gives the objects the very answers the
 // loaded tree gives: an element is looked for from the cursor on among the
 // children of the current element, a member's text is the first run of text
-// nodes of its element, attributes are read from the current element (with
+// nodes of its element before any child element (CDATA sections are text,
+// comments and processing instructions are passed over, so a number reads
+// whole around them; a number member with a child element is not taken),
+// attributes are read from the current element (with
 // the defaults the document type declares for it). Children that are passed
 // while another is looked for are kept aside, so that a later member still
 // finds them; in a document written by this program the element looked for
@@ -122,6 +125,7 @@ struct CXmlArchiveFile::StromLeser {
         std::uint32_t attributAnzahl = 0;
         std::uint32_t ende = 0; // one past its last descendant in `knoten`
         bool hatText = false;
+        const char* element = nullptr; // its first child element (parser's dictionary)
     };
     // How far the three buffers were filled: what a level has kept lies
     // after its mark.
@@ -275,9 +279,12 @@ struct CXmlArchiveFile::StromLeser {
             sax.endElementNs = &StromLeser::Schluss;
             sax.characters = &StromLeser::Zeichen;
             sax.ignorableWhitespace = &StromLeser::Zeichen;
-            sax.cdataBlock = &StromLeser::AnderesMitText;
-            sax.comment = &StromLeser::Kommentar;
-            sax.processingInstruction = &StromLeser::Anweisung;
+            // A comment or a processing instruction is no part of a text
+            // (a member's number reads whole around one), a CDATA section
+            // is text like any other.
+            sax.cdataBlock = &StromLeser::Zeichen;
+            sax.comment = nullptr;
+            sax.processingInstruction = nullptr;
             sax.reference = &StromLeser::Verweis;
             sax.attributeDecl = &StromLeser::AttributDeklaration;
             // No URL: nothing is loaded relative to it.
@@ -604,22 +611,6 @@ struct CXmlArchiveFile::StromLeser {
         }
     }
 
-    static void AnderesMitText(void* kontext, const xmlChar*, int)
-    {
-        if (StromLeser* l = Von(kontext))
-            l->NotiereAnderes();
-    }
-    static void Kommentar(void* kontext, const xmlChar*)
-    {
-        // One inside the document type belongs to it, not to the document.
-        if (StromLeser* l = Von(kontext); l != nullptr && l->ctxt->inSubset == 0)
-            l->NotiereAnderes();
-    }
-    static void Anweisung(void* kontext, const xmlChar*, const xmlChar*)
-    {
-        if (StromLeser* l = Von(kontext); l != nullptr && l->ctxt->inSubset == 0)
-            l->NotiereAnderes();
-    }
     static void Verweis(void* kontext, const xmlChar*)
     {
         if (StromLeser* l = Von(kontext))
@@ -1000,9 +991,12 @@ struct CXmlArchiveFile::StromLeser {
                 }
                 continue;
             }
-            if (o.lauf == Lauf::Darin)
+            // An element ends the text, and none after it counts.
+            if (o.lauf == Lauf::Darin || typ == Art::Element)
                 o.lauf = Lauf::Danach;
             if (typ == Art::Element) {
+                if (knoten[o.index].element == nullptr)
+                    knoten[o.index].element = Name();
                 const std::uint32_t kind = NeuerKnoten();
                 if (!IstLeer())
                     offeneKnoten.push_back({kind, Tiefe(), Lauf::Davor});
@@ -1014,15 +1008,18 @@ struct CXmlArchiveFile::StromLeser {
 
     // Reads the element the reader stands on to its end, passing over its
     // children; true when it has a text as a member reads it (the first run
-    // of text among its children), which is then in `text`.
-    bool NimmText(std::string& text)
+    // of text among its children), which is then in `text`; `element` is
+    // the name of its first child element, if any.
+    bool NimmText(std::string& text, const char*& element)
     {
+        element = nullptr;
         if (IstLeer()) {
             aufKnoten = false;
             return false;
         }
         const int tiefe = Tiefe();
         enum class Lauf { Davor, Darin, Danach } lauf = Lauf::Davor;
+        bool hatText = false;
         aufKnoten = false;
         for (;;) {
             LiesImElement();
@@ -1034,6 +1031,7 @@ struct CXmlArchiveFile::StromLeser {
             if (typ == Art::Text) {
                 if (lauf == Lauf::Davor) {
                     lauf = Lauf::Darin;
+                    hatText = true;
                     text.clear();
                 }
                 if (lauf == Lauf::Darin) {
@@ -1043,13 +1041,17 @@ struct CXmlArchiveFile::StromLeser {
                 }
                 continue;
             }
-            if (lauf == Lauf::Darin)
+            // An element ends the text, and none after it counts.
+            if (lauf == Lauf::Darin || typ == Art::Element)
                 lauf = Lauf::Danach;
-            if (typ == Art::Element)
+            if (typ == Art::Element) {
+                if (element == nullptr)
+                    element = Name();
                 Uebergehe();
+            }
         }
         aufKnoten = false;
-        return lauf != Lauf::Davor;
+        return hatText;
     }
 
     // Where a child looked for was found.
@@ -1148,8 +1150,9 @@ struct CXmlArchiveFile::StromLeser {
 
     // The text of the next child of that name as a member reads it: false
     // when there is no such child; `text` is empty when the child has no
-    // text, else it shows the text until the next reading.
-    bool KindText(std::string_view name, std::optional<std::string_view>& text)
+    // text, else it shows the text until the next reading; `element` names
+    // the child's first child element, if it has one.
+    bool KindText(std::string_view name, std::optional<std::string_view>& text, const char*& element)
     {
         std::size_t stelle = 0;
         const Fund fund = Suche(name, stelle);
@@ -1157,9 +1160,10 @@ struct CXmlArchiveFile::StromLeser {
             return false;
         const std::uint32_t index = Bewege(fund, stelle);
         if (fund == Fund::ImStrom) {
-            text = NimmText(textPuffer) ? std::optional<std::string_view>(textPuffer) : std::nullopt;
+            text = NimmText(textPuffer, element) ? std::optional<std::string_view>(textPuffer) : std::nullopt;
         } else {
             const Aufgehoben& k = knoten[index];
+            element = k.element;
             text = k.hatText ? std::optional<std::string_view>(std::string_view(aufTexte).substr(k.textAnfang, k.textLaenge))
                              : std::nullopt;
         }
@@ -1336,12 +1340,19 @@ bool CXmlArchiveFile::ReadMember(const XmlMember& member)
     if (member.kind == XmlMember::Object)
         return static_cast<XmlSerialisierbar*>(member.member)->ReadXml(*this);
     std::optional<std::string_view> text;
+    const char* element = nullptr;
     const bool attribut = (member.flags & XmlMember::Attribute) != 0;
     if (attribut) {
         text = m_leser->Attribut(member.name);
         if (!text)
             return false;
-    } else if (!m_leser->KindText(member.name, text)) {
+    } else if (!m_leser->KindText(member.name, text, element)) {
+        return false;
+    }
+    // A number is one text: with an element inside, the text before it is
+    // not the number, and the member is named with it and the element.
+    if (element != nullptr && MemberZahl(member)) {
+        MerkeNichtGenommen(member, std::string(text.value_or(std::string_view())) + "<" + element + ">");
         return false;
     }
     // An attribute read reports false even when it stores the value.

@@ -997,6 +997,22 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
         // A size that is no number says nothing the records do not.
         {"a size that is no number", "<DHeizungArray Size=\"4\">", "<DHeizungArray Size=\"vier\">", {},
          "<DHeizungArray Size=\"4\">"},
+        // A number reads whole around a comment or an instruction, and from
+        // CDATA; an element inside it is named.
+        {"a year split by a comment", "<Baujahr>1971</Baujahr>", "<Baujahr>19<!-- x -->71</Baujahr>", {},
+         "<Baujahr>1971</Baujahr>"},
+        {"a year split by an instruction", "<Baujahr>1971</Baujahr>", "<Baujahr>19<?pi x?>71</Baujahr>", {},
+         "<Baujahr>1971</Baujahr>"},
+        {"an area in CDATA", "<Energiebezugsflaeche>212.75</Energiebezugsflaeche>",
+         "<Energiebezugsflaeche><![CDATA[212.75]]></Energiebezugsflaeche>", {},
+         "<Energiebezugsflaeche>212.75</Energiebezugsflaeche>"},
+        {"an area split by CDATA", "<Energiebezugsflaeche>212.75</Energiebezugsflaeche>",
+         "<Energiebezugsflaeche>21<![CDATA[2.7]]>5</Energiebezugsflaeche>", {},
+         "<Energiebezugsflaeche>212.75</Energiebezugsflaeche>"},
+        {"a year split by an element", "<Baujahr>1971</Baujahr>", "<Baujahr>19<b>7</b>1</Baujahr>",
+         {meldung({"Baujahr: „19<b>“, stattdessen 1955"})}, "<Baujahr>1955</Baujahr>"},
+        {"a year after an element", "<Baujahr>1971</Baujahr>", "<Baujahr><b/>1971</Baujahr>",
+         {meldung({"Baujahr: „<b>“, stattdessen 1955"})}, "<Baujahr>1955</Baujahr>"},
         // Every code with a list, each value out of its range.
         {"fuel 99", heizung + "0</Brennstoff>", heizung + "99</Brennstoff>",
          {meldung({"Brennstoff einer Heizung: „99“, stattdessen 0 (Gas)"})}, heizung + "0</Brennstoff>"},
