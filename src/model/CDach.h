@@ -34,7 +34,7 @@ public:
     // Only these eleven members are stored; everything else is derived.
     static auto GetXmlMembers(CDach& d)
     {
-        return std::array{XmlByte("Typ", d.Typ),
+        return std::array{XmlByte("Typ", d.Typ, XmlMember::Satzpruefung),
                           XmlDouble("DiagonalWinkel", d.DiagonalWinkel),
                           XmlDouble("Winkel", d.Winkel),
                           XmlObject(d.m_size),

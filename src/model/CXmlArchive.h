@@ -41,7 +41,7 @@ protected:
 // Description of one member that WriteMember and ReadMember take.
 struct XmlMember {
     enum Kind : short { Integer = 1, Floating = 2, Text = 3, Object = 4 };
-    enum Flag : short { None = 0, Attribute = 1, Anzahl = 2, NurGesetzt = 4 };
+    enum Flag : short { None = 0, Attribute = 1, Anzahl = 2, NurGesetzt = 4, Satzpruefung = 8 };
 
     const char* name = "";  // element or attribute name; kind 4: the object's element, "" when unknown
     void* member = nullptr; // address of the member in the object
@@ -54,7 +54,12 @@ struct XmlMember {
                             // named to the user); bit 2: a 4-byte integer
                             // written only when it is not -1, a figure
                             // documents written before it lack (reading
-                            // one without it keeps the default -1)
+                            // one without it keeps the default -1); bit 3:
+                            // a code the record is checked by as a whole after
+                            // reading (a roof's form): a record whose text
+                            // was not taken fails that check, which drops
+                            // it and says so, so the text is not named as
+                            // a value that applies otherwise
 };
 
 // Builders for member tables; they keep the kind and size in step with the
@@ -204,6 +209,11 @@ public:
     static constexpr int MaxTiefe = 256;
     // Attributes of one element, the document type's defaults included.
     static constexpr int MaxAttribute = 100;
+    // Namespace declarations in force at once (of an element and its
+    // ancestors): the parser looks up the prefix of every attribute among
+    // them, so that their number bounds the work per attribute. The program
+    // declares none.
+    static constexpr std::size_t MaxNamensraeume = 100;
     // Attributes the document type declares, all elements together: each
     // element of a declared name is given every default.
     static constexpr std::size_t MaxAttributDeklarationen = 10000;
@@ -298,6 +308,13 @@ public:
     std::size_t ArrayGrenze(const std::string& array) const;
     void MerkeArrayAnzahl(const std::string& array, std::size_t anzahl);
     std::size_t GezaehlteAnzahl(const std::string& array) const;
+    // Called in an array's element once its records are read: a "Size"
+    // that is a number other than `gelesen`, the records it holds, is
+    // noted like a value not taken (its name "Size", the records read as
+    // the value that applies). Every record read is kept and a save writes
+    // their number; a size that is no number at all is made good by the
+    // records without a word.
+    void MerkeArrayGroesse(std::size_t gelesen);
     // Keeps the rest of the current element aside and reads the file to its
     // end, so that a damaged file is refused before anything is done with
     // what was read.
@@ -320,6 +337,7 @@ public:
         std::vector<std::string> texte; // what the document held there: the first few different texts, cut short
         double wert = 0;                // the value the member kept
         std::size_t anzahl = 0;         // how often a text was not taken there
+        bool andere = false;            // texts other than those kept were not taken there too
     };
     // At most this many records; others are counted only (NichtGenommeneWeitere).
     static constexpr std::size_t MaxNichtGenommen = 1000;
@@ -336,6 +354,7 @@ private:
     // Bytes of the file the reader has not yet taken (0 when writing).
     std::uint64_t RestDerDatei() const;
     void MerkeNichtGenommen(const XmlMember& member, std::string_view text);
+    void Notiere(const char* name, double wert, std::string_view text);
     // Each direction lives in a file of its own, which alone knows its parts.
     struct StromSchreiberLoescher {
         void operator()(StromSchreiber*) const;

@@ -31,11 +31,14 @@ bool CXmlDoubleArray::ReadXml(CXmlArchiveFile& ar)
     std::int32_t size = -1;
     ar.ReadMember(XmlInt("Size", size, XmlMember::Attribute | XmlMember::Anzahl));
     m_werte.clear();
-    while ((size < 0 || m_werte.size() < static_cast<std::size_t>(size)) && ar.FolgtKindelement(WertElement)) {
+    // Every value the element holds, whatever its size claims (see
+    // CXmlObjektArray).
+    while (ar.FolgtKindelement(WertElement)) {
         ar.MachePlatzFuerNaechsten(m_werte, size);
         m_werte.push_back(0.0);
         ar.ReadMember(XmlDouble(WertElement, m_werte.back()));
     }
+    ar.MerkeArrayGroesse(m_werte.size());
     ar.EndReadElement();
     return true;
 }

@@ -61,12 +61,12 @@ public:
         return true;
     }
 
-    // Reading leaves exactly as many records as the element holds: the
-    // "Size" attribute when it is a number from 0 to the number of elements
-    // present, else that number, so that a document whose size is missing,
-    // damaged or absurd (Size="2000000000") reads the records it really
-    // holds. The records there are read again, new ones start as default
-    // records. Without the element the array stays as it is. An
+    // Reading leaves exactly as many records as the element holds, whatever
+    // its "Size" claims: a size that is missing, damaged, absurd
+    // (Size="2000000000") or too small loses no record, and one that is a
+    // number other than the records' count is named to the user
+    // (MerkeArrayGroesse). The records there are read again, new ones start
+    // as default records. Without the element the array stays as it is. An
     // array whose element holds more records than the archive allows
     // (BegrenzeArray) stops making records there and notes the count.
     bool ReadXml(CXmlArchiveFile& ar) override
@@ -81,8 +81,7 @@ public:
         ar.ReadMember(XmlInt("Size", size, XmlMember::Attribute | XmlMember::Anzahl));
         const std::size_t grenze = ar.ArrayGrenze(name);
         std::size_t n = 0;
-        while ((size < 0 || n < static_cast<std::size_t>(size)) && n < grenze
-               && ar.FolgtKindelement(X::XmlElementName)) {
+        while (n < grenze && ar.FolgtKindelement(X::XmlElementName)) {
             if (n == this->m_elemente.size()) {
                 ar.MachePlatzFuerNaechsten(this->m_elemente, size, grenze);
                 this->m_elemente.emplace_back();
@@ -91,8 +90,12 @@ public:
             ++n;
         }
         this->SetSize(n);
-        if (grenze != std::numeric_limits<std::size_t>::max())
-            ar.MerkeArrayAnzahl(name, n + ar.UeberspringeRest(X::XmlElementName));
+        std::size_t gezaehlt = n;
+        if (grenze != std::numeric_limits<std::size_t>::max()) {
+            gezaehlt += ar.UeberspringeRest(X::XmlElementName);
+            ar.MerkeArrayAnzahl(name, gezaehlt);
+        }
+        ar.MerkeArrayGroesse(gezaehlt);
         ar.EndReadElement();
         return true;
     }

@@ -2,6 +2,7 @@
 #include "model/Dokumentgrenzen.h"
 
 #include "model/CXmlObjektArray.h"
+#include "model/Dokumentversion.h"
 #include "model/Haus.h"
 #include "model/Kennzahlen.h"
 #include "model/Klimadaten.h"
@@ -9,7 +10,9 @@
 #include "model/Waermeverlust.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <type_traits>
 
@@ -203,6 +206,36 @@ bool Code(std::int32_t& code, std::int32_t von, std::int32_t bis, std::int32_t v
     return true;
 }
 
+// A value out of the range a house can have it in (the air change rate, a
+// temperature, a height): named like a code outside its list, with the
+// number as it was read, and set to a new record's.
+void Bereich(double& wert, double von, double bis, double vorgabe, std::string_view pfad, std::string_view member,
+             Lesebefunde& befunde)
+{
+    if (wert >= von && wert <= bis)
+        return;
+    // The shortest text that reads back to the number ("1e+308").
+    char puffer[64];
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert);
+    befunde.Merke(Feldname(pfad, member), {std::string(puffer, r.ec == std::errc() ? r.ptr : puffer)}, 1,
+                  Befundwert(vorgabe));
+    wert = vorgabe;
+}
+
+// The heights of the house and of a zone: none is below the ground it
+// stands on (lengths beyond any house are refused before, PruefeWerte).
+// A new house has the heights of a new zone.
+template <class T>
+void Hoehen(T& t, std::string_view pfad, Lesebefunde& befunde)
+{
+    const Zone neu;
+    Bereich(t.Stockwerkshoehe, 0, grenzen::MaxLaenge, neu.Stockwerkshoehe, pfad, "Stockwerkshoehe", befunde);
+    Bereich(t.Kellerhoehe, 0, grenzen::MaxLaenge, neu.Kellerhoehe, pfad, "Kellerhoehe", befunde);
+    Bereich(t.Drempelhoehe, 0, grenzen::MaxLaenge, neu.Drempelhoehe, pfad, "Drempelhoehe", befunde);
+    Bereich(t.Dachhoehe, 0, grenzen::MaxLaenge, neu.Dachhoehe, pfad, "Dachhoehe", befunde);
+    Bereich(t.Dachgeschosshoehe, 0, grenzen::MaxLaenge, neu.Dachgeschosshoehe, pfad, "Dachgeschosshoehe", befunde);
+}
+
 // The border kinds of a component array and of its default record. A wall's
 // kind above 10 is the one its remainder after division by 10 names (so the
 // wall table shows it): that one is the sound value.
@@ -240,6 +273,36 @@ void PruefeCodes(Haus& h, Lesebefunde& befunde)
     Grenzarten(h.m_aBoden, AnzahlGrenzartenWandBoden, "Haus/DBodenArray/DBoden", "Haus/DBoden", h.m_defaultBoden,
                befunde);
     Grenzarten(h.m_aDecke, AnzahlGrenzartenDecke, "Haus/DDeckeArray/DDecke", "Haus/DDecke", h.m_defaultDecke, befunde);
+
+    for (DHeizung& heizung : h.m_aHeizung)
+        Code(heizung.Brennstoff, BrennstoffGas, BrennstoffSteinkohle, DHeizung().Brennstoff,
+             "Haus/DHeizungArray/DHeizung", "Brennstoff", "Gas", befunde);
+    const DFenster neuesFenster;
+    const auto fenster = [&](DFenster& f, std::string_view pfad) {
+        Code(f.Richtung, 0, 7, neuesFenster.Richtung, pfad, "Richtung", "N", befunde);
+        Code(f.Neigung, 0, 2, neuesFenster.Neigung, pfad, "Neigung", "0°", befunde);
+    };
+    for (DFenster& f : h.m_aFenster)
+        fenster(f, "Haus/DFensterArray/DFenster");
+    fenster(h.m_defaultFenster, "Haus/DFenster");
+
+    Code(h.Phase, 0, dokumentversion::LetzterSchritt, 0, "Haus", "Phase", {}, befunde);
+    // The zones in use are those of the zone array (a new house's one
+    // before any is drawn).
+    const auto zonen = static_cast<std::int32_t>(std::max<std::size_t>(h.m_aZone.size(), 1));
+    Code(h.Zonen, 0, zonen, zonen, "Haus", "Zonen", {}, befunde);
+    // A document below the oldest version is none of the program's forms:
+    // it is read as it stands, as the current one.
+    Code(h.Version, dokumentversion::Aelteste, std::numeric_limits<std::int32_t>::max(), Haus::AktuelleVersion,
+         "Haus", "Version", {}, befunde);
+
+    Bereich(h.Luftwechsel, 0, grenzen::MaxLuftwechsel, 0.8, "Haus", "Luftwechsel", befunde);
+    Bereich(h.Innentemperatur, grenzen::MinInnentemperatur, grenzen::MaxInnentemperatur, 19, "Haus",
+            "Innentemperatur", befunde);
+    Hoehen(h, "Haus", befunde);
+    Bereich(h.Haushoehe, 0, grenzen::MaxLaenge, 8, "Haus", "Haushoehe", befunde);
+    for (Zone& z : h.m_aZone)
+        Hoehen(z, "Haus/ZoneArray/Zone", befunde);
 }
 
 } // namespace

@@ -19,6 +19,10 @@ inline constexpr int MitRasterAlsDouble = 7;
 // steps are numbered as today.
 inline constexpr int MitDaechern = 8;
 
+// The wizard steps a document may stand at: from the introduction (0) to the
+// end of the input (19), numbered as today.
+inline constexpr int LetzterSchritt = 19;
+
 // The wizard step of a document below MitDaechern in today's numbering:
 // the old steps 11 and 12 are step 13 now, the old roof step 14 is step 15.
 constexpr int SchrittHeute(int version, int phase)

@@ -26,6 +26,12 @@ inline constexpr double MaxLaenge = 1e5;    // m
 inline constexpr double MaxFlaeche = 1e10;  // m²
 inline constexpr double MaxVolumen = 1e15;  // m³
 
+// The air change rate the project page admits (1/h), and the inside
+// temperatures a heated house can be computed for (°C).
+inline constexpr double MaxLuftwechsel = 50;
+inline constexpr double MinInnentemperatur = 0;
+inline constexpr double MaxInnentemperatur = 40;
+
 inline constexpr const char* MeldungStockwerke =
     "Die Zahl der Vollgeschosse lag außerhalb von 0 bis 100 und wurde begrenzt.";
 inline constexpr const char* MeldungVarianten =

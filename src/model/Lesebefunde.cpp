@@ -100,6 +100,114 @@ constexpr std::pair<std::string_view, const char*> Bezeichnungen[] = {
     {"Zentralheizung", "Installation einer Zentralheizung"},
     {"HeizkesselTauschen", "Heizkessel austauschen"},
     {"AlteHeizung", "Alte Heizung erneuern"},
+    {"Version", "Dokumentversion"},
+    {"Dicke", "Dicke"},
+    {"Schicht", "Berechnung aus dem Schichtaufbau"},
+    {"Nummer", "Nummer"},
+    {"ID", "Kennung"},
+    {"FassadenID", "Kennung der Fassade"},
+    {"GaubenID", "Kennung der Gaube"},
+    {"Traeger1ID", "Kennung der ersten tragenden Fläche"},
+    {"Traeger2ID", "Kennung der zweiten tragenden Fläche"},
+    {"Sowieso", "Sowieso-Kosten"},
+    {"SowiesoInnen", "Sowieso-Kosten innen"},
+    {"SowiesoAussen", "Sowieso-Kosten außen"},
+    {"Sanbar", "sanierbar"},
+    {"SanbarInnen", "innen sanierbar"},
+    {"SanbarZwischen", "in der Schicht sanierbar"},
+    {"SanbarAussen", "außen sanierbar"},
+    {"SanMuss", "muss saniert werden"},
+    {"SanMussInnen", "muss innen saniert werden"},
+    {"SanMussAussen", "muss außen saniert werden"},
+    {"Rahmenanteil", "Rahmenanteil"},
+    {"Reduktionsfaktor", "Abminderungsfaktor"},
+    {"Richtung", "Himmelsrichtung"},
+    {"Neigung", "Neigung"},
+    {"GesamteFassadeBetrachten", "ganze Fassade betrachten"},
+    {"Lebensdauer", "Lebensdauer"},
+    {"Verwendung", "Lage der Dämmung"},
+    {"Warmdach", "Warmdach"},
+    {"Brennstoff", "Brennstoff"},
+    {"Einzelheiz", "Einzelheizung"},
+    {"Jahresnutzungsgrad", "Jahresnutzungsgrad"},
+    {"Verteilungsnutzungsgrad", "Nutzungsgrad der Wärmeverteilung"},
+    {"Bereitschaftszeit", "Bereitschaftszeit"},
+    {"Bereitschaftsverlust", "Bereitschaftsverlust"},
+    {"Vollbenutzungsstunden", "Vollbenutzungsstunden"},
+    {"Strahlungsverlust", "Strahlungsverlust"},
+    {"Abgasverlust", "Abgasverlust"},
+    {"Einschaltdauer", "Einschaltdauer"},
+    {"EinschaltdauerBeibehalten", "Einschaltdauer beibehalten"},
+    {"BrennstoffBeibehalten", "Brennstoff beibehalten"},
+    {"WaermeverteilungBeibehalten", "Wärmeverteilung beibehalten"},
+    {"Preis", "Preis"},
+    {"Innentemperatur", "Innentemperatur"},
+    {"Luftwechsel", "Luftwechsel"},
+    {"Personenzahl", "Personenzahl"},
+    {"KellerBeheizt", "Keller beheizt"},
+    {"DachBeheizt", "Dach beheizt"},
+    {"IstBeheizt", "beheizt"},
+    {"Steildach", "Steildach"},
+    {"Innerhalb", "innen liegend"},
+    {"Geschlossen", "Grundriss geschlossen"},
+    {"Typ", "Dachform"},
+    {"Winkel", "Dachneigung"},
+    {"DiagonalWinkel", "Neigung der Walmfläche"},
+    {"Sperre", "von Hand verschoben"},
+    {"FirstGedreht", "First gedreht"},
+    {"FlaecheWurdeBearbeitet", "Fläche bearbeitet"},
+    {"FensterAufFlaechePlaziert", "Fenster auf der Fläche platziert"},
+    {"StartPunktInZone", "Anfangspunkt in der Zone"},
+    {"StartPunktAufLinie", "Anfangspunkt auf der Linie"},
+    {"EndPunktInZone", "Endpunkt in der Zone"},
+    {"EndPunktAufLinie", "Endpunkt auf der Linie"},
+    {"Ausrichtung", "Ausrichtung"},
+    {"Volumen", "Volumen"},
+    {"Baujahr", "Baujahr"},
+    {"Berechnungsverfahren", "Berechnungsverfahren"},
+    {"Flag2DAutoGratlinien", "Gratlinien selbst ziehen"},
+    {"Flag2DOnlineFirstDocken", "First beim Zeichnen andocken"},
+    {"Flag2DNachherFirstDocken", "First nachträglich andocken"},
+    {"Flag2DGratAnGrundrissDocken", "Grat am Grundriss andocken"},
+    {"Flag2DGratAnFirstDocken", "Grat am First andocken"},
+    {"Flag2DTesthausGenerieren", "Testhaus erzeugen"},
+    {"Flag2DEingabeImUZS", "Eingabe im Uhrzeigersinn"},
+    {"Flag2DKnotenGrundriss", "Knotenpunkt des Grundrisses verwenden"},
+    {"Double", "Wert"},
+    {"Waermebedarf", "Wärmebedarf"},
+    {"Heizungsverlust", "Heizungsverlust"},
+    {"Lueftung", "Lüftungswärmeverlust"},
+    {"Personen", "Wärme der Personen"},
+    {"PersonenNutzbar", "nutzbare Wärme der Personen"},
+    {"ElektrizitaetNutzbar", "nutzbare Wärme des Stroms"},
+    {"Brennstoffenergiebedarf", "Brennstoffenergiebedarf"},
+    {"Gesamtkosten", "Gesamtkosten"},
+    {"GesamtkostenProJahr", "Gesamtkosten pro Jahr"},
+    {"Zielfunktion", "Zielfunktion"},
+    {"Tauwassermenge", "Tauwassermenge"},
+    {"Wandsumme", "Summe der Wände"},
+    {"Bodensumme", "Summe der Böden"},
+    {"Deckesumme", "Summe der Decken"},
+    {"Flachdachsumme", "Summe der Flachdächer"},
+    {"Steildachsumme", "Summe der Steildächer"},
+    {"Fensterverlustsumme", "Summe der Fensterverluste"},
+    {"Fenstergewinnsumme", "Summe der Fenstergewinne"},
+    {"Fenstergewinnnutzbarsumme", "Summe der nutzbaren Fenstergewinne"},
+    {"Index", "Optimierungskriterium"},
+    {"Grenze", "Grenze des Optimierungskriteriums"},
+    {"Versuche", "Zahl der Versuche"},
+    {"Sanierungsalgorithmus", "Optimierungsverfahren"},
+    {"AnzahlVarianten", "Zahl der Varianten"},
+};
+
+// The records of an array, as the message counts them ("Zahl der Wände").
+constexpr std::pair<std::string_view, const char*> Mehrzahlen[] = {
+    {"DWand", "Wände"},           {"DBoden", "Böden"},         {"DDecke", "Decken"},
+    {"DFlachdach", "Flachdächer"}, {"DSteildach", "Steildächer"}, {"DFenster", "Fenster"},
+    {"Zone", "Zonen"},            {"Dach", "Dächer"},          {"Gaube", "Gauben"},
+    {"Plane", "Flächen"},         {"DSchicht", "Schichten"},   {"DHeizung", "Heizungen"},
+    {"DBedarf", "Rechenergebnisse"}, {"Double", "Werte"},       {"Punkt2D", "Punkte"},
+    {"Punkt3D", "Punkte"},
 };
 
 // Elements that only hold the parts of a record: arrays, the base elements
@@ -231,12 +339,51 @@ std::string Gezeigt(std::string_view text)
     return aus;
 }
 
+// A number written with a decimal comma ("0,8"): the German form, which a
+// project file does not hold.
+bool MitDezimalkomma(std::string_view text)
+{
+    if (text.starts_with('-') || text.starts_with('+'))
+        text.remove_prefix(1);
+    const std::size_t komma = text.find(',');
+    const auto ziffern = [](std::string_view t) {
+        return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return komma != std::string_view::npos && ziffern(text.substr(0, komma)) && ziffern(text.substr(komma + 1));
+}
+
+// One text the document held, as the message shows it: a number in the
+// German form says why it was not taken, since it reads like the value
+// that applies instead.
+std::string Gelesen(std::string_view text)
+{
+    if (text.empty())
+        return "leer";
+    return "„" + Gezeigt(text) + "“" + (MitDezimalkomma(text) ? " (Komma statt Punkt)" : "");
+}
+
 // How a number the older form held shows: it was not finite.
 std::string NichtEndlichText(double wert)
 {
     if (std::isnan(wert))
         return "NaN";
     return wert > 0 ? "unendlich" : "minus unendlich";
+}
+
+// "Zahl der Heizungen": the count of the array whose element is the last
+// of the place.
+std::string Anzahlname(std::string_view pfad)
+{
+    const std::size_t schnitt = pfad.rfind('/');
+    std::string_view satz = schnitt == std::string_view::npos ? pfad : pfad.substr(schnitt + 1);
+    if (satz.ends_with("Array"))
+        satz.remove_suffix(5);
+    if (IstMassnahme(satz))
+        return "Zahl der Maßnahmen";
+    for (const auto& [element, mehrzahl] : Mehrzahlen)
+        if (element == satz)
+            return std::string("Zahl der ") + mehrzahl;
+    return "Zahl der Einträge";
 }
 
 } // namespace
@@ -246,6 +393,10 @@ std::string Feldname(std::string_view pfad, std::string_view member)
     const std::vector<Stelle> stellen = Stellen(pfad);
     if (member == "x" || member == "y" || member == "z")
         return Punktname(stellen, pfad);
+    if (member == "Size") {
+        const std::string zu = Zugehoerigkeit(stellen);
+        return zu.empty() ? Anzahlname(pfad) : Anzahlname(pfad) + " " + zu;
+    }
     std::string name(member);
     for (const auto& [glied, bezeichnung] : Bezeichnungen)
         if (glied == member)
@@ -266,23 +417,28 @@ std::string Befundwert(double wert)
 }
 
 void Lesebefunde::Merke(const std::string& feld, const std::vector<std::string>& gelesen, std::size_t anzahl,
-                        const std::string& gilt)
+                        const std::string& gilt, bool andere)
 {
     auto it = std::find_if(m_befunde.begin(), m_befunde.end(),
                            [&](const Befund& b) { return b.feld == feld && b.gilt == gilt; });
     if (it == m_befunde.end())
         it = m_befunde.insert(m_befunde.end(), Befund{feld, {}, 0, gilt});
-    for (const std::string& text : gelesen)
-        if (it->gelesen.size() < CXmlArchiveFile::MaxNichtGenommenTexte
-            && std::find(it->gelesen.begin(), it->gelesen.end(), text) == it->gelesen.end())
+    for (const std::string& text : gelesen) {
+        if (std::find(it->gelesen.begin(), it->gelesen.end(), text) != it->gelesen.end())
+            continue;
+        if (it->gelesen.size() < CXmlArchiveFile::MaxNichtGenommenTexte)
             it->gelesen.push_back(text);
+        else
+            it->andere = true;
+    }
     it->anzahl += anzahl;
+    it->andere = it->andere || andere;
 }
 
 void Lesebefunde::MerkeAus(const CXmlArchiveFile& ar)
 {
     for (const CXmlArchiveFile::NichtGenommen& n : ar.NichtGenommeneWerte())
-        Merke(Feldname(n.pfad, n.name), n.texte, n.anzahl, Befundwert(n.wert));
+        Merke(Feldname(n.pfad, n.name), n.texte, n.anzahl, Befundwert(n.wert), n.andere);
     m_weitere += ar.NichtGenommeneWeitere();
 }
 
@@ -295,7 +451,7 @@ void Lesebefunde::MerkeAus(const BinaryArchive& ar)
 void Lesebefunde::Haenge(const Lesebefunde& weitere)
 {
     for (const Befund& b : weitere.m_befunde)
-        Merke(b.feld, b.gelesen, b.anzahl, b.gilt);
+        Merke(b.feld, b.gelesen, b.anzahl, b.gilt, b.andere);
     m_weitere += weitere.m_weitere;
 }
 
@@ -313,9 +469,13 @@ std::string Lesebefunde::Text() const
         }
         text += "\n– " + b.feld + ": ";
         for (std::size_t k = 0; k < b.gelesen.size(); ++k)
-            text += (k > 0 ? ", " : "") + (b.gelesen[k].empty() ? std::string("leer") : "„" + Gezeigt(b.gelesen[k]) + "“");
+            text += (k > 0 ? ", " : "") + Gelesen(b.gelesen[k]);
+        // Only different texts are shown; how often they stood there is
+        // counted apart from them.
+        if (b.andere)
+            text += " und andere";
         if (b.anzahl > b.gelesen.size())
-            text += " und " + Zahltext(static_cast<double>(b.anzahl - b.gelesen.size()), 0) + " weitere";
+            text += std::string(b.andere ? "," : "") + " an " + Zahltext(static_cast<double>(b.anzahl), 0) + " Stellen";
         text += ", stattdessen " + b.gilt;
     }
     if (weitere > 0)

@@ -23,11 +23,12 @@ public:
     static constexpr std::size_t MaxZeilen = 20;
 
     // A field named as the user knows it (Feldname), the texts the document
-    // held there (the first few, as they stood), how often a value was not
-    // taken there, and the value that applies instead as the user reads it.
-    // Fields of the same name and value make one line.
+    // held there (the first few different ones, as they stood), how often a
+    // value was not taken there, whether texts other than those were not
+    // taken there too, and the value that applies instead as the user reads
+    // it. Fields of the same name and value make one line.
     void Merke(const std::string& feld, const std::vector<std::string>& gelesen, std::size_t anzahl,
-               const std::string& gilt);
+               const std::string& gilt, bool andere = false);
     // What a reader noted on its way through the document.
     void MerkeAus(const CXmlArchiveFile& ar);
     void MerkeAus(const BinaryArchive& ar);
@@ -46,6 +47,7 @@ private:
         std::vector<std::string> gelesen;
         std::size_t anzahl = 0;
         std::string gilt;
+        bool andere = false;
     };
     std::vector<Befund> m_befunde;
     std::size_t m_weitere = 0; // values a reader did not keep a record of
@@ -56,7 +58,9 @@ private:
 // x of a point of a zone's outline, "Fläche einer Wand", "Preis einer
 // Maßnahme an einer Wand". The place is the elements from below the root
 // element to the member's object, "/" between them (for the older form the
-// classes of the records being read); empty: the house itself.
+// classes of the records being read); empty: the house itself. The member
+// "Size" of an array's element is the number of its records: "Zahl der
+// Schichten einer Wand".
 std::string Feldname(std::string_view pfad, std::string_view member);
 
 // A number of the project as the message shows it: German, with as many

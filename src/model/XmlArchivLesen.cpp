@@ -90,7 +90,10 @@ std::string Anzahl(std::size_t n)
 // Reads the document as it goes and gives the objects the very answers the
 // loaded tree gives: an element is looked for from the cursor on among the
 // children of the current element, a member's text is the first run of text
-// nodes of its element, attributes are read from the current element (with
+// nodes of its element before any child element (CDATA sections are text,
+// comments and processing instructions are passed over, so a number reads
+// whole around them; a number member with a child element is not taken),
+// attributes are read from the current element (with
 // the defaults the document type declares for it). Children that are passed
 // while another is looked for are kept aside, so that a later member still
 // finds them; in a document written by this program the element looked for
@@ -122,6 +125,7 @@ struct CXmlArchiveFile::StromLeser {
         std::uint32_t attributAnzahl = 0;
         std::uint32_t ende = 0; // one past its last descendant in `knoten`
         bool hatText = false;
+        const char* element = nullptr; // its first child element (parser's dictionary)
     };
     // How far the three buffers were filled: what a level has kept lies
     // after its mark.
@@ -219,6 +223,8 @@ struct CXmlArchiveFile::StromLeser {
     std::string texte;
     int parsertiefe = 0;
     std::vector<bool> offenLeer; // per open element of the parser: written as "<x/>"
+    std::vector<int> offeneNamensraeume; // per open element of the parser: the namespaces it declares
+    std::size_t namensraeume = 0;        // declared by the open elements together
     bool rueckruffehler = false; // a callback could not note what it was given
     bool parserFertig = false;   // nothing more is handed to the parser
     bool parserGescheitert = false;
@@ -273,9 +279,12 @@ struct CXmlArchiveFile::StromLeser {
             sax.endElementNs = &StromLeser::Schluss;
             sax.characters = &StromLeser::Zeichen;
             sax.ignorableWhitespace = &StromLeser::Zeichen;
-            sax.cdataBlock = &StromLeser::AnderesMitText;
-            sax.comment = &StromLeser::Kommentar;
-            sax.processingInstruction = &StromLeser::Anweisung;
+            // A comment or a processing instruction is no part of a text
+            // (a member's number reads whole around one), a CDATA section
+            // is text like any other.
+            sax.cdataBlock = &StromLeser::Zeichen;
+            sax.comment = nullptr;
+            sax.processingInstruction = nullptr;
             sax.reference = &StromLeser::Verweis;
             sax.attributeDecl = &StromLeser::AttributDeklaration;
             // No URL: nothing is loaded relative to it.
@@ -494,6 +503,13 @@ struct CXmlArchiveFile::StromLeser {
                             l->Zeile());
                 return;
             }
+            if (l->namensraeume + static_cast<std::size_t>(std::max(namensraeume, 0)) > MaxNamensraeume) {
+                l->Ablehnen("Ein Element in Zeile " + std::to_string(l->Zeile()) + " steht im Bereich von mehr als "
+                                + std::to_string(MaxNamensraeume)
+                                + " Namensraumdeklarationen; so viele hat kein Projekt.",
+                            l->Zeile());
+                return;
+            }
             if (anzahl + namensraeume > MaxAttribute) {
                 l->Ablehnen("Ein Element in Zeile " + std::to_string(l->Zeile()) + " hat mehr als "
                                 + std::to_string(MaxAttribute) + " Attribute; so viele hat kein Element eines Projekts.",
@@ -532,6 +548,8 @@ struct CXmlArchiveFile::StromLeser {
             }
             e.laenge = static_cast<std::uint32_t>(l->attribute.size() - e.anfang);
             l->offenLeer.push_back(e.leer);
+            l->offeneNamensraeume.push_back(namensraeume);
+            l->namensraeume += static_cast<std::size_t>(namensraeume);
             l->ereignisse.push_back(e);
             ++l->parsertiefe;
         } catch (...) {
@@ -548,6 +566,8 @@ struct CXmlArchiveFile::StromLeser {
             --l->parsertiefe;
             const bool leer = l->offenLeer.back();
             l->offenLeer.pop_back();
+            l->namensraeume -= static_cast<std::size_t>(l->offeneNamensraeume.back());
+            l->offeneNamensraeume.pop_back();
             if (!leer) {
                 Ereignis e;
                 e.art = Art::Ende;
@@ -591,22 +611,6 @@ struct CXmlArchiveFile::StromLeser {
         }
     }
 
-    static void AnderesMitText(void* kontext, const xmlChar*, int)
-    {
-        if (StromLeser* l = Von(kontext))
-            l->NotiereAnderes();
-    }
-    static void Kommentar(void* kontext, const xmlChar*)
-    {
-        // One inside the document type belongs to it, not to the document.
-        if (StromLeser* l = Von(kontext); l != nullptr && l->ctxt->inSubset == 0)
-            l->NotiereAnderes();
-    }
-    static void Anweisung(void* kontext, const xmlChar*, const xmlChar*)
-    {
-        if (StromLeser* l = Von(kontext); l != nullptr && l->ctxt->inSubset == 0)
-            l->NotiereAnderes();
-    }
     static void Verweis(void* kontext, const xmlChar*)
     {
         if (StromLeser* l = Von(kontext))
@@ -987,9 +991,12 @@ struct CXmlArchiveFile::StromLeser {
                 }
                 continue;
             }
-            if (o.lauf == Lauf::Darin)
+            // An element ends the text, and none after it counts.
+            if (o.lauf == Lauf::Darin || typ == Art::Element)
                 o.lauf = Lauf::Danach;
             if (typ == Art::Element) {
+                if (knoten[o.index].element == nullptr)
+                    knoten[o.index].element = Name();
                 const std::uint32_t kind = NeuerKnoten();
                 if (!IstLeer())
                     offeneKnoten.push_back({kind, Tiefe(), Lauf::Davor});
@@ -1001,15 +1008,18 @@ struct CXmlArchiveFile::StromLeser {
 
     // Reads the element the reader stands on to its end, passing over its
     // children; true when it has a text as a member reads it (the first run
-    // of text among its children), which is then in `text`.
-    bool NimmText(std::string& text)
+    // of text among its children), which is then in `text`; `element` is
+    // the name of its first child element, if any.
+    bool NimmText(std::string& text, const char*& element)
     {
+        element = nullptr;
         if (IstLeer()) {
             aufKnoten = false;
             return false;
         }
         const int tiefe = Tiefe();
         enum class Lauf { Davor, Darin, Danach } lauf = Lauf::Davor;
+        bool hatText = false;
         aufKnoten = false;
         for (;;) {
             LiesImElement();
@@ -1021,6 +1031,7 @@ struct CXmlArchiveFile::StromLeser {
             if (typ == Art::Text) {
                 if (lauf == Lauf::Davor) {
                     lauf = Lauf::Darin;
+                    hatText = true;
                     text.clear();
                 }
                 if (lauf == Lauf::Darin) {
@@ -1030,13 +1041,17 @@ struct CXmlArchiveFile::StromLeser {
                 }
                 continue;
             }
-            if (lauf == Lauf::Darin)
+            // An element ends the text, and none after it counts.
+            if (lauf == Lauf::Darin || typ == Art::Element)
                 lauf = Lauf::Danach;
-            if (typ == Art::Element)
+            if (typ == Art::Element) {
+                if (element == nullptr)
+                    element = Name();
                 Uebergehe();
+            }
         }
         aufKnoten = false;
-        return lauf != Lauf::Davor;
+        return hatText;
     }
 
     // Where a child looked for was found.
@@ -1135,8 +1150,9 @@ struct CXmlArchiveFile::StromLeser {
 
     // The text of the next child of that name as a member reads it: false
     // when there is no such child; `text` is empty when the child has no
-    // text, else it shows the text until the next reading.
-    bool KindText(std::string_view name, std::optional<std::string_view>& text)
+    // text, else it shows the text until the next reading; `element` names
+    // the child's first child element, if it has one.
+    bool KindText(std::string_view name, std::optional<std::string_view>& text, const char*& element)
     {
         std::size_t stelle = 0;
         const Fund fund = Suche(name, stelle);
@@ -1144,9 +1160,10 @@ struct CXmlArchiveFile::StromLeser {
             return false;
         const std::uint32_t index = Bewege(fund, stelle);
         if (fund == Fund::ImStrom) {
-            text = NimmText(textPuffer) ? std::optional<std::string_view>(textPuffer) : std::nullopt;
+            text = NimmText(textPuffer, element) ? std::optional<std::string_view>(textPuffer) : std::nullopt;
         } else {
             const Aufgehoben& k = knoten[index];
+            element = k.element;
             text = k.hatText ? std::optional<std::string_view>(std::string_view(aufTexte).substr(k.textAnfang, k.textLaenge))
                              : std::nullopt;
         }
@@ -1323,12 +1340,19 @@ bool CXmlArchiveFile::ReadMember(const XmlMember& member)
     if (member.kind == XmlMember::Object)
         return static_cast<XmlSerialisierbar*>(member.member)->ReadXml(*this);
     std::optional<std::string_view> text;
+    const char* element = nullptr;
     const bool attribut = (member.flags & XmlMember::Attribute) != 0;
     if (attribut) {
         text = m_leser->Attribut(member.name);
         if (!text)
             return false;
-    } else if (!m_leser->KindText(member.name, text)) {
+    } else if (!m_leser->KindText(member.name, text, element)) {
+        return false;
+    }
+    // A number is one text: with an element inside, the text before it is
+    // not the number, and the member is named with it and the element.
+    if (element != nullptr && MemberZahl(member)) {
+        MerkeNichtGenommen(member, std::string(text.value_or(std::string_view())) + "<" + element + ">");
         return false;
     }
     // An attribute read reports false even when it stores the value.
@@ -1343,18 +1367,38 @@ bool CXmlArchiveFile::ReadMember(const XmlMember& member)
 void CXmlArchiveFile::MerkeNichtGenommen(const XmlMember& member, std::string_view text)
 {
     const std::optional<double> wert = MemberZahl(member);
-    if (!wert || (member.flags & XmlMember::Anzahl) != 0)
+    if (!wert || (member.flags & (XmlMember::Anzahl | XmlMember::Satzpruefung)) != 0)
         return;
+    Notiere(member.name, *wert, text);
+}
+
+void CXmlArchiveFile::MerkeArrayGroesse(std::size_t gelesen)
+{
+    const std::optional<std::string_view> text = m_leser->Attribut("Size");
+    if (!text)
+        return;
+    // Read as the array's own reading takes it.
+    std::int32_t size = -1;
+    const std::string kopie(*text);
+    if (!StoreText(XmlInt("Size", size), std::string_view(kopie)))
+        return;
+    if (size >= 0 && static_cast<std::size_t>(size) == gelesen)
+        return;
+    Notiere("Size", static_cast<double>(gelesen), kopie);
+}
+
+void CXmlArchiveFile::Notiere(const char* name, double wert, std::string_view text)
+{
     const std::string pfad = m_leser->Pfad();
     auto it = std::find_if(m_nichtGenommen.begin(), m_nichtGenommen.end(), [&](const NichtGenommen& n) {
-        return n.name == member.name && n.pfad == pfad;
+        return n.name == name && n.pfad == pfad;
     });
     if (it == m_nichtGenommen.end()) {
         if (m_nichtGenommen.size() >= MaxNichtGenommen) {
             ++m_nichtGenommenWeitere;
             return;
         }
-        it = m_nichtGenommen.insert(m_nichtGenommen.end(), NichtGenommen{pfad, member.name, {}, *wert, 0});
+        it = m_nichtGenommen.insert(m_nichtGenommen.end(), NichtGenommen{pfad, name, {}, wert, 0});
     }
     ++it->anzahl;
     // A text of megabytes is not worth more than its start; a multi-byte
@@ -1363,8 +1407,12 @@ void CXmlArchiveFile::MerkeNichtGenommen(const XmlMember& member, std::string_vi
     while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
         --n;
     const std::string_view kurz = text.substr(0, n);
-    if (it->texte.size() < MaxNichtGenommenTexte && std::find(it->texte.begin(), it->texte.end(), kurz) == it->texte.end())
+    if (std::find(it->texte.begin(), it->texte.end(), kurz) != it->texte.end())
+        return;
+    if (it->texte.size() < MaxNichtGenommenTexte)
         it->texte.emplace_back(kurz);
+    else
+        it->andere = true;
 }
 
 } // namespace zeva

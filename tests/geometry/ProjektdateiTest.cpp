@@ -6,12 +6,14 @@
 #include "geometry/Projektdatei.h"
 #include "geometry/ProjektdateiPruefung.h"
 #include "model/Arbeitszaehler.h"
+#include "model/CDach.h"
 #include "model/CXmlArchive.h"
 #include "model/CXmlObject.h"
 #include "model/DOptionen.h"
 #include "model/Dokumentgrenzen.h"
 #include "model/Haus.h"
 #include "model/Klimadaten.h"
+#include "model/Lesebefunde.h"
 #include "model/Modellklassen.h"
 #include "model/RuntimeClass.h"
 #include "platform/BinaryArchive.h"
@@ -21,6 +23,7 @@
 #include "model/AltesDokumentBeispiel.h"
 #include "support/AllocationFault.h"
 #include "support/Dateigroessengrenze.h"
+#include "support/Rechenzeit.h"
 #include "support/Systemfehler.h"
 #include "support/TestEnvironment.h"
 #include "support/Wiederholt.h"
@@ -925,6 +928,11 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
             && std::isdigit(static_cast<unsigned char>(alleMitKomma[i + 1])))
             alleMitKomma[i] = ',';
 
+    const auto mal = test::Wiederholt;
+    // Where the floor's and the ceiling's borders stand.
+    const std::string boden = "<Flaeche>96</Flaeche><kWert>0.996</kWert><Zone>";
+    const std::string decke = "<Flaeche>60</Flaeche><kWert>0.96</kWert><Zone>";
+    const std::string heizung = "<Name>Heizung 1</Name><Langtext/><Sanbar>1</Sanbar><SanMuss>0</SanMuss><Brennstoff>";
     const std::string versionsMeldung =
         "Das Projekt wurde von einer neueren Version des Programms gespeichert (Dokumentversion 11, dieses "
         "Programm kennt sie bis 10). Was diese Version nicht kennt, kann beim Speichern verloren gehen.";
@@ -939,11 +947,13 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
     const std::vector<Fall> faelle{
         {"decimal comma", "<Energiebezugsflaeche>212.75</Energiebezugsflaeche>",
          "<Energiebezugsflaeche>212,75</Energiebezugsflaeche>",
-         {meldung({"Energiebezugsfläche: „212,75“, stattdessen 0"})}, "<Energiebezugsflaeche>0</Energiebezugsflaeche>"},
+         {meldung({"Energiebezugsfläche: „212,75“ (Komma statt Punkt), stattdessen 0"})},
+         "<Energiebezugsflaeche>0</Energiebezugsflaeche>"},
         {"empty number", "<Volumen>531.875</Volumen>", "<Volumen/>", {meldung({"Volumen: leer, stattdessen 0"})},
          "<Volumen>0</Volumen>"},
         {"a plan point with decimal commas", "<Punkt2D x=\"18\" y=\"6\"/>", "<Punkt2D x=\"1,5\" y=\"-2,25\"/>",
-         {meldung({"Punkt des Grundrisses: „1,5“, „-2,25“, stattdessen 0"})}, "<Punkt2D x=\"0\" y=\"0\"/>"},
+         {meldung({"Punkt des Grundrisses: „1,5“ (Komma statt Punkt), „-2,25“ (Komma statt Punkt), stattdessen 0"})},
+         "<Punkt2D x=\"0\" y=\"0\"/>"},
         {"grouped year", "<Baujahr>1971</Baujahr>", "<Baujahr>1.971</Baujahr>",
          {meldung({"Baujahr: „1.971“, stattdessen 1955"})}, "<Baujahr>1955</Baujahr>"},
         {"hexadecimal storeys", "<Stockwerkshoehe>2.65</Stockwerkshoehe><Stockwerkszahl>2</Stockwerkszahl>",
@@ -970,6 +980,79 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
          {meldung({"Angrenzung einer Wand: „12“, stattdessen 2"})}, "<Zone>2</Zone>"},
         {"a zone's border 9", "<KlimaZone>3</KlimaZone>", "<KlimaZone>9</KlimaZone>",
          {meldung({"Angrenzung einer Zone: „9“, stattdessen 1"})}, "<KlimaZone>1</KlimaZone>"},
+        // The first border beyond each list.
+        {"a zone's border 7", "<KlimaZone>3</KlimaZone>", "<KlimaZone>7</KlimaZone>",
+         {meldung({"Angrenzung einer Zone: „7“, stattdessen 1"})}, "<KlimaZone>1</KlimaZone>"},
+        {"a ceiling's border 5", decke + "0</Zone>", decke + "5</Zone>",
+         {meldung({"Angrenzung einer Decke: „5“, stattdessen 0"})}, decke + "0</Zone>"},
+        {"a ceiling's border 6", decke + "0</Zone>", decke + "6</Zone>",
+         {meldung({"Angrenzung einer Decke: „6“, stattdessen 0"})}, decke + "0</Zone>"},
+        // Only the wall table shows a kind above 10 by its last digit.
+        {"a floor's border 12", boden + "0</Zone>", boden + "12</Zone>",
+         {meldung({"Angrenzung eines Bodens: „12“, stattdessen 0"})}, boden + "0</Zone>"},
+        {"a ceiling's border 12", decke + "0</Zone>", decke + "12</Zone>",
+         {meldung({"Angrenzung einer Decke: „12“, stattdessen 0"})}, decke + "0</Zone>"},
+        // An array keeps every record it holds, whatever its size says, and
+        // a size that is a number is named when it disagrees.
+        {"fewer heatings claimed than held", "<DHeizungArray Size=\"4\">", "<DHeizungArray Size=\"1\">",
+         {meldung({"Zahl der Heizungen: „1“, stattdessen 4"})}, "<DHeizungArray Size=\"4\">"},
+        {"no heating claimed", "<DHeizungArray Size=\"4\">", "<DHeizungArray Size=\"-0\">",
+         {meldung({"Zahl der Heizungen: „-0“, stattdessen 4"})}, "<DHeizungArray Size=\"4\">"},
+        {"more heatings claimed than held", "<DHeizungArray Size=\"4\">", "<DHeizungArray Size=\"9\">",
+         {meldung({"Zahl der Heizungen: „9“, stattdessen 4"})}, "<DHeizungArray Size=\"4\">"},
+        // A size that is no number says nothing the records do not.
+        {"a size that is no number", "<DHeizungArray Size=\"4\">", "<DHeizungArray Size=\"vier\">", {},
+         "<DHeizungArray Size=\"4\">"},
+        // A number reads whole around a comment or an instruction, and from
+        // CDATA; an element inside it is named.
+        {"a year split by a comment", "<Baujahr>1971</Baujahr>", "<Baujahr>19<!-- x -->71</Baujahr>", {},
+         "<Baujahr>1971</Baujahr>"},
+        {"a year split by an instruction", "<Baujahr>1971</Baujahr>", "<Baujahr>19<?pi x?>71</Baujahr>", {},
+         "<Baujahr>1971</Baujahr>"},
+        {"an area in CDATA", "<Energiebezugsflaeche>212.75</Energiebezugsflaeche>",
+         "<Energiebezugsflaeche><![CDATA[212.75]]></Energiebezugsflaeche>", {},
+         "<Energiebezugsflaeche>212.75</Energiebezugsflaeche>"},
+        {"an area split by CDATA", "<Energiebezugsflaeche>212.75</Energiebezugsflaeche>",
+         "<Energiebezugsflaeche>21<![CDATA[2.7]]>5</Energiebezugsflaeche>", {},
+         "<Energiebezugsflaeche>212.75</Energiebezugsflaeche>"},
+        {"a year split by an element", "<Baujahr>1971</Baujahr>", "<Baujahr>19<b>7</b>1</Baujahr>",
+         {meldung({"Baujahr: „19<b>“, stattdessen 1955"})}, "<Baujahr>1955</Baujahr>"},
+        {"a year after an element", "<Baujahr>1971</Baujahr>", "<Baujahr><b/>1971</Baujahr>",
+         {meldung({"Baujahr: „<b>“, stattdessen 1955"})}, "<Baujahr>1955</Baujahr>"},
+        // Every code with a list, each value out of its range.
+        {"fuel 99", heizung + "0</Brennstoff>", heizung + "99</Brennstoff>",
+         {meldung({"Brennstoff einer Heizung: „99“, stattdessen 0 (Gas)"})}, heizung + "0</Brennstoff>"},
+        {"fuel -1", heizung + "0</Brennstoff>", heizung + "-1</Brennstoff>",
+         {meldung({"Brennstoff einer Heizung: „-1“, stattdessen 0 (Gas)"})}, heizung + "0</Brennstoff>"},
+        {"a window's direction 8", "<Richtung>4</Richtung>", "<Richtung>8</Richtung>",
+         {meldung({"Himmelsrichtung eines Fensters: „8“, stattdessen 0 (N)"})}, "<Richtung>0</Richtung>"},
+        {"a window's slope 3", "<Richtung>4</Richtung><Neigung>0</Neigung>",
+         "<Richtung>4</Richtung><Neigung>3</Neigung>", {meldung({"Neigung eines Fensters: „3“, stattdessen 0 (0°)"})},
+         "<Richtung>4</Richtung><Neigung>0</Neigung>"},
+        {"step -1", "<Phase>17</Phase>", "<Phase>-1</Phase>", {meldung({"Eingabeschritt: „-1“, stattdessen 0"})},
+         "<Phase>0</Phase>"},
+        {"step 20", "<Phase>17</Phase>", "<Phase>20</Phase>", {meldung({"Eingabeschritt: „20“, stattdessen 0"})},
+         "<Phase>0</Phase>"},
+        {"99 zones in use", "<Zonen>2</Zonen>", "<Zonen>99</Zonen>", {meldung({"Zahl der Zonen: „99“, stattdessen 2"})},
+         "<Zonen>2</Zonen>"},
+        {"-1 zones in use", "<Zonen>2</Zonen>", "<Zonen>-1</Zonen>", {meldung({"Zahl der Zonen: „-1“, stattdessen 2"})},
+         "<Zonen>2</Zonen>"},
+        {"version 0", "<Version>10</Version>", "<Version>0</Version>",
+         {meldung({"Dokumentversion: „0“, stattdessen 10"})}, "<Version>10</Version>"},
+        {"version -1", "<Version>10</Version>", "<Version>-1</Version>",
+         {meldung({"Dokumentversion: „-1“, stattdessen 10"})}, "<Version>10</Version>"},
+        {"air change 1E+308", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>1E+308</Luftwechsel>",
+         {meldung({"Luftwechsel: „1e+308“, stattdessen 0,8"})}, "<Luftwechsel>0.8</Luftwechsel>"},
+        {"air change -1", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>-1</Luftwechsel>",
+         {meldung({"Luftwechsel: „-1“, stattdessen 0,8"})}, "<Luftwechsel>0.8</Luftwechsel>"},
+        {"inside temperature 200", "<Innentemperatur>20.5</Innentemperatur>",
+         "<Innentemperatur>200</Innentemperatur>", {meldung({"Innentemperatur: „200“, stattdessen 19"})},
+         "<Innentemperatur>19</Innentemperatur>"},
+        {"a negative basement height", "<Kellerhoehe>2.3</Kellerhoehe>", "<Kellerhoehe>-2.3</Kellerhoehe>",
+         {meldung({"Kellerhöhe: „-2.3“, stattdessen 2,5"})}, "<Kellerhoehe>2.5</Kellerhoehe>"},
+        // What the message shows of a long text is cut between characters.
+        {"a long text of four-byte characters", "<Baujahr>1971</Baujahr>", "<Baujahr>a" + mal("😀", 30) + "</Baujahr>",
+         {meldung({"Baujahr: „a" + mal("😀", 29) + "“, stattdessen 1955"})}, "<Baujahr>1955</Baujahr>"},
         {"a newer version with an element this one does not know", "<Version>10</Version>",
          "<Version>11</Version><Waermepumpe>1</Waermepumpe>", {versionsMeldung}, "<Version>10</Version>"},
     };
@@ -1003,12 +1086,16 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
     std::unique_ptr<Haus> haus = OeffneProjekt(Pfad("komma.vza"), optionen, notifier);
     ASSERT_EQ(notifier.texte.size(), 1u);
     const std::string& text = notifier.texte[0];
-    EXPECT_EQ(text.rfind("Diese Werte des Projekts konnten nicht übernommen werden:\n– Energiebezugsfläche: „212,75“, "
-                         "stattdessen 0\n– Etagenfläche: „240,5“, stattdessen 0\n",
+    EXPECT_EQ(text.rfind("Diese Werte des Projekts konnten nicht übernommen werden:\n– Energiebezugsfläche: „212,75“ "
+                         "(Komma statt Punkt), stattdessen 0\n– Etagenfläche: „240,5“ (Komma statt Punkt), "
+                         "stattdessen 0\n",
                          0),
               0u)
         << text;
-    EXPECT_NE(text.find("\n– Knotenpunkt des Grundrisses: „1,5“, „-2,25“, stattdessen 0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n– Knotenpunkt des Grundrisses: „1,5“ (Komma statt Punkt), „-2,25“ (Komma statt Punkt), "
+                        "stattdessen 0\n"),
+              std::string::npos)
+        << text;
     EXPECT_LE(std::count(text.begin(), text.end(), '\n'), 22) << text;
     EXPECT_EQ(haus->Energiebezugsflaeche, 0);
     EXPECT_EQ(haus->Innentemperatur, 19);
@@ -1016,6 +1103,127 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
     MerkNotifier wieder;
     OeffneProjekt(Pfad("wieder.vza"), optionen, wieder);
     EXPECT_EQ(wieder.texte, std::vector<std::string>{});
+}
+
+// A roof whose form is none of the list, whether its text is a number the
+// member takes or not, is left out with the roof message alone: no line
+// says that another form applies to it.
+TEST_F(ProjektdateiTest, DachOhneBekannteFormFaelltNurMitDerDachmeldungWeg)
+{
+    auto quelle = std::make_unique<Haus>();
+    DOptionen quellOptionen;
+    Befuelle(*quelle, quellOptionen);
+    SpeichereProjekt(Pfad("sauber.vza"), *quelle, quellOptionen);
+    const std::string sauber = Inhalt(Pfad("sauber.vza"));
+    const std::string typ = "<Dach><Typ>2</Typ>";
+    ASSERT_EQ(std::count(sauber.begin(), sauber.end(), '\0'), 0);
+    for (const char* form : {"99", "999", "-1", "zwei"}) {
+        SCOPED_TRACE(form);
+        std::string text = sauber;
+        const std::size_t stelle = text.find(typ);
+        ASSERT_NE(stelle, std::string::npos);
+        text.replace(stelle, typ.size(), std::string("<Dach><Typ>") + form + "</Typ>");
+        Schreibe(Pfad("dach.vza"), text);
+        DOptionen optionen;
+        MerkNotifier notifier;
+        std::unique_ptr<Haus> haus = OeffneProjekt(Pfad("dach.vza"), optionen, notifier);
+        EXPECT_EQ(notifier.texte, std::vector<std::string>{CDach::MeldungBeschaedigt});
+        EXPECT_EQ(haus->m_aDach.size(), quelle->m_aDach.size() - 1);
+    }
+}
+
+// Every number member of a project is named as the user knows it: a
+// document whose every number element holds a text no member takes names
+// no member by its name in the document.
+TEST_F(ProjektdateiTest, JederNichtUebernommeneWertHeisstWieDerBenutzerIhnKennt)
+{
+    auto quelle = std::make_unique<Haus>();
+    DOptionen quellOptionen;
+    Befuelle(*quelle, quellOptionen);
+    SpeichereProjekt(Pfad("sauber.vza"), *quelle, quellOptionen);
+    std::string text = Inhalt(Pfad("sauber.vza"));
+    // Each element's text that is a number.
+    std::string ohneZahlen;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        ohneZahlen += text[i];
+        if (text[i] != '>' || i + 1 >= text.size())
+            continue;
+        std::size_t ende = i + 1;
+        while (ende < text.size() && std::strchr("0123456789.-+eE", text[ende]) != nullptr)
+            ++ende;
+        if (ende > i + 1 && ende < text.size() && text[ende] == '<') {
+            ohneZahlen += "x";
+            i = ende - 1;
+        }
+    }
+    Schreibe(Pfad("ohne.vza"), ohneZahlen);
+    CXmlArchiveFile ar = CXmlArchiveFile::OpenStreamed(Pfad("ohne.vza"), CXmlArchiveFile::ProjektWurzel);
+    Haus haus;
+    DOptionen optionen;
+    haus.ReadXml(ar);
+    optionen.ReadXml(ar);
+    ASSERT_GT(ar.NichtGenommeneWerte().size(), 100u);
+    std::vector<std::string> mitInternemNamen;
+    for (const CXmlArchiveFile::NichtGenommen& n : ar.NichtGenommeneWerte()) {
+        const std::string name = Feldname(n.pfad, n.name);
+        // A name of the document: an identifier in camel case, an "ID", a
+        // type's name.
+        bool intern = name.find("ID") != std::string::npos || name.find("Double") != std::string::npos
+                      || name.find("Flag") != std::string::npos;
+        for (std::size_t i = 1; i < name.size(); ++i)
+            intern = intern || (std::islower(static_cast<unsigned char>(name[i - 1]))
+                                && std::isupper(static_cast<unsigned char>(name[i])));
+        if (intern)
+            mitInternemNamen.push_back(n.pfad + " " + n.name + ": " + name);
+    }
+    EXPECT_EQ(mitInternemNamen, std::vector<std::string>{});
+}
+
+// A climate region the program does not know, in a project of the older
+// form: it is named and the default region applies with its own tables, read
+// for it; where they cannot be read, the user is told so and the house has
+// none.
+TEST_F(ProjektdateiTest, UnbekannteKlimaregionEinesAltenProjektsNimmtDieVorgabeMitIhrenTabellen)
+{
+    Haus mitTabellen;
+    ASSERT_EQ(mitTabellen.LeseKlimadaten(KlimazoneDIN4108), KlimazoneDIN4108);
+    ASSERT_TRUE(mitTabellen.KlimadatenGeladen());
+    const std::string werteMeldung = "Diese Werte des Projekts konnten nicht übernommen werden:\n– Klimaregion: „99“, "
+                                     "stattdessen 13 (Klimadaten nach DIN 4108-6)\nBeim Speichern werden die Werte "
+                                     "geschrieben, die stattdessen gelten.";
+    test::HausBytes bytes = test::BeispielHaus(10);
+    bytes.klimazone = 99;
+    Schreibe(Pfad("region.zva"), test::AltesDokument(bytes, test::BeispielOptionen()).Bytes());
+    fs::create_directories(Pfad("ohne_klima"));
+    struct Fall {
+        const char* was;
+        fs::path klimaordner;
+        bool tabellen; // the default region's tables are loaded
+    };
+    const Fall faelle[] = {
+        {"climate file there", fs::path(ZEVA_DATA_DIR) / "klima", true},
+        {"climate file missing", Pfad("ohne_klima"), false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        SetzeKlimaOrdner(f.klimaordner);
+        DOptionen optionen;
+        MerkNotifier notifier;
+        std::unique_ptr<Haus> haus = OeffneProjekt(Pfad("region.zva"), optionen, notifier);
+        EXPECT_EQ(haus->Klimazone, KlimazoneDIN4108);
+        EXPECT_EQ(haus->KlimadatenGeladen(), f.tabellen);
+        ASSERT_FALSE(notifier.texte.empty());
+        EXPECT_EQ(notifier.texte.back(), werteMeldung);
+        if (f.tabellen) {
+            EXPECT_EQ(notifier.texte.size(), 1u);
+            EXPECT_EQ(haus->Aussentemperatur, mitTabellen.Aussentemperatur);
+            EXPECT_EQ(haus->Gradtage, mitTabellen.Gradtage);
+        } else {
+            ASSERT_EQ(notifier.texte.size(), 2u);
+            EXPECT_EQ(notifier.texte[0].rfind("Die Klimadaten der Klimaregion 13 konnten nicht gelesen werden.", 0), 0u)
+                << notifier.texte[0];
+        }
+    }
 }
 
 // Project documents made to hurt the reader, built from a new house's
@@ -1089,6 +1297,47 @@ TEST_F(ProjektdateiTest, FeindlicheXmlDokumenteWerdenMitIhremGrundAbgelehntOderG
             EXPECT_EQ(optionen.Versuche, 41);
         }
     }
+}
+
+// Namespace declarations cost the parser a look-up among all those in force
+// for every prefixed attribute: 250 levels of 99 declarations, and elements
+// below them whose attributes name the outermost prefixes, are refused at
+// the level that exceeds the bound, in the processor time of a small
+// document.
+TEST_F(ProjektdateiTest, NamensraeumeKostenNurRechenzeitNachDerGroesseDesDokuments)
+{
+    DOptionen neueOptionen;
+    SpeichereProjekt(Pfad("neu.vza"), *std::make_unique<Haus>(), neueOptionen);
+    std::string text = Inhalt(Pfad("neu.vza"));
+    constexpr int Ebenen = 250;
+    constexpr int JeEbene = 99;
+    std::string einschub;
+    for (int k = 0; k < Ebenen; ++k) {
+        einschub += "<e";
+        for (int i = 0; i < JeEbene; ++i)
+            einschub += " xmlns:p" + std::to_string(k) + "x" + std::to_string(i) + "=\"u:" + std::to_string(k) + ":"
+                        + std::to_string(i) + "\"";
+        einschub += ">";
+    }
+    std::string blatt = "<f";
+    for (int i = 0; i < JeEbene; ++i)
+        blatt += " p0x" + std::to_string(i) + ":b=\"1\"";
+    blatt += "/>";
+    einschub += test::Wiederholt(blatt, 10000) + test::Wiederholt("</e>", Ebenen);
+    text.insert(text.find("<Haus>") + 6, einschub);
+    Schreibe(Pfad("namensraeume.vza"), text);
+
+    DOptionen optionen;
+    MerkNotifier notifier;
+    const auto beginn = test::Rechenzeit();
+    try {
+        OeffneProjekt(Pfad("namensraeume.vza"), optionen, notifier);
+        ADD_FAILURE() << "opened";
+    } catch (const CXmlArchiveException& e) {
+        EXPECT_NE(e.Reason().find("mehr als 100 Namensraumdeklarationen"), std::string::npos) << e.Reason();
+        EXPECT_EQ(e.Line(), 2);
+    }
+    EXPECT_LT(test::Rechenzeit() - beginn, std::chrono::seconds(1));
 }
 
 // What nothing will ask for is passed over, not kept: a million unknown

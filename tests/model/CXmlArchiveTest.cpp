@@ -460,11 +460,15 @@ TEST(XmlArchiveReading, MembersReadWhatTheDocumentsTreeGivesThem)
     };
     const Case cases[] = {
         {"plain", "<r><T>abc</T><O a=\"1\"/></r>", "abc", "1"},
-        {"a comment ends the text", "<r><T>abc<!--x-->def</T><O a=\"\"/></r>", "abc", ""},
+        // A text reads whole around comments and instructions; CDATA is
+        // text.
+        {"a comment is passed over", "<r><T>abc<!--x-->def</T><O a=\"\"/></r>", "abcdef", ""},
         {"text after a comment", "<r><T><!--x-->abc</T><O a=\"2\"></O></r>", "abc", "2"},
         {"references in text", "<r><T>a&amp;b&#65;&lt;</T><O a=\"a&amp;b&#65;&lt;\"/></r>", "a&bA<", "a&bA<"},
-        {"CDATA is not text", "<r><T><![CDATA[x]]>y</T><O a=\" s \"/></r>", "y", " s "},
-        {"an instruction ends the text", "<r><T>a<?pi x?>b</T></r>", "a", nullptr},
+        {"CDATA is text", "<r><T><![CDATA[x]]>y</T><O a=\" s \"/></r>", "xy", " s "},
+        {"an instruction is passed over", "<r><T>a<?pi x?>b</T></r>", "ab", nullptr},
+        {"an element ends the text", "<r><T>a<U/>b</T></r>", "a", nullptr},
+        {"no text after an element", "<r><T><U/>b</T></r>", "", nullptr},
         {"no text", "<r><T><U>1</U></T></r>", "", nullptr},
         {"only an entity", dtd + "<r><T>&e;</T></r>", "", nullptr},
         {"an entity ends the text", dtd + "<r><T>x&e;y</T><O a=\"1&f;2\"/></r>", "x", "1FE2"},
@@ -562,7 +566,7 @@ TEST(XmlArchiveReading, ALargeFileReadsWholeAcrossItsPieces)
                 std::string t, g, s;
                 std::int32_t nummer = -1;
                 ASSERT_TRUE(file.ReadMember(XmlString("T", t))) << i;
-                EXPECT_EQ(t, text(i, "&")) << i;
+                EXPECT_EQ(t, text(i, "&") + "nicht") << i;
                 if (i == anzahl / 2) {
                     ASSERT_TRUE(file.ReadMember(XmlString("G", g)));
                     EXPECT_EQ(g, gross);

@@ -282,7 +282,8 @@ TEST(CXmlObjektArray, UnbrauchbaresSizeNimmtDieVorhandenenSaetze)
         {"negativ", "<TestSatzArray Size=\"-4\">", 3},
         {"riesig", "<TestSatzArray Size=\"2000000000\">", 3},
         {"zu gross", "<TestSatzArray Size=\"4\">", 3},
-        {"kleiner als vorhanden", "<TestSatzArray Size=\"1\">", 1},
+        // A size below the records loses none of them.
+        {"kleiner als vorhanden", "<TestSatzArray Size=\"1\">", 3},
         {"passend", "<TestSatzArray Size=\"3\">", 3},
     };
     for (const Case& c : cases) {
