@@ -40,19 +40,45 @@ function(zeva_test_sanitizer_flags target)
   endif()
 endfunction()
 
-function(zeva_register_test test_name target env labels)
-  add_test(NAME ${test_name} COMMAND ${target} --gtest_brief=1)
-  # A program runs all its cases; the limit is per program.
+function(zeva_add_ctest_entry test_name env labels)
+  add_test(NAME ${test_name} COMMAND ${ARGN})
+  # An entry runs all its cases; the limit is per entry.
   set_tests_properties(${test_name} PROPERTIES
     ENVIRONMENT "ZEVA_TEST_ENV=${env}" LABELS "${labels}" TIMEOUT 600)
 endfunction()
 
-# zeva_add_test(<name> SOURCES ... [LIBS ...] [QT] [GL] [LOCALES])
+# Registers a program as one CTest entry, or, given parts, as one entry per
+# part ("<name>.<part>", the part's suites) and one for the suites no part
+# names ("<name>.rest"), so that a suite added later is never left out.
+function(zeva_register_test test_name target env labels parts)
+  if(NOT parts)
+    zeva_add_ctest_entry(${test_name} "${env}" "${labels}" ${target} --gtest_brief=1)
+    return()
+  endif()
+  set(alle "")
+  foreach(part IN LISTS parts)
+    string(REPLACE "=" ";" teile "${part}")
+    list(GET teile 0 teilname)
+    list(GET teile 1 suiten)
+    string(REPLACE ":" ".*:" filter "${suiten}.*")
+    list(APPEND alle "${filter}")
+    zeva_add_ctest_entry(${test_name}.${teilname} "${env}" "${labels}"
+      ${target} --gtest_brief=1 "--gtest_filter=${filter}")
+  endforeach()
+  list(JOIN alle ":" alle)
+  zeva_add_ctest_entry(${test_name}.rest "${env}" "${labels}" ${target} --gtest_brief=1 "--gtest_filter=-${alle}")
+endfunction()
+
+# zeva_add_test(<name> SOURCES ... [LIBS ...] [QT] [GL] [LOCALES] [PARTS ...])
 #   QT      : links the test main that creates a QApplication (offscreen platform)
 #   GL      : the test needs a real X server (Xvfb) for OpenGL; labelled "gl"
 #   LOCALES : the test runs twice, under LANG=C and LANG=de_DE.UTF-8
+#   PARTS   : "part=Suite:Suite ..." runs the program as one CTest entry per
+#             part and one for the rest, each in a process of its own; for a
+#             program whose cases together would take a good share of an
+#             entry's limit, so that CTest can spread it over the cores
 function(zeva_add_test name)
-  cmake_parse_arguments(T "QT;GL;LOCALES" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "QT;GL;LOCALES" "" "SOURCES;LIBS;PARTS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   zeva_test_sanitizer_flags(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
@@ -75,9 +101,9 @@ function(zeva_add_test name)
     target_precompile_headers(${name} REUSE_FROM zeva_test_main)
   endif()
 
-  # One CTest entry per test program (and locale): starting a sanitized
-  # process, Qt and the leak check at its end cost about a second, which one
-  # entry per test case paid a thousand times over. Each test still starts in
+  # One CTest entry per test program (and locale, and part): starting a
+  # sanitized process, Qt and the leak check at its end cost about a second,
+  # which one entry per test case paid a thousand times over. Each test still starts in
   # a fresh folder with empty settings (the test mains see to that); run a
   # single case with --gtest_filter. The variables travel packed in one
   # ZEVA_TEST_ENV ("NAME=value|NAME=value") that the test main unpacks first.
@@ -96,10 +122,10 @@ function(zeva_add_test name)
     set(env_de ${env} "LANG=de_DE.UTF-8" "LC_ALL=de_DE.UTF-8" "ZEVA_EXPECT_GERMAN_LOCALE=1")
     list(JOIN env_c "|" env_c)
     list(JOIN env_de "|" env_de)
-    zeva_register_test(C.${name} ${name} "${env_c}" "${labels}")
-    zeva_register_test(de.${name} ${name} "${env_de}" "${labels}")
+    zeva_register_test(C.${name} ${name} "${env_c}" "${labels}" "${T_PARTS}")
+    zeva_register_test(de.${name} ${name} "${env_de}" "${labels}" "${T_PARTS}")
   else()
     list(JOIN env "|" env)
-    zeva_register_test(${name} ${name} "${env}" "${labels}")
+    zeva_register_test(${name} ${name} "${env}" "${labels}" "${T_PARTS}")
   endif()
 endfunction()

@@ -339,7 +339,10 @@ TEST_F(Planeditor, ThePreviewFollowsEveryChangeOfTheOutline)
 
 // ----- the input-assistant pane ---------------------------------------------------------
 
-TEST_F(Planeditor, NextLeavesTheFloorPlanOnlyWithAClosedOutline)
+// The editor with the input-assistant pane beside it, as the steps show them.
+class Planeditorpane : public Planeditor {};
+
+TEST_F(Planeditorpane, NextLeavesTheFloorPlanOnlyWithAClosedOutline)
 {
     QPushButton* weiter = assistent->Knopf(CEingabeAssistentDlg::IDC_WEITER);
     weiter->click();
@@ -364,7 +367,7 @@ TEST_F(Planeditor, NextLeavesTheFloorPlanOnlyWithAClosedOutline)
     EXPECT_EQ(Umriss().size(), 3u);
 }
 
-TEST_F(Planeditor, BackFromThe3DPhaseAsksAndDeletesTheVariants)
+TEST_F(Planeditorpane, BackFromThe3DPhaseAsksAndDeletesTheVariants)
 {
     Haus().Phase = 15;
     Haus().NeueVariante(true, rahmen->Optionen());
@@ -393,7 +396,7 @@ TEST_F(Planeditor, BackFromThe3DPhaseAsksAndDeletesTheVariants)
     EXPECT_EQ(Haus().Phase, Schrittfolge::Vorheriger(15, Haus().Steildach == 1));
 }
 
-TEST_F(Planeditor, InputOptionsResizeTheDrawingSquare)
+TEST_F(Planeditorpane, InputOptionsResizeTheDrawingSquare)
 {
     Dok().SetModifiedFlag(false);
     test::BeiModalemDialog([](QDialog* dialog) {
@@ -409,7 +412,7 @@ TEST_F(Planeditor, InputOptionsResizeTheDrawingSquare)
     EXPECT_EQ(Umriss().size(), 2u) << "inside the larger square";
 }
 
-TEST_F(Planeditor, TheStepInto3DComputesAreaVolumeAndSurfaces)
+TEST_F(Planeditorpane, TheStepInto3DComputesAreaVolumeAndSurfaces)
 {
     Klicks({{2, 2}, {12, 2}, {12, 10}, {2, 10}, {2.1, 2.2}});
     ASSERT_EQ(Haus().Zonen, 2);
@@ -431,7 +434,7 @@ TEST_F(Planeditor, TheStepInto3DComputesAreaVolumeAndSurfaces)
     EXPECT_TRUE(meldungen.Anfragen().empty());
 }
 
-TEST_F(Planeditor, TheStepInto3DStopsWhenTheGeneratorRefuses)
+TEST_F(Planeditorpane, TheStepInto3DStopsWhenTheGeneratorRefuses)
 {
     struct Fall {
         const char* name;
@@ -474,7 +477,7 @@ TEST_F(Planeditor, TheStepInto3DStopsWhenTheGeneratorRefuses)
     }
 }
 
-TEST_F(Planeditor, ThePaneOfTheSteps)
+TEST_F(Planeditorpane, ThePaneOfTheSteps)
 {
     rahmen->RechterBalken()->show();
     ZeigeSchritt(8);
@@ -520,7 +523,7 @@ TEST_F(Planeditor, ThePaneOfTheSteps)
     rahmen->grab().save(test::Ausgabedatei(QStringLiteral("planeditor_rahmen.png")));
 }
 
-TEST_F(Planeditor, TheFrameShowsTheEditorAndItsPaneInTheFloorPlanAndNorthSteps)
+TEST_F(Planeditorpane, TheFrameShowsTheEditorAndItsPaneInTheFloorPlanAndNorthSteps)
 {
     // Back over the view area, as the program has it.
     rahmen->SetzeEingabeansichten(ansicht, rahmen->Ansicht3D());
@@ -547,7 +550,7 @@ TEST_F(Planeditor, TheFrameShowsTheEditorAndItsPaneInTheFloorPlanAndNorthSteps)
     rahmen->grab().save(test::Ausgabedatei(QStringLiteral("planeditor_schritt10.png")));
 }
 
-TEST_F(Planeditor, WithoutOpenGLAPlaceholderStandsInAndThePaneStillWorks)
+TEST_F(Planeditorpane, WithoutOpenGLAPlaceholderStandsInAndThePaneStillWorks)
 {
     Vorschaufabrik::SetzeOpenGLVerfuegbar(false);
     CMainFrame anderer;
