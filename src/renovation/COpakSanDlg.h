@@ -106,6 +106,8 @@ protected:
     virtual BauteilDaten Daten(int i) const = 0;
     // Measure v of component i of the working copy, or null.
     virtual DSBauteilOpaque* Massnahme(int i, int v) = 0;
+    // Whether component i's renovation limits allow a measure of this row.
+    virtual bool Erlaubt(int i, const SanZeileOpaque& zeile) const = 0;
 
     CGlaser m_Glaser;
 
@@ -183,6 +185,11 @@ protected:
         const T& b = Gruppe()[static_cast<std::size_t>(i)];
         return BauteilDaten{b.Kurzname.str(), b.Name,          b.Flaeche,          b.Schicht,
                             b.SanbarInnen,    b.SanbarZwischen, b.SanbarAussen,     &b.m_Schichtaufbau};
+    }
+
+    bool Erlaubt(int i, const SanZeileOpaque& zeile) const override
+    {
+        return i >= 0 && i < Anzahl() && Gruppe()[static_cast<std::size_t>(i)].ErlaubtMassnahme(zeile);
     }
 
     DSBauteilOpaque* Massnahme(int i, int v) override

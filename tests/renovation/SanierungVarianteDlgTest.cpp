@@ -386,6 +386,65 @@ TEST_F(VariantenDialog, DialogsCascadeAndFitASmallFrame)
     EXPECT_EQ(vier->pos(), rahmen->mapToGlobal(QPoint(0, 0)) + QPoint(10, 60));
 }
 
+// A measure chosen by hand goes only onto the selected walls whose
+// renovation limits allow its place; the others keep what they had, and the
+// user is told which.
+TEST_F(VariantenDialog, AusDbPutsAMeasureOnlyWhereTheWallAllowsIt)
+{
+    SqlAus(datenbank, "INSERT INTO [SanWand] ([ID], [Kategorie], [Name], [Innen], [Zwischen], [Aussen], [Schichten], "
+                      "[kWert], [Dicke], [Lebensdauer], [Sowiesokostenfix], [Sowiesokosten], [Zusatzkostenfix], "
+                      "[Zusatzkosten], [KEA], [CO2]) VALUES "
+                      "(9003, 1, 'Test aussen', 0, 0, 1, 'Platte/ 11/ 0,08/ 0,002/ 12,50', 0.3, 0.08, 30, "
+                      "0, 40, 0, 0, 4, 2), "
+                      "(9004, 1, 'Test innen', 1, 0, 0, 'Platte/ 11/ 0,04/ 0,002/ 12,50', 0.5, 0.04, 30, "
+                      "0, 25, 0, 0, 4, 2);");
+    struct Grenzen {
+        std::int32_t innen, zwischen, aussen;
+    };
+    const Grenzen grenzen[] = {{0, 0, 1}, {1, 0, 0}, {0, 0, 0}}; // outside only, inside only, none
+    for (std::size_t w = 0; w < 3; ++w) {
+        H().m_aWand[w].SanbarInnen = grenzen[w].innen;
+        H().m_aWand[w].SanbarZwischen = grenzen[w].zwischen;
+        H().m_aWand[w].SanbarAussen = grenzen[w].aussen;
+    }
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Wand);
+    COpakSanDlg* seite = Seite(d, CSanierungVarianteDlg::Wand);
+    const Haus& k = d->Arbeitshaus();
+
+    struct Fall {
+        const char* massnahme;
+        std::vector<int> bekommen; // the walls (0-based) that take it
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"Test aussen", {0}, "„Test aussen“ ist nach den Angaben „Sanierung möglich“ nicht erlaubt für Wand Nr. 2, 3; "
+                             "dort bleibt die bisherige Maßnahme."},
+        {"Test innen", {1}, "„Test innen“ ist nach den Angaben „Sanierung möglich“ nicht erlaubt für Wand Nr. 1, 3; "
+                            "dort bleibt die bisherige Maßnahme."},
+    };
+    std::string vorher[3];
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.massnahme);
+        for (std::size_t w = 0; w < 3; ++w)
+            vorher[w] = k.m_aWand[w].m_aSan[1].Name;
+        Waehle(Liste(seite), {0, 1, 2});
+        const std::size_t schon = meldungen.Anfragen().size();
+        AusDB(seite, QString::fromUtf8(f.massnahme));
+        for (int w = 0; w < 3; ++w) {
+            const bool bekommt = std::find(f.bekommen.begin(), f.bekommen.end(), w) != f.bekommen.end();
+            EXPECT_EQ(k.m_aWand[static_cast<std::size_t>(w)].m_aSan[1].Name,
+                      bekommt ? std::string(f.massnahme) : vorher[w])
+                << "wall " << w + 1;
+        }
+        ASSERT_EQ(meldungen.Anfragen().size(), schon + 1);
+        EXPECT_EQ(meldungen.Anfragen().back().text, QString::fromUtf8(f.meldung));
+    }
+    EXPECT_EQ(k.m_aWand[0].m_aSan[1].Verwendung, DSBauteilOpaque::Aussen);
+    EXPECT_EQ(k.m_aWand[1].m_aSan[1].Verwendung, DSBauteilOpaque::Innen);
+}
+
 TEST_F(VariantenDialog, WallPageAusDbLoeschenAndTheMultiSelection)
 {
     SqlAus(datenbank, "INSERT INTO [SanWand] ([ID], [Kategorie], [Name], [Innen], [Zwischen], [Aussen], [Schichten], "
