@@ -170,6 +170,8 @@ CEinzelSeite::CEinzelSeite(CMainFrame& rahmen, const Einzelseitenart& art) : CSc
 void CEinzelSeite::FuegeSpalteHinzu(const QString& kopf, QWidget* feld, int streckung)
 {
     auto* kopfText = new QLabel(kopf, feld->parentWidget());
+    // The column's head names its field, also in a message about it.
+    kopfText->setBuddy(feld);
     m_Felder->addWidget(kopfText, 0, m_nSpalten, Qt::AlignBottom);
     m_Felder->addWidget(feld, 1, m_nSpalten, Qt::AlignTop);
     m_Felder->setColumnStretch(m_nSpalten, streckung);

@@ -191,10 +191,13 @@ void CProjektDlg::DoDataExchange(DatenAustausch& dx)
     dx.Kontrollkaestchen(m_DachBeheizt, m_bDachBeheizt);
 }
 
-void CProjektDlg::showEvent(QShowEvent* ereignis)
+bool CProjektDlg::OnInitDialog()
 {
-    CSchrittseite::showEvent(ereignis);
+    // The page shows the house when it is first shown; later the step
+    // switch has it read the house when the user comes to it. Showing the
+    // window again (after it was minimised) keeps what the user typed.
     Lade();
+    return true;
 }
 
 void CProjektDlg::Lade()

@@ -31,7 +31,8 @@ public:
     static QStringList Gebaeudetypen();
     static QStringList Klimaregionen();
 
-    // The frame's refresh: loads the house again, as on showing.
+    // The frame's refresh and the step switch when the user comes to the
+    // page: loads the house again.
     void LiesHausNeu() override { Lade(); }
 
     // Takes the fields over (the exchange with its ranges) and writes them
@@ -44,7 +45,7 @@ public:
 protected:
     void DoDataExchange(DatenAustausch& dx) override;
     void OnOK() override;
-    void showEvent(QShowEvent* ereignis) override;
+    bool OnInitDialog() override;
     // The fields into the house and the default floor and ceiling after the
     // heated basement and attic.
     Uebernahme UebernimmSeite() override;

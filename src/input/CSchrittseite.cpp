@@ -54,9 +54,16 @@ bool CSchrittseite::UebernimmEingaben()
     if (m_weiter != nullptr && !m_weiter->isEnabled())
         return false;
     // The page stays as it is, whatever the answer: a cancelled close
-    // leaves it with the user's entries.
-    const Uebernahme ergebnis = Uebernimm();
-    return ergebnis == Uebernahme::Uebernommen || ergebnis == Uebernahme::Bleibt;
+    // leaves it with the user's entries. Only when the user chose to keep
+    // the house as it was does the page show the house again, as after
+    // "Weiter >>"; the project then goes on as it stands.
+    switch (Uebernimm()) {
+    case Uebernahme::Uebernommen:
+    case Uebernahme::Bleibt: return true;
+    case Uebernahme::Verworfen: LiesHausNeu(); return true;
+    case Uebernahme::Abgelehnt: return false;
+    }
+    return false;
 }
 
 QStringList CSchrittseite::Eingaben() const

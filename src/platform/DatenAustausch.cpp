@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QVariant>
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
@@ -101,7 +103,53 @@ void SetzeFeldText(QWidget* feld, const QString& text)
     }
 }
 
-DatenAustausch::DatenAustausch(QWidget* dialog, bool speichern) : m_dialog(dialog), m_speichern(speichern) {}
+namespace {
+
+// The dynamic property of a dialog that holds the field of its last taking
+// run's failed check.
+constexpr const char* FehlerFeldEigenschaft = "zevaFehlerFeld";
+
+} // namespace
+
+DatenAustausch::DatenAustausch(QWidget* dialog, bool speichern) : m_dialog(dialog), m_speichern(speichern)
+{
+    if (m_speichern)
+        VergissFehlerFeld(m_dialog);
+}
+
+void DatenAustausch::VergissFehlerFeld(QWidget* dialog)
+{
+    if (dialog != nullptr)
+        dialog->setProperty(FehlerFeldEigenschaft, QVariant());
+}
+
+QWidget* DatenAustausch::LetztesFehlerFeld(const QWidget* dialog)
+{
+    if (dialog == nullptr)
+        return nullptr;
+    return qobject_cast<QWidget*>(dialog->property(FehlerFeldEigenschaft).value<QObject*>());
+}
+
+QString DatenAustausch::Feldname(const QWidget* feld)
+{
+    if (feld == nullptr || feld->window() == nullptr)
+        return {};
+    for (const QLabel* label : feld->window()->findChildren<QLabel*>()) {
+        if (label->buddy() != feld)
+            continue;
+        QString name = label->text();
+        // "&Baujahr" and "Höhe Oben :" name the field as "Baujahr" and "Höhe Oben".
+        name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        // A head over two lines reads as one: "Rahmen-\nanteil" as "Rahmenanteil".
+        name.replace(QStringLiteral("-\n"), QString());
+        name.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        name = name.trimmed();
+        while (name.endsWith(QLatin1Char(':')))
+            name = name.chopped(1).trimmed();
+        return name;
+    }
+    return {};
+}
 
 void DatenAustausch::Fehler(QWidget* feld, const QString& text)
 {
@@ -109,6 +157,8 @@ void DatenAustausch::Fehler(QWidget* feld, const QString& text)
         return;
     m_fehlgeschlagen = true;
     m_fehlerFeld = feld;
+    if (m_dialog != nullptr && m_speichern)
+        m_dialog->setProperty(FehlerFeldEigenschaft, QVariant::fromValue(static_cast<QObject*>(feld)));
     Meldung::Zeige(text, QMessageBox::Ok, Meldung::Symbol::Vorgabe, QMessageBox::Ok, m_dialog);
     FokussiereFeld(feld);
 }

@@ -73,6 +73,16 @@ public:
     // The selected entry of a list (−1 for none).
     void ListenIndex(QComboBox* liste, int& index);
 
+    // The field whose check failed in the dialog's last run that took its
+    // fields (nullptr when every check passed): for a caller that names it
+    // later, after the dialog's own prompt.
+    static QWidget* LetztesFehlerFeld(const QWidget* dialog);
+    // Before a use of the dialog that may refuse without any exchange.
+    static void VergissFehlerFeld(QWidget* dialog);
+    // The field's name as its label shows it (the label whose buddy it is),
+    // without mnemonic and colon; empty when no label names it.
+    static QString Feldname(const QWidget* feld);
+
     // Reports a failed check of a field the way the exchange does: the
     // message, then the focus on the field with its text selected; the run
     // counts as failed. For checks a dialog makes itself during a run.

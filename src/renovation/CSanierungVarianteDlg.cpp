@@ -6,6 +6,7 @@
 #include "renovation/CHeizungSanDlg.h"
 #include "renovation/COpakSanDlg.h"
 #include "renovation/CSanVariantenDlg.h"
+#include "renovation/ManuelleSanierung.h"
 #include "results/CGlaserDlg.h"
 #include "renovation/CSanierungsSeite.h"
 #include "shell/CMainFrame.h"
@@ -316,15 +317,29 @@ void CSanierungVarianteDlg::VorgaengerGeloescht(int k)
     SetzeNummer(m_nVariante - 1);
 }
 
+bool CSanierungVarianteDlg::PruefeFuerOK()
+{
+    return Seite(Heizung)->UebernehmeHeizung() && PruefeSeiten();
+}
+
+Variantendialog::Stand CSanierungVarianteDlg::PruefeVariante()
+{
+    if (m_bGeschlossen)
+        return Stand::Unveraendert;
+    if (!PruefeFuerOK())
+        return Stand::Abgelehnt;
+    return GleicheVariante(m_Haus, m_rahmen.AktuellesHaus(), m_nVariante) ? Stand::Unveraendert : Stand::Geaendert;
+}
+
 bool CSanierungVarianteDlg::OnOK()
 {
     if (m_bGeschlossen)
         return true;
-    if (!Seite(Heizung)->UebernehmeHeizung())
-        return false;
-    if (!PruefeSeiten())
+    if (!PruefeFuerOK())
         return false;
     Haus& dokHaus = m_rahmen.AktuellesHaus();
+    // A variant the user left as it was changes nothing of the project.
+    const bool geaendert = !GleicheVariante(m_Haus, dokHaus, m_nVariante);
     MeldungsNotifier notifier(this);
     if (!dokHaus.UebernehmeVariante(m_Haus, m_nVariante, m_nVariante, m_rahmen.Optionen(), notifier)) {
         Meldung::Hinweis(QStringLiteral("Die Sanierungsvariante %1 konnte nicht in das Projekt übernommen werden.")
@@ -333,7 +348,7 @@ bool CSanierungVarianteDlg::OnOK()
         Schliesse();
         return true;
     }
-    if (CZEVADoc* dok = m_rahmen.GetActiveDocument())
+    if (CZEVADoc* dok = m_rahmen.GetActiveDocument(); dok && geaendert)
         dok->SetModifiedFlag(true);
     Schliesse();
     return true;

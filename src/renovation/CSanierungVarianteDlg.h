@@ -57,6 +57,7 @@ public:
     void SetzeNummer(int n) override;
     void VorgaengerGeloescht(int k) override;
     bool OKUndSchliessen() override { return OnOK(); }
+    Stand PruefeVariante() override;
     void ZeigeSeite(int seite) override;
     // Takes the document's method into the working copy; the calculation
     // page, when shown, computes anew (the options are always read from the
@@ -78,6 +79,9 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // The checks of OK: the heating page's fields into the working copy,
+    // then every page's check; false when one refused.
+    bool PruefeFuerOK();
     void MarkiereTauwasser();
     void ZeigeTauwassermarken() override;
     void OnSelchangeTab(int k);

@@ -138,7 +138,39 @@ bool GruppeWieBestand(const Gruppe& gruppe, int n)
     return true;
 }
 
+template <class Gruppe>
+bool GruppeGleich(const Gruppe& a, const Gruppe& b, int n)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        const auto* ma = MassnahmeSlot(a[k], n);
+        const auto* mb = MassnahmeSlot(b[k], n);
+        // A missing slot is an empty measure.
+        const bool leerA = ma == nullptr || ma->IstLeer();
+        const bool leerB = mb == nullptr || mb->IstLeer();
+        if (leerA != leerB)
+            return false;
+        if (!leerA && (!ma->GleicheMassnahme(*mb) || ma->Bitmappfad != mb->Bitmappfad))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+bool GleicheVariante(const Haus& a, const Haus& b, int n)
+{
+    if (n < 1 || static_cast<std::size_t>(n) >= a.m_aHeizung.size() ||
+        static_cast<std::size_t>(n) >= b.m_aHeizung.size())
+        return false;
+    const DHeizung& ha = a.m_aHeizung[static_cast<std::size_t>(n)];
+    const DHeizung& hb = b.m_aHeizung[static_cast<std::size_t>(n)];
+    return GruppeGleich(a.m_aFlachdach, b.m_aFlachdach, n) && GruppeGleich(a.m_aSteildach, b.m_aSteildach, n) &&
+           GruppeGleich(a.m_aDecke, b.m_aDecke, n) && GruppeGleich(a.m_aWand, b.m_aWand, n) &&
+           GruppeGleich(a.m_aBoden, b.m_aBoden, n) && GruppeGleich(a.m_aFenster, b.m_aFenster, n) &&
+           ha.IstGleich(hb) && ha.Bitmappfad == hb.Bitmappfad;
+}
 
 bool IstWieBestand(const Haus& haus, int n)
 {

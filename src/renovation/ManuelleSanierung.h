@@ -77,6 +77,12 @@ std::string EigeneSchichten(const std::string& name, int verwendungsort, double 
 // annual efficiency within 1e-12). A missing slot counts as empty.
 bool IstWieBestand(const Haus& haus, int n);
 
+// Variant n is the same renovation in both houses: every component has the
+// same measure (or none) by what defines a measure and by its picture, and
+// the heating records are equal. What a variant dialog holds against the
+// project's variant: only a change the user made differs.
+bool GleicheVariante(const Haus& a, const Haus& b, int n);
+
 // The layer source of the Glaser check on one component of a group: the
 // component as it exists, and a working copy into which the measure's
 // placed layers go.

@@ -773,15 +773,9 @@ void CMainFrame::AktualisiereAnsichten()
 void CMainFrame::OnFileNew()
 {
     VerlasseStartseite();
-    if (!UebernimmVariantendaten()) {
-        ZeigeStartansichtWieder();
-        return;
-    }
-    const bool seiteUebernommen = UebernimmSchritteingaben();
-    if ((m_pDoc->IsModified() || !seiteUebernommen)
-        && Meldung::Zeige(CZEVADoc::FrageMitSeite(QString::fromUtf8(FrageNeu), seiteUebernommen),
-                          QMessageBox::Yes | QMessageBox::No, Meldung::Symbol::Frage, QMessageBox::No, this)
-               != QMessageBox::Yes) {
+    // The project goes as it goes on closing: the same question with
+    // "Ja", "Nein" and "Abbrechen", so "Neu" can save it first.
+    if (!m_pDoc->SaveModified()) {
         // Nothing changes; the page that stood there comes back.
         ZeigeStartansichtWieder();
         return;
@@ -818,7 +812,9 @@ bool CMainFrame::UebernimmVorDemSpeichern()
     // and corrects the entry the page has just named. A file written without
     // them would pass for the whole project. Nothing is written, so the
     // project stays as modified as it was and the quit still asks for them.
-    Meldung::Hinweis(QString::fromUtf8(SeiteNichtGespeichert), Meldung::Symbol::Vorgabe, this);
+    Meldung::Hinweis(CZEVADoc::Ablehnung(m_AbgelehnteEingabe, SeiteNichtGespeichert, BenannteSeiteNichtGespeichert,
+                                         FeldNichtGespeichert),
+                     Meldung::Symbol::Vorgabe, this);
     return false;
 }
 
@@ -841,9 +837,9 @@ void CMainFrame::ZeigeNeuesProjekt()
     ZeigeSchritt();
 }
 
-bool CMainFrame::SpeichereAnsichtJpeg(QString& fehler)
+bool CMainFrame::SpeichereAnsichtJpeg(const QString& datei, QString& fehler)
 {
-    return m_BildErzeuger ? m_BildErzeuger(fehler) : false;
+    return m_BildErzeuger ? m_BildErzeuger(datei, fehler) : false;
 }
 
 // ----- screen, closing, dropping -------------------------------------------------------

@@ -72,10 +72,12 @@ class CMainFrame : public QMainWindow, public DokumentUmgebung, public Varianten
 public:
     static constexpr const char* FensterTitel = "Vyk-ZEVA";
     static constexpr const char* VersionsText = "Vyk-ZEVA Version Nr.: 1.3";
-    static constexpr const char* FrageNeu =
-        "Die Änderungen wurden noch nicht gespeichert.\nMöchten Sie ohne zu speichern fortfahren?";
     static constexpr const char* SeiteNichtGespeichert =
         "Die Eingaben der offenen Seite können nicht übernommen werden. Das Projekt wurde nicht gespeichert.";
+    static constexpr const char* BenannteSeiteNichtGespeichert =
+        "Die Eingaben der Seite „%1“ können nicht übernommen werden. Das Projekt wurde nicht gespeichert.";
+    static constexpr const char* FeldNichtGespeichert =
+        "Die Eingabe im Feld „%1“ der Seite „%2“ kann nicht übernommen werden. Das Projekt wurde nicht gespeichert.";
 
     explicit CMainFrame(QWidget* parent = nullptr);
     ~CMainFrame() override;
@@ -224,7 +226,10 @@ public:
     QString Schritthinweis() const;
 
     // The 3D view's picture under the document's title.
-    void SetzeBildErzeuger(std::function<bool(QString&)> erzeuger) { m_BildErzeuger = std::move(erzeuger); }
+    void SetzeBildErzeuger(std::function<bool(const QString&, QString&)> erzeuger)
+    {
+        m_BildErzeuger = std::move(erzeuger);
+    }
     // Makers of the special views that the frame opens itself.
     void SetzeFlaechenansichtErzeuger(std::function<QWidget*(QWidget*)> erzeuger) { m_FlaechenErzeuger = std::move(erzeuger); }
 
@@ -321,11 +326,13 @@ public:
     void OnExtrasOptionen();
 
     // ----- document environment --------------------------------------------
+    Variantenstand PruefeVariantendaten() override;
     bool UebernimmVariantendaten() override;
     bool UebernimmSchritteingaben() override;
+    AbgelehnteEingabe AbgelehnteSchritteingabe() const override { return m_AbgelehnteEingabe; }
     void EntferneAlleVarianten() override;
     void ZeigeNeuesProjekt() override;
-    bool SpeichereAnsichtJpeg(QString& fehler) override;
+    bool SpeichereAnsichtJpeg(const QString& datei, QString& fehler) override;
     QWidget* Fenster() override { return this; }
 
     // Who runs the program's command line and the application's commands.
@@ -487,7 +494,9 @@ private:
     QPointer<QWidget> m_pSanDetailDia;
     int m_nDetailVariante = 0;
 
-    std::function<bool(QString&)> m_BildErzeuger;
+    std::function<bool(const QString&, QString&)> m_BildErzeuger;
+    // What the last take-over of the step windows refused.
+    AbgelehnteEingabe m_AbgelehnteEingabe;
     std::function<QWidget*(QWidget*)> m_FlaechenErzeuger;
     std::function<bool()> m_Befehlszeile;
     std::function<bool(const QString&)> m_DateiOeffner;

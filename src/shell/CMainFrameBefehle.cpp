@@ -218,6 +218,22 @@ bool CMainFrame::BeendeVariantendialog(QPointer<QDialog> dialog)
     return false;
 }
 
+DokumentUmgebung::Variantenstand CMainFrame::PruefeVariantendaten()
+{
+    Variantenstand stand = Variantenstand::Unveraendert;
+    for (const QPointer<QDialog>& dialog : OffeneVariantendialoge(1)) {
+        auto* v = dynamic_cast<zeva::Variantendialog*>(dialog.data());
+        if (!v)
+            continue;
+        switch (v->PruefeVariante()) {
+        case zeva::Variantendialog::Stand::Abgelehnt: return Variantenstand::Abgelehnt;
+        case zeva::Variantendialog::Stand::Geaendert: stand = Variantenstand::Geaendert; break;
+        case zeva::Variantendialog::Stand::Unveraendert: break;
+        }
+    }
+    return stand;
+}
+
 bool CMainFrame::UebernimmVariantendaten()
 {
     for (const QPointer<QDialog>& dialog : OffeneVariantendialoge(1)) {

@@ -4,6 +4,7 @@
 
 #include "model/Haus.h"
 #include "model/Zahlentext.h"
+#include "platform/DatenAustausch.h"
 #include "platform/Meldung.h"
 #include "shell/Befehle.h"
 #include "shell/CIntroDlg.h"
@@ -308,6 +309,10 @@ void CMainFrame::ZeigePanelschritt(int phase)
         haus.BerechneNettoflaechen();
     const Panel art = Schrittplatzhalter::PanelDesSchritts(phase);
     QDialog* panel = StellePanelBereit(art);
+    // The project page shows the house when the user comes to it; while it
+    // is up, what the user typed there stays until it is taken over.
+    if (art == Panel::Projekt && !panel->isVisible())
+        LiesNeu(panel);
 
     if (phase == Schrittfolge::Projekt1) {
         Zeige(panel, 1130, false);
@@ -493,13 +498,26 @@ bool CMainFrame::UebernimmSchritteingaben()
     // Only the windows that are up are the open page: a hidden one was left
     // through its own buttons.
     bool uebernommen = true;
-    const auto uebernimm = [&uebernommen](QWidget* fenster) {
-        if (auto* schritt = dynamic_cast<Schrittfenster*>(fenster); schritt && fenster->isVisible())
-            uebernommen = schritt->UebernimmEingaben() && uebernommen;
+    m_AbgelehnteEingabe = {};
+    const auto uebernimm = [this, &uebernommen](QWidget* fenster) {
+        auto* schritt = dynamic_cast<Schrittfenster*>(fenster);
+        if (!schritt || !fenster->isVisible())
+            return;
+        DatenAustausch::VergissFehlerFeld(fenster);
+        if (schritt->UebernimmEingaben())
+            return;
+        // The first refusal is named: its page, and its field when a
+        // field's check refused.
+        if (uebernommen)
+            m_AbgelehnteEingabe = {fenster->windowTitle(),
+                                   DatenAustausch::Feldname(DatenAustausch::LetztesFehlerFeld(fenster))};
+        uebernommen = false;
     };
     for (auto& [art, panel] : m_Panels)
         uebernimm(panel);
-    for (QWidget* fenster : {m_pEingabeAssistent.data(), m_pHoehenangaben.data(), m_pDacheingabe.data()})
+    // The plan view holds the dormer being drawn.
+    for (QWidget* fenster :
+         {m_pEingabeAssistent.data(), m_pHoehenangaben.data(), m_pDacheingabe.data(), m_p2DAnsicht.data()})
         uebernimm(fenster);
     return uebernommen;
 }

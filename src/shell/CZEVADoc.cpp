@@ -149,10 +149,9 @@ void CZEVADoc::KopiereBild(const QString& altesBild, const QString& neuesBild)
 
 bool CZEVADoc::OnSaveDocument(const QString& pfad)
 {
-    // The old picture name comes from the title before the document takes
-    // its new name.
-    const QString startordner = m_umgebung.Startordner();
-    const QString altesBild = ProjektBildAusTitel(startordner, m_strTitel);
+    // The old picture lies beside the file the project had before it takes
+    // its new name; a project without a file has none.
+    const QString altesBild = ProjektBild(m_strPfad);
     const QString datei = SpeicherPfad(pfad);
     try {
         WarteCursor warten;
@@ -163,26 +162,22 @@ bool CZEVADoc::OnSaveDocument(const QString& pfad)
     }
     SetModifiedFlag(false);
 
-    const QString neuesBild = ProjektBildAusPfad(startordner, pfad);
+    const QString neuesBild = ProjektBild(datei);
     if (neuesBild != altesBild) {
-        QFile alt(altesBild);
-        if (alt.open(QIODevice::ReadOnly)) {
-            alt.close();
+        if (!altesBild.isEmpty() && QFileInfo(altesBild).isFile()) {
             KopiereBild(altesBild, neuesBild);
         } else if (HausAnbindung::Phase(*m_pHaus) >= 15) {
-            // From the 3D step on the house has its 3D view, which renders
-            // the picture now; only a project without one is told that it
-            // has no picture.
+            // From the 3D step on the 3D view, when it is there, renders the
+            // picture beside the new file. Without a view there is nothing
+            // to render: the project is saved all the same, and the picture
+            // comes with a later save from the 3D view.
             QString fehler;
-            if (m_umgebung.SpeichereAnsichtJpeg(fehler))
-                KopiereBild(altesBild, neuesBild);
-            else if (!fehler.isEmpty())
+            if (!m_umgebung.SpeichereAnsichtJpeg(neuesBild, fehler) && !fehler.isEmpty())
                 // The view is there but its picture could not be written:
                 // the file and the reason, not the view, are to blame.
-                Meldung::Hinweis(QString::fromUtf8(Druckauswahl::MeldungBild).arg(QDir::toNativeSeparators(altesBild), fehler),
+                Meldung::Hinweis(QString::fromUtf8(Druckauswahl::MeldungBild)
+                                     .arg(QDir::toNativeSeparators(neuesBild), fehler),
                                  Meldung::Symbol::Stopp, m_umgebung.Fenster());
-            else if (HausAnbindung::Phase(*m_pHaus) > 15)
-                Meldung::Hinweis(QString::fromUtf8(KeinBild), Meldung::Symbol::Vorgabe, m_umgebung.Fenster());
         }
     }
     return true;
@@ -190,32 +185,49 @@ bool CZEVADoc::OnSaveDocument(const QString& pfad)
 
 bool CZEVADoc::SaveModified()
 {
-    // Data still in open variant dialogs belongs to the project before the
-    // question is asked, or it would be lost on Yes.
-    if (!m_umgebung.UebernimmVariantendaten())
+    // The open variant dialogs are asked first, and only asked: "Abbrechen"
+    // leaves them open with their entries, and one the user left as it
+    // showed its variant changes nothing and asks nothing.
+    const DokumentUmgebung::Variantenstand varianten = m_umgebung.PruefeVariantendaten();
+    if (varianten == DokumentUmgebung::Variantenstand::Abgelehnt)
         return false;
-    // So do the entries of the open step page. Entries its checks refuse
-    // would go without a word: the question comes for them as well.
+    // The entries of the open step page are the project's before the
+    // question. Entries its checks refuse would go without a word: the
+    // question comes for them as well.
     const bool seiteUebernommen = m_umgebung.UebernimmSchritteingaben();
-    if (m_bModified || !seiteUebernommen) {
+    if (m_bModified || !seiteUebernommen || varianten == DokumentUmgebung::Variantenstand::Geaendert) {
         const QMessageBox::StandardButton antwort =
-            Meldung::Zeige(FrageMitSeite(QString::fromUtf8(FrageSpeichern).arg(m_strTitel), seiteUebernommen),
+            Meldung::Zeige(FrageMitSeite(QString::fromUtf8(FrageSpeichern).arg(m_strTitel), seiteUebernommen,
+                                         m_umgebung.AbgelehnteSchritteingabe()),
                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Meldung::Symbol::Frage,
                            QMessageBox::Yes, m_umgebung.Fenster());
         if (antwort == QMessageBox::Cancel)
             return false;
-        if (antwort == QMessageBox::Yes && !DoFileSave())
+        // The variants' data belongs to the project before it is written.
+        if (antwort == QMessageBox::Yes && (!m_umgebung.UebernimmVariantendaten() || !DoFileSave()))
             return false;
     }
     m_umgebung.EntferneAlleVarianten();
     return true;
 }
 
-QString CZEVADoc::FrageMitSeite(const QString& frage, bool seiteUebernommen)
+QString CZEVADoc::Ablehnung(const AbgelehnteEingabe& abgelehnt, const char* ohneNamen, const char* mitSeite,
+                            const char* mitFeld)
+{
+    if (abgelehnt.seite.isEmpty())
+        return QString::fromUtf8(ohneNamen);
+    if (abgelehnt.feld.isEmpty())
+        return QString::fromUtf8(mitSeite).arg(abgelehnt.seite);
+    return QString::fromUtf8(mitFeld).arg(abgelehnt.feld, abgelehnt.seite);
+}
+
+QString CZEVADoc::FrageMitSeite(const QString& frage, bool seiteUebernommen, const AbgelehnteEingabe& abgelehnt)
 {
     if (seiteUebernommen)
         return frage;
-    return QString::fromUtf8(EingabenVerloren) + QStringLiteral("\n\n") + frage;
+    // The question may come long after the page's own prompt, or over
+    // another window: it names what goes.
+    return Ablehnung(abgelehnt, EingabenVerloren, SeiteVerloren, FeldVerloren) + QStringLiteral("\n\n") + frage;
 }
 
 bool CZEVADoc::DoFileSave()

@@ -3,8 +3,8 @@
 // replaces it by a fresh one for every new or opened project, reads projects
 // in the XML form (".vza", and every extension but "zva") or in the older
 // binary form (".zva"), and always saves the XML form, atomically: a failed
-// save leaves the old file as it was. It keeps the project's picture in the
-// start folder in step with the project's name.
+// save leaves the old file as it was. It keeps the project's picture beside
+// the project's file in step with the project's name.
 //
 // What the document needs of the main frame (the options stored with every
 // project, the start folder, the variant dialogs, the refresh after reading,
@@ -20,19 +20,36 @@ class QWidget;
 
 namespace zeva {
 
+// The entry a step page or pane refused in the take-over before a save or
+// close: its page's name and its field's, each empty when unknown.
+struct AbgelehnteEingabe {
+    QString seite;
+    QString feld;
+};
+
 class DokumentUmgebung {
 public:
     virtual ~DokumentUmgebung() = default;
     // The options record that is stored with the project.
     virtual DOptionen& Optionen() = 0;
-    // The folder the program was started in; the project pictures live there.
+    // The folder the program was started in.
     virtual QString Startordner() const = 0;
-    // Open variant dialogs hand their data over to the house; false when one
-    // of them refuses (the close or replacement is then cancelled).
+    // What the open variant dialogs hold before the project goes: their
+    // checks run as their OK runs them, nothing is taken and every dialog
+    // stays open with its entries. Abgelehnt when a check refused (the close
+    // or replacement is then cancelled), Geaendert when one holds a change
+    // the user made to its variant.
+    enum class Variantenstand { Unveraendert, Geaendert, Abgelehnt };
+    virtual Variantenstand PruefeVariantendaten() = 0;
+    // Open variant dialogs hand their data over to the house and close;
+    // false when one of them refuses (the save is then cancelled).
     virtual bool UebernimmVariantendaten() = 0;
     // The open step page takes over what the user entered into it, as
     // "Weiter >>" would; false when its checks refused the entries.
     virtual bool UebernimmSchritteingaben() = 0;
+    // What the last take-over of the step pages refused, for the message
+    // that names it.
+    virtual AbgelehnteEingabe AbgelehnteSchritteingabe() const { return {}; }
     // Closes all variant dialogs and deletes the variants of the house.
     virtual void EntferneAlleVarianten() = 0;
     // Everything shows the house that was just read, at its stored step.
@@ -40,10 +57,10 @@ public:
     // A read failed and the document is a new project again: everything
     // shows it as after File New.
     virtual void ZeigeNeuesProjekt() = 0;
-    // Lets the 3D view write the project picture under the document's
-    // present title; false when there is no 3D view to do it (fehler stays
-    // empty) or when the picture cannot be written (fehler: the reason).
-    virtual bool SpeichereAnsichtJpeg(QString& fehler) = 0;
+    // Lets the 3D view write the project picture into that file; false when
+    // there is no 3D view to do it (fehler stays empty) or when the picture
+    // cannot be written (fehler: the reason).
+    virtual bool SpeichereAnsichtJpeg(const QString& datei, QString& fehler) = 0;
     // Parent of the document's message boxes and dialogs.
     virtual QWidget* Fenster() = 0;
 };
@@ -58,7 +75,10 @@ public:
     static constexpr const char* FrageSpeichern = "Änderungen in %1 speichern?";
     static constexpr const char* EingabenVerloren =
         "Die Eingaben der offenen Seite können nicht übernommen werden und gehen verloren.";
-    static constexpr const char* KeinBild = "Kein Bild vorhanden, bitte 3D-Ansicht aufrufen!";
+    static constexpr const char* SeiteVerloren =
+        "Die Eingaben der Seite „%1“ können nicht übernommen werden und gehen verloren.";
+    static constexpr const char* FeldVerloren =
+        "Die Eingabe im Feld „%1“ der Seite „%2“ kann nicht übernommen werden und geht verloren.";
     static constexpr const char* FrageErsetzen = "Die Datei „%1“ existiert bereits.\nSoll sie ersetzt werden?";
 
     explicit CZEVADoc(DokumentUmgebung& umgebung, QObject* parent = nullptr);
@@ -77,7 +97,12 @@ public:
     bool SaveModified();
     // A question before the project goes, with the note that the open step
     // page's entries are lost when its checks refused them.
-    static QString FrageMitSeite(const QString& frage, bool seiteUebernommen);
+    static QString FrageMitSeite(const QString& frage, bool seiteUebernommen,
+                                 const AbgelehnteEingabe& abgelehnt = {});
+    // The sentence that names a refused entry by its field and page, as far
+    // as they are known: one of the three texts given.
+    static QString Ablehnung(const AbgelehnteEingabe& abgelehnt, const char* ohneNamen, const char* mitSeite,
+                             const char* mitFeld);
     void OnCloseDocument();
 
     // File Save: Save As when the project has no path yet.

@@ -70,6 +70,12 @@ public:
     // OK: runs the checks of its pages; when they pass it takes its variant
     // over and closes. False when a check refused (it stays open).
     virtual bool OKUndSchliessen() = 0;
+    // Before its project goes: runs the checks OK runs, takes nothing and
+    // stays open. Abgelehnt when a check refused (the failing page is
+    // shown), Geaendert when the user changed the variant. A dialog that
+    // cannot tell counts as changed.
+    enum class Stand { Unveraendert, Geaendert, Abgelehnt };
+    virtual Stand PruefeVariante() { return Stand::Geaendert; }
     // Selects tab 0 … 7.
     virtual void ZeigeSeite(int seite) = 0;
     // The document's method or the options changed: the dialog takes the

@@ -50,6 +50,12 @@ private:
 
 namespace {
 
+// The five lines that fix a dormer, to tell whether the user moved one.
+std::array<double, 5> GaubenLinien(const Gaubeneingabe& g)
+{
+    return {g.LinieOben, g.LinieMitte, g.LinieUnten, g.LinieLinks, g.LinieRechts};
+}
+
 // Every figure a document stores of the house's roofs, one row per roof.
 std::vector<std::vector<double>> Dachstand(const Haus& haus)
 {
@@ -536,6 +542,7 @@ void C2DView::GaubeEinrichten(const Plane& flaeche, int gaubenIndex)
         return;
     m_Eingabe.EingabeAktiv = 0;
     m_Gaube.Einrichten(*haus, flaeche, gaubenIndex);
+    m_GaubeEingerichtet = GaubenLinien(m_Gaube);
     AktualisiereGaube();
     show();
     repaint();
@@ -591,6 +598,39 @@ C2DView::Gaubenuebernahme C2DView::GaubeUebernehmen()
     hide();
     Neuzeichnen3D();
     return Gaubenuebernahme::Gebaut;
+}
+
+bool C2DView::UebernimmEingaben()
+{
+    Haus* haus = AktuellesHaus();
+    if (!haus || haus->Phase != 16 || !m_Gaube.Offen())
+        return true;
+    // A new dormer is the user's placing; an edited one counts once a line
+    // moved.
+    m_Gaube.Loslassen();
+    if (m_Gaube.GaubenID >= 0 && GaubenLinien(m_Gaube) == m_GaubeEingerichtet)
+        return true;
+    switch (m_Gaube.Pruefe()) {
+    case Gaubeneingabe::Pruefung::RagtHeraus:
+        Meldung::Hinweis(QString::fromUtf8(MeldungGaubeRagtHeraus), Meldung::Symbol::Vorgabe, window());
+        return false;
+    case Gaubeneingabe::Pruefung::Ueberschneidet:
+        Meldung::Hinweis(QString::fromUtf8(MeldungGaubeUeberschneidet), Meldung::Symbol::Vorgabe, window());
+        return false;
+    case Gaubeneingabe::Pruefung::Zulaessig: break;
+    }
+    // The save question that follows is the user's one question: the
+    // dormer's own comes only when he leaves the step himself.
+    MarkiereGeaendert();
+    m_Gaube.Baue(*haus);
+    hide();
+    // Back to the 3D editing, as after a confirmed dormer: the file then
+    // holds the step that shows it.
+    haus->Phase = 15;
+    if (CMainFrame* rahmen = Rahmen())
+        rahmen->ZeigeSchritt();
+    Neuzeichnen3D();
+    return true;
 }
 
 void C2DView::GaubeRechtsklick(Haus& haus)

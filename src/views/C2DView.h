@@ -97,6 +97,12 @@ public:
     DachAnsicht& Dachschnittstelle() { return *m_pDachfenster; }
     // The house was replaced or read again: no roof is active any more.
     void LiesHausNeu() override;
+    // Before the project is saved or goes: the dormer being drawn in step
+    // 16 is built into the house as confirming it builds it, and the input
+    // goes back to the 3D editing; false, with the check's message, when
+    // its geometry is not allowed (nothing is built). A dormer opened for
+    // editing and left as it was takes nothing.
+    bool UebernimmEingaben() override;
 
     // The dormer step (16): the face unrolled with the dormer's five lines.
     // Sets the step up for the face (a dormer index of the house to edit
@@ -164,6 +170,8 @@ private:
     bool m_bMausGefangen = false;
     std::unique_ptr<DachAnsicht> m_pDachfenster;
     Gaubeneingabe m_Gaube;
+    // The five lines of the dormer as its input was set up.
+    std::array<double, 5> m_GaubeEingerichtet{};
 };
 
 } // namespace zeva

@@ -11,7 +11,6 @@
 #include "shell/CZEVADoc.h"
 #include "shell/Dateiauswahl.h"
 #include "shell/Druckauswahl.h"
-#include "shell/ProjektBild.h"
 #include "shell/Vorschaufabrik.h"
 #include "ui/MeldungsNotifier.h"
 #include "ui/SteuerelementId.h"
@@ -1029,14 +1028,6 @@ bool C3DView::RendereInJpeg(const QString& datei, QString* fehler)
     if (fehler)
         *fehler = QString::fromLocal8Bit(jpeg.Fehlertext().c_str());
     return false;
-}
-
-bool C3DView::SpeichereAnsichtJpeg(QString* fehler)
-{
-    CMainFrame* rahmen = Rahmen();
-    if (!rahmen || !rahmen->GetActiveDocument())
-        return false;
-    return RendereInJpeg(ProjektBildAusTitel(rahmen->Startordner(), rahmen->GetActiveDocument()->GetTitle()), fehler);
 }
 
 // ----- installation -------------------------------------------------------------------------

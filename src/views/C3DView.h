@@ -82,9 +82,6 @@ public:
     void SpeichereBildschirmfoto();
     // False when no picture was written; `fehler` then holds the reason.
     bool RendereInJpeg(const QString& datei, QString* fehler = nullptr);
-    // Writes the project picture under the document's present title; on
-    // failure the reason (the system's, or that the view has no picture).
-    bool SpeichereAnsichtJpeg(QString* fehler = nullptr);
 
     // 57607 prints, 32817 saves the picture.
     bool BearbeiteBefehl(int id) override;

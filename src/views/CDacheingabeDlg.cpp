@@ -365,12 +365,28 @@ void CDacheingabeDlg::OnFirstDrehen()
 void CDacheingabeDlg::showEvent(QShowEvent* ereignis)
 {
     CEingabeAssistentDlg::showEvent(ereignis);
-    if (!Dach(m_nDach)) {
-        m_nDach = -1;
-        ZeigeHausvorgaben(true);
-        UpdateData(false);
-    }
+    if (!Dach(m_nDach))
+        WaehleErstesDach();
     AktualisiereSchalter();
+}
+
+void CDacheingabeDlg::WaehleErstesDach()
+{
+    // The pane works on a roof whenever the house has one, whichever way
+    // the step was reached: its fields are that roof's, and what the user
+    // types there is that roof's change.
+    m_nDach = -1;
+    if (m_pRahmen && m_pRahmen->GetActiveDocument()) {
+        const Haus& haus = m_pRahmen->AktuellesHaus();
+        for (int i = 0; i < haus.m_aDach.GetSize(); ++i) {
+            if (haus.m_aDach[static_cast<std::size_t>(i)].IstFertig()) {
+                WaehleDach(i);
+                return;
+            }
+        }
+    }
+    ZeigeHausvorgaben(true);
+    UpdateData(false);
 }
 
 void CDacheingabeDlg::LiesHausNeu()
@@ -378,9 +394,7 @@ void CDacheingabeDlg::LiesHausNeu()
     // Nothing of the house before stays in the pane.
     for (int id : Ablesefelder)
         SetzeText(id, QString());
-    m_nDach = -1;
-    ZeigeHausvorgaben(true);
-    UpdateData(false);
+    WaehleErstesDach();
     AktualisiereSchalter();
 }
 

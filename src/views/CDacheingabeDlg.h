@@ -94,6 +94,9 @@ private:
     // Takes the fields; into the selected roof when it is finished.
     bool NimmWerte();
     void ZeigeHausvorgaben(bool ersteZone);
+    // Selects the house's first finished roof, or shows the house's
+    // heights for a new one when there is none.
+    void WaehleErstesDach();
     void OnTypGewaehlt();
     void OnFirstDrehen();
     void MarkiereGeaendert();

@@ -329,9 +329,11 @@ void CHoehenangabenDlg::Uebernehme()
     if (m_dDachgeschossHoehe != vorher) {
         // Only this field is shown again: another may hold text that was
         // refused and is still being corrected.
+        // Only its text counts as shown: a refused text elsewhere is
+        // still the user's entry, not the pane's.
         DatenAustausch dx(this, false);
         dx.Zahl(m_pFelder[6], m_dDachgeschossHoehe);
-        m_Gezeigt = Feldtexte();
+        m_Gezeigt[6] = m_pFelder[6]->text();
     }
 
     Zone& z = haus.m_aZone[0];

@@ -92,9 +92,9 @@ void InstalliereEingabeansichten(CMainFrame& rahmen)
         true);
     Installiere3DVorschau();
     // The project picture written with the document is the main 3D view's.
-    rahmen.SetzeBildErzeuger([&rahmen](QString& fehler) {
+    rahmen.SetzeBildErzeuger([&rahmen](const QString& datei, QString& fehler) {
         auto* ansicht = qobject_cast<C3DView*>(rahmen.Ansicht3D());
-        return ansicht && ansicht->SpeichereAnsichtJpeg(&fehler);
+        return ansicht && ansicht->RendereInJpeg(datei, &fehler);
     });
     rahmen.SetzeEingabeansichtenBesitzer(std::make_unique<Planeditoransichten>(rahmen));
 }

@@ -5,6 +5,7 @@
 // shipped renovation-measure data base.
 #include "VariantenDialogTestHilfen.h"
 #include "database/OhneDatenordner.h"
+#include "model/Notifier.h"
 #include "results/CGlaser.h"
 #include "support/Ausgabedatei.h"
 
@@ -312,6 +313,99 @@ TEST_F(VariantenDialog, CancelAndOkRemoveUnchangedVariantsAndTheBetweenPageFollo
     EXPECT_EQ(rahmen->Startansicht()->AktuelleSeite(), CZEVAView::Zwischenseite);
     EXPECT_TRUE(meldungen.Anfragen().empty());
 }
+
+// ---- an open variant dialog when the project goes
+
+enum class Weg { Fenster, Beenden, Neu, Oeffnen };
+
+struct Gehfall {
+    const char* name;
+    bool aendern; // the user changes the variant's wall measure in the dialog
+    Weg weg;
+    QMessageBox::StandardButton antwort; // to the save question (none: none comes)
+};
+
+void PrintTo(const Gehfall& f, std::ostream* aus)
+{
+    *aus << f.name;
+}
+
+class DialogBeimGehen : public VariantenDialog, public testing::WithParamInterface<Gehfall> {};
+
+// Only a change the user made counts: a dialog left as it showed its
+// variant asks nothing and leaves the file as it was; "Abbrechen" leaves
+// the dialog open with its entries, "Ja" saves them, "Nein" drops them.
+TEST_P(DialogBeimGehen, OnlyAChangeAsksAndCancelKeepsTheDialog)
+{
+    const Gehfall& f = GetParam();
+    const int n = H().NeueVariante(true, rahmen->Optionen());
+    ASSERT_EQ(n, 1);
+    GibMassnahme(H().m_aWand[1].m_aSan[1], "Eins", "", 10);
+    const QString pfad = Datei(QStringLiteral("Variante.vza"));
+    ASSERT_TRUE(Dok().DoSave(pfad));
+    ASSERT_FALSE(Dok().IsModified());
+    const QByteArray vorher = LiesDatei(pfad);
+    QPointer<CSanierungVarianteDlg> d = dynamic_cast<CSanierungVarianteDlg*>(rahmen->OeffneVariante(n));
+    ASSERT_FALSE(d.isNull());
+    if (f.aendern)
+        GibMassnahme(d->Arbeitshaus().m_aWand[1].m_aSan[1], "Zwei", "", 20);
+    ASSERT_FALSE(Dok().IsModified());
+
+    const QString anderes = Datei(QStringLiteral("Anderes.vza"));
+    SchreibeDatei(anderes, ProjektXml(QStringLiteral("Anderes"), 1).toUtf8());
+    SkriptDateiauswahl auswahl;
+    auswahl.Antworte(anderes);
+    if (f.antwort != QMessageBox::NoButton)
+        meldungen.Antworte(f.antwort);
+    switch (f.weg) {
+    case Weg::Fenster: rahmen->close(); break;
+    case Weg::Beenden: rahmen->Befehl(ID_APP_EXIT); break;
+    case Weg::Neu: rahmen->Befehl(ID_FILE_NEW); break;
+    case Weg::Oeffnen: rahmen->Befehl(ID_FILE_OPEN); break;
+    }
+
+    EXPECT_EQ(meldungen.Texte(), f.antwort == QMessageBox::NoButton
+                                     ? QStringList()
+                                     : QStringList{QStringLiteral("Änderungen in Variante.vza speichern?")});
+    EXPECT_EQ(meldungen.Offen(), 0u);
+    if (f.antwort == QMessageBox::Cancel) {
+        // Everything as it was: the project, the dialog and its entry.
+        ASSERT_FALSE(d.isNull());
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(Dialog(n), d.data());
+        EXPECT_EQ(d->Arbeitshaus().m_aWand[1].m_aSan[1].Name, "Zwei");
+        EXPECT_EQ(H().m_aWand[1].m_aSan[1].Name, "Eins");
+        EXPECT_EQ(Dok().GetTitle(), QStringLiteral("Variante.vza"));
+        EXPECT_TRUE(rahmen->isVisible());
+    } else {
+        EXPECT_EQ(rahmen->OffeneVariantendialoge(), 0);
+    }
+    if (f.antwort == QMessageBox::Yes) {
+        StillerNotifier still;
+        OptionenZeiger optionen = HausAnbindung::NeueOptionen();
+        const HausZeiger gespeichert = HausAnbindung::OeffneProjekt(pfad.toStdString(), *optionen, still);
+        ASSERT_EQ(gespeichert->Varianten, 1);
+        EXPECT_EQ(gespeichert->m_aWand[1].m_aSan[1].Name, "Zwei");
+    } else {
+        EXPECT_EQ(LiesDatei(pfad), vorher) << "the file stays as it was";
+    }
+}
+
+const Gehfall Gehfaelle[] = {
+    {"UnveraendertFenster", false, Weg::Fenster, QMessageBox::NoButton},
+    {"UnveraendertBeenden", false, Weg::Beenden, QMessageBox::NoButton},
+    {"UnveraendertNeu", false, Weg::Neu, QMessageBox::NoButton},
+    {"UnveraendertOeffnen", false, Weg::Oeffnen, QMessageBox::NoButton},
+    {"GeaendertFensterAbbrechen", true, Weg::Fenster, QMessageBox::Cancel},
+    {"GeaendertBeendenAbbrechen", true, Weg::Beenden, QMessageBox::Cancel},
+    {"GeaendertNeuAbbrechen", true, Weg::Neu, QMessageBox::Cancel},
+    {"GeaendertOeffnenAbbrechen", true, Weg::Oeffnen, QMessageBox::Cancel},
+    {"GeaendertFensterJa", true, Weg::Fenster, QMessageBox::Yes},
+    {"GeaendertOeffnenNein", true, Weg::Oeffnen, QMessageBox::No},
+};
+
+INSTANTIATE_TEST_SUITE_P(Gehen, DialogBeimGehen, testing::ValuesIn(Gehfaelle),
+                         [](const testing::TestParamInfo<Gehfall>& info) { return std::string(info.param.name); });
 
 TEST_F(VariantenDialog, LaterDialogsMoveDownWithTheirVariants)
 {

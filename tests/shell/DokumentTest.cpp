@@ -42,6 +42,11 @@ public:
     TestUmgebung() : optionen(HausAnbindung::NeueOptionen()) {}
     DOptionen& Optionen() override { return *optionen; }
     QString Startordner() const override { return startordner; }
+    Variantenstand PruefeVariantendaten() override
+    {
+        protokoll << QStringLiteral("pruefen");
+        return variantenGeben ? variantenstand : Variantenstand::Abgelehnt;
+    }
     bool UebernimmVariantendaten() override
     {
         protokoll << QStringLiteral("uebernehmen");
@@ -55,7 +60,7 @@ public:
     void EntferneAlleVarianten() override { protokoll << QStringLiteral("entfernen"); }
     void AktualisiereMenue() override { protokoll << QStringLiteral("aktualisiere"); }
     void ZeigeNeuesProjekt() override { protokoll << QStringLiteral("neu"); }
-    bool SpeichereAnsichtJpeg(QString& fehler) override
+    bool SpeichereAnsichtJpeg(const QString& datei, QString& fehler) override
     {
         protokoll << QStringLiteral("bild");
         if (!bildFehler.isEmpty()) {
@@ -64,7 +69,7 @@ public:
         }
         if (bildInhalt.isEmpty())
             return false;
-        QFile bild(QDir(startordner).filePath(bildName));
+        QFile bild(datei);
         bild.open(QIODevice::WriteOnly);
         bild.write(bildInhalt);
         return true;
@@ -75,10 +80,10 @@ public:
     QString startordner = QDir::currentPath();
     QStringList protokoll;
     bool variantenGeben = true;
+    Variantenstand variantenstand = Variantenstand::Unveraendert; // what the open variant dialogs hold
     bool seiteGibt = true; // the open step page's checks pass
     QByteArray bildInhalt; // what the 3D view would render
     QString bildFehler;    // why the 3D view could not write its picture
-    QString bildName;
 };
 
 class DokumentTest : public testing::Test {
@@ -607,54 +612,64 @@ TEST_F(DokumentTest, FailedSaveIntoAFolderThatIsAFileReports)
     EXPECT_EQ(dok.GetTitle(), QStringLiteral("Unbenannt"));
 }
 
+// The picture lies beside the project's file and follows its name; the
+// folder the program was started in never gets one.
 TEST_F(DokumentTest, ProjectPictureFollowsTheNameOnSaveAs)
 {
     struct Case {
         const char* was;
         int phase;
-        bool altesBild;      // Unben.jpg exists before
-        QByteArray gerendert; // what the 3D view renders at step 15
-        bool neuesBild;
-        bool meldung;
+        bool hatDatei;        // the project was saved as Projekte/Alt.vza before
+        bool altesBild;       // with Projekte/Alt.jpg beside it
+        QByteArray gerendert; // what the 3D view renders from step 15 on
+        const char* neuesBild; // what Projekte/Haus1.jpg holds afterwards
         const char* schreibfehler = nullptr; // the 3D view's reason
     };
     const Case cases[] = {
-        {"copied when it exists", 3, true, {}, true, false},
-        {"nothing below step 15", 14, false, {}, false, false},
-        {"message above step 15 without a 3D view", 16, false, {}, false, true},
-        {"rendered above step 15 by the 3D view", 19, false, "gerendert", true, false},
-        {"rendered at step 15", 15, false, "gerendert", true, false},
-        {"no 3D view at step 15", 15, false, {}, false, false},
-        // The view is there but cannot write: its reason, not "Kein Bild".
-        {"unwritable picture above step 15", 19, false, {}, false, true, "Keine Berechtigung"},
-        {"unwritable picture at step 15", 15, false, {}, false, true, "Keine Berechtigung"},
+        {"copied from beside the old file", 3, true, true, {}, "bild"},
+        {"a new project's picture rendered beside it", 15, false, false, "gerendert", "gerendert"},
+        {"rendered above step 15 by the 3D view", 19, true, false, "gerendert", "gerendert"},
+        {"nothing below step 15", 14, false, false, "gerendert", nullptr},
+        // Without a 3D view there is nothing to render and nothing to tell:
+        // the project is saved.
+        {"no 3D view above step 15", 16, true, false, {}, nullptr},
+        {"no 3D view for a new project", 19, false, false, {}, nullptr},
+        // The view is there but cannot write: its reason and the file.
+        {"unwritable picture", 19, false, false, {}, nullptr, "Keine Berechtigung"},
     };
+    ASSERT_TRUE(QDir(ordner).mkpath(QStringLiteral("Projekte")));
+    const QString neu = Pfad(QStringLiteral("Projekte/Haus1.jpg"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.was);
         dok.OnNewDocument();
         HausAnbindung::SetzePhase(dok.HausRef(), c.phase);
-        QFile::remove(Pfad(QStringLiteral("Unben.jpg")));
-        QFile::remove(Pfad(QStringLiteral("Haus1.jpg")));
-        test::SchreibeDatei(Pfad(QStringLiteral("Haus1.jpg")), "alter Inhalt");
+        QFile::remove(neu);
+        QFile::remove(Pfad(QStringLiteral("Projekte/Alt.jpg")));
+        umgebung.bildInhalt.clear();
+        umgebung.bildFehler.clear();
+        if (c.hatDatei) {
+            ASSERT_TRUE(dok.DoSave(Pfad(QStringLiteral("Projekte/Alt.vza"))));
+        }
+        QFile::remove(Pfad(QStringLiteral("Projekte/Alt.jpg")));
         if (c.altesBild)
-            test::SchreibeDatei(Pfad(QStringLiteral("Unben.jpg")), "bild");
+            test::SchreibeDatei(Pfad(QStringLiteral("Projekte/Alt.jpg")), "bild");
         umgebung.bildInhalt = c.gerendert;
         umgebung.bildFehler = c.schreibfehler ? QString::fromUtf8(c.schreibfehler) : QString();
-        umgebung.bildName = QStringLiteral("Unben.jpg");
         SkriptMeldungen meldungen;
-        ASSERT_TRUE(dok.DoSave(Pfad(QStringLiteral("Haus1.vza"))));
-        const QByteArray neu = test::LiesDatei(Pfad(QStringLiteral("Haus1.jpg")));
+        ASSERT_TRUE(dok.DoSave(Pfad(QStringLiteral("Projekte/Haus1.vza"))));
         if (c.neuesBild)
-            EXPECT_EQ(neu, c.altesBild ? QByteArray("bild") : c.gerendert) << "copied over the existing picture";
+            EXPECT_EQ(test::LiesDatei(neu), QByteArray(c.neuesBild));
         else
-            EXPECT_EQ(neu, QByteArray("alter Inhalt"));
-        const QString erwartet =
-            c.schreibfehler ? QStringLiteral("Das Bild konnte nicht gespeichert werden:\n") +
-                                  QDir::toNativeSeparators(Pfad(QStringLiteral("Unben.jpg"))) + QStringLiteral("\n") +
-                                  QString::fromUtf8(c.schreibfehler)
-                            : QStringLiteral("Kein Bild vorhanden, bitte 3D-Ansicht aufrufen!");
-        EXPECT_EQ(meldungen.Texte(), c.meldung ? QStringList{erwartet} : QStringList{});
+            EXPECT_FALSE(QFile::exists(neu));
+        const QStringList erwartet =
+            c.schreibfehler ? QStringList{QStringLiteral("Das Bild konnte nicht gespeichert werden:\n") +
+                                          QDir::toNativeSeparators(neu) + QStringLiteral("\n") +
+                                          QString::fromUtf8(c.schreibfehler)}
+                            : QStringList{};
+        EXPECT_EQ(meldungen.Texte(), erwartet);
         EXPECT_EQ(dok.GetTitle(), QStringLiteral("Haus1.vza")) << "the save succeeds in every case";
+        EXPECT_EQ(QDir(ordner).entryList(QStringList{QStringLiteral("*.jpg")}), QStringList())
+            << "nothing in the start folder";
     }
 }
 
@@ -662,7 +677,6 @@ TEST_F(DokumentTest, SameNameCopiesNoPicture)
 {
     ASSERT_TRUE(dok.DoSave(Pfad(QStringLiteral("Haus2.vza"))));
     test::SchreibeDatei(Pfad(QStringLiteral("Haus2.jpg")), "eigenes");
-    test::SchreibeDatei(Pfad(QStringLiteral("Unben.jpg")), "fremdes");
     ASSERT_TRUE(dok.DoFileSave());
     EXPECT_EQ(test::LiesDatei(Pfad(QStringLiteral("Haus2.jpg"))), QByteArray("eigenes"));
 }
@@ -710,24 +724,31 @@ TEST_F(DokumentTest, SaveAsAsksForANameProposingTheTitle)
 
 TEST_F(DokumentTest, SaveQuestionAsksOnlyForAModifiedProject)
 {
+    using Stand = DokumentUmgebung::Variantenstand;
     struct Case {
         const char* was;
         bool geaendert;
         bool seiteGibt; // false: the open step page's checks refused its entries
+        Stand varianten; // what the open variant dialogs hold
         QMessageBox::StandardButton antwort;
         bool ergebnis;
         bool gespeichert;
         bool entfernt;
     };
     const Case cases[] = {
-        {"unchanged: no question", false, true, QMessageBox::NoButton, true, false, true},
-        {"Yes saves", true, true, QMessageBox::Yes, true, true, true},
-        {"No goes on", true, true, QMessageBox::No, true, false, true},
-        {"Cancel stops", true, true, QMessageBox::Cancel, false, false, false},
+        {"unchanged: no question", false, true, Stand::Unveraendert, QMessageBox::NoButton, true, false, true},
+        {"Yes saves", true, true, Stand::Unveraendert, QMessageBox::Yes, true, true, true},
+        {"No goes on", true, true, Stand::Unveraendert, QMessageBox::No, true, false, true},
+        {"Cancel stops", true, true, Stand::Unveraendert, QMessageBox::Cancel, false, false, false},
         // Refused entries of the step page are not lost without a word.
-        {"refused entries, unchanged: Yes saves the rest", false, false, QMessageBox::Yes, true, true, true},
-        {"refused entries, changed: No goes on", true, false, QMessageBox::No, true, false, true},
-        {"refused entries: Cancel stops", false, false, QMessageBox::Cancel, false, false, false},
+        {"refused entries, unchanged: Yes saves the rest", false, false, Stand::Unveraendert, QMessageBox::Yes, true, true, true},
+        {"refused entries, changed: No goes on", true, false, Stand::Unveraendert, QMessageBox::No, true, false, true},
+        {"refused entries: Cancel stops", false, false, Stand::Unveraendert, QMessageBox::Cancel, false, false, false},
+        // A variant dialog holding a change asks, and only "Ja" takes it.
+        {"changed variant: Yes takes and saves", false, true, Stand::Geaendert, QMessageBox::Yes, true, true, true},
+        {"changed variant: Cancel takes nothing", false, true, Stand::Geaendert, QMessageBox::Cancel, false, false,
+         false},
+        {"changed variant: No takes nothing", false, true, Stand::Geaendert, QMessageBox::No, true, false, true},
     };
     const QString verloren =
         QStringLiteral("Die Eingaben der offenen Seite können nicht übernommen werden und gehen verloren.\n\n");
@@ -740,6 +761,7 @@ TEST_F(DokumentTest, SaveQuestionAsksOnlyForAModifiedProject)
         dok.SetModifiedFlag(c.geaendert);
         umgebung.protokoll.clear();
         umgebung.seiteGibt = c.seiteGibt;
+        umgebung.variantenstand = c.varianten;
         SkriptMeldungen meldungen;
         if (c.antwort != QMessageBox::NoButton)
             meldungen.Antworte(c.antwort);
@@ -753,10 +775,13 @@ TEST_F(DokumentTest, SaveQuestionAsksOnlyForAModifiedProject)
             EXPECT_TRUE(meldungen.Anfragen().empty());
         }
         EXPECT_EQ(test::LiesDatei(pfad) != vorher, c.gespeichert);
-        // The open windows hand over their data before the question.
-        EXPECT_EQ(umgebung.protokoll.mid(0, 2), (QStringList{QStringLiteral("uebernehmen"), QStringLiteral("seite")}));
+        // The open windows are asked before the question; the variant
+        // dialogs hand their data over only to a save.
+        EXPECT_EQ(umgebung.protokoll.mid(0, 2), (QStringList{QStringLiteral("pruefen"), QStringLiteral("seite")}));
+        EXPECT_EQ(umgebung.protokoll.contains(QStringLiteral("uebernehmen")), c.antwort == QMessageBox::Yes);
         EXPECT_EQ(umgebung.protokoll.contains(QStringLiteral("entfernen")), c.entfernt);
     }
+    umgebung.variantenstand = Stand::Unveraendert;
 }
 
 TEST_F(DokumentTest, RefusingVariantDialogCancelsBeforeTheQuestion)

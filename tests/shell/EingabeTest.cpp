@@ -507,8 +507,9 @@ TEST_F(Eingabe, APitchedRoofHouseWalksFromTheStartPageToTheEndAndBack)
     // Saved and opened again: step 19 with the same values.
     const QString pfad = test::Datei(QStringLiteral("Rundgang.vza"));
     ASSERT_TRUE(Dok().DoSave(pfad));
-    // The placeholder of the 3D view leaves no picture to copy.
-    ASSERT_EQ(meldungen.Texte(), QStringList({QString::fromUtf8(CZEVADoc::KeinBild)}));
+    // The placeholder of the 3D view renders no picture; the save says
+    // nothing of it.
+    ASSERT_EQ(meldungen.Texte(), QStringList());
     const Haus gespeichert(H());
     const DHeizung kessel(H().m_aHeizung[0]);
     const double bedarf = H().m_aBedarf[0].Waermebedarf;
@@ -531,7 +532,7 @@ TEST_F(Eingabe, APitchedRoofHouseWalksFromTheStartPageToTheEndAndBack)
     // Back to the input without variants: nothing a change would delete, so
     // nothing is said; step 18 on a new project page.
     rahmen->Befehl(ID_ZURUECK_ZUR_EINGABE);
-    EXPECT_EQ(meldungen.Anfragen().size(), 1u);
+    EXPECT_EQ(meldungen.Anfragen().size(), 0u);
     EXPECT_EQ(H().Phase, 18);
     EXPECT_FALSE(MenuesAktiv());
     QDialog* projekt = rahmen->Schrittpanel(Panel::Projekt);
@@ -542,7 +543,7 @@ TEST_F(Eingabe, APitchedRoofHouseWalksFromTheStartPageToTheEndAndBack)
     EXPECT_FALSE(FindeId(projekt, 1126)->isEnabled());
     EXPECT_FALSE(FindeId(projekt, 1128)->isEnabled());
     rahmen->Befehl(ID_ZURUECK_ZUR_EINGABE);
-    EXPECT_EQ(meldungen.Anfragen().size(), 1u) << "at 18 nothing is said";
+    EXPECT_EQ(meldungen.Anfragen().size(), 0u) << "at 18 nothing is said";
     EXPECT_EQ(H().Phase, 18);
 
     // With a variant the note comes, once.
@@ -551,8 +552,8 @@ TEST_F(Eingabe, APitchedRoofHouseWalksFromTheStartPageToTheEndAndBack)
     ASSERT_GE(H().NeueVariante(true, rahmen->Optionen()), 1);
     meldungen.Antworte(QMessageBox::Ok);
     rahmen->Befehl(ID_ZURUECK_ZUR_EINGABE);
-    ASSERT_EQ(meldungen.Anfragen().size(), 2u);
-    const Meldung::Anfrage& meldung = meldungen.Anfragen()[1];
+    ASSERT_EQ(meldungen.Anfragen().size(), 1u);
+    const Meldung::Anfrage& meldung = meldungen.Anfragen()[0];
     EXPECT_EQ(meldung.text, QStringLiteral("Nach Änderungen am bestehenden Gebäude müssen alle\nSanierungsvarianten "
                                            "gelöscht werden."));
     EXPECT_EQ(meldung.titel, QStringLiteral("Vyk-ZEVA"));
@@ -883,7 +884,9 @@ struct Schliessfall {
     // the file after "Ja", and whether the question names entries as lost.
     std::string (*wert)(const Haus&);
     const char* gespeichert; // nullptr: the file stays as it was
-    bool verloren;
+    // The question's note on the refused entries, naming field and page
+    // (nullptr: nothing is lost).
+    const char* verloren;
     void (*haus)(Haus&) = MitKesselUndFenster; // the stored project
 };
 
@@ -920,8 +923,21 @@ std::string Baujahr(const Haus& h)
     return std::to_string(h.Baujahr);
 }
 
-const QString Verloren =
-    QStringLiteral("Die Eingaben der offenen Seite können nicht übernommen werden und gehen verloren.\n\n");
+const char* const LeistungVerloren =
+    "Die Eingabe im Feld „Kessel-Nennleistung“ der Seite „Eingabe Heizung“ kann nicht übernommen werden und geht "
+    "verloren.";
+const char* const HeizungVerloren =
+    "Die Eingaben der Seite „Eingabe Heizung“ können nicht übernommen werden und gehen verloren.";
+const char* const LeistungNichtGespeichert =
+    "Die Eingabe im Feld „Kessel-Nennleistung“ der Seite „Eingabe Heizung“ kann nicht übernommen werden. Das "
+    "Projekt wurde nicht gespeichert.";
+const char* const HeizungNichtGespeichert =
+    "Die Eingaben der Seite „Eingabe Heizung“ können nicht übernommen werden. Das Projekt wurde nicht gespeichert.";
+const char* const BaujahrNichtGespeichert =
+    "Die Eingabe im Feld „Baujahr“ der Seite „Projekt“ kann nicht übernommen werden. Das Projekt wurde nicht "
+    "gespeichert.";
+const char* const BaujahrVerloren =
+    "Die Eingabe im Feld „Baujahr“ der Seite „Projekt“ kann nicht übernommen werden und geht verloren.";
 
 // A project opened at the case's step, its page up and nothing changed yet.
 template <class Fall>
@@ -1011,10 +1027,8 @@ TEST_P(OffeneSeite, EntriesCountBeforeTheProjectGoes)
     if (f.hinweis)
         erwartet << QString::fromUtf8(f.hinweis);
     if (f.antwort != QMessageBox::NoButton) {
-        const QString frage = f.weg == Schliessen::Neu
-                                  ? QString::fromUtf8(CMainFrame::FrageNeu)
-                                  : QStringLiteral("Änderungen in Stufe%1.vza speichern?").arg(f.phase);
-        erwartet << (f.verloren ? Verloren : QString()) + frage;
+        const QString frage = QStringLiteral("Änderungen in Stufe%1.vza speichern?").arg(f.phase);
+        erwartet << (f.verloren ? QString::fromUtf8(f.verloren) + QStringLiteral("\n\n") : QString()) + frage;
     }
     EXPECT_EQ(meldungen.Texte(), erwartet);
     EXPECT_EQ(meldungen.Offen(), 0u);
@@ -1025,7 +1039,7 @@ TEST_P(OffeneSeite, EntriesCountBeforeTheProjectGoes)
         box->grab().save(test::Ausgabedatei(QStringLiteral("zeva-schliessen-%1.png").arg(QString::fromUtf8(f.name))));
     }
 
-    const bool bleibt = f.antwort == QMessageBox::Cancel || (f.weg == Schliessen::Neu && f.antwort == QMessageBox::No);
+    const bool bleibt = f.antwort == QMessageBox::Cancel;
     EXPECT_EQ(geschlossen, !bleibt);
     if (f.gespeichert) {
         EXPECT_EQ(f.wert(*AusDatei()), f.gespeichert);
@@ -1056,43 +1070,44 @@ const char* const KeineZahl = "Geben Sie eine Zahl ein.";
 // named "Kessel"; the project page of step 1 and the wall page of step 2
 // follow the same rule.
 const Schliessfall Schliessfaelle[] = {
-    {"LeistungFensterJa", 17, 1147, "25", Schliessen::Fenster, Ja, nullptr, Nennleistung, "25", false},
-    {"LeistungFensterNein", 17, 1147, "25", Schliessen::Fenster, Nein, nullptr, Nennleistung, nullptr, false},
-    {"LeistungFensterAbbrechen", 17, 1147, "25", Schliessen::Fenster, Abbrechen, nullptr, Nennleistung, nullptr, false},
+    {"LeistungFensterJa", 17, 1147, "25", Schliessen::Fenster, Ja, nullptr, Nennleistung, "25", nullptr},
+    {"LeistungFensterNein", 17, 1147, "25", Schliessen::Fenster, Nein, nullptr, Nennleistung, nullptr, nullptr},
+    {"LeistungFensterAbbrechen", 17, 1147, "25", Schliessen::Fenster, Abbrechen, nullptr, Nennleistung, nullptr, nullptr},
     {"NameBeendenJa", 17, 1146, "Brennwertkessel", Schliessen::Beenden, Ja, nullptr, Kesselname, "Brennwertkessel",
-     false},
-    {"NameBeendenNein", 17, 1146, "Brennwertkessel", Schliessen::Beenden, Nein, nullptr, Kesselname, nullptr, false},
-    {"LeistungOeffnenJa", 17, 1147, "25", Schliessen::Oeffnen, Ja, nullptr, Nennleistung, "25", false},
-    {"LeistungOeffnenNein", 17, 1147, "25", Schliessen::Oeffnen, Nein, nullptr, Nennleistung, nullptr, false},
-    {"LeistungOeffnenAbbrechen", 17, 1147, "25", Schliessen::Oeffnen, Abbrechen, nullptr, Nennleistung, nullptr, false},
-    // File New asks whether to go on without saving.
-    {"LeistungNeuJa", 17, 1147, "25", Schliessen::Neu, Ja, nullptr, Nennleistung, nullptr, false},
-    {"LeistungNeuNein", 17, 1147, "25", Schliessen::Neu, Nein, nullptr, Nennleistung, nullptr, false},
+     nullptr},
+    {"NameBeendenNein", 17, 1146, "Brennwertkessel", Schliessen::Beenden, Nein, nullptr, Kesselname, nullptr, nullptr},
+    {"LeistungOeffnenJa", 17, 1147, "25", Schliessen::Oeffnen, Ja, nullptr, Nennleistung, "25", nullptr},
+    {"LeistungOeffnenNein", 17, 1147, "25", Schliessen::Oeffnen, Nein, nullptr, Nennleistung, nullptr, nullptr},
+    {"LeistungOeffnenAbbrechen", 17, 1147, "25", Schliessen::Oeffnen, Abbrechen, nullptr, Nennleistung, nullptr, nullptr},
+    // File New asks as closing does.
+    {"LeistungNeuJa", 17, 1147, "25", Schliessen::Neu, Ja, nullptr, Nennleistung, "25", nullptr},
+    {"LeistungNeuNein", 17, 1147, "25", Schliessen::Neu, Nein, nullptr, Nennleistung, nullptr, nullptr},
+    {"LeistungNeuAbbrechen", 17, 1147, "25", Schliessen::Neu, Abbrechen, nullptr, Nennleistung, nullptr, nullptr},
     // A power that is no number: the page's prompt, then the question names
     // the entries as lost; "Ja" saves the project without them.
-    {"UngueltigFensterJa", 17, 1147, "abc", Schliessen::Fenster, Ja, KeineZahl, Nennleistung, "40", true},
-    {"UngueltigFensterNein", 17, 1147, "abc", Schliessen::Fenster, Nein, KeineZahl, Nennleistung, nullptr, true},
+    {"UngueltigFensterJa", 17, 1147, "abc", Schliessen::Fenster, Ja, KeineZahl, Nennleistung, "40", LeistungVerloren},
+    {"UngueltigFensterNein", 17, 1147, "abc", Schliessen::Fenster, Nein, KeineZahl, Nennleistung, nullptr, LeistungVerloren},
     {"UngueltigFensterAbbrechen", 17, 1147, "abc", Schliessen::Fenster, Abbrechen, KeineZahl, Nennleistung, nullptr,
-     true},
-    {"UngueltigNeuJa", 17, 1147, "abc", Schliessen::Neu, Ja, KeineZahl, Nennleistung, nullptr, true},
+     LeistungVerloren},
+    {"UngueltigNeuJa", 17, 1147, "abc", Schliessen::Neu, Ja, KeineZahl, Nennleistung, "40", LeistungVerloren},
     // Without a name "Weiter >>" is disabled: nothing to take, no prompt.
-    {"OhneNameBeendenNein", 17, 1146, "", Schliessen::Beenden, Nein, nullptr, Kesselname, nullptr, true},
+    {"OhneNameBeendenNein", 17, 1146, "", Schliessen::Beenden, Nein, nullptr, Kesselname, nullptr, HeizungVerloren},
     {"ProjektFensterJa", 1, 1122, "Haus am See", Schliessen::Fenster, Ja, nullptr, Beschreibung, "Haus am See",
-     false},
+     nullptr},
     {"BaujahrOeffnenNein", 1, 1125, "999", Schliessen::Oeffnen, Nein,
-     "Geben Sie eine ganze Zahl zwischen 1000 und 2100 ein.", Baujahr, nullptr, true},
-    {"WandFensterJa", 2, 1051, "Neue Wand", Schliessen::Fenster, Ja, nullptr, Wandname, "Neue Wand", false},
+     "Geben Sie eine ganze Zahl zwischen 1000 und 2100 ein.", Baujahr, nullptr, BaujahrVerloren},
+    {"WandFensterJa", 2, 1051, "Neue Wand", Schliessen::Fenster, Ja, nullptr, Wandname, "Neue Wand", nullptr},
     // The wall page takes its fields into the record before its checks, as
     // "Weiter >>" does: a wall without a U-value keeps the step, but the
     // new name is the project's and nothing is lost.
     {"WandOhneUWertFensterJa", 2, 1051, "Neue Wand", Schliessen::Fenster, Ja, CEinzelSeite::TextUnzulaessig, Wandname,
-     "Neue Wand", false, WandOhneUWert},
+     "Neue Wand", nullptr, WandOhneUWert},
     // A page the user left as it showed the house changes nothing: no
     // question at all.
-    {"HeizungUnveraendert", 17, 0, "", Schliessen::Fenster, Keine, nullptr, Nennleistung, nullptr, false},
-    {"ProjektUnveraendert", 1, 0, "", Schliessen::Beenden, Keine, nullptr, Beschreibung, nullptr, false},
-    {"WandUnveraendert", 2, 0, "", Schliessen::Oeffnen, Keine, nullptr, Wandname, nullptr, false},
-    {"HeizungZurueckgetippt", 17, 1147, "40", Schliessen::Fenster, Keine, nullptr, Nennleistung, nullptr, false},
+    {"HeizungUnveraendert", 17, 0, "", Schliessen::Fenster, Keine, nullptr, Nennleistung, nullptr, nullptr},
+    {"ProjektUnveraendert", 1, 0, "", Schliessen::Beenden, Keine, nullptr, Beschreibung, nullptr, nullptr},
+    {"WandUnveraendert", 2, 0, "", Schliessen::Oeffnen, Keine, nullptr, Wandname, nullptr, nullptr},
+    {"HeizungZurueckgetippt", 17, 1147, "40", Schliessen::Fenster, Keine, nullptr, Nennleistung, nullptr, nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Schliessen, OffeneSeite, testing::ValuesIn(Schliessfaelle),
@@ -1111,6 +1126,10 @@ struct Speicherfall {
     // The project's value of that field in the file written; nullptr: the
     // page refused its entries and nothing is written.
     const char* gespeichert;
+    // The note that nothing was saved, naming the refused entry's field and
+    // page, and the save question's note that names it as lost.
+    const char* nichtGespeichert;
+    const char* verloren;
     void (*haus)(Haus&) = MitKesselUndFenster;
 };
 
@@ -1141,9 +1160,7 @@ TEST_P(SpeichernMitSeite, TheFileHoldsWhatThePageShows)
     if (f.hinweis)
         erwartet << QString::fromUtf8(f.hinweis);
     if (!f.gespeichert)
-        erwartet << QString::fromUtf8(CMainFrame::SeiteNichtGespeichert);
-    else if (f.unter && f.phase > 15)
-        erwartet << QString::fromUtf8(CZEVADoc::KeinBild); // the stand-in of the 3D view renders none
+        erwartet << QString::fromUtf8(f.nichtGespeichert);
     EXPECT_EQ(meldungen.Texte(), erwartet);
     EXPECT_EQ(meldungen.Offen(), 0u);
     if (!f.gespeichert && !meldungen.Anfragen().empty()) {
@@ -1187,7 +1204,8 @@ TEST_P(SpeichernMitSeite, TheFileHoldsWhatThePageShows)
             erwartet << QString::fromUtf8(f.hinweis);
         }
         meldungen.Antworte(QMessageBox::No);
-        erwartet << Verloren + QStringLiteral("Änderungen in Stufe%1.vza speichern?").arg(f.phase);
+        erwartet << QString::fromUtf8(f.verloren) + QStringLiteral("\n\n") +
+                        QStringLiteral("Änderungen in Stufe%1.vza speichern?").arg(f.phase);
     }
     EXPECT_TRUE(rahmen->close());
     EXPECT_EQ(meldungen.Texte().mid(vorDemSchliessen), erwartet);
@@ -1197,32 +1215,73 @@ TEST_P(SpeichernMitSeite, TheFileHoldsWhatThePageShows)
 // The projects of the closing cases above: a boiler of 40 kW named "Kessel"
 // on the heating page of step 17.
 const Speicherfall Speicherfaelle[] = {
-    {"Leistung", 17, 1147, "25", false, nullptr, Nennleistung, "25"},
-    {"LeistungUnter", 17, 1147, "25", true, nullptr, Nennleistung, "25"},
-    {"Name", 17, 1146, "Brennwertkessel", false, nullptr, Kesselname, "Brennwertkessel"},
-    {"Projekt", 1, 1122, "Haus am See", false, nullptr, Beschreibung, "Haus am See"},
-    {"Wand", 2, 1051, "Neue Wand", false, nullptr, Wandname, "Neue Wand"},
+    {"Leistung", 17, 1147, "25", false, nullptr, Nennleistung, "25", nullptr, nullptr},
+    {"LeistungUnter", 17, 1147, "25", true, nullptr, Nennleistung, "25", nullptr, nullptr},
+    {"Name", 17, 1146, "Brennwertkessel", false, nullptr, Kesselname, "Brennwertkessel", nullptr, nullptr},
+    {"Projekt", 1, 1122, "Haus am See", false, nullptr, Beschreibung, "Haus am See", nullptr, nullptr},
+    {"Wand", 2, 1051, "Neue Wand", false, nullptr, Wandname, "Neue Wand", nullptr, nullptr},
     // The wall page's check keeps the step but not the entries: they are
     // the project's and are saved.
-    {"WandOhneUWert", 2, 1051, "Neue Wand", false, CEinzelSeite::TextUnzulaessig, Wandname, "Neue Wand",
-     WandOhneUWert},
+    {"WandOhneUWert", 2, 1051, "Neue Wand", false, CEinzelSeite::TextUnzulaessig, Wandname, "Neue Wand", nullptr, nullptr, WandOhneUWert},
     // Entries the page's checks refuse stop the save: the page's prompt,
     // then the note that nothing was saved.
-    {"Ungueltig", 17, 1147, "abc", false, KeineZahl, Nennleistung, nullptr},
-    {"UngueltigUnter", 17, 1147, "abc", true, KeineZahl, Nennleistung, nullptr},
-    {"Baujahr", 1, 1125, "999", false, "Geben Sie eine ganze Zahl zwischen 1000 und 2100 ein.", Baujahr, nullptr},
+    {"Ungueltig", 17, 1147, "abc", false, KeineZahl, Nennleistung, nullptr, LeistungNichtGespeichert, LeistungVerloren},
+    {"UngueltigUnter", 17, 1147, "abc", true, KeineZahl, Nennleistung, nullptr, LeistungNichtGespeichert, LeistungVerloren},
+    {"Baujahr", 1, 1125, "999", false, "Geben Sie eine ganze Zahl zwischen 1000 und 2100 ein.", Baujahr, nullptr, BaujahrNichtGespeichert, BaujahrVerloren},
     // Without a name "Weiter >>" is disabled: the page has no prompt of its
     // own, the note says why nothing was saved.
-    {"OhneName", 17, 1146, "", false, nullptr, Kesselname, nullptr},
+    {"OhneName", 17, 1146, "", false, nullptr, Kesselname, nullptr, HeizungNichtGespeichert, HeizungVerloren},
     // A page left as it showed the house asks nothing, also where its
     // checks would not let "Weiter >>" go on.
-    {"HeizungUnveraendert", 17, 0, "", false, nullptr, Nennleistung, "40"},
-    {"WandOhneUWertUnveraendert", 2, 0, "", false, nullptr, Wandname, "Altwand", WandOhneUWert},
-    {"HeizungUnveraendertUnter", 17, 0, "", true, nullptr, Nennleistung, "40"},
+    {"HeizungUnveraendert", 17, 0, "", false, nullptr, Nennleistung, "40", nullptr, nullptr},
+    {"WandOhneUWertUnveraendert", 2, 0, "", false, nullptr, Wandname, "Altwand", nullptr, nullptr, WandOhneUWert},
+    {"HeizungUnveraendertUnter", 17, 0, "", true, nullptr, Nennleistung, "40", nullptr, nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Speichern, SpeichernMitSeite, testing::ValuesIn(Speicherfaelle),
                          [](const testing::TestParamInfo<Speicherfall>& info) { return std::string(info.param.name); });
+
+// A changed boiler on the heating page of a project with variants: the
+// page asks whether the variants may go. "Nein" keeps the house as it was,
+// the page shows it again, and the save goes on with the variants; the
+// next save asks nothing.
+TEST_F(GeoeffneteEingabe, NoToDeletingTheVariantsSavesTheProjectAsItWas)
+{
+    const QString pfad = Gespeichert(17, [this](Haus& h) {
+        MitKesselUndFenster(h);
+        ASSERT_EQ(h.NeueVariante(true, rahmen->Optionen()), 1);
+        h.m_aWand[0].m_aSan[1].Name = "Dämmung";
+        h.m_aWand[0].m_aSan[1].Preis = 10;
+    });
+    ASSERT_TRUE(app->OpenDocumentFile(pfad));
+    QDialog* seite = rahmen->Schrittpanel(Panel::Heizung);
+    ASSERT_NE(seite, nullptr);
+    auto* leistung = FindeId<QLineEdit>(seite, 1147);
+    leistung->setFocus();
+    leistung->selectAll();
+    QTest::keyClicks(leistung, QStringLiteral("25"));
+
+    const QString frage = QStringLiteral(
+        "Für Änderungen am bestehenden Gebäude müssen alle\nSanierungsvarianten gelöscht werden. Jetzt löschen?");
+    meldungen.Antworte(QMessageBox::No);
+    rahmen->Aktion(ID_FILE_SAVE)->trigger();
+    EXPECT_EQ(meldungen.Texte(), QStringList{frage});
+    EXPECT_EQ(meldungen.Offen(), 0u);
+    EXPECT_FALSE(Dok().IsModified());
+    EXPECT_EQ(leistung->text(), QStringLiteral("40")) << "the page shows the house again";
+
+    StillerNotifier still;
+    OptionenZeiger optionen = HausAnbindung::NeueOptionen();
+    const HausZeiger gespeichert = HausAnbindung::OeffneProjekt(pfad.toStdString(), *optionen, still);
+    EXPECT_EQ(gespeichert->Varianten, 1);
+    EXPECT_EQ(gespeichert->m_aWand[0].m_aSan[1].Name, "Dämmung");
+    EXPECT_EQ(Nennleistung(*gespeichert), "40");
+
+    // Nothing is left to ask about.
+    rahmen->Aktion(ID_FILE_SAVE)->trigger();
+    EXPECT_TRUE(rahmen->close());
+    EXPECT_EQ(meldungen.Texte(), QStringList{frage});
+}
 
 } // namespace
 } // namespace zeva

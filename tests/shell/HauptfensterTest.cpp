@@ -430,7 +430,9 @@ TEST_F(Hauptfenster, FileNewShowsTheIntroAndItsBackButtonTheStartPage)
     EXPECT_EQ(rahmen->Startansicht()->Seitenmodus(), 1);
 }
 
-TEST_F(Hauptfenster, FileNewOnAChangedProjectAsksAndReadsTheProfileOnlyOnYes)
+// "Neu" asks about a changed project as closing does: "Abbrechen" keeps
+// it, "Nein" lets it go unsaved, "Ja" saves it first.
+TEST_F(Hauptfenster, FileNewOnAChangedProjectAsksAsClosingAndReadsTheProfileOnlyWhenItGoes)
 {
     QtProfil profil;
     ASSERT_TRUE(SchreibeProfilDouble(profil, "Optionen", "mk_Preis0", 0.09));
@@ -439,21 +441,21 @@ TEST_F(Hauptfenster, FileNewOnAChangedProjectAsksAndReadsTheProfileOnlyOnYes)
     Dok().SetModifiedFlag(true);
     const Haus* vorher = &H();
 
-    meldungen.Antworte(QMessageBox::No);
+    meldungen.Antworte(QMessageBox::Cancel);
     rahmen->Befehl(ID_FILE_NEW);
     ASSERT_EQ(meldungen.Anfragen().size(), 1u);
     const Meldung::Anfrage& frage = meldungen.Anfragen()[0];
-    EXPECT_EQ(frage.text,
-              QStringLiteral("Die Änderungen wurden noch nicht gespeichert.\nMöchten Sie ohne zu speichern fortfahren?"));
-    EXPECT_EQ(frage.knoepfe, QMessageBox::Yes | QMessageBox::No);
-    EXPECT_EQ(frage.vorgabe, QMessageBox::No);
+    EXPECT_EQ(frage.text, QStringLiteral("Änderungen in Unbenannt speichern?"));
+    EXPECT_EQ(frage.knoepfe, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(frage.vorgabe, QMessageBox::Yes);
     EXPECT_EQ(frage.symbol, Meldung::Symbol::Frage);
     EXPECT_EQ(&H(), vorher);
     EXPECT_EQ(H().Beschreibung, "Alt");
-    EXPECT_DOUBLE_EQ(rahmen->Optionen().Brennstoffkosten1, 0.05) << "the profile is read only after Yes";
+    EXPECT_TRUE(Dok().IsModified());
+    EXPECT_DOUBLE_EQ(rahmen->Optionen().Brennstoffkosten1, 0.05) << "the profile is read only when the project goes";
     EXPECT_TRUE(rahmen->Startansicht()->isVisible()) << "the start page comes back at step 0";
 
-    meldungen.Antworte(QMessageBox::Yes);
+    meldungen.Antworte(QMessageBox::No);
     rahmen->Befehl(ID_FILE_NEW);
     EXPECT_EQ(meldungen.Anfragen().size(), 2u);
     EXPECT_EQ(H().Beschreibung, "");
@@ -461,6 +463,20 @@ TEST_F(Hauptfenster, FileNewOnAChangedProjectAsksAndReadsTheProfileOnlyOnYes)
     EXPECT_DOUBLE_EQ(rahmen->Optionen().Brennstoffkosten1, 0.09);
     ASSERT_NE(rahmen->Intro(), nullptr);
     EXPECT_TRUE(rahmen->Intro()->isVisible());
+
+    // "Ja" saves the changed project under the name the user gives, then
+    // starts the new one.
+    HausAnbindung::SetzeAngaben(H(), {"Zweites", "", "", 1960});
+    Dok().SetModifiedFlag(true);
+    const QString datei = test::Datei(QStringLiteral("Zweites.vza"));
+    test::SkriptDateiauswahl auswahl;
+    auswahl.Antworte(datei);
+    meldungen.Antworte(QMessageBox::Yes);
+    rahmen->Befehl(ID_FILE_NEW);
+    EXPECT_EQ(meldungen.Anfragen().size(), 3u);
+    EXPECT_TRUE(QFileInfo::exists(datei));
+    EXPECT_EQ(H().Beschreibung, "");
+    EXPECT_FALSE(Dok().IsModified());
 }
 
 // "Datei → Neu" starts from the program's defaults and then from what the

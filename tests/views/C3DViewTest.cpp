@@ -1509,19 +1509,22 @@ TEST_F(DreiDAnsicht, ScreenshotsAndTheProjectPicture)
     EXPECT_EQ(auswahl.Gefragt(), gefragt) << "only in the 3D step";
     H().Phase = 15;
 
-    // Saving the untitled project writes its picture and copies it.
+    // Saving the untitled project writes its picture beside the project,
+    // and nothing in the folder the program was started in.
+    QTemporaryDir projekte;
+    ASSERT_TRUE(projekte.isValid());
     QFile::remove(ordner.filePath(QStringLiteral("Haus.jpg")));
-    auswahl.Antworte(ordner.filePath(QStringLiteral("Haus.vza")));
+    auswahl.Antworte(QDir(projekte.path()).filePath(QStringLiteral("Haus.vza")));
     ASSERT_TRUE(rahmen->OnFileSaveAs());
-    for (const char* name : {"Unben.jpg", "Haus.jpg"}) {
-        const test::JpegBild j = test::LiesJpeg(ordner.filePath(QString::fromLatin1(name)).toStdString());
-        EXPECT_EQ(j.breite, 640) << name;
-        EXPECT_EQ(j.hoehe, 480) << name;
-    }
+    const test::JpegBild neu = test::LiesJpeg(QDir(projekte.path()).filePath(QStringLiteral("Haus.jpg")).toStdString());
+    EXPECT_EQ(neu.breite, 640);
+    EXPECT_EQ(neu.hoehe, 480);
+    EXPECT_EQ(QDir(QDir::currentPath()).entryList(QStringList{QStringLiteral("*.jpg")}), QStringList())
+        << "nothing in the working folder";
 
     // At the end of the input, the 3D view put away, a project whose picture
     // went missing gets it from the view again and no message.
-    QFile::remove(ordner.filePath(QStringLiteral("Haus.jpg")));
+    QFile::remove(QDir(projekte.path()).filePath(QStringLiteral("Haus.jpg")));
     H().Phase = 19;
     ansicht->hide();
     auswahl.Antworte(ordner.filePath(QStringLiteral("Ende.vza")));
@@ -1530,25 +1533,25 @@ TEST_F(DreiDAnsicht, ScreenshotsAndTheProjectPicture)
     EXPECT_EQ(meldungen.Anfragen().size(), gemeldet) << meldungen.Texte().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(test::LiesJpeg(ordner.filePath(QStringLiteral("Ende.jpg")).toStdString()).breite, 640);
 
-    // The start folder gone, the view cannot write the picture: the project
-    // is saved, and the message names the picture's file and the system's
-    // reason; the 3D view is there, so it is not told to be missing.
+    // A folder where the picture should go: the view cannot write it, the
+    // project is saved, and the message names the picture's file and the
+    // system's reason; the 3D view is there, so it is not told to be missing.
+    QFile::remove(ordner.filePath(QStringLiteral("Ende.jpg")));
     QTemporaryDir ziel;
     ASSERT_TRUE(ziel.isValid());
-    const QString weg = ordner.path() + QStringLiteral("-weg");
-    ASSERT_TRUE(QDir().rename(ordner.path(), weg));
+    ASSERT_TRUE(QDir(ziel.path()).mkdir(QStringLiteral("Fort.jpg")));
     auswahl.Antworte(QDir(ziel.path()).filePath(QStringLiteral("Fort.vza")));
     const std::string sprache = std::setlocale(LC_MESSAGES, nullptr);
     ASSERT_NE(std::setlocale(LC_MESSAGES, "de_DE.UTF-8"), nullptr);
     const bool gespeichert = rahmen->OnFileSaveAs();
     std::setlocale(LC_MESSAGES, sprache.c_str());
-    ASSERT_TRUE(QDir().rename(weg, ordner.path()));
     EXPECT_TRUE(gespeichert);
     EXPECT_TRUE(QFile::exists(QDir(ziel.path()).filePath(QStringLiteral("Fort.vza"))));
     ASSERT_EQ(meldungen.Anfragen().size(), gemeldet + 1) << meldungen.Texte().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(meldungen.Anfragen().back().text, QStringLiteral("Das Bild konnte nicht gespeichert werden:\n") +
-                                                    QDir::toNativeSeparators(ordner.filePath(QStringLiteral("Ende.jpg"))) +
-                                                    QStringLiteral("\nDatei oder Verzeichnis nicht gefunden"));
+    EXPECT_EQ(meldungen.Anfragen().back().text,
+              QStringLiteral("Das Bild konnte nicht gespeichert werden:\n") +
+                  QDir::toNativeSeparators(QDir(ziel.path()).filePath(QStringLiteral("Fort.jpg"))) +
+                  QStringLiteral("\nIst ein Verzeichnis"));
 }
 
 TEST_F(DreiDAnsicht, APictureOrAPrintThatFailsIsToldOnce)

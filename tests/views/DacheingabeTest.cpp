@@ -922,13 +922,17 @@ TEST_P(PaneMitEingabe, TheFieldBeingTypedCountsBeforeTheProjectIsSavedOrGoes)
         break;
     }
 
+    // A refused value is named by its field and its pane.
+    const QString feld = f.phase == 13 ? QStringLiteral("Vollgeschoßhöhe") : QStringLiteral("Dachhöhe");
+    const QString seite = f.phase == 13 ? QStringLiteral("Höhenangaben") : QStringLiteral("Dacheingabe");
     QStringList erwartet;
     if (f.hinweis)
         erwartet << QString::fromUtf8(f.hinweis);
     if (f.befehl == Panebefehl::Speichern && !f.gespeichert)
-        erwartet << QString::fromUtf8(CMainFrame::SeiteNichtGespeichert);
+        erwartet << QString::fromUtf8(CMainFrame::FeldNichtGespeichert).arg(feld, seite);
     if (f.antwort != QMessageBox::NoButton)
-        erwartet << (f.verloren ? QString::fromUtf8(CZEVADoc::EingabenVerloren) + QStringLiteral("\n\n") : QString()) +
+        erwartet << (f.verloren ? QString::fromUtf8(CZEVADoc::FeldVerloren).arg(feld, seite) + QStringLiteral("\n\n")
+                                : QString()) +
                         QStringLiteral("Änderungen in Pane.vza speichern?");
     EXPECT_EQ(meldungen.Texte(), erwartet);
     if (f.befehl == Panebefehl::Speichern && !f.gespeichert) {

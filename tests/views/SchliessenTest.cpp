@@ -1,0 +1,407 @@
+// Every way of leaving keeps what the user drew or typed in the drawing
+// steps and on the project page: the started program with the real plan
+// editor, its panes and the 3D view under Xvfb, a project that reached the
+// step by the steps or was opened at it, an entry made there, and then
+// quit, window close, "Neu", "Öffnen" or Strg+S. One program serves the
+// whole table, so that the frame and its OpenGL context are made once.
+#include "shell/RahmenTestHilfen.h"
+#include "support/Ausgabedatei.h"
+
+#include "geometry/C3DGenerator.h"
+#include "geometry/DachTestHilfen.h"
+#include "geometry/Gaubeneingabe.h"
+#include "model/CDach.h"
+#include "model/Haus.h"
+#include "model/Notifier.h"
+#include "shell/Befehle.h"
+#include "shell/Schrittplatzhalter.h"
+#include "ui/CHideBar.h"
+#include "ui/MeldungsNotifier.h"
+#include "ui/SteuerelementId.h"
+#include "views/C2DView.h"
+#include "views/CDacheingabeDlg.h"
+#include "views/CHoehenangabenDlg.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace zeva {
+namespace {
+
+// Where the user made his entry.
+enum class Schritt { Plan, Hoehen, Dach, Gaube, Projekt };
+// How the step was reached: by the steps from the one before (or after),
+// or by opening a project that stood there.
+enum class Erreicht { Schritte, Geoeffnet };
+// How the user lets the project go, or keeps it with Strg+S.
+enum class Weg { Beenden, Fenster, Neu, Oeffnen, Speichern };
+
+struct Fall {
+    Schritt schritt;
+    Erreicht erreicht;
+    Weg weg;
+};
+
+const char* Name(Schritt s)
+{
+    switch (s) {
+    case Schritt::Plan: return "Plan";
+    case Schritt::Hoehen: return "Hoehen";
+    case Schritt::Dach: return "Dach";
+    case Schritt::Gaube: return "Gaube";
+    case Schritt::Projekt: return "Projekt";
+    }
+    return "";
+}
+const char* Name(Erreicht e)
+{
+    return e == Erreicht::Schritte ? "Schritte" : "Geoeffnet";
+}
+const char* Name(Weg w)
+{
+    switch (w) {
+    case Weg::Beenden: return "Beenden";
+    case Weg::Fenster: return "Fenster";
+    case Weg::Neu: return "Neu";
+    case Weg::Oeffnen: return "Oeffnen";
+    case Weg::Speichern: return "Speichern";
+    }
+    return "";
+}
+
+// The step a case's project is stored at: the entry's step itself, or the
+// step from which "Weiter >>" (or, for the heights, "<< Zurück") leads to
+// it. The dormer is placed in the 3D editing, which leads to its step.
+int GespeicherterSchritt(const Fall& f)
+{
+    const bool geoeffnet = f.erreicht == Erreicht::Geoeffnet;
+    switch (f.schritt) {
+    case Schritt::Plan: return geoeffnet ? 8 : 7;
+    case Schritt::Hoehen: return geoeffnet ? 13 : 14;
+    case Schritt::Dach: return geoeffnet ? 14 : 13;
+    case Schritt::Gaube: return geoeffnet ? 15 : 14;
+    case Schritt::Projekt: return geoeffnet ? 18 : 17;
+    }
+    return 0;
+}
+
+// What the file holds of the entry.
+std::string Wert(const Haus& h, Schritt s)
+{
+    switch (s) {
+    case Schritt::Plan: return std::to_string(h.m_aZone[0].m_a2DGrundrissPunkte.size()) + " Punkte";
+    case Schritt::Hoehen: return std::to_string(std::lround(h.m_aZone[0].Stockwerkshoehe * 100)) + " cm";
+    case Schritt::Dach:
+        return h.m_aDach.empty() ? "kein Dach" : std::to_string(std::lround(h.m_aDach[0].GetHoehe() * 100)) + " cm";
+    case Schritt::Gaube: return std::to_string(h.m_aGaube.size()) + " Gauben";
+    case Schritt::Projekt: return h.Beschreibung;
+    }
+    return "";
+}
+// ... before and after the entry.
+std::string Vorher(Schritt s)
+{
+    switch (s) {
+    case Schritt::Plan: return "0 Punkte";
+    case Schritt::Hoehen: return "250 cm";
+    case Schritt::Dach: return "300 cm";
+    case Schritt::Gaube: return "0 Gauben";
+    case Schritt::Projekt: return "Altbau";
+    }
+    return "";
+}
+std::string Nachher(Schritt s)
+{
+    switch (s) {
+    case Schritt::Plan: return "2 Punkte"; // the first corner and the one that follows the mouse
+    case Schritt::Hoehen: return "280 cm";
+    case Schritt::Dach: return "435 cm";
+    case Schritt::Gaube: return "1 Gauben";
+    case Schritt::Projekt: return "Haus am See";
+    }
+    return "";
+}
+
+class Schliessen : public test::GestartetesProgramm {
+protected:
+    Haus& H() const { return Dok().HausRef(); }
+
+    // The drawn house with its surfaces (a pitched roof of 3 m, storeys of
+    // 2,5 m), described as "Altbau", stored at `phase`; the plan step starts
+    // without an outline.
+    QString Gespeichert(const Fall& f)
+    {
+        Haus h;
+        test::GezeichnetesHaus(h);
+        h.m_aZone[0].Stockwerkshoehe = h.Stockwerkshoehe = 2.5;
+        h.m_aZone[0].Dachhoehe = h.Dachhoehe = 3;
+        h.m_aZone[0].Drempelhoehe = h.Drempelhoehe = 0;
+        h.m_aZone[0].Dachgeschosshoehe = h.Dachgeschosshoehe = 2.5;
+        h.Beschreibung = "Altbau";
+        h.Baujahr = 1965;
+        DHeizung& kessel = h.m_aHeizung[0];
+        kessel.Name = "Kessel";
+        kessel.Einzelheiz = 0;
+        kessel.Nennwaermeleistung = 40;
+        kessel.Jahresnutzungsgrad = 0.85;
+        kessel.Bereitschaftszeit = 8760;
+        kessel.Heizungsverteilung = "Zentralheizung (Wärmeerzeugung im Gebäude)";
+        kessel.Verteilungsnutzungsgrad = 0.96;
+        MeldungsNotifier notifier;
+        EXPECT_EQ(C3DGenerator(h, notifier).Erzeuge3DFlaechen(), 1);
+        const int phase = GespeicherterSchritt(f);
+        if (f.schritt == Schritt::Plan) {
+            h.m_aZone[0].m_a2DGrundrissPunkte = {};
+            h.m_aZone[0].Geschlossen = 0;
+            h.m_aDach.RemoveAll();
+        }
+        h.Phase = phase;
+        const QString pfad = test::Datei(QStringLiteral("%1-%2-%3.vza")
+                                             .arg(QString::fromLatin1(Name(f.schritt)),
+                                                  QString::fromLatin1(Name(f.erreicht)),
+                                                  QString::fromLatin1(Name(f.weg))));
+        HausAnbindung::SpeichereProjekt(pfad.toStdString(), h, rahmen->Optionen());
+        return pfad;
+    }
+
+    HausZeiger AusDatei(const QString& pfad) const
+    {
+        StillerNotifier still;
+        OptionenZeiger optionen = HausAnbindung::NeueOptionen();
+        return HausAnbindung::OeffneProjekt(pfad.toStdString(), *optionen, still);
+    }
+
+    C2DView* Plan() const { return qobject_cast<C2DView*>(rahmen->Ansicht2D()); }
+    QPoint PlanPixel(double x, double y) const
+    {
+        Punkt2D p(x, y);
+        Plan()->ModellZuFenster(p);
+        return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
+    }
+
+    // The user types into a field of a window and leaves the focus there.
+    void Tippe(QWidget* fenster, int id, const QString& text)
+    {
+        auto* feld = FindeId<QLineEdit>(fenster, id);
+        ASSERT_NE(feld, nullptr) << id;
+        feld->setFocus(Qt::MouseFocusReason);
+        feld->selectAll();
+        QTest::keyClicks(feld, text);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(feld->text(), text);
+    }
+
+    // The case's step as the user reaches it.
+    void Erreiche(const Fall& f)
+    {
+        switch (f.schritt) {
+        case Schritt::Hoehen:
+            if (f.erreicht == Erreicht::Schritte)
+                rahmen->VorherigerSchritt();
+            break;
+        case Schritt::Plan:
+        case Schritt::Dach:
+        case Schritt::Gaube:
+        case Schritt::Projekt:
+            if (f.erreicht == Erreicht::Schritte)
+                rahmen->NaechsterSchritt();
+            break;
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // The entry: a point of the outline, a storey height, a roof height, a
+    // dormer placed on the front roof face, a description on the project
+    // page, which then goes away with the minimised window and comes back.
+    void Eingabe(const Fall& f)
+    {
+        switch (f.schritt) {
+        case Schritt::Plan: {
+            ASSERT_EQ(H().Phase, 8);
+            ASSERT_NE(Plan(), nullptr);
+            ASSERT_TRUE(Plan()->isVisible());
+            QTest::mouseClick(Plan(), Qt::LeftButton, {}, PlanPixel(2, 2));
+            break;
+        }
+        case Schritt::Hoehen:
+            ASSERT_EQ(H().Phase, 13);
+            ASSERT_TRUE(rahmen->Hoehenangaben()->isVisible());
+            Tippe(rahmen->Hoehenangaben(), CHoehenangabenDlg::IDC_GESCHOSSHOEHE, QStringLiteral("2,8"));
+            break;
+        case Schritt::Dach:
+            ASSERT_EQ(H().Phase, 14);
+            ASSERT_TRUE(rahmen->Dacheingabe()->isVisible());
+            Tippe(rahmen->Dacheingabe(), CDacheingabeDlg::IDC_DACHHOEHE, QStringLiteral("4,35"));
+            break;
+        case Schritt::Gaube: {
+            ASSERT_EQ(H().Phase, 15);
+            // What the 3D view's "Gaube plazieren" on the front face does.
+            std::optional<Plane> ebene;
+            for (const DSteildach& d : H().m_aSteildach)
+                if (!ebene)
+                    ebene = DachflaecheFuerGaube(H(), d.m_plane.ID);
+            ASSERT_TRUE(ebene.has_value());
+            H().Phase = 16;
+            rahmen->ZeigeSchritt();
+            Plan()->GaubeEinrichten(*ebene, -1);
+            ASSERT_TRUE(Plan()->Gaubenzustand().Offen());
+            break;
+        }
+        case Schritt::Projekt: {
+            ASSERT_EQ(H().Phase, 18);
+            QDialog* seite = rahmen->Schrittpanel(Schrittplatzhalter::Panel::Projekt);
+            ASSERT_NE(seite, nullptr);
+            ASSERT_TRUE(seite->isVisible());
+            Tippe(seite, 1122, QStringLiteral("Haus am See"));
+            // Minimised and restored: the window system hides the page's
+            // window with the frame and shows it again.
+            seite->hide();
+            rahmen->showMinimized();
+            QCoreApplication::processEvents();
+            rahmen->showNormal();
+            seite->show();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(FindeId<QLineEdit>(seite, 1122)->text(), QStringLiteral("Haus am See"))
+                << "the page keeps what the user typed";
+            break;
+        }
+        }
+    }
+};
+
+TEST_F(Schliessen, EveryWayOfLeavingKeepsTheEntryOfEveryDrawingStepAndTheProjectPage)
+{
+    std::vector<Fall> faelle;
+    for (Schritt s : {Schritt::Plan, Schritt::Hoehen, Schritt::Dach, Schritt::Gaube, Schritt::Projekt})
+        for (Erreicht e : {Erreicht::Schritte, Erreicht::Geoeffnet})
+            for (Weg w : {Weg::Beenden, Weg::Fenster, Weg::Neu, Weg::Oeffnen, Weg::Speichern})
+                faelle.push_back({s, e, w});
+    const QString anderes = test::Datei(QStringLiteral("Anderes.vza"));
+    test::SchreibeDatei(anderes, test::ProjektXml(QStringLiteral("Anderes"), 1).toUtf8());
+
+    for (const Fall& f : faelle) {
+        const std::string name = std::string(Name(f.schritt)) + "/" + Name(f.erreicht) + "/" + Name(f.weg);
+        SCOPED_TRACE(name);
+        const qsizetype schonGemeldet = meldungen.Texte().size();
+        if (!rahmen->isVisible()) {
+            rahmen->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(rahmen));
+        }
+        rahmen->RechterBalken()->show();
+        const QString pfad = Gespeichert(f);
+        ASSERT_TRUE(app->OpenDocumentFile(pfad));
+        rahmen->RechterBalken()->show();
+        ASSERT_EQ(H().Phase, GespeicherterSchritt(f));
+        ASSERT_NO_FATAL_FAILURE(Erreiche(f));
+        ASSERT_NO_FATAL_FAILURE(Eingabe(f));
+        const bool gaubenbild = f.schritt == Schritt::Gaube && f.erreicht == Erreicht::Geoeffnet &&
+                                f.weg == Weg::Speichern;
+        if (gaubenbild)
+            rahmen->grab().save(test::Ausgabedatei(QStringLiteral("zeva-gaubenschritt-vor-dem-speichern.png")));
+
+        test::SkriptDateiauswahl auswahl;
+        auswahl.Antworte(anderes);
+        if (f.weg != Weg::Speichern)
+            meldungen.Antworte(QMessageBox::Yes);
+        switch (f.weg) {
+        case Weg::Beenden: rahmen->Befehl(ID_APP_EXIT); break;
+        case Weg::Fenster: rahmen->close(); break;
+        case Weg::Neu: rahmen->Befehl(ID_FILE_NEW); break;
+        case Weg::Oeffnen: rahmen->Befehl(ID_FILE_OPEN); break;
+        case Weg::Speichern: rahmen->Aktion(ID_FILE_SAVE)->trigger(); break;
+        }
+
+        // One question, the save question, and no other message.
+        QStringList erwartet;
+        if (f.weg != Weg::Speichern)
+            erwartet << QStringLiteral("Änderungen in %1 speichern?").arg(QFileInfo(pfad).fileName());
+        EXPECT_EQ(meldungen.Texte().mid(schonGemeldet).join(QLatin1Char('|')).toStdString(),
+                  erwartet.join(QLatin1Char('|')).toStdString());
+        EXPECT_EQ(meldungen.Offen(), 0u);
+        const HausZeiger gespeichert = AusDatei(pfad);
+        EXPECT_EQ(Wert(*gespeichert, f.schritt), Nachher(f.schritt)) << "before: " << Vorher(f.schritt);
+        if (f.schritt == Schritt::Gaube) {
+            // The dormer built, the file holds the step that shows it.
+            EXPECT_EQ(gespeichert->Phase, 15);
+        }
+        if (f.weg == Weg::Speichern) {
+            EXPECT_FALSE(Dok().IsModified());
+            EXPECT_EQ(Wert(H(), f.schritt), Nachher(f.schritt));
+        }
+        if (gaubenbild) {
+            ASSERT_TRUE(app->OpenDocumentFile(anderes));
+            ASSERT_TRUE(app->OpenDocumentFile(pfad));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(H().m_aGaube.size(), 1u);
+            rahmen->grab().save(test::Ausgabedatei(QStringLiteral("zeva-gaubenschritt-nach-dem-oeffnen.png")));
+        }
+    }
+}
+
+// A text the heights pane refused stays the user's entry: leaving its field
+// gives the prompt, and so does the quit, whose question names the field as
+// lost, also after the pane showed another field anew (the attic storey
+// limited by the knee wall and the roof).
+TEST_F(Schliessen, TheHeightsPaneNamesARefusedTextAtQuit)
+{
+    const QString pfad = Gespeichert({Schritt::Hoehen, Erreicht::Geoeffnet, Weg::Beenden});
+    rahmen->RechterBalken()->show();
+    ASSERT_TRUE(app->OpenDocumentFile(pfad));
+    rahmen->RechterBalken()->show();
+    QWidget* pane = rahmen->Hoehenangaben();
+    ASSERT_TRUE(pane != nullptr && pane->isVisible());
+    const QByteArray vorher = test::LiesDatei(pfad);
+
+    ASSERT_NO_FATAL_FAILURE(Tippe(pane, CHoehenangabenDlg::IDC_DACHGESCHOSSHOEHE, QStringLiteral("9")));
+    ASSERT_NO_FATAL_FAILURE(Tippe(pane, CHoehenangabenDlg::IDC_DREMPELHOEHE, QStringLiteral("abc")));
+    meldungen.Antworte(QMessageBox::Ok);
+    QFocusEvent aus(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(FindeId<QLineEdit>(pane, CHoehenangabenDlg::IDC_DREMPELHOEHE), &aus);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(meldungen.Texte(), QStringList{QStringLiteral("Geben Sie eine Zahl ein.")});
+    EXPECT_EQ(FindeId<QLineEdit>(pane, CHoehenangabenDlg::IDC_DACHGESCHOSSHOEHE)->text(), QStringLiteral("3"))
+        << "the attic storey limited to knee wall and roof";
+
+    meldungen.Antworte(QMessageBox::Ok);
+    meldungen.Antworte(QMessageBox::No);
+    rahmen->Befehl(ID_APP_EXIT);
+    EXPECT_EQ(meldungen.Texte(),
+              (QStringList{QStringLiteral("Geben Sie eine Zahl ein."), QStringLiteral("Geben Sie eine Zahl ein."),
+                           QStringLiteral("Die Eingabe im Feld „Drempelhöhe“ der Seite „Höhenangaben“ kann nicht "
+                                          "übernommen werden und geht verloren.\n\nÄnderungen in %1 speichern?")
+                               .arg(QFileInfo(pfad).fileName())}));
+    EXPECT_EQ(meldungen.Offen(), 0u);
+    EXPECT_EQ(test::LiesDatei(pfad), vorher);
+}
+
+// A page the user left with "<< Zurück" is no open page: what it held is
+// not taken at quit, nor asked about.
+TEST_F(Schliessen, APageLeftBackwardsTakesNothingAtQuit)
+{
+    const QString pfad = Gespeichert({Schritt::Projekt, Erreicht::Schritte, Weg::Beenden});
+    ASSERT_TRUE(app->OpenDocumentFile(pfad));
+    ASSERT_EQ(H().Phase, 17);
+    QDialog* heizung = rahmen->Schrittpanel(Schrittplatzhalter::Panel::Heizung);
+    ASSERT_TRUE(heizung != nullptr && heizung->isVisible());
+    const QByteArray vorher = test::LiesDatei(pfad);
+    ASSERT_NO_FATAL_FAILURE(Tippe(heizung, 1147, QStringLiteral("25")));
+    QTest::mouseClick(FindeId<QPushButton>(heizung, 1282), Qt::LeftButton);
+    ASSERT_LT(H().Phase, 17);
+    ASSERT_FALSE(heizung->isVisible());
+
+    rahmen->Befehl(ID_APP_EXIT);
+    EXPECT_EQ(meldungen.Texte(), QStringList());
+    EXPECT_FALSE(rahmen->isVisible());
+    EXPECT_EQ(test::LiesDatei(pfad), vorher);
+}
+
+} // namespace
+} // namespace zeva
