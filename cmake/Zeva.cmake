@@ -45,6 +45,13 @@ function(zeva_add_ctest_entry test_name env labels)
   # An entry runs all its cases; the limit is per entry.
   set_tests_properties(${test_name} PROPERTIES
     ENVIRONMENT "ZEVA_TEST_ENV=${env}" LABELS "${labels}" TIMEOUT 600)
+  # The OpenGL tests share one X server without a window manager: a window
+  # that one of them activates takes the keyboard focus from a field
+  # another one is typing into. They run one after the other, beside the
+  # tests on the offscreen platform.
+  if("gl" IN_LIST labels)
+    set_tests_properties(${test_name} PROPERTIES RESOURCE_LOCK x_server_fokus)
+  endif()
 endfunction()
 
 # Registers a program as one CTest entry, or, given parts, as one entry per

@@ -658,7 +658,10 @@ TEST_F(Hauptfenster, RecentMenuEntryOpensItsProjectAndDropsAMissingOne)
     EXPECT_EQ(Dok().GetPathName(), gut);
     rahmen->findChild<QAction*>(IdName(ID_FILE_MRU_FILE1 + 1))->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(meldungen.Texte().value(1), QStringLiteral("Fehler beim Öffnen des Dokuments."));
+    // One box: what failed, then why and where.
+    EXPECT_EQ(meldungen.Texte().value(0), QStringLiteral("Fehler beim Öffnen des Dokuments.\n\nDie Datei „") + weg
+                                              + QStringLiteral("“ kann nicht gelesen werden: die Datei oder der Ordner "
+                                                               "fehlt."));
     EXPECT_EQ(app->LetzteDateienListe().Pfade(), QStringList{gut});
 }
 
@@ -789,8 +792,12 @@ protected:
 
 TEST_F(MitFehlenderDatei, AMissingProjectIsReportedAndTheProgramGoesOn)
 {
-    ASSERT_EQ(meldungen.Texte().size(), 2);
-    EXPECT_EQ(meldungen.Texte()[1], QStringLiteral("Fehler beim Öffnen des Dokuments."));
+    ASSERT_EQ(meldungen.Texte().size(), 1);
+    EXPECT_TRUE(meldungen.Texte()[0].startsWith(QStringLiteral("Fehler beim Öffnen des Dokuments.\n\nDie Datei „")))
+        << meldungen.Texte()[0].toStdString();
+    EXPECT_TRUE(meldungen.Texte()[0].endsWith(QStringLiteral("gibtsnicht.vza“ kann nicht gelesen werden: die Datei oder "
+                                                             "der Ordner fehlt.")))
+        << meldungen.Texte()[0].toStdString();
     EXPECT_EQ(Dok().GetTitle(), QStringLiteral("Unbenannt"));
     EXPECT_TRUE(rahmen->isVisible());
 }

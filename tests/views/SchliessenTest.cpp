@@ -2,8 +2,8 @@
 // steps and on the project page: the started program with the real plan
 // editor, its panes and the 3D view under Xvfb, a project that reached the
 // step by the steps or was opened at it, an entry made there, and then
-// quit, window close, "Neu", "Öffnen" or Strg+S. One program serves the
-// whole table, so that the frame and its OpenGL context are made once.
+// quit, window close, "Neu", "Öffnen" or Strg+S. One program serves all
+// cases of a step, so that its frame and OpenGL context are made once.
 #include "shell/RahmenTestHilfen.h"
 #include "support/Ausgabedatei.h"
 
@@ -277,13 +277,16 @@ protected:
     }
 };
 
-TEST_F(Schliessen, EveryWayOfLeavingKeepsTheEntryOfEveryDrawingStepAndTheProjectPage)
+// One program for the cases of each step: a step's ten cases share its
+// frame, and each step is a CTest entry of its own.
+class SchliessenImSchritt : public Schliessen, public ::testing::WithParamInterface<Schritt> {};
+
+TEST_P(SchliessenImSchritt, EveryWayOfLeavingKeepsTheEntry)
 {
     std::vector<Fall> faelle;
-    for (Schritt s : {Schritt::Plan, Schritt::Hoehen, Schritt::Dach, Schritt::Gaube, Schritt::Projekt})
-        for (Erreicht e : {Erreicht::Schritte, Erreicht::Geoeffnet})
-            for (Weg w : {Weg::Beenden, Weg::Fenster, Weg::Neu, Weg::Oeffnen, Weg::Speichern})
-                faelle.push_back({s, e, w});
+    for (Erreicht e : {Erreicht::Schritte, Erreicht::Geoeffnet})
+        for (Weg w : {Weg::Beenden, Weg::Fenster, Weg::Neu, Weg::Oeffnen, Weg::Speichern})
+            faelle.push_back({GetParam(), e, w});
     const QString anderes = test::Datei(QStringLiteral("Anderes.vza"));
     test::SchreibeDatei(anderes, test::ProjektXml(QStringLiteral("Anderes"), 1).toUtf8());
 
@@ -350,6 +353,12 @@ TEST_F(Schliessen, EveryWayOfLeavingKeepsTheEntryOfEveryDrawingStepAndTheProject
 // gives the prompt, and so does the quit, whose question names the field as
 // lost, also after the pane showed another field anew (the attic storey
 // limited by the knee wall and the roof).
+INSTANTIATE_TEST_SUITE_P(Plan, SchliessenImSchritt, ::testing::Values(Schritt::Plan));
+INSTANTIATE_TEST_SUITE_P(Hoehen, SchliessenImSchritt, ::testing::Values(Schritt::Hoehen));
+INSTANTIATE_TEST_SUITE_P(Dach, SchliessenImSchritt, ::testing::Values(Schritt::Dach));
+INSTANTIATE_TEST_SUITE_P(Gaube, SchliessenImSchritt, ::testing::Values(Schritt::Gaube));
+INSTANTIATE_TEST_SUITE_P(Projekt, SchliessenImSchritt, ::testing::Values(Schritt::Projekt));
+
 TEST_F(Schliessen, TheHeightsPaneNamesARefusedTextAtQuit)
 {
     const QString pfad = Gespeichert({Schritt::Hoehen, Erreicht::Geoeffnet, Weg::Beenden});
