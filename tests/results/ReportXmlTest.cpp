@@ -269,6 +269,55 @@ std::string Stream(CReportXml& xml)
     return seite;
 }
 
+// The heating's efficiency says what it is made of: the boiler's annual
+// efficiency times the distribution's, both shown beside it, and the whole
+// shown is what the two shown give when multiplied, also where the exact
+// product would round to another last digit.
+TEST_F(ReportXmlTest, TheHeatingsEfficiencyShowsItsFactorsAndTheirProduct)
+{
+    struct Fall {
+        double erzeugung, verteilung;
+        const char* gesamt;
+        const char* zelle;
+    };
+    const Fall faelle[] = {
+        {0.98, 0.96, "94,1", "94,1 (98,0 × 96,0)"},
+        {0.8, 0.9, "72,0", "72,0 (80,0 × 90,0)"},
+        // Exactly 94,18: the factors shown, 97,6 × 96,4, give 94,09.
+        {0.97649, 0.96449, "94,1", "94,1 (97,6 × 96,4)"},
+        {1.0, 1.0, "100", "100 (100 × 100)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zelle);
+        haus.m_aHeizung[0].Jahresnutzungsgrad = f.erzeugung; // kept as stored: no losses given
+        haus.m_aHeizung[0].Verteilungsnutzungsgrad = f.verteilung;
+        CReportXml xml(ordner.Pfad());
+        xml.ErstelleReportXml(haus, optionen, notifier);
+        const XPathDokument doc(LiesDatei(ordner.Pfad() / "Report.xml"));
+        const std::string h = "//Heizungen/Heizung[@VarianteNr=0]/";
+        EXPECT_EQ(doc.Text(h + "Gesamtnutzungsgrad/@Text"), f.gesamt);
+        double e = 0, v = 0, g = 0;
+        ASSERT_TRUE(LeseGezeigteZahl(doc.Text(h + "Erzeugungsnutzungsgrad/@Text"), e));
+        ASSERT_TRUE(LeseGezeigteZahl(doc.Text(h + "Verteilungsnutzungsgrad/@Text"), v));
+        ASSERT_TRUE(LeseGezeigteZahl(doc.Text(h + "Gesamtnutzungsgrad/@Text"), g));
+        EXPECT_EQ(Werttext(e * v / 100), doc.Text(h + "Gesamtnutzungsgrad/@Text"));
+        // The number stays the exact product for other readers.
+        EXPECT_NEAR(Punktzahl(doc.Text(h + "Gesamtnutzungsgrad")), f.erzeugung * f.verteilung * 100, 0.1);
+
+        const std::vector<std::string> abschnitt{"Heizungen"};
+        xml.SchreibeReportVars(0, &abschnitt);
+        const std::string seite = Stream(xml);
+        EXPECT_NE(seite.find("Nutzungsgrad<br>(Erzeugung × Verteilung)<br>[%]"), std::string::npos) << seite;
+        EXPECT_NE(seite.find(">" + std::string(f.zelle) + "</td>"), std::string::npos) << seite;
+    }
+    // A single-room heater has one efficiency and no factors.
+    haus.m_aHeizung[2].Einzelheiz = 1;
+    haus.m_aHeizung[2].EtaEinzel = 0.95;
+    const XPathDokument doc = Baue();
+    EXPECT_EQ(doc.Text("//Heizungen/Heizung[@VarianteNr=2]/Wirkungsgrad/@Text"), "95,0");
+    EXPECT_EQ(doc.Anzahl("//Heizungen/Heizung[@VarianteNr=2]/Erzeugungsnutzungsgrad"), 0);
+}
+
 TEST_F(ReportXmlTest, EveryBalanceFigureOfTheReportIsThePagesFigureForEachMethod)
 {
     // Variant 1 insulates two walls and renews the window.
