@@ -37,6 +37,11 @@ std::string Werttext(double x);
 // product's text.
 std::vector<std::string> Produkttexte(const std::vector<double>& faktorenProzent);
 
+// The name of the losses through the roofs and the top floor's ceiling
+// together, wherever a page row or a chart holds both in one figure: the
+// annual balance's row and the charts' roof band and segment.
+inline constexpr std::string_view DachUndDecke = "Dach/Decke";
+
 // A figure as a table shows it: its text, and its value as that text reads.
 struct GezeigterWert {
     double wert = 0;

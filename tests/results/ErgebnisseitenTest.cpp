@@ -205,13 +205,14 @@ TEST(Bilanzseite, MonatsbilanzenZeigenZweiZweiUndSiebenZeilen)
 
 TEST(Bilanzseite, JahresbilanzZeigtEineZweiUndSiebenZeilen)
 {
-    // The five losses, their sum 187 and the 0,9 of it that the ordinance
+    // The five losses, the roofs' with the ceiling's (1 + 2 + 4) in a row
+    // that says so, their sum 187 and the 0,9 of it that the ordinance
     // counts against the gains.
     const std::vector<Zeile> erwartet = Bloecke({{{"Heizwärmebedarf", "200"}},
                                                  {{"Nutzbare solare Wärmegewinne", "70,0"},
                                                   {"Nutzbare interne Wärmegewinne", "80,0"}},
                                                  {{"Transmissionswärmeverluste Boden", "50,0"},
-                                                  {"Transmissionswärmeverluste Dach", "7,00"},
+                                                  {"Transmissionswärmeverluste Dach/Decke", "7,00"},
                                                   {"Transmissionswärmeverluste Fenster", "60,0"},
                                                   {"Transmissionswärmeverluste Wand", "40,0"},
                                                   {"Lüftungswärmeverluste", "30,0"},
