@@ -364,8 +364,8 @@ TEST_F(ReportXmlTest, EveryBalanceFigureOfTheReportIsThePagesFigureForEachMethod
                                            {"davon nutzbar ", "Nutzbare solare Wärmegewinne"}});
                 // The annual balance puts roofs and ceilings into one row.
                 EXPECT_NEAR(DeutscheZahl(bericht.at("Transmission Dach")) + DeutscheZahl(bericht.at("Transmission Decke")),
-                            DeutscheZahl(seite.at("Transmissionswärmeverluste Dach")),
-                            0.01 * DeutscheZahl(seite.at("Transmissionswärmeverluste Dach")) + 1e-9)
+                            DeutscheZahl(seite.at("Transmissionswärmeverluste Dach/Decke")),
+                            0.01 * DeutscheZahl(seite.at("Transmissionswärmeverluste Dach/Decke")) + 1e-9)
                     << fall;
             }
             for (const auto& [imReport, aufDerSeite] : paare) {
