@@ -262,7 +262,7 @@
     <table class="report" cellpadding="3" width="100%">
       <thead><tr>
         <td class="headerName">Zustand</td><td class="headerName">Heizung</td>
-        <td class="headerValue">Leistung<br/>[kW]</td><td class="headerValue">Nutzungsgrad<br/>[%]</td>
+        <td class="headerValue">Leistung<br/>[kW]</td><td class="headerValue">Nutzungsgrad<br/>(Erzeugung × Verteilung)<br/>[%]</td>
         <td class="headerValue">Preis<br/>[EUR]</td>
       </tr></thead>
       <tbody>
@@ -273,6 +273,16 @@
           <td class="dataValue" align="right"><xsl:call-template name="zahl"><xsl:with-param name="w" select="Leistung"/></xsl:call-template></td>
           <td class="dataValue" align="right">
             <xsl:call-template name="zahl"><xsl:with-param name="w" select="Gesamtnutzungsgrad | Wirkungsgrad"/></xsl:call-template>
+            <!-- A central heating's efficiency is its boiler's times its
+                 distribution's: the factors stand beside it. A single-room
+                 heater has one efficiency and no factors. -->
+            <xsl:if test="Erzeugungsnutzungsgrad and Verteilungsnutzungsgrad">
+              <xsl:text> (</xsl:text>
+              <xsl:call-template name="zahl"><xsl:with-param name="w" select="Erzeugungsnutzungsgrad"/></xsl:call-template>
+              <xsl:text> × </xsl:text>
+              <xsl:call-template name="zahl"><xsl:with-param name="w" select="Verteilungsnutzungsgrad"/></xsl:call-template>
+              <xsl:text>)</xsl:text>
+            </xsl:if>
           </td>
           <td class="dataValue" align="right"><xsl:call-template name="zahl"><xsl:with-param name="w" select="Preis"/></xsl:call-template></td>
         </tr>

@@ -279,6 +279,9 @@ void CSanVariantenDlg::OnSelchangeVariante()
     m_Sanierung->Aktualisiere(haus, n);
     m_Kenndaten->Aktualisiere(haus, n);
     m_Heizung->ZeigeVariante(haus, n);
+    // The savings of the key figures and the heating's demand stand one
+    // above the other in kWh/a: the pane shows a unit's figures in one form.
+    GleicheZehnerpotenzen(findChildren<CWertButton*>());
     m_Diagramme->SetzeVariante(m_pHaus, n);
     repaint();
 }

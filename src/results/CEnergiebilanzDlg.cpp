@@ -3,6 +3,7 @@
 #include "model/Haus.h"
 #include "model/Kennzahlen.h"
 #include "model/Zahlentext.h"
+#include "results/Ergebnisseiten.h"
 #include "results/Zeichenflaeche.h"
 #include "shell/CMainFrame.h"
 #include "shell/Druckauswahl.h"
@@ -398,7 +399,7 @@ void CEnergiebilanzDlg::SankeyDiagramm(Zeichenflaeche& z)
         beschriftung();
         const std::pair<const char*, std::pair<double, double>> texte[] = {
             {"Intern", {0.054, 0.3}},  {"Solar", {0.054, 0.467}},   {"Heizenergiebedarf", {0.054, 0.634}},
-            {"Dach", {0.785, 0.223}},  {"Wände", {0.785, 0.366}},   {"Fenster", {0.785, 0.509}},
+            {DachUndDecke.data(), {0.785, 0.223}},  {"Wände", {0.785, 0.366}},   {"Fenster", {0.785, 0.509}},
             {"Lüftung", {0.785, 0.652}}, {"Boden", {0.785, 0.795}},
         };
         for (const auto& [text, ort] : texte) {
@@ -756,7 +757,7 @@ void CEnergiebilanzDlg::ZeichneLegende(Zeichenflaeche& z)
             {"Boden", FarbeBoden},
             {"Fenster", FarbeFenster},
             {"Wand", FarbeWand},
-            {"Dach", FarbeDach}});
+            {DachUndDecke.data(), FarbeDach}});
     spalte(0.5733, 0.71, 0.76, {{"Intern", FarbeIntern}, {"Solar", FarbeSolar}, {"Heizung", FarbeHeizenergie}});
 }
 

@@ -319,7 +319,15 @@ void CReportXml::SchreibeHeizungen()
             SchreibeEnergie("Wirkungsgrad", h.EtaEinzel * 100);
         } else {
             SchreibeEnergie("Leistung", h.Nennwaermeleistung);
-            SchreibeEnergie("Gesamtnutzungsgrad", h.Verteilungsnutzungsgrad * h.Jahresnutzungsgrad * 100);
+            // The whole efficiency is the boiler's annual one times the
+            // distribution's: the report shows both beside it, and the whole
+            // as those two shown give it. The number stays the exact product.
+            const double erzeugung = h.Jahresnutzungsgrad * 100;
+            const double verteilung = h.Verteilungsnutzungsgrad * 100;
+            const std::vector<std::string> texte = Produkttexte({erzeugung, verteilung});
+            SchreibeZahl("Gesamtnutzungsgrad", Zahl(erzeugung * verteilung / 100), texte[2]);
+            SchreibeZahl("Erzeugungsnutzungsgrad", Zahl(erzeugung), texte[0]);
+            SchreibeZahl("Verteilungsnutzungsgrad", Zahl(verteilung), texte[1]);
         }
         if (i > 0) {
             SchreibeEnergie("CO2", h.Co2);

@@ -2,6 +2,7 @@
 
 #include "model/Haus.h"
 #include "results/CEnergiebilanzDlg.h"
+#include "results/Ergebnisseiten.h"
 #include "results/Zeichenflaeche.h"
 #include "shell/CMainFrame.h"
 #include "shell/CZEVAApp.h"
@@ -68,12 +69,24 @@ void CSankeyDlg::SankeyDiagramm(Zeichenflaeche& z, const Haus& haus, int w, int 
     z.SetzeSchrift(Ganz(0.05 * h), 0, 700);
     const std::pair<const char*, std::pair<double, double>> texte[] = {
         {"Intern", {0.054, 0.3}},   {"Solar", {0.054, 0.475}},   {"Heiz-", {0.054, 0.64}},
-        {"energie-", {0.054, 0.69}}, {"bedarf", {0.054, 0.74}},   {"Dach", {0.785, 0.24}},
+        {"energie-", {0.054, 0.69}}, {"bedarf", {0.054, 0.74}},   {DachUndDecke.data(), {0.785, 0.24}},
         {"Wände", {0.785, 0.49}},   {"Fenster", {0.785, 0.58}}, {"Lüftung", {0.785, 0.67}},
         {"Boden", {0.785, 0.85}},
     };
-    for (const auto& [text, ort] : texte)
-        z.Text(b.X(ort.first), b.Y(ort.second), QString::fromUtf8(text), H::Links, V::Grundlinie);
+    for (const auto& [text, ort] : texte) {
+        const QString t = QString::fromUtf8(text);
+        const int x = b.X(ort.first);
+        // A label that would run past the right edge of a narrow window
+        // breaks after its "/" ("Dach/" over "Decke"), as the heating's
+        // label stands on three lines.
+        const qsizetype schnitt = t.indexOf(QLatin1Char('/'));
+        if (schnitt > 0 && x + z.TextBreite(t) > w) {
+            z.Text(x, b.Y(ort.second), t.left(schnitt + 1), H::Links, V::Grundlinie);
+            z.Text(x, b.Y(ort.second + 0.05), t.mid(schnitt + 1), H::Links, V::Grundlinie);
+        } else {
+            z.Text(x, b.Y(ort.second), t, H::Links, V::Grundlinie);
+        }
+    }
     if (heizverlust)
         z.Text(b.X(0.409), b.Y(0.15), QStringLiteral("Heizungsverluste"), H::Links, V::Grundlinie);
 }

@@ -16,6 +16,23 @@ std::string Werttext(double x)
     return Zahltext(x, 2, 3);
 }
 
+std::vector<std::string> Produkttexte(const std::vector<double>& faktorenProzent)
+{
+    std::vector<std::string> texte;
+    double genau = 1;
+    double gezeigt = 1;
+    bool lesbar = true;
+    for (const double f : faktorenProzent) {
+        texte.push_back(Werttext(f));
+        double wert = 0;
+        lesbar = lesbar && LeseGezeigteZahl(texte.back(), wert);
+        gezeigt *= wert / 100;
+        genau *= f / 100;
+    }
+    texte.push_back(Werttext((lesbar ? gezeigt : genau) * 100));
+    return texte;
+}
+
 Einsparungstabelle Einsparungszeilen(const Gruppeneinsparungen& e, bool geld)
 {
     const auto zeige = [geld](double x) {
@@ -124,6 +141,9 @@ std::string Bilanzseite(const DBedarf& b, int verfahren, int variante, bool heiz
     const bool monatlich = verfahren < BerechnungWSVO95;
     const bool jaehrlich = verfahren == BerechnungWSVO95;
     const std::string anteil = "davon angerechnet (× " + Zahltext(WsvoVerlustanteil, 1) + ")";
+    // The annual balance holds the roofs and the ceiling under an unheated
+    // roof space in one row, and says so, as the charts do.
+    const std::string dachUndDecke = "Transmissionswärmeverluste " + std::string(DachUndDecke);
 
     std::string seite =
         "<table width=\"100%\"><colgroup><col width=\"75%\"><col width=\"25%\"></colgroup><thead><tr><th class=\"pageTitle\">"
@@ -158,7 +178,7 @@ std::string Bilanzseite(const DBedarf& b, int verfahren, int variante, bool heiz
                               {"Wärmeverluste Fenster", b.Fensterverlustsumme}});
     else if (jaehrlich)
         SchreibeBlock(seite, {{"Transmissionswärmeverluste Boden", b.Bodensumme},
-                              {"Transmissionswärmeverluste Dach", b.Deckesumme + b.Steildachsumme + b.Flachdachsumme},
+                              {dachUndDecke.c_str(), b.Deckesumme + b.Steildachsumme + b.Flachdachsumme},
                               {"Transmissionswärmeverluste Fenster", b.Fensterverlustsumme},
                               {"Transmissionswärmeverluste Wand", b.Wandsumme},
                               {"Lüftungswärmeverluste", b.Lueftung},

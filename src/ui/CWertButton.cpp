@@ -4,8 +4,12 @@
 #include "platform/AustauschZahlen.h"
 
 #include <QFontInfo>
+#include <QMap>
 #include <QPainter>
 #include <qdrawutil.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zeva {
 
@@ -48,11 +52,14 @@ void CWertButton::SetzeWert(double wert, int index)
 {
     if (!GueltigerIndex(index))
         return;
+    m_zahl[index] = wert;
+    m_potenz[index] = 0;
     QString text;
     if (m_nStil & WB_EXPONENT) {
         int potenz = 0;
         const double x = SkaliereEinheit(wert, potenz, 3, 3, true);
         if (potenz > 0) {
+            m_potenz[index] = potenz;
             m_strWert[index] = GText(x) + QStringLiteral(" 10^") + QString::number(potenz);
             update();
             return;
@@ -71,6 +78,8 @@ void CWertButton::SetzeGanzzahl(int wert, int index)
 {
     if (!GueltigerIndex(index))
         return;
+    m_zahl[index] = std::nan("");
+    m_potenz[index] = 0;
     QString text = QString::number(wert);
     if (!(m_nStil & WB_OHNE_TAUSENDER))
         text = Gruppiere(text, true, -1);
@@ -82,8 +91,46 @@ void CWertButton::SetzeText(const QString& text, int index)
 {
     if (!GueltigerIndex(index))
         return;
+    m_zahl[index] = std::nan("");
+    m_potenz[index] = 0;
     m_strWert[index] = text;
     update();
+}
+
+int CWertButton::Zehnerpotenz(int index) const
+{
+    return GueltigerIndex(index) ? m_potenz[index] : 0;
+}
+
+void CWertButton::ZeigeMitZehnerpotenz(int potenz, int index)
+{
+    if (!GueltigerIndex(index) || !(m_nStil & WB_EXPONENT))
+        return;
+    const double wert = m_zahl[index];
+    if (!std::isfinite(wert) || wert == 0)
+        return;
+    if (potenz <= m_potenz[index]) {
+        // The form the number takes alone, as before a larger power was asked for.
+        SetzeWert(wert, index);
+        return;
+    }
+    m_strWert[index] =
+        GText(RundeSignifikant(wert / std::pow(10.0, potenz), 3)) + QStringLiteral(" 10^") + QString::number(potenz);
+    update();
+}
+
+void GleicheZehnerpotenzen(const QList<CWertButton*>& felder)
+{
+    // The largest power each unit needs, then every number of that unit at it.
+    QMap<QString, int> potenzen;
+    for (const CWertButton* feld : felder)
+        for (int i = 0; i < 2; ++i)
+            if (feld && (feld->StilBits() & CWertButton::WB_EXPONENT))
+                potenzen[feld->Einheit(i)] = std::max(potenzen.value(feld->Einheit(i), 0), feld->Zehnerpotenz(i));
+    for (CWertButton* feld : felder)
+        for (int i = 0; i < 2; ++i)
+            if (feld)
+                feld->ZeigeMitZehnerpotenz(potenzen.value(feld->Einheit(i), 0), i);
 }
 
 void CWertButton::SetzeEinheit(const QString& text, int index)

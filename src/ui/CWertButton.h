@@ -11,8 +11,10 @@
 // through Wert() and Einheit().
 #include "ui/MausZustandKnopf.h"
 
+#include <QList>
 #include <QString>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace zeva {
@@ -50,6 +52,16 @@ public:
     QString Einheit(int index = 0) const;
     int Einzug() const { return m_nEinzug; }
 
+    // The power of ten the number of value `index` needs alone (0: plain,
+    // also for a text or a whole number), and the power it is shown at when
+    // its pane asks for a larger one: the number set last is shown again at
+    // `potenz`, rounded to three significant digits as SetzeWert rounds
+    // ("5,27 10^3" for 5270 at 3); a power not above its own gives it its
+    // own form back. A zero, a text, a whole number and a field without the
+    // power-of-ten form are left as they are.
+    int Zehnerpotenz(int index = 0) const;
+    void ZeigeMitZehnerpotenz(int potenz, int index = 0);
+
     // How a value with "^" is drawn: " 25·10", raised "3", " kWh/a".
     struct Exponentform {
         QString mantisse;
@@ -76,8 +88,19 @@ private:
     int m_nEinzug = 0;
     bool m_einzugFest = false;
     std::array<QString, 2> m_strWert;
+    // The number SetzeWert was given (NaN after a text or a whole number)
+    // and the power of ten it shows.
+    std::array<double, 2> m_zahl{std::nan(""), std::nan("")};
+    std::array<int, 2> m_potenz{0, 0};
     std::array<QString, 2> m_strEinheit;
     QString m_beschriftung;
 };
+
+// One pane shows the figures of one unit in one form: among its fields with
+// the power-of-ten form, every number of a unit is shown at the power the
+// largest of them needs ("5,27 10^3" beside "10,6 10^3", never "5.270"
+// beside it). A pane calls it after its pages have set their values; texts,
+// whole numbers and zeros keep their form.
+void GleicheZehnerpotenzen(const QList<CWertButton*>& felder);
 
 } // namespace zeva

@@ -143,6 +143,16 @@ protected:
         feld.SetzeWert(wert);
         return feld.Wert();
     }
+    // The saving in kWh/a as the variant pane shows it: in the form of the
+    // heating's demand beside it when that needs the larger power of ten.
+    QString ErsparnisImPane(double wert) const
+    {
+        CWertButton feld;
+        feld.SetzeStil(0x3800);
+        feld.SetzeWert(wert);
+        feld.ZeigeMitZehnerpotenz(Pane()->HeizungSeite()->Feld(1018)->Zehnerpotenz(0));
+        return feld.Wert();
+    }
 };
 
 TEST_F(VariantenSeiten, WindowPageMeasuresFromTheDataBaseAndLoeschen)
@@ -1319,6 +1329,48 @@ TEST_F(VariantenFenster, KeyFiguresAndTheirDetails)
     EXPECT_EQ(detail->Variante(), 2);
 }
 
+// The pane shows its figures of one unit in one form: the key figures'
+// saving and the heating's demand stand one above the other in kWh/a and
+// show the power of ten the larger needs ("5,27 10^3" beside "10,6 10^3",
+// not "5.270"), in every variant, whatever each would show alone.
+TEST_F(VariantenFenster, TheFiguresOfOneUnitShowOneFormInThePane)
+{
+    // The power a figure's text shows: 0 for a plain one.
+    const auto gezeigtePotenz = [](const QString& text) {
+        const qsizetype dach = text.indexOf(QLatin1Char('^'));
+        return dach < 0 ? 0 : text.mid(dach + 1).toInt();
+    };
+    bool gemischt = false;
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        WaehleVariante(n);
+        struct Zahl {
+            QString text;
+            int eigene;
+        };
+        std::vector<Zahl> zahlen;
+        for (CWertButton* feld : Pane()->findChildren<CWertButton*>())
+            for (int i = 0; i < 2; ++i)
+                if (feld->Einheit(i) == QStringLiteral("kWh/a") && feld->Wert(i) != QStringLiteral("0,00"))
+                    zahlen.push_back({feld->Wert(i), feld->Zehnerpotenz(i)});
+        QStringList alle;
+        for (CWertButton* feld : Pane()->findChildren<CWertButton*>())
+            alle << feld->Wert(0) + " " + feld->Einheit(0) << feld->Wert(1) + " " + feld->Einheit(1);
+        // A variant that saves nothing shows one figure only.
+        ASSERT_LE(zahlen.size(), 2u) << "the saving and the heating's demand: " << alle.join("|").toStdString();
+        if (zahlen.size() < 2)
+            continue;
+        const int groesste = std::max(zahlen[0].eigene, zahlen[1].eigene);
+        if (zahlen[0].eigene != zahlen[1].eigene) {
+            gemischt = true;
+            test::Bild(*Pane(), "variantenfenster-eine-form");
+        }
+        for (const Zahl& z : zahlen)
+            EXPECT_EQ(gezeigtePotenz(z.text), groesste) << z.text.toStdString();
+    }
+    EXPECT_TRUE(gemischt) << "a variant whose two figures need different powers alone";
+}
+
 // One state, one figure: the pane's chart draws the house whose figures the
 // pane shows, whatever the document's demand records hold after a load, and
 // a change of method or of the fuel price reaches the left bar and the pane
@@ -1397,7 +1449,7 @@ TEST_F(VariantenFenster, EveryViewShowsTheStateAsComputedAfterAChangeOrAnOpening
         const auto kenndaten = SanKenndaten(frisch, n, o);
         CSanKenndatenDlg* k = Pane()->KenndatenSeite();
         EXPECT_EQ(k->Variante(), n);
-        EXPECT_EQ(k->Feld(1225)->Wert(0), WertText(kenndaten[3].first, 0x3800)) << "pane";
+        EXPECT_EQ(k->Feld(1225)->Wert(0), ErsparnisImPane(kenndaten[3].first)) << "pane";
         EXPECT_EQ(k->Feld(1226)->Wert(0), QString::fromStdString(Geldtext(kenndaten[4].first))) << "pane";
 
         // The renovation details: the page of the same state.
@@ -1722,8 +1774,7 @@ TEST_F(VariantenSeiten, EndToEndTheVariantsKeyFiguresInThePane)
     EXPECT_EQ(seite->Feld(1223)->Wert(0), WertText(dn.GetKeaSanierung(), 0x3800));
     EXPECT_EQ(seite->Feld(1224)->Wert(0), WertText(dn.GetCo2Sanierung() * 0.001, 0x3800));
     EXPECT_EQ(seite->Feld(1225)->Wert(1), WertText(d0.Brennstoffenergiebedarf - dn.Brennstoffenergiebedarf, 0x3800));
-    EXPECT_EQ(seite->Feld(1225)->Wert(0),
-              WertText((d0.Brennstoffenergiebedarf - dn.Brennstoffenergiebedarf) * a, 0x3800));
+    EXPECT_EQ(seite->Feld(1225)->Wert(0), ErsparnisImPane((d0.Brennstoffenergiebedarf - dn.Brennstoffenergiebedarf) * a));
     std::array<bool, 6> marken{};
     for (int g = 0; g < 6; ++g)
         marken[static_cast<std::size_t>(g)] = pane->SanierungSeite()->Gruppenknopf(1121 + g)->IstMarkiert();

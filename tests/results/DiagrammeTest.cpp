@@ -226,6 +226,53 @@ TEST_F(Diagramme, TheSankeyOfAGasVariantShowsTheHeatingsShareClearOfTheBands)
     }
 }
 
+// The annual balance (WSVO´95) counts the ceiling under an unheated roof
+// space with the roofs; its page names that row "Dach/Decke", and every
+// chart names its roof band or segment as the page does, the chart dialog
+// in each of its kinds and the bare Sankey window of the previews.
+TEST_F(Diagramme, TheRoofOfEveryChartNamesTheCeilingItHoldsAsTheAnnualPageDoes)
+{
+    H().Berechnungsverfahren = BerechnungWSVO95;
+    test::AntwortNotifier notifier;
+    H().BerechneBedarf(0, notifier);
+    const DBedarf& d = H().m_aBedarf[0];
+    ASSERT_GT(d.Deckesumme, 0) << "the reference house has a ceiling that loses heat";
+    const std::string seite = Bilanzseite(d, BerechnungWSVO95, 0, true, H().Energiebezugsflaeche);
+    const std::string zeile = "<td class=\"dataName\">Transmissionswärmeverluste Dach/Decke</td><td class=\"dataValue\">" +
+                              Werttext(d.Flachdachsumme + d.Steildachsumme + d.Deckesumme) + "</td>";
+    EXPECT_NE(seite.find(zeile), std::string::npos) << seite;
+    EXPECT_EQ(seite.find("Transmissionswärmeverluste Dach<"), std::string::npos);
+
+    const QString name = QString::fromUtf8(DachUndDecke.data(), static_cast<qsizetype>(DachUndDecke.size()));
+    for (const int art : {CEnergiebilanzDlg::Sankey, CEnergiebilanzDlg::BalkenJaehrlich,
+                          CEnergiebilanzDlg::BalkenMonatlich}) {
+        SCOPED_TRACE(art);
+        CEnergiebilanzDlg dlg(rahmen, H(), rahmen->Optionen(), 0, art);
+        QStringList texte;
+        Bild(dlg, &texte).save(test::Ausgabedatei(QStringLiteral("diagramme-wsvo-%1.png").arg(art)));
+        EXPECT_TRUE(texte.contains(name)) << texte.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("Dach")));
+    }
+
+    CSankeyDlg fenster;
+    fenster.SetzeHaus(std::make_shared<const Haus>(H()));
+    fenster.resize(260, 200);
+    Foto(&fenster, QStringLiteral("diagramme-wsvo-sankeyfenster.png"));
+    QImage bild(260, 200, QImage::Format_RGB32);
+    QPainter painter(&bild);
+    Zeichenflaeche z(painter);
+    QStringList texte;
+    z.SetzeTextprotokoll(&texte);
+    fenster.SankeyDiagramm(z, H(), 260, 200);
+    // So narrow a window breaks the name after its "/", the two lines one
+    // after the other.
+    EXPECT_TRUE(texte.join(QString()).contains(name)) << texte.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(texte.contains(QStringLiteral("Dach")));
+    texte.clear();
+    fenster.SankeyDiagramm(z, H(), 800, 300); // room beside the roof band
+    EXPECT_TRUE(texte.contains(name)) << texte.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(Diagramme, AnnualBarsStackTheModelsValues)
 {
     CEnergiebilanzDlg dlg(rahmen, H(), rahmen->Optionen(), 0, CEnergiebilanzDlg::BalkenJaehrlich);
@@ -615,10 +662,10 @@ TEST_F(Diagramme, ChartPagePrintsHeaderTitleAndFooter)
     // Every legend entry and label of the chart, on upright and on landscape
     // paper: the page is laid out from its paint rectangle.
     const QStringList balkenlegende{QStringLiteral("Lüftung"), QStringLiteral("Heizung"), QStringLiteral("Boden"),
-                                    QStringLiteral("Fenster"), QStringLiteral("Wand"),    QStringLiteral("Dach"),
+                                    QStringLiteral("Fenster"), QStringLiteral("Wand"),    QStringLiteral("Dach/Decke"),
                                     QStringLiteral("Intern"),  QStringLiteral("Solar")};
     const QStringList sankeybeschriftung{QStringLiteral("Intern"),  QStringLiteral("Solar"),
-                                         QStringLiteral("Heizenergiebedarf"), QStringLiteral("Dach"),
+                                         QStringLiteral("Heizenergiebedarf"), QStringLiteral("Dach/Decke"),
                                          QStringLiteral("Wände"),   QStringLiteral("Fenster"),
                                          QStringLiteral("Lüftung"), QStringLiteral("Boden"),
                                          QStringLiteral("ENERGIEZUFUHR"), QString::fromUtf8("WÄRMEVERLUSTE")};

@@ -76,6 +76,29 @@ TEST(Werttext, DreiStellenZweiNachkommastellenDeutsch)
     EXPECT_EQ(Werttext(std::numeric_limits<double>::infinity()), "");
 }
 
+// An efficiency made of factors: each factor as the pages show a figure,
+// and the whole as the factors shown give it, so that multiplying the
+// figures shown gives the figure shown.
+TEST(Produkttexte, DasGanzeIstDasProduktDerGezeigtenFaktoren)
+{
+    struct Fall {
+        std::vector<double> faktoren;
+        std::vector<std::string> texte;
+    };
+    const Fall faelle[] = {
+        {{98, 96}, {"98,0", "96,0", "94,1"}},
+        {{80, 90}, {"80,0", "90,0", "72,0"}},
+        // The exact product is 94,18; the factors shown give 94,09.
+        {{97.649, 96.449}, {"97,6", "96,4", "94,1"}},
+        {{100, 100}, {"100", "100", "100"}},
+        {{50}, {"50,0", "50,0"}},
+        // A factor that is no figure leaves the exact product.
+        {{std::nan(""), 90}, {"", "90,0", ""}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Produkttexte(f.faktoren), f.texte) << f.faktoren.front();
+}
+
 DBedarf Beispielbedarf()
 {
     DBedarf b;
@@ -182,13 +205,14 @@ TEST(Bilanzseite, MonatsbilanzenZeigenZweiZweiUndSiebenZeilen)
 
 TEST(Bilanzseite, JahresbilanzZeigtEineZweiUndSiebenZeilen)
 {
-    // The five losses, their sum 187 and the 0,9 of it that the ordinance
+    // The five losses, the roofs' with the ceiling's (1 + 2 + 4) in a row
+    // that says so, their sum 187 and the 0,9 of it that the ordinance
     // counts against the gains.
     const std::vector<Zeile> erwartet = Bloecke({{{"Heizwärmebedarf", "200"}},
                                                  {{"Nutzbare solare Wärmegewinne", "70,0"},
                                                   {"Nutzbare interne Wärmegewinne", "80,0"}},
                                                  {{"Transmissionswärmeverluste Boden", "50,0"},
-                                                  {"Transmissionswärmeverluste Dach", "7,00"},
+                                                  {"Transmissionswärmeverluste Dach/Decke", "7,00"},
                                                   {"Transmissionswärmeverluste Fenster", "60,0"},
                                                   {"Transmissionswärmeverluste Wand", "40,0"},
                                                   {"Lüftungswärmeverluste", "30,0"},

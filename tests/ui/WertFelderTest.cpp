@@ -17,6 +17,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+#include <vector>
+
 namespace zeva {
 namespace {
 
@@ -47,6 +51,82 @@ TEST(CWertButton, FormatsValuesAsTheStyleAsks)
         feld.SetzeWert(c.wert);
         EXPECT_EQ(feld.Wert(0).toStdString(), c.text) << c.wert << " style " << c.stil;
     }
+}
+
+// A pane shows the figures of one unit in one form: every number of a unit
+// at the power of ten the largest of them needs; other units, texts, whole
+// numbers and zeros keep theirs, and a pane whose largest figure shrinks
+// gives the others their own form back.
+TEST(CWertButton, APaneShowsTheFiguresOfOneUnitInOneForm)
+{
+    using W = CWertButton;
+    struct Wert {
+        double zahl; // NaN: a text
+        const char* einheit;
+        std::uint16_t stil;
+        const char* vorher;  // as the field shows it alone
+        const char* nachher; // beside the pane's other figures
+    };
+    struct Fall {
+        const char* name;
+        std::vector<Wert> werte;
+    };
+    const std::uint16_t e = W::WB_EXPONENT | W::WB_ZWEI_WERTE;
+    const double text = std::nan("");
+    const Fall faelle[] = {
+        {"savings beside the heating's demand",
+         {{5270, "kWh/a", e, "5.270", "5,27 10^3"}, {10600, "kWh/a", e, "10,6 10^3", "10,6 10^3"}}},
+        {"all below the power",
+         {{5270, "kWh/a", e, "5.270", "5.270"}, {9000, "kWh/a", e, "9.000", "9.000"}}},
+        {"other units keep their own form",
+         {{5270, "kWh/(m²a)", e, "5.270", "5.270"}, {10600, "kWh/a", e, "10,6 10^3", "10,6 10^3"}}},
+        {"the largest power of the unit",
+         {{12345, "kWh/a", e, "12,3 10^3", "0,0123 10^6"}, {-2.5e7, "kWh/a", e, "-25 10^6", "-25 10^6"}}},
+        {"a zero, a text and a field without the form keep theirs",
+         {{0, "kWh/a", e, "0,00", "0,00"},
+          {text, "kWh/a", e, "–", "–"},
+          {5270, "kWh/a", W::WB_ZWEI_WERTE, "5.270", "5.270"},
+          {25000, "kWh/a", e, "25 10^3", "25 10^3"}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<std::unique_ptr<CWertButton>> felder;
+        QList<CWertButton*> pane;
+        for (const Wert& w : f.werte) {
+            felder.push_back(std::make_unique<CWertButton>());
+            CWertButton& feld = *felder.back();
+            feld.SetzeStil(w.stil);
+            feld.SetzeEinheit(QString::fromUtf8(w.einheit));
+            if (std::isnan(w.zahl))
+                feld.SetzeText(QString::fromUtf8("–"));
+            else
+                feld.SetzeWert(w.zahl);
+            EXPECT_EQ(feld.Wert().toStdString(), w.vorher) << w.zahl;
+            pane.push_back(&feld);
+        }
+        GleicheZehnerpotenzen(pane);
+        for (std::size_t i = 0; i < felder.size(); ++i)
+            EXPECT_EQ(felder[i]->Wert().toStdString(), f.werte[i].nachher) << f.werte[i].zahl;
+        // Once more changes nothing.
+        GleicheZehnerpotenzen(pane);
+        for (std::size_t i = 0; i < felder.size(); ++i)
+            EXPECT_EQ(felder[i]->Wert().toStdString(), f.werte[i].nachher) << f.werte[i].zahl;
+    }
+    // The largest figure set anew to a small one: the others get their own
+    // form back with the pane's next update.
+    CWertButton ersparnis, bedarf;
+    for (CWertButton* feld : {&ersparnis, &bedarf}) {
+        feld->SetzeStil(e);
+        feld->SetzeEinheit("kWh/a");
+    }
+    ersparnis.SetzeWert(5270);
+    bedarf.SetzeWert(10600);
+    GleicheZehnerpotenzen({&ersparnis, &bedarf});
+    EXPECT_EQ(ersparnis.Wert(), QString("5,27 10^3"));
+    bedarf.SetzeWert(9000);
+    GleicheZehnerpotenzen({&ersparnis, &bedarf});
+    EXPECT_EQ(ersparnis.Wert(), QString("5.270"));
+    EXPECT_EQ(bedarf.Wert(), QString("9.000"));
 }
 
 TEST(CWertButton, WholeNumbersTextsAndUnits)
