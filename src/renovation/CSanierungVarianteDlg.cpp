@@ -324,10 +324,12 @@ bool CSanierungVarianteDlg::PruefeFuerOK()
 
 Variantendialog::Stand CSanierungVarianteDlg::PruefeVariante()
 {
+    m_pGeprueft.reset();
     if (m_bGeschlossen)
         return Stand::Unveraendert;
     if (!PruefeFuerOK())
         return Stand::Abgelehnt;
+    m_pGeprueft = std::make_unique<Haus>(m_Haus);
     return GleicheVariante(m_Haus, m_rahmen.AktuellesHaus(), m_nVariante) ? Stand::Unveraendert : Stand::Geaendert;
 }
 
@@ -335,7 +337,11 @@ bool CSanierungVarianteDlg::OnOK()
 {
     if (m_bGeschlossen)
         return true;
-    if (!PruefeFuerOK())
+    const std::unique_ptr<Haus> geprueft = std::move(m_pGeprueft);
+    if (!Seite(Heizung)->UebernehmeHeizung())
+        return false;
+    // The pages' checks, unless they passed this very variant just before.
+    if ((!geprueft || !GleicheVariante(m_Haus, *geprueft, m_nVariante)) && !PruefeSeiten())
         return false;
     Haus& dokHaus = m_rahmen.AktuellesHaus();
     // A variant the user left as it was changes nothing of the project.

@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QPushButton;
 class QTabWidget;
@@ -93,6 +94,11 @@ private:
     int m_nVariante;
     int m_nSeite = -1;
     Haus m_Haus;
+    // The working copy as the checks before its project goes passed it.
+    // The OK that follows (on "Ja" to the save question, or as the project
+    // goes) takes that same variant without running the checks a second
+    // time: their questions were answered already.
+    std::unique_ptr<Haus> m_pGeprueft;
     bool m_bGeschlossen = false;
     QTabWidget* m_Tabs = nullptr;
     QPushButton* m_AusDB = nullptr;

@@ -414,6 +414,15 @@ private:
     void FuegeVariantenMenueHinzu(int n);
     int BearbeiteBauteil(Bauteildialog art, int traegerId);
     void BauteilDialogGeschlossen();
+    // The component table the 3D view opened is modal, and so are the
+    // dialogs it opens in turn (the window table, the details): a leave that
+    // reaches the frame while they are up finds the user's entries in them.
+    // Takes them as the dialogs' OKs do, the innermost first; false when one
+    // refused them (it stays up and is named in m_AbgelehnteEingabe).
+    bool UebernimmBauteildialoge();
+    // The project goes: those dialogs close without their entries, the
+    // innermost first, before anything replaces the house they edit.
+    void SchliesseBauteildialoge() override;
     void SperreEingabefenster(bool sperren);
     // Ends an open variant dialog through its OK; one whose checks refuse
     // is closed without its data. True when it took its data over.

@@ -6,6 +6,7 @@
 #include "model/CXmlArchive.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
+#include "platform/DatenAustausch.h"
 #include "platform/Meldung.h"
 #include "shell/Befehle.h"
 #include "shell/CZEVAView.h"
@@ -15,6 +16,7 @@
 #include "ui/CHideBar.h"
 #include "ui/MeldungsNotifier.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QSplitter>
@@ -479,6 +481,42 @@ int CMainFrame::BearbeiteBauteil(Bauteildialog art, int traegerId)
         BauteilDialogGeschlossen();
     delete dialog.data();
     return ergebnis;
+}
+
+bool CMainFrame::UebernimmBauteildialoge()
+{
+    // While the table is up every modal dialog above it is one it opened.
+    // Each OK ends its dialog, whose own loop returns once this leave is
+    // done; the table's writes the rows into the house and reports its
+    // closing, as if the user had pressed the OKs in turn.
+    const QPointer<QDialog> tabelle = m_pBauteildialog;
+    while (tabelle && tabelle->isVisible()) {
+        QPointer<QDialog> oben = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!oben)
+            oben = tabelle;
+        DatenAustausch::VergissFehlerFeld(oben);
+        oben->accept();
+        if (oben && oben->isVisible()) {
+            m_AbgelehnteEingabe = {oben->windowTitle(),
+                                   DatenAustausch::Feldname(DatenAustausch::LetztesFehlerFeld(oben))};
+            return false;
+        }
+    }
+    return true;
+}
+
+void CMainFrame::SchliesseBauteildialoge()
+{
+    const QPointer<QDialog> tabelle = m_pBauteildialog;
+    while (tabelle && tabelle->isVisible()) {
+        QPointer<QDialog> oben = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!oben)
+            oben = tabelle;
+        oben->reject();
+        // A dialog that will not go (it asks first) keeps the rest up.
+        if (oben && oben->isVisible())
+            return;
+    }
 }
 
 void CMainFrame::BauteilDialogGeschlossen()

@@ -497,8 +497,8 @@ bool CMainFrame::UebernimmSchritteingaben()
 {
     // Only the windows that are up are the open page: a hidden one was left
     // through its own buttons.
-    bool uebernommen = true;
     m_AbgelehnteEingabe = {};
+    bool uebernommen = UebernimmBauteildialoge();
     const auto uebernimm = [this, &uebernommen](QWidget* fenster) {
         auto* schritt = dynamic_cast<Schrittfenster*>(fenster);
         if (!schritt || !fenster->isVisible())

@@ -207,6 +207,7 @@ bool CZEVADoc::SaveModified()
         if (antwort == QMessageBox::Yes && (!m_umgebung.UebernimmVariantendaten() || !DoFileSave()))
             return false;
     }
+    m_umgebung.SchliesseBauteildialoge();
     m_umgebung.EntferneAlleVarianten();
     return true;
 }

@@ -52,6 +52,9 @@ public:
     virtual AbgelehnteEingabe AbgelehnteSchritteingabe() const { return {}; }
     // Closes all variant dialogs and deletes the variants of the house.
     virtual void EntferneAlleVarianten() = 0;
+    // The project goes: the dialogs that edit its house and are still up
+    // (their entries refused and named at the question) close without them.
+    virtual void SchliesseBauteildialoge() {}
     // Everything shows the house that was just read, at its stored step.
     virtual void AktualisiereMenue() = 0;
     // A read failed and the document is a new project again: everything

@@ -407,6 +407,86 @@ const Gehfall Gehfaelle[] = {
 INSTANTIATE_TEST_SUITE_P(Gehen, DialogBeimGehen, testing::ValuesIn(Gehfaelle),
                          [](const testing::TestParamInfo<Gehfall>& info) { return std::string(info.param.name); });
 
+// A page's question at the quit: the wall page asks about the air layers
+// once, "Ja" and the save question follow, and the variant goes into the
+// file (or, on "Nein" and without a change, the project goes) without the
+// question a second time. A second one would find no answer and stop the
+// quit.
+struct Luftschichtfall {
+    const char* name;
+    bool aendern;
+    QMessageBox::StandardButton antwort; // to the save question (none: none comes)
+};
+
+void PrintTo(const Luftschichtfall& f, std::ostream* aus)
+{
+    *aus << f.name;
+}
+
+class LuftschichtBeimBeenden : public VariantenDialog, public testing::WithParamInterface<Luftschichtfall> {};
+
+TEST_P(LuftschichtBeimBeenden, ThePagesQuestionComesOnce)
+{
+    const Luftschichtfall& f = GetParam();
+    // A cavity fill of 0,05 m over air layers of 0,06 m.
+    H().m_aWand[1].m_Schichtaufbau.InsertAt(1, Lage("Luftschicht", 0.06, 0.3, 1));
+    const int n = H().NeueVariante(true, rahmen->Optionen());
+    DSWand& fuellung = H().m_aWand[1].m_aSan[1];
+    fuellung.Name = "Kerndämmung";
+    fuellung.Verwendung = DSBauteilOpaque::Zwischen;
+    fuellung.Dicke = 0.05;
+    fuellung.Preis = 50;
+    const QString pfad = Datei(QStringLiteral("Luftschicht.vza"));
+    ASSERT_TRUE(Dok().DoSave(pfad));
+    const QByteArray vorher = LiesDatei(pfad);
+    // Opened on its calculation page, the dialog asks once already.
+    meldungen.Antworte(QMessageBox::Yes);
+    QPointer<CSanierungVarianteDlg> d = dynamic_cast<CSanierungVarianteDlg*>(rahmen->OeffneVariante(n));
+    ASSERT_FALSE(d.isNull());
+    ASSERT_EQ(meldungen.Anfragen().size(), 1u);
+    if (f.aendern)
+        GibMassnahme(d->Arbeitshaus().m_aWand[0].m_aSan[1], "Neu", "", 7);
+    ASSERT_FALSE(Dok().IsModified());
+
+    const QString frage = QStringLiteral("Die Dicke der Luftschicht(en) in Wand Nr. 2 stimmt nicht mit der Dicke der "
+                                         "Zwischenraumdämmung überein. Trotzdem fortsetzen?");
+    meldungen.Antworte(QMessageBox::Yes);
+    if (f.antwort != QMessageBox::NoButton)
+        meldungen.Antworte(f.antwort);
+    rahmen->Befehl(ID_APP_EXIT);
+
+    QStringList erwartet{frage};
+    if (f.antwort != QMessageBox::NoButton)
+        erwartet << QStringLiteral("Änderungen in Luftschicht.vza speichern?");
+    EXPECT_EQ(meldungen.Texte().mid(1).join(QLatin1Char('|')).toStdString(),
+              erwartet.join(QLatin1Char('|')).toStdString());
+    EXPECT_EQ(meldungen.Ungeplant(), 0);
+    EXPECT_EQ(meldungen.Offen(), 0u);
+    EXPECT_FALSE(rahmen->isVisible()) << "the program ends";
+    EXPECT_EQ(rahmen->OffeneVariantendialoge(), 0);
+    if (f.antwort == QMessageBox::Yes) {
+        StillerNotifier still;
+        OptionenZeiger optionen = HausAnbindung::NeueOptionen();
+        const HausZeiger gespeichert = HausAnbindung::OeffneProjekt(pfad.toStdString(), *optionen, still);
+        ASSERT_EQ(gespeichert->Varianten, 1);
+        EXPECT_EQ(gespeichert->m_aWand[0].m_aSan[1].Name, "Neu");
+        EXPECT_EQ(gespeichert->m_aWand[1].m_aSan[1].Name, "Kerndämmung");
+    } else {
+        EXPECT_EQ(LiesDatei(pfad), vorher) << "the file stays as it was";
+    }
+}
+
+const Luftschichtfall Luftschichtfaelle[] = {
+    {"GeaendertJa", true, QMessageBox::Yes},
+    {"GeaendertNein", true, QMessageBox::No},
+    {"Unveraendert", false, QMessageBox::NoButton},
+};
+
+INSTANTIATE_TEST_SUITE_P(Beenden, LuftschichtBeimBeenden, testing::ValuesIn(Luftschichtfaelle),
+                         [](const testing::TestParamInfo<Luftschichtfall>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(VariantenDialog, LaterDialogsMoveDownWithTheirVariants)
 {
     const DOptionen& o = rahmen->Optionen();

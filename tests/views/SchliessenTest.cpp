@@ -13,6 +13,7 @@
 #include "model/CDach.h"
 #include "model/Haus.h"
 #include "model/Notifier.h"
+#include "model/PlaneID.h"
 #include "shell/Befehle.h"
 #include "shell/Schrittplatzhalter.h"
 #include "ui/CHideBar.h"
@@ -37,7 +38,7 @@ namespace zeva {
 namespace {
 
 // Where the user made his entry.
-enum class Schritt { Plan, Hoehen, Dach, Gaube, Projekt };
+enum class Schritt { Plan, Hoehen, Dach, Gaube, Fenster, Projekt };
 // How the step was reached: by the steps from the one before (or after),
 // or by opening a project that stood there.
 enum class Erreicht { Schritte, Geoeffnet };
@@ -48,6 +49,9 @@ struct Fall {
     Schritt schritt;
     Erreicht erreicht;
     Weg weg;
+    // The windows: the user leaves while the window table the wall's table
+    // opened is still up with his entry, not after its OK.
+    bool dialogOffen = false;
 };
 
 const char* Name(Schritt s)
@@ -57,6 +61,7 @@ const char* Name(Schritt s)
     case Schritt::Hoehen: return "Hoehen";
     case Schritt::Dach: return "Dach";
     case Schritt::Gaube: return "Gaube";
+    case Schritt::Fenster: return "Fenster";
     case Schritt::Projekt: return "Projekt";
     }
     return "";
@@ -79,7 +84,8 @@ const char* Name(Weg w)
 
 // The step a case's project is stored at: the entry's step itself, or the
 // step from which "Weiter >>" (or, for the heights, "<< Zurück") leads to
-// it. The dormer is placed in the 3D editing, which leads to its step.
+// it. The dormer is placed in the 3D editing, which leads to its step; the
+// windows are entered in the 3D editing itself.
 int GespeicherterSchritt(const Fall& f)
 {
     const bool geoeffnet = f.erreicht == Erreicht::Geoeffnet;
@@ -88,6 +94,7 @@ int GespeicherterSchritt(const Fall& f)
     case Schritt::Hoehen: return geoeffnet ? 13 : 14;
     case Schritt::Dach: return geoeffnet ? 14 : 13;
     case Schritt::Gaube: return geoeffnet ? 15 : 14;
+    case Schritt::Fenster: return geoeffnet ? 15 : 14;
     case Schritt::Projekt: return geoeffnet ? 18 : 17;
     }
     return 0;
@@ -102,6 +109,13 @@ std::string Wert(const Haus& h, Schritt s)
     case Schritt::Dach:
         return h.m_aDach.empty() ? "kein Dach" : std::to_string(std::lround(h.m_aDach[0].GetHoehe() * 100)) + " cm";
     case Schritt::Gaube: return std::to_string(h.m_aGaube.size()) + " Gauben";
+    case Schritt::Fenster: {
+        double flaeche = 0;
+        for (const DFenster& f : h.m_aFenster)
+            flaeche += f.Flaeche;
+        return std::to_string(h.m_aFenster.size()) + " Fenster mit " + std::to_string(std::lround(flaeche * 100)) +
+               " dm²";
+    }
     case Schritt::Projekt: return h.Beschreibung;
     }
     return "";
@@ -114,6 +128,7 @@ std::string Vorher(Schritt s)
     case Schritt::Hoehen: return "250 cm";
     case Schritt::Dach: return "300 cm";
     case Schritt::Gaube: return "0 Gauben";
+    case Schritt::Fenster: return "0 Fenster mit 0 dm²";
     case Schritt::Projekt: return "Altbau";
     }
     return "";
@@ -125,6 +140,7 @@ std::string Nachher(Schritt s)
     case Schritt::Hoehen: return "280 cm";
     case Schritt::Dach: return "435 cm";
     case Schritt::Gaube: return "1 Gauben";
+    case Schritt::Fenster: return "1 Fenster mit 200 dm²";
     case Schritt::Projekt: return "Haus am See";
     }
     return "";
@@ -147,6 +163,8 @@ protected:
         h.m_aZone[0].Dachgeschosshoehe = h.Dachgeschosshoehe = 2.5;
         h.Beschreibung = "Altbau";
         h.Baujahr = 1965;
+        // The glazing a new window row of the window table starts from.
+        h.m_defaultFenster.kWertGlas = 2.8;
         DHeizung& kessel = h.m_aHeizung[0];
         kessel.Name = "Kessel";
         kessel.Einzelheiz = 0;
@@ -164,10 +182,11 @@ protected:
             h.m_aDach.RemoveAll();
         }
         h.Phase = phase;
-        const QString pfad = test::Datei(QStringLiteral("%1-%2-%3.vza")
+        const QString pfad = test::Datei(QStringLiteral("%1-%2-%3%4.vza")
                                              .arg(QString::fromLatin1(Name(f.schritt)),
                                                   QString::fromLatin1(Name(f.erreicht)),
-                                                  QString::fromLatin1(Name(f.weg))));
+                                                  QString::fromLatin1(Name(f.weg)),
+                                                  f.dialogOffen ? QStringLiteral("-offen") : QString()));
         HausAnbindung::SpeichereProjekt(pfad.toStdString(), h, rahmen->Optionen());
         return pfad;
     }
@@ -210,6 +229,7 @@ protected:
         case Schritt::Plan:
         case Schritt::Dach:
         case Schritt::Gaube:
+        case Schritt::Fenster:
         case Schritt::Projekt:
             if (f.erreicht == Erreicht::Schritte)
                 rahmen->NaechsterSchritt();
@@ -218,9 +238,34 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // How the user lets the project go, or keeps it.
+    void Verlasse(const Fall& f)
+    {
+        switch (f.weg) {
+        case Weg::Beenden: rahmen->Befehl(ID_APP_EXIT); break;
+        case Weg::Fenster: rahmen->close(); break;
+        case Weg::Neu: rahmen->Befehl(ID_FILE_NEW); break;
+        case Weg::Oeffnen: rahmen->Befehl(ID_FILE_OPEN); break;
+        case Weg::Speichern: rahmen->Aktion(ID_FILE_SAVE)->trigger(); break;
+        }
+    }
+
+    // A storey wall of the 3D view with its own record.
+    int Geschosswand() const
+    {
+        for (const Plane& p : H().m_aPlane)
+            if (ArtAusID(p.ID) == flaechenart::Geschosswand)
+                for (const DWand& w : H().m_aWand)
+                    if (w.m_plane.ID == p.ID)
+                        return p.ID;
+        return -1;
+    }
+
     // The entry: a point of the outline, a storey height, a roof height, a
-    // dormer placed on the front roof face, a description on the project
-    // page, which then goes away with the minimised window and comes back.
+    // dormer placed on the front roof face, a window of 2 m² in a wall, a
+    // description on the project page, which then goes away with the
+    // minimised window and comes back. A case whose dialog stays open
+    // leaves in it.
     void Eingabe(const Fall& f)
     {
         switch (f.schritt) {
@@ -255,6 +300,47 @@ protected:
             ASSERT_TRUE(Plan()->Gaubenzustand().Offen());
             break;
         }
+        case Schritt::Fenster: {
+            ASSERT_EQ(H().Phase, 15);
+            ASSERT_TRUE(rahmen->Ansicht3D()->isVisible());
+            const int wand = Geschosswand();
+            ASSERT_GE(wand, 0);
+            // The wall's table, its "Fenster" and the window table with the
+            // area typed into its first row; both OK'd, or the leave comes
+            // while the window table is up. A dialog the leave left open is
+            // closed here, so that the case ends.
+            bool getippt = false;
+            test::BeiModalemDialog([&](QDialog* tabelle) {
+                test::BeiModalemDialog([&](QDialog* fenster) {
+                    auto* feld = FindeId<QLineEdit>(fenster, 1082);
+                    if (feld) {
+                        feld->setFocus(Qt::MouseFocusReason);
+                        feld->selectAll();
+                        QTest::keyClicks(feld, QStringLiteral("2"));
+                        getippt = feld->text() == QStringLiteral("2");
+                    }
+                    if (f.dialogOffen) {
+                        Verlasse(f);
+                        if (fenster->isVisible()) {
+                            ADD_FAILURE() << "the window table stays open after the project went";
+                            fenster->reject();
+                        }
+                    } else {
+                        FindeId<QAbstractButton>(fenster, 1)->click();
+                    }
+                });
+                FindeId<QAbstractButton>(tabelle, 1121)->click();
+                if (!f.dialogOffen)
+                    FindeId<QAbstractButton>(tabelle, 1)->click();
+                else if (tabelle->isVisible()) {
+                    ADD_FAILURE() << "the wall's table stays open after the project went";
+                    tabelle->reject();
+                }
+            });
+            rahmen->BearbeiteWand(wand);
+            ASSERT_TRUE(getippt);
+            break;
+        }
         case Schritt::Projekt: {
             ASSERT_EQ(H().Phase, 18);
             QDialog* seite = rahmen->Schrittpanel(Schrittplatzhalter::Panel::Projekt);
@@ -285,13 +371,17 @@ TEST_P(SchliessenImSchritt, EveryWayOfLeavingKeepsTheEntry)
 {
     std::vector<Fall> faelle;
     for (Erreicht e : {Erreicht::Schritte, Erreicht::Geoeffnet})
-        for (Weg w : {Weg::Beenden, Weg::Fenster, Weg::Neu, Weg::Oeffnen, Weg::Speichern})
+        for (Weg w : {Weg::Beenden, Weg::Fenster, Weg::Neu, Weg::Oeffnen, Weg::Speichern}) {
             faelle.push_back({GetParam(), e, w});
+            if (GetParam() == Schritt::Fenster)
+                faelle.push_back({GetParam(), e, w, true});
+        }
     const QString anderes = test::Datei(QStringLiteral("Anderes.vza"));
     test::SchreibeDatei(anderes, test::ProjektXml(QStringLiteral("Anderes"), 1).toUtf8());
 
     for (const Fall& f : faelle) {
-        const std::string name = std::string(Name(f.schritt)) + "/" + Name(f.erreicht) + "/" + Name(f.weg);
+        const std::string name = std::string(Name(f.schritt)) + "/" + Name(f.erreicht) + "/" + Name(f.weg) +
+                                 (f.dialogOffen ? "/offen" : "");
         SCOPED_TRACE(name);
         const qsizetype schonGemeldet = meldungen.Texte().size();
         if (!rahmen->isVisible()) {
@@ -304,22 +394,22 @@ TEST_P(SchliessenImSchritt, EveryWayOfLeavingKeepsTheEntry)
         rahmen->RechterBalken()->show();
         ASSERT_EQ(H().Phase, GespeicherterSchritt(f));
         ASSERT_NO_FATAL_FAILURE(Erreiche(f));
-        ASSERT_NO_FATAL_FAILURE(Eingabe(f));
         const bool gaubenbild = f.schritt == Schritt::Gaube && f.erreicht == Erreicht::Geoeffnet &&
                                 f.weg == Weg::Speichern;
-        if (gaubenbild)
-            rahmen->grab().save(test::Ausgabedatei(QStringLiteral("zeva-gaubenschritt-vor-dem-speichern.png")));
-
         test::SkriptDateiauswahl auswahl;
         auswahl.Antworte(anderes);
-        if (f.weg != Weg::Speichern)
-            meldungen.Antworte(QMessageBox::Yes);
-        switch (f.weg) {
-        case Weg::Beenden: rahmen->Befehl(ID_APP_EXIT); break;
-        case Weg::Fenster: rahmen->close(); break;
-        case Weg::Neu: rahmen->Befehl(ID_FILE_NEW); break;
-        case Weg::Oeffnen: rahmen->Befehl(ID_FILE_OPEN); break;
-        case Weg::Speichern: rahmen->Aktion(ID_FILE_SAVE)->trigger(); break;
+        if (f.dialogOffen) {
+            // The leave comes in the entry, with the answer ready.
+            if (f.weg != Weg::Speichern)
+                meldungen.Antworte(QMessageBox::Yes);
+            ASSERT_NO_FATAL_FAILURE(Eingabe(f));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(Eingabe(f));
+            if (gaubenbild)
+                rahmen->grab().save(test::Ausgabedatei(QStringLiteral("zeva-gaubenschritt-vor-dem-speichern.png")));
+            if (f.weg != Weg::Speichern)
+                meldungen.Antworte(QMessageBox::Yes);
+            Verlasse(f);
         }
 
         // One question, the save question, and no other message.
@@ -357,6 +447,7 @@ INSTANTIATE_TEST_SUITE_P(Plan, SchliessenImSchritt, ::testing::Values(Schritt::P
 INSTANTIATE_TEST_SUITE_P(Hoehen, SchliessenImSchritt, ::testing::Values(Schritt::Hoehen));
 INSTANTIATE_TEST_SUITE_P(Dach, SchliessenImSchritt, ::testing::Values(Schritt::Dach));
 INSTANTIATE_TEST_SUITE_P(Gaube, SchliessenImSchritt, ::testing::Values(Schritt::Gaube));
+INSTANTIATE_TEST_SUITE_P(Fenster, SchliessenImSchritt, ::testing::Values(Schritt::Fenster));
 INSTANTIATE_TEST_SUITE_P(Projekt, SchliessenImSchritt, ::testing::Values(Schritt::Projekt));
 
 TEST_F(Schliessen, TheHeightsPaneNamesARefusedTextAtQuit)
@@ -389,6 +480,50 @@ TEST_F(Schliessen, TheHeightsPaneNamesARefusedTextAtQuit)
                                .arg(QFileInfo(pfad).fileName())}));
     EXPECT_EQ(meldungen.Offen(), 0u);
     EXPECT_EQ(test::LiesDatei(pfad), vorher);
+}
+
+// A window table that refuses its entry when the quit comes while it is up
+// gives its prompt; the question names the table, and the project goes
+// without the entry, the tables closed before it.
+TEST_F(Schliessen, AWindowTableRefusingItsEntryIsNamedAtQuit)
+{
+    const QString pfad = Gespeichert({Schritt::Fenster, Erreicht::Geoeffnet, Weg::Beenden});
+    ASSERT_TRUE(app->OpenDocumentFile(pfad));
+    ASSERT_EQ(H().Phase, 15);
+    const QByteArray vorher = test::LiesDatei(pfad);
+    const int wand = Geschosswand();
+    ASSERT_GE(wand, 0);
+    QPointer<QDialog> tabelle;
+    QPointer<QDialog> fenster;
+    test::BeiModalemDialog([&](QDialog* t) {
+        tabelle = t;
+        test::BeiModalemDialog([&](QDialog* f) {
+            fenster = f;
+            Tippe(f, 1082, QStringLiteral("abc"));
+            meldungen.Antworte(QMessageBox::Ok);
+            meldungen.Antworte(QMessageBox::No);
+            rahmen->Befehl(ID_APP_EXIT);
+            if (f->isVisible()) {
+                ADD_FAILURE() << "the window table stays open after the project went";
+                f->reject();
+            }
+        });
+        FindeId<QAbstractButton>(t, 1121)->click();
+        if (t->isVisible()) {
+            ADD_FAILURE() << "the wall's table stays open after the project went";
+            t->reject();
+        }
+    });
+    EXPECT_EQ(rahmen->BearbeiteWand(wand), QDialog::Rejected);
+    EXPECT_EQ(meldungen.Texte().join(QLatin1Char('|')).toStdString(),
+              QStringLiteral("Geben Sie eine Zahl ein.|Die Eingaben der Seite „Eingabe Fenster“ können nicht "
+                             "übernommen werden und gehen verloren.\n\nÄnderungen in %1 speichern?")
+                  .arg(QFileInfo(pfad).fileName())
+                  .toStdString());
+    EXPECT_EQ(meldungen.Offen(), 0u);
+    EXPECT_FALSE(rahmen->isVisible());
+    EXPECT_EQ(test::LiesDatei(pfad), vorher);
+    EXPECT_EQ(Wert(H(), Schritt::Fenster), Vorher(Schritt::Fenster)) << "the wall's rows stayed out of the house";
 }
 
 // A page the user left with "<< Zurück" is no open page: what it held is
