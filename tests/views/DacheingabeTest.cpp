@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace zeva {
 namespace {
 
@@ -364,6 +366,59 @@ TEST_F(Dachpane, TheRoofAtAPointAndTheValuesShown)
     pane->EntferneDach(0);
     EXPECT_EQ(pane->AusgewaehltesDach(), 1);
     EXPECT_EQ(Haus().m_aDach.size(), 2u);
+}
+
+// The list of forms names the form of the roof the pane shows, however
+// that roof came to be shown.
+TEST_F(Dachpane, TheListNamesTheFormOfTheSelectedRoof)
+{
+    Haus().m_aDach.Add(BaueDach({.typ = dachtyp::Krueppelwalmdach, .L = 12, .W = 8}));
+    Haus().m_aDach.Add(BaueDach({.typ = dachtyp::Zeltdach, .L = 8, .W = 8, .p0 = {0, 10}}));
+    Haus().m_aDach.Add(BaueDach({.typ = dachtyp::Flachdach, .L = 6, .W = 4, .p0 = {20, 0}}));
+    CBitmapComboBox* liste = pane->Typliste();
+    struct Fall {
+        const char* wie;
+        std::function<void()> waehle;
+        int dach;
+        const char* form;
+    };
+    const Fall faelle[] = {
+        {"read anew: the first roof", [&] { pane->LiesHausNeu(); }, 0, "Krüppelwalmdach"},
+        {"selected", [&] { pane->WaehleDach(1); }, 1, "Zeltdach"},
+        {"pointed at", [&] { pane->WaehleDachAmPunkt({22, 2}); }, 2, "Flachdach"},
+        {"pointed at again", [&] { pane->WaehleDachAmPunkt({6, 4}); }, 0, "Krüppelwalmdach"},
+        // A placed roof keeps its form: the form chosen starts a new roof.
+        {"a form chosen", [&] {
+             liste->setCurrentIndex(4);
+             emit liste->activated(4);
+         }, 3, "Mansarddach"},
+        {"its form changed while placing", [&] {
+             liste->setCurrentIndex(3);
+             emit liste->activated(3);
+         }, 3, "Krüppelwalmdach"},
+        {"the roof being placed removed", [&] {
+             pane->EntferneDach(3);
+             pane->WaehleDach(1);
+         }, 1, "Zeltdach"},
+    };
+    for (const Fall& f : faelle) {
+        f.waehle();
+        ASSERT_EQ(pane->AusgewaehltesDach(), f.dach) << f.wie;
+        EXPECT_EQ(liste->currentText(), QString::fromUtf8(f.form)) << f.wie;
+        EXPECT_EQ(Haus().m_aDach[static_cast<std::size_t>(f.dach)].GetTyp(), liste->currentIndex() + 1) << f.wie;
+    }
+    EXPECT_EQ(Haus().m_aDach[0].GetTyp(), dachtyp::Krueppelwalmdach) << "the placed roof kept its form";
+    EXPECT_EQ(Haus().m_aDach.size(), 3u);
+
+    // A height the pane refuses makes no new roof: the list stays with the
+    // roof shown.
+    Feld(CDacheingabeDlg::IDC_DACHHOEHE)->setText(QStringLiteral("-1"));
+    liste->setCurrentIndex(0);
+    emit liste->activated(0);
+    EXPECT_EQ(Haus().m_aDach.size(), 3u);
+    EXPECT_EQ(pane->AusgewaehltesDach(), 1);
+    EXPECT_EQ(liste->currentText(), QStringLiteral("Zeltdach"));
+    EXPECT_EQ(meldungen.Texte(), QStringList{QStringLiteral("Geben Sie eine Zahl zwischen 0 und 100 ein.")});
 }
 
 TEST_F(Dachpane, NextAsksAndARefusedHeightStopsIt)
@@ -782,6 +837,45 @@ TEST_F(Dachschritt, AfterOpeningThePaneShowsTheOpenedHouse)
     EXPECT_EQ(PaneText(1013), QStringLiteral("2,5"));
     EXPECT_FALSE(ansicht->MausGefangen());
     rahmen->grab().save(test::Ausgabedatei(QStringLiteral("dachschritt-nach-oeffnen.png")));
+}
+
+// Roofs drawn in two forms: a click names the form of the roof clicked, and
+// a project opened at the roof step names its first roof's form.
+TEST_F(Dachschritt, TheListNamesTheFormOfTheRoofClickedAndOpened)
+{
+    Klicks({{2, 2}, {18, 2}, {18, 10}, {2, 10}, {2.1, 2.2}});
+    ZeigeSchritt(14);
+    CBitmapComboBox* liste = Pane()->Typliste();
+    liste->setCurrentIndex(3);
+    emit liste->activated(3);
+    Ziehe({2, 2}, {9, 10});
+    liste->setCurrentIndex(1);
+    Pane()->Knopf(CDacheingabeDlg::IDC_NEUES_DACH)->click();
+    Ziehe({11, 2}, {18, 10});
+    ASSERT_EQ(Haus().m_aDach.size(), 2u);
+    ASSERT_EQ(Haus().m_aDach[0].GetTyp(), dachtyp::Krueppelwalmdach);
+    ASSERT_EQ(Haus().m_aDach[1].GetTyp(), dachtyp::Satteldach);
+    ASSERT_TRUE(Haus().m_aDach[0].IstFertig() && Haus().m_aDach[1].IstFertig());
+    for (const auto& [x, dach, form] : {std::tuple{5.5, 0, "Krüppelwalmdach"}, std::tuple{14.5, 1, "Satteldach"},
+                                        std::tuple{5.5, 0, "Krüppelwalmdach"}}) {
+        QTest::mouseClick(ansicht, Qt::LeftButton, {}, Pixel(x, 6));
+        ASSERT_EQ(Pane()->AusgewaehltesDach(), dach);
+        EXPECT_EQ(liste->currentText(), QString::fromUtf8(form)) << "roof " << dach;
+    }
+    rahmen->grab().save(test::Ausgabedatei(QStringLiteral("dachschritt-krueppelwalmdach.png")));
+
+    const QString pfad = test::Datei(QStringLiteral("Formen.vza"));
+    ASSERT_TRUE(Dok().OnSaveDocument(pfad));
+    QTest::mouseClick(ansicht, Qt::LeftButton, {}, Pixel(14.5, 6));
+    ASSERT_EQ(liste->currentText(), QStringLiteral("Satteldach"));
+    Dok().SetModifiedFlag(false);
+    ASSERT_TRUE(Dok().OeffneDatei(pfad));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Haus().Phase, 14);
+    ASSERT_NE(Pane(), nullptr);
+    EXPECT_EQ(Pane()->AusgewaehltesDach(), 0);
+    EXPECT_EQ(liste->currentText(), QStringLiteral("Krüppelwalmdach"));
+    rahmen->grab().save(test::Ausgabedatei(QStringLiteral("dachschritt-krueppelwalmdach-geoeffnet.png")));
 }
 
 TEST_F(Dachschritt, APressWhilePlacingGoesToTheRoofAndARightClickIsIgnored)
