@@ -550,6 +550,61 @@ TEST_F(Dachschritt, TheHeightStepDrawsTheSection)
     ErwarteFarbe(Farbe(flach, 10, 19.5, qRgb(153, 153, 153)), 153, 153, 153, 1);
 }
 
+// The heights pane shows the house's heights whenever it comes up, also
+// after they changed while it was hidden; an entry typed into it and not yet
+// taken stays, and is still refused when the project is saved.
+TEST_F(Dachschritt, TheHeightsPaneShowsTheHouseAndKeepsAnEntryNotYetTaken)
+{
+    Klicks({{2, 2}, {12, 2}, {12, 10}, {2, 10}, {2.1, 2.2}});
+    const auto setzeDachhoehe = [this](double h) { Haus().m_aZone[0].Dachhoehe = Haus().Dachhoehe = h; };
+    setzeDachhoehe(4.8);
+    ZeigeSchritt(13);
+    auto* pane = qobject_cast<CHoehenangabenDlg*>(rahmen->Hoehenangaben());
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(pane->isVisible());
+    const auto text = [pane](int id) { return FindeId<QLineEdit>(pane, id)->text(); };
+    EXPECT_EQ(text(CHoehenangabenDlg::IDC_DACHHOEHE), QStringLiteral("4,8"));
+
+    // Hidden while the roof's height is set elsewhere, then shown again.
+    FindeId<QPushButton>(pane, CHoehenangabenDlg::IDC_WEITER)->click();
+    ASSERT_EQ(Haus().Phase, 14);
+    ASSERT_FALSE(pane->isVisible());
+    setzeDachhoehe(5.2);
+    pane->show();
+    EXPECT_EQ(text(CHoehenangabenDlg::IDC_DACHHOEHE), QStringLiteral("5,2"));
+    EXPECT_DOUBLE_EQ(Haus().Dachhoehe, 5.2) << "the pane wrote nothing old back";
+    ZeigeSchritt(13);
+    EXPECT_EQ(text(CHoehenangabenDlg::IDC_DACHHOEHE), QStringLiteral("5,2"));
+
+    // An entry being typed when the step is shown again and the roof changed.
+    const QString pfad = test::Datei(QStringLiteral("Hoehen.vza"));
+    ASSERT_TRUE(Dok().DoSave(pfad));
+    const QByteArray gespeichert = test::LiesDatei(pfad);
+    auto* feld = FindeId<QLineEdit>(pane, CHoehenangabenDlg::IDC_GESCHOSSHOEHE);
+    rahmen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(rahmen));
+    feld->setFocus(Qt::MouseFocusReason);
+    feld->selectAll();
+    QTest::keyClicks(feld, QStringLiteral("abc"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(feld->hasFocus());
+    setzeDachhoehe(5.6);
+    rahmen->ZeigeSchritt();
+    EXPECT_EQ(text(CHoehenangabenDlg::IDC_DACHHOEHE), QStringLiteral("5,6"));
+    EXPECT_EQ(feld->text(), QStringLiteral("abc")) << "the entry not yet taken stays";
+    rahmen->grab().save(test::Ausgabedatei(QStringLiteral("hoehen-eingabe-bleibt.png")));
+
+    meldungen.Antworte(QMessageBox::Ok);
+    meldungen.Antworte(QMessageBox::Ok);
+    rahmen->Aktion(ID_FILE_SAVE)->trigger();
+    EXPECT_EQ(meldungen.Texte(),
+              (QStringList{QStringLiteral("Geben Sie eine Zahl ein."),
+                           QString::fromUtf8(CMainFrame::FeldNichtGespeichert)
+                               .arg(QStringLiteral("Vollgeschoßhöhe"), QStringLiteral("Höhenangaben"))}));
+    EXPECT_EQ(test::LiesDatei(pfad), gespeichert) << "nothing saved over the refused entry";
+    EXPECT_EQ(feld->text(), QStringLiteral("abc"));
+}
+
 TEST_F(Dachschritt, RoofsDraggedOnThePlanAndTheStepInto3D)
 {
     Klicks({{2, 2}, {12, 2}, {12, 10}, {2, 10}, {2.1, 2.2}});
