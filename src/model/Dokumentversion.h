@@ -23,10 +23,19 @@ inline constexpr int MitDaechern = 8;
 // end of the input (19), numbered as today.
 inline constexpr int LetzterSchritt = 19;
 
-// The wizard step of a document below MitDaechern in today's numbering:
-// the old steps 11 and 12 are step 13 now, the old roof step 14 is step 15.
+// The step of a dormer being drawn on a roof face. The dormer in progress
+// and its face are not stored, so a document never opens at it.
+inline constexpr int Gaubeneingabe = 16;
+inline constexpr int DreiDEditiermodus = 15;
+
+// The wizard step a document opens at, in today's numbering. Below
+// MitDaechern the old steps 11 and 12 are step 13 now, the old roof step 14
+// is step 15. Documents saved in the middle of drawing a dormer (the program
+// once wrote that step) open at the 3D step that shows the dormers they hold.
 constexpr int SchrittHeute(int version, int phase)
 {
+    if (phase == Gaubeneingabe)
+        return DreiDEditiermodus;
     if (version >= MitDaechern)
         return phase;
     if (phase == 11 || phase == 12)

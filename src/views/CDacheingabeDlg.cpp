@@ -241,6 +241,7 @@ void CDacheingabeDlg::WaehleDach(int index)
         NimmWerte();
     m_nDach = Dach(index) ? index : -1;
     const CDach* dach = Dach(m_nDach);
+    ZeigeForm();
     if (dach && dach->IstFertig()) {
         m_dGeschossHoehe = dach->GetGeschossHoehe();
         m_dHoehe = dach->GetHoehe();
@@ -342,10 +343,27 @@ void CDacheingabeDlg::OnNeuesDach()
     AktualisiereSchalter();
 }
 
+void CDacheingabeDlg::ZeigeForm()
+{
+    // The list names the form of the roof the pane shows; with none it
+    // keeps the form the next roof will have.
+    if (const CDach* dach = Dach(m_nDach)) {
+        const int k = dach->GetTyp() - 1;
+        if (k >= 0 && k < m_pTyp->count())
+            m_pTyp->setCurrentIndex(k);
+    }
+}
+
 void CDacheingabeDlg::OnTypGewaehlt()
 {
-    if (CDach* dach = Dach(m_nDach); dach && !dach->IstFertig())
-        OnNeuesDach();
+    CDach* dach = Dach(m_nDach);
+    if (!dach || dach->GetTyp() == m_pTyp->currentIndex() + 1)
+        return;
+    // A placed roof keeps its form: the form chosen is that of a new roof,
+    // which the pane then shows, ready to be placed. One being placed is
+    // replaced by it. A refused height makes none: the list goes back.
+    OnNeuesDach();
+    ZeigeForm();
 }
 
 void CDacheingabeDlg::OnFirstDrehen()

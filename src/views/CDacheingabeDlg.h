@@ -7,7 +7,8 @@
 //
 // Roofs are named by their index in the house's roof array (-1 none); the
 // pane's selection follows a removal before it and is cleared when the house
-// is read anew.
+// is read anew. The list of forms names the form of the selected roof; a
+// form chosen there while a placed roof is selected starts a new roof.
 #include "model/Punkt2D.h"
 #include "shell/Schrittfenster.h"
 #include "views/Dachauswahl.h"
@@ -97,6 +98,8 @@ private:
     // Selects the house's first finished roof, or shows the house's
     // heights for a new one when there is none.
     void WaehleErstesDach();
+    // The type list shows the selected roof's form.
+    void ZeigeForm();
     void OnTypGewaehlt();
     void OnFirstDrehen();
     void MarkiereGeaendert();

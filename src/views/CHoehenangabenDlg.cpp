@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace zeva {
@@ -260,6 +261,17 @@ void CHoehenangabenDlg::Neuladen()
     Haus& haus = m_pRahmen->AktuellesHaus();
     if (haus.m_aZone.empty())
         return;
+    // What the user typed into the pane in view and it has not taken yet
+    // stays his: it is neither replaced nor counted as shown, so that taking
+    // it over (or refusing it) before the project is saved or goes still
+    // sees it. A hidden pane holds no entry: its buttons took them, or the
+    // project they were typed for went.
+    const QStringList eigene = Feldtexte();
+    bool behalten[std::size(m_pFelder)];
+    for (std::size_t i = 0; i < std::size(m_pFelder); ++i) {
+        const auto k = static_cast<qsizetype>(i);
+        behalten[i] = isVisible() && k < m_Gezeigt.size() && eigene[k] != m_Gezeigt[k];
+    }
     const Zone& z = haus.m_aZone[0];
     m_dDrempelHoehe = z.Drempelhoehe;
     m_dGeschossHoehe = z.Stockwerkshoehe;
@@ -281,7 +293,19 @@ void CHoehenangabenDlg::Neuladen()
         FindeId<QLineEdit>(this, id)->setEnabled(steildach);
     m_pBild->SetzeSteildach(steildach);
     UpdateData(false);
+    for (std::size_t i = 0; i < std::size(m_pFelder); ++i)
+        if (behalten[i])
+            m_pFelder[i]->setText(eigene[static_cast<qsizetype>(i)]);
     Uebernehme();
+}
+
+void CHoehenangabenDlg::showEvent(QShowEvent* ereignis)
+{
+    CRightBaseDialog::showEvent(ereignis);
+    // The heights may have changed while the pane was hidden (another step,
+    // another project): it shows the house as it is now.
+    if (!ereignis->spontaneous())
+        Neuladen();
 }
 
 void CHoehenangabenDlg::DoDataExchange(DatenAustausch& dx)

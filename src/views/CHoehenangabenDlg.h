@@ -42,7 +42,8 @@ public:
     // storey limited to knee wall plus roof height, and to 0 below) and
     // repaints the pane and the views.
     void Uebernehme();
-    // Loads the first zone's values again.
+    // Loads the first zone's values again, into every field but one that
+    // holds an entry not yet taken. Runs whenever the pane is shown.
     void Neuladen();
     void LiesHausNeu() override { Neuladen(); }
     // Before the project is saved or goes: a value still being typed is
@@ -73,6 +74,7 @@ protected:
     bool OnInitDialog() override;
     void DoDataExchange(DatenAustausch& dx) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
 
 private:
     class Bildfeld;

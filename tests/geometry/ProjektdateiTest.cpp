@@ -564,6 +564,52 @@ TEST_F(ProjektdateiTest, OhneDachschrittKeineDaecherAusLinien)
     EXPECT_EQ(h->m_aLinien2.size(), 8u);
 }
 
+// Saved while a dormer was being drawn (a step whose dormer and roof face no
+// file holds): the document opens at the 3D step with the dormers it holds,
+// in both forms, and is saved at that step.
+TEST_F(ProjektdateiTest, ImGaubenschrittGespeichertOeffnetImDreiDSchritt)
+{
+    struct Fall {
+        const char* name;
+        int version; // 0: the XML document
+        bool mitGaube;
+    };
+    const Fall faelle[] = {{"xml-ohne-gaube", 0, false}, {"xml-mit-gaube", 0, true}, {"binaer-2", 2, true},
+                           {"binaer-7-ohne-gaube", 7, false}, {"binaer-8", 8, true}, {"binaer-10", 10, true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const fs::path pfad = Pfad(std::string(f.name) + (f.version ? ".zva" : ".vza"));
+        DOptionen optionen;
+        if (f.version == 0) {
+            auto haus = std::make_unique<Haus>();
+            Befuelle(*haus, optionen);
+            if (!f.mitGaube)
+                haus->m_aGaube.RemoveAll();
+            haus->Phase = 16;
+            SpeichereProjekt(pfad, *haus, optionen);
+            const std::string text = Inhalt(pfad);
+            ASSERT_NE(text.find("<Phase>16</Phase>"), std::string::npos);
+            ASSERT_EQ(text.find("<GaubeArray Size=\"0\"") != std::string::npos, !f.mitGaube);
+        } else {
+            test::HausBytes b = test::BeispielHaus(f.version);
+            b.phase = 16;
+            if (!f.mitGaube)
+                b.gauben.clear();
+            Schreibe(pfad, test::AltesDokument(b, test::BeispielOptionen()).Bytes());
+        }
+        MerkNotifier notifier;
+        std::unique_ptr<Haus> h = OeffneProjekt(pfad, optionen, notifier);
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->Phase, 15);
+        EXPECT_EQ(h->m_aGaube.size(), f.mitGaube ? 1u : 0u);
+
+        const fs::path wieder = Pfad(std::string(f.name) + "-wieder.vza");
+        SpeichereProjekt(wieder, *h, optionen);
+        EXPECT_NE(Inhalt(wieder).find("<Phase>15</Phase>"), std::string::npos);
+        EXPECT_EQ(LadeProjekt(wieder, optionen, notifier)->m_aGaube.size(), f.mitGaube ? 1u : 0u);
+    }
+}
+
 TEST_F(ProjektdateiTest, Version5GespeichertBehaeltHoehenUndTraegtVersion10)
 {
     test::HausBytes b = test::BeispielHaus(5);
@@ -579,7 +625,7 @@ TEST_F(ProjektdateiTest, Version5GespeichertBehaeltHoehenUndTraegtVersion10)
     EXPECT_NE(text.find("<Version>10</Version>"), std::string::npos);
 
     std::unique_ptr<Haus> wieder = OeffneProjekt(neu, optionen, notifier);
-    EXPECT_EQ(wieder->Phase, 16);
+    EXPECT_EQ(wieder->Phase, 15) << "saved at the dormer step, it opens at the 3D step";
     EXPECT_EQ(wieder->Berechnungsverfahren, 2);
     EXPECT_EQ(wieder->Zonen, 1);
     ASSERT_EQ(wieder->m_aZone.size(), 1u);

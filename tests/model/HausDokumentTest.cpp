@@ -109,8 +109,10 @@ TEST_F(HausDokumentTest, WizardSchrittAlterDokumente)
         int erwartet;
     };
     const Fall faelle[] = {
-        {7, 14, 15}, {7, 11, 13}, {7, 12, 13}, {7, 13, 13}, {7, 15, 15}, {7, 16, 16}, {1, 14, 15},
-        {8, 14, 14}, {8, 11, 11}, {8, 12, 12}, {10, 14, 14},
+        {7, 14, 15}, {7, 11, 13}, {7, 12, 13}, {7, 13, 13}, {7, 15, 15}, {1, 14, 15},
+        {8, 14, 14}, {8, 11, 11}, {8, 12, 12}, {10, 14, 14}, {10, 17, 17},
+        // Saved in the middle of a dormer, which no document holds: the 3D step.
+        {7, 16, 15}, {8, 16, 15}, {10, 16, 15},
     };
     for (const Fall& f : faelle) {
         Haus quelle;

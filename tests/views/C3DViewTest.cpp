@@ -18,6 +18,7 @@
 #include "ui/CWertButton.h"
 #include "results/JpegLesen.h"
 #include "shell/Befehle.h"
+#include "shell/HausAnbindung.h"
 #include "shell/Vorschaufabrik.h"
 #include "ui/MeldungsNotifier.h"
 #include "ui/SteuerelementId.h"
@@ -879,6 +880,60 @@ TEST_F(Gaubenbefehle, DeletingADormerRefreshesTheFiguresAndThePreview)
     QCoreApplication::processEvents();
     EXPECT_GT(zaehler.bilder, 0) << "the preview is repainted without being asked";
     vorschau->removeEventFilter(&zaehler);
+}
+
+// Projects saved while a dormer was being drawn hold that step but neither
+// the dormer in progress nor its roof face: they open at the 3D step with
+// the dormers they hold, and are saved at it.
+TEST_F(Gaubenbefehle, AProjectSavedWhileDrawingADormerOpensAtTheThreeDStep)
+{
+    WaehlePopup popup;
+    for (const bool mitGaube : {false, true}) {
+        SCOPED_TRACE(mitGaube ? "with a dormer" : "without dormers");
+        if (mitGaube) {
+            GaubeAufVorderseite(popup);
+            ASSERT_EQ(H().m_aGaube.size(), 1u);
+        }
+        ASSERT_EQ(H().Phase, 15);
+        ansicht->SetzeDrehung(0, 0);
+        const QString name = mitGaube ? QStringLiteral("mit-gaube") : QStringLiteral("ohne-gaube");
+        Bild().save(test::Ausgabedatei(QStringLiteral("gaubenschritt-%1-vorher.png").arg(name)));
+
+        // As the earlier program wrote it, in the middle of a dormer.
+        H().Phase = 16;
+        const QString pfad = test::Datei(QStringLiteral("Gaubenschritt-%1.vza").arg(name));
+        OptionenZeiger optionen = HausAnbindung::NeueOptionen();
+        HausAnbindung::SpeichereProjekt(pfad.toStdString(), H(), *optionen);
+        ASSERT_TRUE(test::LiesDatei(pfad).contains("<Phase>16</Phase>"));
+        ASSERT_EQ(test::LiesDatei(pfad).contains("<GaubeArray Size=\"0\""), !mitGaube);
+        H().Phase = 15;
+        Dok().SetModifiedFlag(false);
+
+        ASSERT_TRUE(Dok().OeffneDatei(pfad));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(H().Phase, 15);
+        ASSERT_EQ(H().m_aGaube.size(), mitGaube ? 1u : 0u);
+        EXPECT_FALSE(Dok().IsModified());
+        if (C2DView* p = qobject_cast<C2DView*>(rahmen->Ansicht2D()))
+            EXPECT_FALSE(p->isVisible()) << "no dormer step on the plan";
+        auto* assistent = qobject_cast<CEingabeAssistentDlg*>(rahmen->Eingabeassistent());
+        ASSERT_NE(assistent, nullptr);
+        EXPECT_EQ(assistent->windowTitle(), QStringLiteral("3D-Editiermodus"));
+        ansicht->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ansicht));
+        ansicht->SetzeDrehung(0, 0);
+        Bild().save(test::Ausgabedatei(QStringLiteral("gaubenschritt-%1-geoeffnet.png").arg(name)));
+        rahmen->grab().save(test::Ausgabedatei(QStringLiteral("gaubenschritt-%1-rahmen.png").arg(name)));
+        if (mitGaube) {
+            const Plane front = FindePlane(H(), 12000000);
+            ASSERT_EQ(front.GaubenID, 10000000);
+            EXPECT_EQ(ansicht->Waehle(Pixel(Mitte(front)).toPoint()), 12000000) << "the dormer is shown";
+        }
+
+        const QString wieder = test::Datei(QStringLiteral("Wieder-%1.vza").arg(name));
+        ASSERT_TRUE(Dok().OnSaveDocument(wieder));
+        EXPECT_TRUE(test::LiesDatei(wieder).contains("<Phase>15</Phase>"));
+    }
 }
 
 // A dormer built in the 3D step: the left bar shows at once the envelope the

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace zeva {
 namespace {
 
@@ -366,6 +368,59 @@ TEST_F(Dachpane, TheRoofAtAPointAndTheValuesShown)
     EXPECT_EQ(Haus().m_aDach.size(), 2u);
 }
 
+// The list of forms names the form of the roof the pane shows, however
+// that roof came to be shown.
+TEST_F(Dachpane, TheListNamesTheFormOfTheSelectedRoof)
+{
+    Haus().m_aDach.Add(BaueDach({.typ = dachtyp::Krueppelwalmdach, .L = 12, .W = 8}));
+    Haus().m_aDach.Add(BaueDach({.typ = dachtyp::Zeltdach, .L = 8, .W = 8, .p0 = {0, 10}}));
+    Haus().m_aDach.Add(BaueDach({.typ = dachtyp::Flachdach, .L = 6, .W = 4, .p0 = {20, 0}}));
+    CBitmapComboBox* liste = pane->Typliste();
+    struct Fall {
+        const char* wie;
+        std::function<void()> waehle;
+        int dach;
+        const char* form;
+    };
+    const Fall faelle[] = {
+        {"read anew: the first roof", [&] { pane->LiesHausNeu(); }, 0, "Krüppelwalmdach"},
+        {"selected", [&] { pane->WaehleDach(1); }, 1, "Zeltdach"},
+        {"pointed at", [&] { pane->WaehleDachAmPunkt({22, 2}); }, 2, "Flachdach"},
+        {"pointed at again", [&] { pane->WaehleDachAmPunkt({6, 4}); }, 0, "Krüppelwalmdach"},
+        // A placed roof keeps its form: the form chosen starts a new roof.
+        {"a form chosen", [&] {
+             liste->setCurrentIndex(4);
+             emit liste->activated(4);
+         }, 3, "Mansarddach"},
+        {"its form changed while placing", [&] {
+             liste->setCurrentIndex(3);
+             emit liste->activated(3);
+         }, 3, "Krüppelwalmdach"},
+        {"the roof being placed removed", [&] {
+             pane->EntferneDach(3);
+             pane->WaehleDach(1);
+         }, 1, "Zeltdach"},
+    };
+    for (const Fall& f : faelle) {
+        f.waehle();
+        ASSERT_EQ(pane->AusgewaehltesDach(), f.dach) << f.wie;
+        EXPECT_EQ(liste->currentText(), QString::fromUtf8(f.form)) << f.wie;
+        EXPECT_EQ(Haus().m_aDach[static_cast<std::size_t>(f.dach)].GetTyp(), liste->currentIndex() + 1) << f.wie;
+    }
+    EXPECT_EQ(Haus().m_aDach[0].GetTyp(), dachtyp::Krueppelwalmdach) << "the placed roof kept its form";
+    EXPECT_EQ(Haus().m_aDach.size(), 3u);
+
+    // A height the pane refuses makes no new roof: the list stays with the
+    // roof shown.
+    Feld(CDacheingabeDlg::IDC_DACHHOEHE)->setText(QStringLiteral("-1"));
+    liste->setCurrentIndex(0);
+    emit liste->activated(0);
+    EXPECT_EQ(Haus().m_aDach.size(), 3u);
+    EXPECT_EQ(pane->AusgewaehltesDach(), 1);
+    EXPECT_EQ(liste->currentText(), QStringLiteral("Zeltdach"));
+    EXPECT_EQ(meldungen.Texte(), QStringList{QStringLiteral("Geben Sie eine Zahl zwischen 0 und 100 ein.")});
+}
+
 TEST_F(Dachpane, NextAsksAndARefusedHeightStopsIt)
 {
     Grundriss(Haus());
@@ -493,6 +548,61 @@ TEST_F(Dachschritt, TheHeightStepDrawsTheSection)
     EXPECT_EQ(rot, 0) << "no roof line";
     // The top storey's ceiling reaches the top of the drawing.
     ErwarteFarbe(Farbe(flach, 10, 19.5, qRgb(153, 153, 153)), 153, 153, 153, 1);
+}
+
+// The heights pane shows the house's heights whenever it comes up, also
+// after they changed while it was hidden; an entry typed into it and not yet
+// taken stays, and is still refused when the project is saved.
+TEST_F(Dachschritt, TheHeightsPaneShowsTheHouseAndKeepsAnEntryNotYetTaken)
+{
+    Klicks({{2, 2}, {12, 2}, {12, 10}, {2, 10}, {2.1, 2.2}});
+    const auto setzeDachhoehe = [this](double h) { Haus().m_aZone[0].Dachhoehe = Haus().Dachhoehe = h; };
+    setzeDachhoehe(4.8);
+    ZeigeSchritt(13);
+    auto* pane = qobject_cast<CHoehenangabenDlg*>(rahmen->Hoehenangaben());
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(pane->isVisible());
+    const auto text = [pane](int id) { return FindeId<QLineEdit>(pane, id)->text(); };
+    EXPECT_EQ(text(CHoehenangabenDlg::IDC_DACHHOEHE), QStringLiteral("4,8"));
+
+    // Hidden while the roof's height is set elsewhere, then shown again.
+    FindeId<QPushButton>(pane, CHoehenangabenDlg::IDC_WEITER)->click();
+    ASSERT_EQ(Haus().Phase, 14);
+    ASSERT_FALSE(pane->isVisible());
+    setzeDachhoehe(5.2);
+    pane->show();
+    EXPECT_EQ(text(CHoehenangabenDlg::IDC_DACHHOEHE), QStringLiteral("5,2"));
+    EXPECT_DOUBLE_EQ(Haus().Dachhoehe, 5.2) << "the pane wrote nothing old back";
+    ZeigeSchritt(13);
+    EXPECT_EQ(text(CHoehenangabenDlg::IDC_DACHHOEHE), QStringLiteral("5,2"));
+
+    // An entry being typed when the step is shown again and the roof changed.
+    const QString pfad = test::Datei(QStringLiteral("Hoehen.vza"));
+    ASSERT_TRUE(Dok().DoSave(pfad));
+    const QByteArray gespeichert = test::LiesDatei(pfad);
+    auto* feld = FindeId<QLineEdit>(pane, CHoehenangabenDlg::IDC_GESCHOSSHOEHE);
+    rahmen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(rahmen));
+    feld->setFocus(Qt::MouseFocusReason);
+    feld->selectAll();
+    QTest::keyClicks(feld, QStringLiteral("abc"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(feld->hasFocus());
+    setzeDachhoehe(5.6);
+    rahmen->ZeigeSchritt();
+    EXPECT_EQ(text(CHoehenangabenDlg::IDC_DACHHOEHE), QStringLiteral("5,6"));
+    EXPECT_EQ(feld->text(), QStringLiteral("abc")) << "the entry not yet taken stays";
+    rahmen->grab().save(test::Ausgabedatei(QStringLiteral("hoehen-eingabe-bleibt.png")));
+
+    meldungen.Antworte(QMessageBox::Ok);
+    meldungen.Antworte(QMessageBox::Ok);
+    rahmen->Aktion(ID_FILE_SAVE)->trigger();
+    EXPECT_EQ(meldungen.Texte(),
+              (QStringList{QStringLiteral("Geben Sie eine Zahl ein."),
+                           QString::fromUtf8(CMainFrame::FeldNichtGespeichert)
+                               .arg(QStringLiteral("Vollgeschoßhöhe"), QStringLiteral("Höhenangaben"))}));
+    EXPECT_EQ(test::LiesDatei(pfad), gespeichert) << "nothing saved over the refused entry";
+    EXPECT_EQ(feld->text(), QStringLiteral("abc"));
 }
 
 TEST_F(Dachschritt, RoofsDraggedOnThePlanAndTheStepInto3D)
@@ -782,6 +892,45 @@ TEST_F(Dachschritt, AfterOpeningThePaneShowsTheOpenedHouse)
     EXPECT_EQ(PaneText(1013), QStringLiteral("2,5"));
     EXPECT_FALSE(ansicht->MausGefangen());
     rahmen->grab().save(test::Ausgabedatei(QStringLiteral("dachschritt-nach-oeffnen.png")));
+}
+
+// Roofs drawn in two forms: a click names the form of the roof clicked, and
+// a project opened at the roof step names its first roof's form.
+TEST_F(Dachschritt, TheListNamesTheFormOfTheRoofClickedAndOpened)
+{
+    Klicks({{2, 2}, {18, 2}, {18, 10}, {2, 10}, {2.1, 2.2}});
+    ZeigeSchritt(14);
+    CBitmapComboBox* liste = Pane()->Typliste();
+    liste->setCurrentIndex(3);
+    emit liste->activated(3);
+    Ziehe({2, 2}, {9, 10});
+    liste->setCurrentIndex(1);
+    Pane()->Knopf(CDacheingabeDlg::IDC_NEUES_DACH)->click();
+    Ziehe({11, 2}, {18, 10});
+    ASSERT_EQ(Haus().m_aDach.size(), 2u);
+    ASSERT_EQ(Haus().m_aDach[0].GetTyp(), dachtyp::Krueppelwalmdach);
+    ASSERT_EQ(Haus().m_aDach[1].GetTyp(), dachtyp::Satteldach);
+    ASSERT_TRUE(Haus().m_aDach[0].IstFertig() && Haus().m_aDach[1].IstFertig());
+    for (const auto& [x, dach, form] : {std::tuple{5.5, 0, "Krüppelwalmdach"}, std::tuple{14.5, 1, "Satteldach"},
+                                        std::tuple{5.5, 0, "Krüppelwalmdach"}}) {
+        QTest::mouseClick(ansicht, Qt::LeftButton, {}, Pixel(x, 6));
+        ASSERT_EQ(Pane()->AusgewaehltesDach(), dach);
+        EXPECT_EQ(liste->currentText(), QString::fromUtf8(form)) << "roof " << dach;
+    }
+    rahmen->grab().save(test::Ausgabedatei(QStringLiteral("dachschritt-krueppelwalmdach.png")));
+
+    const QString pfad = test::Datei(QStringLiteral("Formen.vza"));
+    ASSERT_TRUE(Dok().OnSaveDocument(pfad));
+    QTest::mouseClick(ansicht, Qt::LeftButton, {}, Pixel(14.5, 6));
+    ASSERT_EQ(liste->currentText(), QStringLiteral("Satteldach"));
+    Dok().SetModifiedFlag(false);
+    ASSERT_TRUE(Dok().OeffneDatei(pfad));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Haus().Phase, 14);
+    ASSERT_NE(Pane(), nullptr);
+    EXPECT_EQ(Pane()->AusgewaehltesDach(), 0);
+    EXPECT_EQ(liste->currentText(), QStringLiteral("Krüppelwalmdach"));
+    rahmen->grab().save(test::Ausgabedatei(QStringLiteral("dachschritt-krueppelwalmdach-geoeffnet.png")));
 }
 
 TEST_F(Dachschritt, APressWhilePlacingGoesToTheRoofAndARightClickIsIgnored)
