@@ -110,6 +110,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     m_strStartordner = QDir::currentPath();
 
     m_bereich = new Bereich(this);
+    m_bereich->setMinimumWidth(MindestAnsichtsbreite);
     setCentralWidget(m_bereich);
     m_pStartansicht = new CZEVAView(m_bereich);
     m_bereich->Stapel()->addWidget(m_pStartansicht);
@@ -410,6 +411,30 @@ void CMainFrame::ErzeugeBalken()
     m_wndReportGen->resize(w, 200);
     m_wndSanVarianten->hide();
     m_wndReportGen->hide();
+    PasseBalkenAn();
+}
+
+void CMainFrame::PasseBalkenAn()
+{
+    if (!m_wndLinks || !m_wndRechts)
+        return;
+    // The bars take what a frame made at this width has, so a window made
+    // smaller and then larger again looks as it did; only where the frame is
+    // too narrow for that they give way, so the view area between them keeps
+    // its least width.
+    const int breite = width();
+    const int trenner = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const int regel = Balkenbreite(breite);
+    const int dicke = std::max(0, std::min(regel, (breite - MindestAnsichtsbreite - 2 * trenner) / 2));
+    const int stil = breite > 800 ? CSizingControlBar::SB_KINDER_FUELLEN : CSizingControlBar::SB_ROLLEN;
+    for (CHideBar* balken : {m_wndLinks, m_wndRechts}) {
+        // In scroll mode the content keeps the rule's width and scrolls
+        // when the bar is narrower.
+        balken->SetzeInhaltsBreite(regel);
+        if (balken->BalkenStil() != stil)
+            balken->SetzeBalkenStil(stil);
+        balken->SetzeAusgeklappteDicke(dicke);
+    }
 }
 
 void CMainFrame::ErsetzeFensterplatz(QPointer<QWidget>& platz, QWidget* fenster)
@@ -908,6 +933,12 @@ void CMainFrame::dropEvent(QDropEvent* ereignis)
     // Opened after the drop has finished, so the source is not kept waiting
     // by the save question.
     QMetaObject::invokeMethod(this, [this, pfad] { OeffneDatei(pfad); }, Qt::QueuedConnection);
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* ereignis)
+{
+    QMainWindow::resizeEvent(ereignis);
+    PasseBalkenAn();
 }
 
 void CMainFrame::showEvent(QShowEvent* ereignis)

@@ -169,6 +169,11 @@ public:
     QWidget* SichtbaresRechtesFenster() const;
     // Bar width for a frame width: a quarter above 800 pixels, else 242.
     static int Balkenbreite(int rahmenBreite);
+    // The least width of the view area between the bars: the pages keep
+    // whole words on their lines (the between page's two boxes need about
+    // 380 pixels for their headings). Frames too narrow for that and the
+    // bars' usual width get narrower bars.
+    static constexpr int MindestAnsichtsbreite = 400;
 
     // The plan and 3D views lie over the view area once they exist.
     void SetzeEingabeansichten(QWidget* ansicht2D, QWidget* ansicht3D);
@@ -361,6 +366,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* ereignis) override;
     void dropEvent(QDropEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     class Bereich;
@@ -369,6 +375,8 @@ private:
     void ErzeugeMenue();
     void ErzeugeSymbolleiste();
     void ErzeugeBalken();
+    // Gives both bars the width and mode of a frame made at the present width.
+    void PasseBalkenAn();
     QWidget* ErzeugeFensterplatz(QWidget* eltern, const QString& name);
     void ErsetzeFensterplatz(QPointer<QWidget>& platz, QWidget* fenster);
     void SetzeSymbolzustand(bool eingabe, bool drucken, bool bild);

@@ -151,6 +151,20 @@ void CHideBar::FensterGroesse(const QSize& groesse)
         m_GroesseGemerkt = groesse;
 }
 
+void CHideBar::SetzeAusgeklappteDicke(int dicke)
+{
+    if (!m_Knopf.versteckt) {
+        SetzeDicke(dicke);
+        return;
+    }
+    QSize gemerkt = m_GroesseGemerkt.isValid() ? m_GroesseGemerkt : Fenster()->size();
+    if (IstVertikal())
+        gemerkt.setWidth(dicke);
+    else
+        gemerkt.setHeight(dicke);
+    m_GroesseGemerkt = gemerkt;
+}
+
 void CHideBar::WendeZustandAn()
 {
     const QSize gemerkt = m_GroesseGemerkt.isValid() ? m_GroesseGemerkt : Fenster()->size();

@@ -35,6 +35,9 @@ public:
     Qt::ArrowType Pfeilrichtung() const;
     // The window size remembered while expanded.
     QSize GemerkteGroesse() const { return m_GroesseGemerkt; }
+    // The thickness of the expanded bar: at once while expanded; while
+    // collapsed, the bar stays collapsed and expands to it.
+    void SetzeAusgeklappteDicke(int dicke);
 
     int MindestDicke() const override { return 0; }
 

@@ -163,10 +163,14 @@ void CSizingControlBar::SetzeBalkenStil(int stil)
         }
         m_inhalt->resize(m_inhaltsBreite, m_rollbereich->viewport()->height());
     } else if (m_rollbereich != nullptr) {
-        m_rollbereich->takeWidget();
-        m_inhalt->setParent(m_fenster);
-        delete m_rollbereich;
+        // The scroll area goes before it is destroyed: its viewport reports
+        // to the event filter until then.
+        QScrollArea* rollbereich = m_rollbereich;
         m_rollbereich = nullptr;
+        rollbereich->viewport()->removeEventFilter(this);
+        rollbereich->takeWidget();
+        m_inhalt->setParent(m_fenster);
+        delete rollbereich;
         m_inhalt->show();
     }
     OrdneKlientAn();

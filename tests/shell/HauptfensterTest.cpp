@@ -1,7 +1,7 @@
-// The main frame on a 1024 × 768 screen: placement, bars and pages, tool bar
-// and menus, the saved-view stack, the "Grafiken" tabs, the step 0 panel,
-// File New, the start page's links, the recent projects, drops and the
-// damaged document.
+// The main frame on a 1024 × 768 screen: placement, bars and pages, the bars
+// following the window's width, tool bar and menus, the saved-view stack,
+// the "Grafiken" tabs, the step 0 panel, File New, the start page's links,
+// the recent projects, drops and the damaged document.
 #include "RahmenTestHilfen.h"
 
 #include "shell/Befehle.h"
@@ -20,6 +20,7 @@
 #include "ui/CWertButton.h"
 #include "ui/QtAusgabe.h"
 #include "ui/SteuerelementId.h"
+#include "support/Ausgabedatei.h"
 
 #include <QDropEvent>
 #include <QLabel>
@@ -613,6 +614,48 @@ TEST_F(Hauptfenster, OpenCancelledAtTheSaveQuestionKeepsThePage)
     EXPECT_EQ(rahmen->Startansicht()->AktuelleSeite(), CZEVAView::Zwischenseite);
     EXPECT_EQ(rahmen->AktiveAnsicht(), rahmen->Startansicht());
     Dok().SetModifiedFlag(false);
+}
+
+// The user makes the window of an open project small and large again: at
+// every size both bars have the width and mode of a frame made at that
+// width, and the between page keeps a readable width with whole words on its
+// lines. A collapsed bar stays collapsed and comes back at the present width.
+TEST_F(Hauptfenster, BarsFollowTheFrameWidthAndThePageKeepsItsWords)
+{
+    ASSERT_TRUE(app->OpenDocumentFile(Projekt(QStringLiteral("Schmal.vza"), QStringLiteral("Schmal"), 19)));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rahmen->Startansicht()->AktuelleSeite(), CZEVAView::Zwischenseite);
+    constexpr int fuellen = CSizingControlBar::SB_KINDER_FUELLEN;
+    constexpr int rollen = CSizingControlBar::SB_ROLLEN;
+    // Up to 800 pixels a frame has bars of 242 that scroll, above it a
+    // quarter of its width; where that leaves the page less than 400 pixels
+    // (800 and 801: 800 − 400 − 2 separators of 6, halved) the bars give way.
+    const struct {
+        QSize groesse;
+        test::Balkenmass balken;
+    } faelle[] = {
+        {{800, 600}, {194, rollen}},   {{1600, 1000}, {400, fuellen}}, {{800, 600}, {194, rollen}},
+        {{1024, 768}, {256, fuellen}}, {{801, 600}, {194, fuellen}},
+    };
+    for (const auto& fall : faelle) {
+        test::ZieheRahmenAuf(*rahmen, fall.groesse);
+        const QString name = QStringLiteral("zeva-rahmen-%1x%2.png").arg(fall.groesse.width()).arg(fall.groesse.height());
+        rahmen->grab().save(test::Ausgabedatei(name));
+        EXPECT_TRUE(test::HatBalken(*rahmen, fall.balken, 380));
+        EXPECT_TRUE(test::BrichtKeinWort(*rahmen->Startansicht()->document())) << name.toStdString();
+    }
+
+    CHideBar* rechts = rahmen->RechterBalken();
+    ASSERT_TRUE(rechts->IstKnopfAktiv()) << "after the input";
+    test::ZieheRahmenAuf(*rahmen, {800, 600});
+    rechts->SetzeVersteckt(true);
+    test::ZieheRahmenAuf(*rahmen, {1600, 1000});
+    EXPECT_TRUE(rechts->IstVersteckt());
+    EXPECT_EQ(rechts->width(), 14);
+    EXPECT_EQ(rahmen->LinkerBalken()->width(), 400);
+    rechts->SetzeVersteckt(false);
+    test::ZieheRahmenAuf(*rahmen, {1600, 1000});
+    EXPECT_EQ(rechts->width(), 400);
 }
 
 TEST_F(Hauptfenster, RecentListKeepsTenAndIsWrittenAtOnce)

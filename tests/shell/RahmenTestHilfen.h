@@ -12,6 +12,7 @@
 #include "shell/CZEVADoc.h"
 #include "shell/CZEVAView.h"
 #include "shell/Druckauswahl.h"
+#include "ui/CHideBar.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -19,7 +20,11 @@
 #include <QPrinter>
 #include <QStatusBar>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -71,6 +76,78 @@ inline ::testing::AssertionResult LiestSichGanz(const QLabel* label, const QWidg
     if (!fenster->rect().contains(r))
         return ::testing::AssertionFailure() << text.toStdString() << ": outside its window at " << r.x() << ","
                                              << r.y() << " " << r.width() << "x" << r.height();
+    return ::testing::AssertionSuccess();
+}
+
+// The user drags the frame to `groesse`; what follows is read once its
+// layout has settled (rounds of events, counted, not timed).
+inline void ZieheRahmenAuf(CMainFrame& rahmen, QSize groesse)
+{
+    rahmen.resize(groesse);
+    QList<QRect> vorher;
+    for (int runde = 0; runde < 20; ++runde) {
+        QApplication::processEvents();
+        const QList<QRect> jetzt{rahmen.LinkerBalken()->geometry(), rahmen.RechterBalken()->geometry(),
+                                 rahmen.centralWidget()->geometry()};
+        if (runde > 1 && jetzt == vorher)
+            break;
+        vorher = jetzt;
+    }
+}
+
+// The width and mode of both bars of a frame made at some width.
+struct Balkenmass {
+    int breite;
+    int stil;
+};
+
+// Whether both bars have `mass` (a collapsed bar is left aside) and the view
+// area lies between them at least `mindestens` pixels wide, filled by the
+// view in front.
+inline ::testing::AssertionResult HatBalken(const CMainFrame& rahmen, Balkenmass mass, int mindestens)
+{
+    const QString wo = QStringLiteral("%1 × %2: ").arg(rahmen.width()).arg(rahmen.height());
+    const CHideBar* links = rahmen.LinkerBalken();
+    const CHideBar* rechts = rahmen.RechterBalken();
+    for (const CHideBar* balken : {links, rechts}) {
+        const QString name = wo + (balken == links ? QStringLiteral("left bar ") : QStringLiteral("right bar "));
+        if (!balken->IstVersteckt() && balken->width() != mass.breite)
+            return ::testing::AssertionFailure() << name.toStdString() << balken->width() << " px, not "
+                                                 << mass.breite;
+        if (balken->BalkenStil() != mass.stil)
+            return ::testing::AssertionFailure() << name.toStdString() << "style " << balken->BalkenStil()
+                                                 << ", not " << mass.stil;
+        const bool rollt = balken->Rollbalken() != nullptr && balken->Rollbalken()->isVisible();
+        if (!balken->IstVersteckt() && rollt != (mass.stil == CSizingControlBar::SB_ROLLEN))
+            return ::testing::AssertionFailure() << name.toStdString() << (rollt ? "scrolls" : "does not scroll");
+    }
+    const QRect mitte = rahmen.centralWidget()->geometry();
+    if (mitte.width() < mindestens)
+        return ::testing::AssertionFailure() << wo.toStdString() << "the view area is " << mitte.width()
+                                             << " px wide, less than " << mindestens;
+    if (mitte.left() <= links->geometry().right() || mitte.right() >= rechts->geometry().left())
+        return ::testing::AssertionFailure() << wo.toStdString() << "the view area is not between the bars";
+    const QWidget* vorne = rahmen.AktiveAnsicht();
+    if (vorne == nullptr || !vorne->isVisible() || vorne->size() != mitte.size())
+        return ::testing::AssertionFailure() << wo.toStdString() << "the view in front does not fill the view area";
+    return ::testing::AssertionSuccess();
+}
+
+// Whether every line of the page that wraps ends between two words: a page
+// squeezed too narrow breaks its words letter by letter.
+inline ::testing::AssertionResult BrichtKeinWort(QTextDocument& seite)
+{
+    seite.documentLayout()->documentSize(); // the whole page laid out
+    for (QTextBlock block = seite.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* zeilen = block.layout();
+        const QString text = block.text();
+        for (int i = 0; zeilen != nullptr && i + 1 < zeilen->lineCount(); ++i) {
+            const int ende = zeilen->lineAt(i).textStart() + zeilen->lineAt(i).textLength();
+            if (ende > 0 && ende < text.size() && text[ende - 1].isLetterOrNumber() && text[ende].isLetterOrNumber())
+                return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" breaks after \""
+                                                     << text.left(ende).toStdString() << "\"";
+        }
+    }
     return ::testing::AssertionSuccess();
 }
 
