@@ -1039,6 +1039,24 @@ TEST_F(VariantenSeiten, AVariantThatNeedsMoreShowsItsSavingsWithTheirSign)
                 << id << " " << kenndaten->Feld(id)->Wert(i).toStdString();
 }
 
+// A variant without measures costs nothing: the calculation page says there
+// is no saving per 1000 EUR to show instead of a figure it cannot write.
+TEST_F(VariantenSeiten, AVariantWithoutCostsShowsNoSpecificFigure)
+{
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Berechnung);
+    CBerechnungSanDlg* seite = BerechnungSeite(d);
+    ASSERT_NE(seite, nullptr);
+    EXPECT_EQ(seite->Feldtext(1222), QStringLiteral("0"));
+    EXPECT_EQ(seite->Feldtext(1241), QStringLiteral("0"));
+    EXPECT_EQ(seite->Feldtext(1223), QString::fromUtf8(KeinVerhaeltnis));
+    for (const int id : {1220, 1224, 1225, 1226, 1221, 1227, 1240, 1242, 1243, 1244, 1241, 1245, 1222, 1000, 1247, 1223})
+        EXPECT_NE(seite->Feldtext(id), QStringLiteral("###")) << id;
+    test::Bild(*d, "variante-berechnung-ohne-kosten");
+    d->OnCancel();
+}
+
 // The value of the row with that label on a result page ("" when missing).
 std::string Zeilenwert(const std::string& seite, const std::string& name)
 {
