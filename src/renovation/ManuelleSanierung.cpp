@@ -16,14 +16,6 @@ std::string Zeilennummer(int i, bool tauwasser)
     return text;
 }
 
-std::string Zehnstellen(double wert)
-{
-    std::string text;
-    if (!FormatiereStellen(wert, text, 10))
-        return "##########";
-    return text;
-}
-
 double Tauwasserbefund(const DSBauteilOpaque* massnahme, double ohneMassnahme)
 {
     return massnahme != nullptr && !massnahme->IstLeer() ? massnahme->Tauwassermenge : ohneMassnahme;
@@ -37,9 +29,11 @@ std::array<std::string, 6> Zeilentexte(int i, const std::string& kurzname, const
     texte[0] = Zeilennummer(i, mitTauwasser && Tauwasserbefund(massnahme, befundOhneMassnahme) != 0);
     texte[1] = kurzname;
     texte[2] = name;
-    if (massnahme != nullptr) {
+    // An empty slot is no measure: no U-value of 0 and no price stand in
+    // its row.
+    if (massnahme != nullptr && !massnahme->IstLeer()) {
         texte[3] = massnahme->Name;
-        texte[4] = Zehnstellen(massnahme->kWert);
+        texte[4] = UWerttext(massnahme->kWert);
         // In whole euros, as the variant's total counts it.
         texte[5] = Geldtext(massnahme->Preis);
     }

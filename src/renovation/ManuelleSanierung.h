@@ -33,8 +33,6 @@ auto* MassnahmeSlot(B& bauteil, int n)
 // Column "Nr." of row i (0-based): the number right-aligned in three places,
 // " ##" after it when the measure lets condensate form.
 std::string Zeilennummer(int i, bool tauwasser);
-// A value in ten significant digits, "##########" when it cannot be shown.
-std::string Zehnstellen(double wert);
 
 // The Glaser result a component row stands for: its measure's stored
 // result, or, while the slot holds no measure, what the check found for the
@@ -43,7 +41,7 @@ std::string Zehnstellen(double wert);
 double Tauwasserbefund(const DSBauteilOpaque* massnahme, double ohneMassnahme);
 
 // The six cell texts of a component row with its measure (none: empty
-// measure texts): number, short name, name, the measure's name, U-value and
+// measure texts): number, short name, name, the measure's name, U-value (UWerttext) and
 // price in whole euros (Geldtext); the condensate mark (Tauwasserbefund)
 // only where the group has a Glaser check.
 std::array<std::string, 6> Zeilentexte(int i, const std::string& kurzname, const std::string& name,

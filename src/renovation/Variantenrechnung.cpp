@@ -20,10 +20,12 @@ std::array<std::string, 6> Fensterzeilentexte(int i, const DFenster& fenster, co
     texte[0] = Zeilennummer(i, false);
     texte[1] = fenster.Kurzname.str();
     texte[2] = fenster.NameGlas;
-    if (massnahme != nullptr) {
+    // An empty slot is no measure: no U-value of 0 and no price stand in
+    // its row.
+    if (massnahme != nullptr && !massnahme->IstLeer()) {
         const double r = massnahme->Rahmenanteil;
         texte[3] = massnahme->Name;
-        texte[4] = Zehnstellen((1 - r) * massnahme->kWertGlas + r * massnahme->kWertRahmen);
+        texte[4] = UWerttext((1 - r) * massnahme->kWertGlas + r * massnahme->kWertRahmen);
         // In whole euros, as the variant's total counts it.
         texte[5] = Geldtext(massnahme->Preis);
     }

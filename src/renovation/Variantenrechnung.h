@@ -24,7 +24,7 @@ class Haus;
 
 // The six cell texts of window i with its measure (none: empty measure
 // texts): number, short name, glazing, measure name, the measure's overall
-// U-value (1 − r)·Ug + r·Uf and its price in whole euros (Geldtext).
+// U-value (1 − r)·Ug + r·Uf (UWerttext) and its price in whole euros (Geldtext).
 std::array<std::string, 6> Fensterzeilentexte(int i, const DFenster& fenster, const DSFenster* massnahme);
 
 // Gives measure m the chosen window row: name, texts, glass U and g, life,

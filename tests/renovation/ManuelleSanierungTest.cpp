@@ -39,7 +39,7 @@ TEST(ManuelleSanierung, RowTextsNumberMarkAndValues)
     EXPECT_EQ(texte[1], "W3");
     EXPECT_EQ(texte[2], "Aussenwand");
     EXPECT_EQ(texte[3], "Mineralwolle");
-    EXPECT_EQ(texte[4], "0,25");
+    EXPECT_EQ(texte[4], "0,250");
     EXPECT_EQ(texte[5], "575");
     // A group without a Glaser check never shows the mark.
     EXPECT_EQ(Zeilentexte(2, "D3", "Decke", &m, false)[0], "  3");
@@ -47,12 +47,24 @@ TEST(ManuelleSanierung, RowTextsNumberMarkAndValues)
     // at 130,60 EUR/m² are 1.633 EUR, never 1632,5.
     m.Preis = 12.5 * 130.6;
     EXPECT_EQ(Zeilentexte(0, "", "", &m, true)[5], "1.633");
-    // A U-value that ten digits cannot show; money has no such bound.
-    m.kWert = -1;
+    // Money has no bound on its digits.
     m.Preis = 1e12;
-    texte = Zeilentexte(0, "", "", &m, true);
-    EXPECT_EQ(texte[4], "##########");
-    EXPECT_EQ(texte[5], "1.000.000.000.000");
+    EXPECT_EQ(Zeilentexte(0, "", "", &m, true)[5], "1.000.000.000.000");
+    // The U-value as every list, field and page shows it: three decimals,
+    // whatever digits the measure's computation left.
+    const struct {
+        double u;
+        const char* text;
+    } uWerte[] = {{0.2499875, "0,250"}, {0.18120000000000003, "0,181"}, {1.0 / 3, "0,333"}, {0.0449, "0,045"},
+                  {2.6, "2,600"}, {0, "0,000"}, {-1, ""}};
+    for (const auto& f : uWerte) {
+        m.kWert = f.u;
+        EXPECT_EQ(Zeilentexte(0, "", "", &m, true)[4], f.text) << f.u;
+        EXPECT_EQ(Zeilentexte(0, "", "", &m, true)[4], UWerttext(f.u)) << f.u;
+    }
+    // An empty slot shows no figures, as a missing one.
+    const DSWand leer;
+    EXPECT_EQ(Zeilentexte(0, "W1", "Wand", &leer, true), Zeilentexte(0, "W1", "Wand", nullptr, true));
     // A missing slot: the component alone.
     texte = Zeilentexte(0, "W1", "Wand", nullptr, true);
     EXPECT_EQ(texte[0], "  1");

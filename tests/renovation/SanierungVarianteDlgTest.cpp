@@ -585,7 +585,7 @@ TEST_F(VariantenDialog, WallPageAusDbLoeschenAndTheMultiSelection)
     EXPECT_EQ(Zelle(seite, 1, 5), "575");
     EXPECT_EQ(Zelle(seite, 1, 0), "  2 ##");
     EXPECT_EQ(Zelle(seite, 1, 3), "Test innen aussen");
-    EXPECT_EQ(Zelle(seite, 1, 4), "0,3");
+    EXPECT_EQ(Zelle(seite, 1, 4), "0,300");
     EXPECT_TRUE(k.m_aWand[0].m_aSan[1].IstLeer());
     EXPECT_TRUE(H().m_aWand[1].m_aSan[1].IstLeer()) << "only the working copy";
 

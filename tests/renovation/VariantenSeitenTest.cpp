@@ -183,7 +183,7 @@ TEST_F(VariantenSeiten, WindowPageMeasuresFromTheDataBaseAndLoeschen)
         EXPECT_DOUBLE_EQ(m.Rahmenanteil, DSFenster::NeuerRahmenanteil);
         EXPECT_EQ(m.Bitmappfad, "alt.bmp");
         EXPECT_DOUBLE_EQ(m.Preis, 764) << "382 EUR/m² on 2 m²";
-        EXPECT_EQ(liste->topLevelItem(i)->text(4), "1,14");
+        EXPECT_EQ(liste->topLevelItem(i)->text(4), "1,140");
         EXPECT_EQ(liste->topLevelItem(i)->text(5), "764");
     }
     const DSFenster& glas = fenster[3].m_aSan[static_cast<std::size_t>(n)];
@@ -989,7 +989,7 @@ TEST_F(VariantenSeiten, TheMeasureRowsAddUpToTheTotalOnTheCalculationPage)
 
     // What the U column shows, by page.
     EXPECT_EQ(Liste(wand)->headerItem()->text(4).toStdString(), "U-Wert der neuen Schicht (W/m²K)");
-    EXPECT_EQ(Zelle(wand, 1, 4).toStdString(), "0,2911") << "the layer's own U-value";
+    EXPECT_EQ(Zelle(wand, 1, 4).toStdString(), "0,291") << "the layer's own U-value, three decimals as every U-value";
     EXPECT_EQ(fenster->Liste()->headerItem()->text(4).toStdString(), "U-Wert (W/m²K)");
     Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Wand);
     test::Bild(*d, "variante-wand-kosten");

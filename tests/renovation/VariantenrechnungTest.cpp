@@ -40,7 +40,7 @@ TEST(Variantenrechnung, WindowRowShowsTheMeasuresOverallUValueAndPrice)
     EXPECT_EQ(texte[1], "F1");
     EXPECT_EQ(texte[2], "Isolierglas");
     EXPECT_EQ(texte[3], "WSV");
-    EXPECT_EQ(texte[4], "1,14") << "(1 - 0.2) * 1.1 + 0.2 * 1.3";
+    EXPECT_EQ(texte[4], "1,140") << "(1 - 0.2) * 1.1 + 0.2 * 1.3, three decimals as every U-value";
     EXPECT_EQ(texte[5], "600");
     EXPECT_EQ(Fensterzeilentexte(11, f, nullptr)[0], " 12");
     EXPECT_EQ(Fensterzeilentexte(11, f, nullptr)[3], "");
@@ -49,6 +49,16 @@ TEST(Variantenrechnung, WindowRowShowsTheMeasuresOverallUValueAndPrice)
     EXPECT_EQ(Fensterzeilentexte(0, f, &m)[5], "956");
     m.Preis = -5;
     EXPECT_EQ(Fensterzeilentexte(0, f, &m)[5], "-5") << "with its sign";
+    // An overall U-value with all the digits its shares give: the row shows
+    // the program's three decimals, not 0,2499875.
+    m.Rahmenanteil = 0.25;
+    m.kWertGlas = 0.25;
+    m.kWertRahmen = 0.24995;
+    EXPECT_EQ(Fensterzeilentexte(0, f, &m)[4], "0,250");
+    // An empty slot shows no figures, as a missing one.
+    const DSFenster leer;
+    EXPECT_EQ(Fensterzeilentexte(0, f, &leer), Fensterzeilentexte(0, f, nullptr));
+    EXPECT_EQ(Fensterzeilentexte(0, f, &leer)[4], "");
 }
 
 TEST(Variantenrechnung, ChosenWindowRowKeepsFrameShareAndPictureAndTheFrameWhenKept)
