@@ -60,8 +60,10 @@ void WendeAuswahlAn(DSBauteilOpaque& m, const SanZeileOpaque& zeile, double prei
                     double flaeche, std::int32_t schicht, const CDSchichtArray& schichtaufbau,
                     bool nurGewaehlteVerwendung);
 
-// µ of a measure: the number after the last blank of its layer text, with a
-// decimal comma or point; 0 when there is none.
+// µ of a measure, from its layer text read as the Glaser check reads it: the
+// layer's µ for a measure of one layer; for several the µ that gives the
+// measure's thickness their summed sd = Σ µ·d (Σ µ·d / Σ d), so a PE foil
+// counts with its µ of 100 000; 0 without layers or thickness.
 double MuAusSchichten(const std::string& schichten);
 
 // The layer text of a measure the user defines: one layer with the placement

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zeva::test {
 namespace {
 
@@ -145,10 +147,15 @@ TEST(ManuelleSanierung, ChosenRowGivesPriceUseFlagsAndCoreFill)
     EXPECT_EQ(m.Verwendung, DSBauteilOpaque::Aussen);
 }
 
-TEST(ManuelleSanierung, MuIsTheLastNumberWithCommaOrPoint)
+TEST(ManuelleSanierung, MuOfAMeasureIsWhatTheGlaserCheckReads)
 {
+    // The measures of the delivered data base with a PE foil: foil, board,
+    // mineral wool. Their µ is that of one layer of their thickness with the
+    // same sd: (100 000 · 0,0002 + 4 · 0,0125 + 1 · d) / (0,0127 + d), never
+    // the wool's 1 that ends the text.
+    const std::string folie = "PE-Folie/ 12/ 0,0002/ 0,33/ 100000;Gipskartonplatte/ 13/ 0,0125/ 0,25/ 4;";
     const struct {
-        const char* text;
+        std::string text;
         double mu;
     } faelle[] = {
         {"Mineralwolle/ -1/ 0,12/ 0,036/ 1,0", 1},
@@ -157,10 +164,55 @@ TEST(ManuelleSanierung, MuIsTheLastNumberWithCommaOrPoint)
         {"", 0},
         {"ohneBlank", 0},
         {"Wolle/ 11/ 0,1/ 0,04/ x", 0},
-        {"20", 20},
+        {"20", 0},
+        {folie + "Mineralwolle WLS 035/ 11/ 0,12/ 0,035/ 1", 20.17 / 0.1327},
+        {folie + "Mineralwolle WLS 035/ 11/ 0,2/ 0,035/ 1", 20.25 / 0.2127},
+        {"PE-Folie/ 12/ 0,0002/ 0,33/ 100000", 100000},
+        {"EPS/ -1/ 0,1/ 0,04/ 40;; ", 40},
+        {"Folie/ 12/ 0/ 0,33/ 100000;Folie/ 12/ 0/ 0,33/ 50000", 0},
     };
-    for (const auto& f : faelle)
-        EXPECT_DOUBLE_EQ(MuAusSchichten(f.text), f.mu) << f.text;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_NEAR(MuAusSchichten(f.text), f.mu, 1e-9 * f.mu);
+        // The Glaser check reads the same layers: their sd add up to the
+        // measure's thickness times the µ shown.
+        CGlaser g;
+        g.LeseSchichttext(f.text);
+        double sd = 0;
+        double d = 0;
+        for (const SanierungsSchicht& s : g.SanierungsSchichten()) {
+            sd += s.Mu * s.Dicke;
+            d += s.Dicke;
+        }
+        if (d > 0) {
+            EXPECT_NEAR(MuAusSchichten(f.text) * d, sd, 1e-9 * sd);
+        }
+    }
+}
+
+TEST(ManuelleSanierung, GlaserCheckOfAMeasureWithAFoilCountsTheFoil)
+{
+    // A pitched roof of rafters and tiles behind its rear ventilation; the
+    // measure puts a PE foil and a board inside and fills the rafters with
+    // wool. The check sees the foil with sd = 100 000 · 0,0002 m = 20 m.
+    DSteildach dach;
+    dach.m_Schichtaufbau.Add(Schicht("Sparren", 0.12, 0.13, 40));
+    dach.m_Schichtaufbau.Add(Schicht("Hinterlüftung", 0.03, 0, 1));
+    dach.m_Schichtaufbau.Add(Schicht("Ziegel", 0.02, 1, 40));
+    CSteildachSanPaar paar;
+    paar.SetzeBauteil(dach);
+    CGlaser g;
+    g.SetzeSchichtquelle(&paar);
+    g.LeseSchichttext("PE-Folie/ 12/ 0,0002/ 0,33/ 100000;Gipskartonplatte/ 13/ 0,0125/ 0,25/ 4;"
+                      "Mineralwolle WLS 035/ 11/ 0,12/ 0,035/ 1");
+    g.Berechne();
+    ASSERT_NE(g.Urteil(), GlaserUrteil::NichtBerechenbar) << g.Grund();
+    const auto& namen = g.Schichtnamen();
+    const auto folie = std::find(namen.begin(), namen.end(), "PE-Folie");
+    ASSERT_NE(folie, namen.end());
+    EXPECT_NEAR(g.Sd()[static_cast<std::size_t>(folie - namen.begin())], 20, 1e-9);
+    EXPECT_GT(g.SdSumme(), 20);
+    EXPECT_EQ(g.Urteil(), GlaserUrteil::KeinTauwasser) << "a vapour barrier inside keeps the roof dry";
 }
 
 TEST(ManuelleSanierung, OwnMeasureLayerText)
