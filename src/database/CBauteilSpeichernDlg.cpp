@@ -106,7 +106,9 @@ void CSpeichernDlg::DoDataExchange(DatenAustausch& dx)
     dx.Ganzzahl(m_BaujahrBisEdit, m_nBaujahrBis, 1000, 2100);
     dx.Ganzzahl(m_BaujahrAbEdit, m_nBaujahrAb, 1000, 2100);
     dx.Zahl(m_DickeEdit, m_dDicke);
-    dx.Zahl(m_UWertEdit, m_dUWert);
+    // The U-value with the program's three decimals; left as shown it keeps
+    // the value the layers give.
+    dx.GerundeteZahl(m_UWertEdit, m_dUWert, UWertText(m_dUWert));
     dx.Text(m_LangtextEdit, m_strLangtext);
     dx.Text(m_NameEdit, m_strName, MaxNamenslaenge);
     dx.Kontrollkaestchen(m_SchichtaufbauKasten, m_bSchichtaufbau);

@@ -480,10 +480,7 @@ QString CDatenbankDialog::Stellen(double wert)
 
 QString UWertText(double wert)
 {
-    std::string text;
-    if (!FormatiereNachkomma(wert, text, 3))
-        return {};
-    return QString::fromStdString(text);
+    return QString::fromStdString(UWerttext(wert));
 }
 
 bool CDatenbankDialog::LoescheNachFrage(const QString& frage, const std::function<void()>& loesche,

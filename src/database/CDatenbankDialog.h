@@ -50,8 +50,9 @@ class QVBoxLayout;
 
 namespace zeva {
 
-// A U-value as the program shows it in the data-base dialogs and the measure
-// pages: three decimals ("0,350"); the empty text when it cannot be shown.
+// A U-value as the program shows it everywhere (UWerttext), for the data-base
+// dialogs and the measure pages: three decimals ("0,350"); the empty text
+// below 0 or for no number.
 QString UWertText(double wert);
 
 class SqlRecordset;

@@ -1,5 +1,6 @@
 #include "input/CFensterDetailsDlg.h"
 
+#include "model/Zahlentext.h"
 #include "ui/SteuerelementId.h"
 
 #include <QCheckBox>
@@ -131,8 +132,11 @@ bool CFensterDetailsDlg::OnInitDialog()
 void CFensterDetailsDlg::DoDataExchange(DatenAustausch& dx)
 {
     dx.Zahl(m_GWertEdit, m_dGWert, 2, 100);
-    dx.Zahl(m_UWertGlasEdit, m_dUWertGlas, 0, 1000000);
-    dx.Zahl(m_UWertRahmenEdit, m_dUWertRahmen, 0, 1000000);
+    // U-values with the program's three decimals; a field left as shown
+    // keeps the window's own value.
+    dx.GerundeteZahl(m_UWertGlasEdit, m_dUWertGlas, QString::fromStdString(UWerttext(m_dUWertGlas)), 0, 1000000);
+    dx.GerundeteZahl(m_UWertRahmenEdit, m_dUWertRahmen, QString::fromStdString(UWerttext(m_dUWertRahmen)), 0,
+                     1000000);
     dx.Optionsgruppe({m_Neigung[0], m_Neigung[1], m_Neigung[2]}, m_nNeigung);
     dx.Zahl(m_ReduktionEdit, m_dReduktionsfaktor, 0, 1);
     dx.Kontrollkaestchen(m_MoeglichCheck, m_bSanbar);

@@ -376,7 +376,9 @@ void CSchichtDetailsDlg::DoDataExchange(DatenAustausch& dx)
     auto& z = m_Zeilen;
     auto& f = m_Felder;
     dx.Kontrollkaestchen(m_SchichtaufbauCheck, m_bSchichtaufbau);
-    dx.Zahl(m_UWertEdit, m_dUWert);
+    // The U-value with the program's three decimals; a field left as shown
+    // keeps the full value the build-up gives or the file holds.
+    dx.GerundeteZahl(m_UWertEdit, m_dUWert, QString::fromStdString(UWerttext(m_dUWert)));
     dx.Zahl(f[0].lambda, z[0].lambda, 0, 1000);
     dx.Zahl(f[0].dicke, z[0].dicke, 0, 10000);
     dx.Zahl(m_DickeEdit, m_dDicke);
@@ -490,7 +492,7 @@ void CSchichtDetailsDlg::AktualisiereUWert()
     m_dDicke = ergebnis.DickeCm;
     m_dUWert = ergebnis.UWert;
     m_fuelltFelder = true;
-    m_UWertEdit->setText(Stellen(m_dUWert, 8));
+    m_UWertEdit->setText(QString::fromStdString(UWerttext(m_dUWert)));
     m_DickeEdit->setText(Stellen(m_dDicke, 8));
     m_fuelltFelder = false;
     m_SanbarZwischenCheck->setEnabled(HatLuftschicht());

@@ -614,6 +614,13 @@ std::string Resttext(const std::vector<std::string>& zeilen, const std::string& 
     return Zahltext(MalZehnHoch(rest, -meiste), meiste);
 }
 
+std::string UWerttext(double u)
+{
+    if (u < 0)
+        return {};
+    return Zahltext(u, 3, 0, false);
+}
+
 std::string Kennwerttext(double x)
 {
     if (x == 0)

@@ -94,6 +94,12 @@ int Nachkommastellen(const std::string& text);
 // 946.45 → "946", 12.345 → "12,3"); Zahltext's rule.
 std::string Kennwerttext(double x);
 
+// A U-value (W/m²K) wherever it is shown, in a list, a field, a page or
+// the report: three decimals (0.2499875 → "0,250"); Zahltext's rule, no
+// grouping, so that a field can read back what it shows. A value below 0 or
+// no number is no U-value: the empty text.
+std::string UWerttext(double u);
+
 // Formats a number text (decimal "," or ".") with German grouping and two
 // decimals; with shorten, keeps fewer decimals as the figure panes need them
 // (none from n places before the comma on), rounding as Zahltext does.

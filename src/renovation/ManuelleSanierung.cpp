@@ -16,14 +16,6 @@ std::string Zeilennummer(int i, bool tauwasser)
     return text;
 }
 
-std::string Zehnstellen(double wert)
-{
-    std::string text;
-    if (!FormatiereStellen(wert, text, 10))
-        return "##########";
-    return text;
-}
-
 double Tauwasserbefund(const DSBauteilOpaque* massnahme, double ohneMassnahme)
 {
     return massnahme != nullptr && !massnahme->IstLeer() ? massnahme->Tauwassermenge : ohneMassnahme;
@@ -37,9 +29,11 @@ std::array<std::string, 6> Zeilentexte(int i, const std::string& kurzname, const
     texte[0] = Zeilennummer(i, mitTauwasser && Tauwasserbefund(massnahme, befundOhneMassnahme) != 0);
     texte[1] = kurzname;
     texte[2] = name;
-    if (massnahme != nullptr) {
+    // An empty slot is no measure: no U-value of 0 and no price stand in
+    // its row.
+    if (massnahme != nullptr && !massnahme->IstLeer()) {
         texte[3] = massnahme->Name;
-        texte[4] = Zehnstellen(massnahme->kWert);
+        texte[4] = UWerttext(massnahme->kWert);
         // In whole euros, as the variant's total counts it.
         texte[5] = Geldtext(massnahme->Preis);
     }
@@ -96,15 +90,23 @@ void WendeAuswahlAn(DSBauteilOpaque& m, const SanZeileOpaque& zeile, double prei
 
 double MuAusSchichten(const std::string& schichten)
 {
-    const std::size_t blank = schichten.find_last_of(' ');
-    std::string zahl = blank == std::string::npos ? schichten : schichten.substr(blank + 1);
-    for (char& c : zahl)
-        if (c == ',')
-            c = '.';
-    double wert = 0;
-    if (!LeseZahl(zahl, wert, '.'))
-        return 0;
-    return std::isfinite(wert) ? wert : 0;
+    // The layers as the Glaser check reads them, so that the page shows the
+    // µ the check computes with.
+    const std::vector<SanierungsSchicht> lagen = LeseSanierungsschichten(schichten);
+    if (lagen.size() == 1)
+        return lagen.front().Mu;
+    // Several layers (an insulation with its vapour barrier and lining): the
+    // µ of one layer of the measure's thickness that resists vapour as all
+    // of them do, sd = Σ µ·d. The last layer's µ alone would give a measure
+    // with a PE foil the µ of its mineral wool.
+    double sd = 0;
+    double dicke = 0;
+    for (const SanierungsSchicht& s : lagen) {
+        sd += std::fabs(s.Mu * s.Dicke);
+        dicke += std::fabs(s.Dicke);
+    }
+    const double mu = dicke > 0 ? sd / dicke : 0;
+    return std::isfinite(mu) ? mu : 0;
 }
 
 std::string EigeneSchichten(const std::string& name, int verwendungsort, double dickeCm, double uWert, double mu)

@@ -33,8 +33,6 @@ auto* MassnahmeSlot(B& bauteil, int n)
 // Column "Nr." of row i (0-based): the number right-aligned in three places,
 // " ##" after it when the measure lets condensate form.
 std::string Zeilennummer(int i, bool tauwasser);
-// A value in ten significant digits, "##########" when it cannot be shown.
-std::string Zehnstellen(double wert);
 
 // The Glaser result a component row stands for: its measure's stored
 // result, or, while the slot holds no measure, what the check found for the
@@ -43,7 +41,7 @@ std::string Zehnstellen(double wert);
 double Tauwasserbefund(const DSBauteilOpaque* massnahme, double ohneMassnahme);
 
 // The six cell texts of a component row with its measure (none: empty
-// measure texts): number, short name, name, the measure's name, U-value and
+// measure texts): number, short name, name, the measure's name, U-value (UWerttext) and
 // price in whole euros (Geldtext); the condensate mark (Tauwasserbefund)
 // only where the group has a Glaser check.
 std::array<std::string, 6> Zeilentexte(int i, const std::string& kurzname, const std::string& name,
@@ -62,8 +60,10 @@ void WendeAuswahlAn(DSBauteilOpaque& m, const SanZeileOpaque& zeile, double prei
                     double flaeche, std::int32_t schicht, const CDSchichtArray& schichtaufbau,
                     bool nurGewaehlteVerwendung);
 
-// µ of a measure: the number after the last blank of its layer text, with a
-// decimal comma or point; 0 when there is none.
+// µ of a measure, from its layer text read as the Glaser check reads it: the
+// layer's µ for a measure of one layer; for several the µ that gives the
+// measure's thickness their summed sd = Σ µ·d (Σ µ·d / Σ d), so a PE foil
+// counts with its µ of 100 000; 0 without layers or thickness.
 double MuAusSchichten(const std::string& schichten);
 
 // The layer text of a measure the user defines: one layer with the placement

@@ -72,9 +72,9 @@ std::string GezeigteGestalt(const Haus& h, int g)
     MitGruppe(h, g, [&text](const auto& bauteile) {
         for (const auto& b : bauteile) {
             if constexpr (std::is_same_v<std::decay_t<decltype(b)>, DFenster>)
-                text += Zahltext(b.UWert(), 3) + "/" + Zahltext(b.gWert, 2) + ";";
+                text += UWerttext(b.UWert()) + "/" + Zahltext(b.gWert, 2) + ";";
             else
-                text += Zahltext(b.kWert, 3) + ";";
+                text += UWerttext(b.kWert) + ";";
         }
     });
     return text;

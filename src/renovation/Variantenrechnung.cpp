@@ -20,10 +20,12 @@ std::array<std::string, 6> Fensterzeilentexte(int i, const DFenster& fenster, co
     texte[0] = Zeilennummer(i, false);
     texte[1] = fenster.Kurzname.str();
     texte[2] = fenster.NameGlas;
-    if (massnahme != nullptr) {
+    // An empty slot is no measure: no U-value of 0 and no price stand in
+    // its row.
+    if (massnahme != nullptr && !massnahme->IstLeer()) {
         const double r = massnahme->Rahmenanteil;
         texte[3] = massnahme->Name;
-        texte[4] = Zehnstellen((1 - r) * massnahme->kWertGlas + r * massnahme->kWertRahmen);
+        texte[4] = UWerttext((1 - r) * massnahme->kWertGlas + r * massnahme->kWertRahmen);
         // In whole euros, as the variant's total counts it.
         texte[5] = Geldtext(massnahme->Preis);
     }
@@ -131,6 +133,13 @@ std::string Berechnungstext(double x, Feldart art)
     }
 }
 
+std::string Verhaeltnistext(double zaehler, double nenner, Feldart art)
+{
+    if (nenner == 0)
+        return KeinVerhaeltnis;
+    return Berechnungstext(zaehler / nenner, art);
+}
+
 double GezeigteZahl(double x, Feldart art)
 {
     double gezeigt = 0;
@@ -162,6 +171,10 @@ std::vector<std::pair<int, std::string>> Berechnungstexte(const Berechnungswerte
     auto setze = [&](int id, double x, Feldart art = Feldart::Energie) {
         texte.emplace_back(id, Berechnungstext(x, art));
     };
+    // A figure related to another one by the one rule of every quotient.
+    auto teile = [&](int id, double zaehler, double nenner, Feldart art = Feldart::Energie) {
+        texte.emplace_back(id, Verhaeltnistext(zaehler, nenner, art));
+    };
     using A = Feldart;
     if (verfahren == 0 || verfahren == 1) {
         setze(1220, w.B0 * w.A);
@@ -182,15 +195,15 @@ std::vector<std::pair<int, std::string>> Berechnungstexte(const Berechnungswerte
         setze(1222, w.Gn, A::Geld);
         setze(1000, w.Sowieso, A::Geld);
         setze(1247, w.Jn, A::Geld);
-        setze(1223, ersparnis / (w.Gn * 0.001), A::Satz);
+        teile(1223, ersparnis, w.Gn * 0.001, A::Satz);
     } else if (verfahren == 2) {
         const double bezug = WsvoBezugsflaeche(w);
         setze(1220, w.A * w.Q0);
-        setze(1224, w.A * w.Q0 / bezug);
+        teile(1224, w.A * w.Q0, bezug);
         setze(1225, w.A * w.Qn);
-        setze(1226, w.A * w.Qn / bezug);
+        teile(1226, w.A * w.Qn, bezug);
         setze(1221, (w.Q0 - w.Qn) * w.A);
-        setze(1227, (w.Q0 - w.Qn) * w.A / bezug);
+        teile(1227, (w.Q0 - w.Qn) * w.A, bezug);
     }
     return texte;
 }

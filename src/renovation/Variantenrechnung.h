@@ -24,7 +24,7 @@ class Haus;
 
 // The six cell texts of window i with its measure (none: empty measure
 // texts): number, short name, glazing, measure name, the measure's overall
-// U-value (1 − r)·Ug + r·Uf and its price in whole euros (Geldtext).
+// U-value (1 − r)·Ug + r·Uf (UWerttext) and its price in whole euros (Geldtext).
 std::array<std::string, 6> Fensterzeilentexte(int i, const DFenster& fenster, const DSFenster* massnahme);
 
 // Gives measure m the chosen window row: name, texts, glass U and g, life,
@@ -91,6 +91,13 @@ enum class Feldart {
 // A figure of the calculation page by the rule of its kind, a negative one
 // with its sign; "###" for a too large (ten digits) or non-finite value.
 std::string Berechnungstext(double x, Feldart art = Feldart::Energie);
+// What the page shows for a figure that is related to another one (a saving
+// per 1000 EUR of costs, a demand per m² of the ordinance's area): the
+// quotient by Berechnungstext, or KeinVerhaeltnis when there is nothing to
+// relate it to (the divisor is 0: a variant without costs, a house without
+// volume). A quotient by 0 is no figure, neither 0 nor "too large".
+std::string Verhaeltnistext(double zaehler, double nenner, Feldart art = Feldart::Energie);
+inline constexpr const char* KeinVerhaeltnis = "–";
 // The figure the calculation page shows for x, as a number: two figures
 // whose texts read the same give the same number. x itself where the page
 // shows no figure.

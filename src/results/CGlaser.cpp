@@ -356,9 +356,9 @@ void CGlaser::SetzeSchichtquelle(CSchichtquelle* quelle)
     m_pQuelle = quelle;
 }
 
-void CGlaser::LeseSchichttext(std::string_view text)
+std::vector<SanierungsSchicht> LeseSanierungsschichten(std::string_view text)
 {
-    Zuruecksetzen();
+    std::vector<SanierungsSchicht> schichten;
     // Entries first, then their fields: a damaged entry then cannot pull its
     // neighbour's fields into itself.
     std::string_view rest = text;
@@ -372,8 +372,15 @@ void CGlaser::LeseSchichttext(std::string_view text)
         s.Dicke = LeseFeldZahl(NaechstesFeld(eintrag, '/'));
         s.Lambda = LeseFeldZahl(NaechstesFeld(eintrag, '/'));
         s.Mu = LeseFeldZahl(eintrag);
-        m_aSanierungsSchichten.push_back(std::move(s));
+        schichten.push_back(std::move(s));
     }
+    return schichten;
+}
+
+void CGlaser::LeseSchichttext(std::string_view text)
+{
+    Zuruecksetzen();
+    m_aSanierungsSchichten = LeseSanierungsschichten(text);
     if (m_pQuelle && !m_pQuelle->UebernehmeSanierungsschichten(m_aSanierungsSchichten))
         m_Hinweis = "Kerndämmung nicht eingesetzt: der Aufbau hat keine Luftschicht";
 }

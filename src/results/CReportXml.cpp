@@ -135,7 +135,7 @@ void CReportXml::SchreibeUWert(const std::string& name, double u)
     // Three decimals, not the three digits of a result: a U-value is a
     // component's property that the reader compares with the dialogs, the
     // data bases and the areas page, which all show it so (0,625, not 0,63).
-    SchreibeZahl(name, Zahl(RundeNachkomma(u, 3), false), Zahltext(u, 3));
+    SchreibeZahl(name, Zahl(RundeNachkomma(u, 3), false), UWerttext(u));
 }
 
 void CReportXml::SchreibeFlaeche(const std::string& name, double x)

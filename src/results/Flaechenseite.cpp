@@ -59,7 +59,7 @@ public:
         }
         Anfang(name, summe.flaeche, false);
         m_seite += "<td class=\"dataValue\">";
-        m_seite += Zahltext(summe.MittlererUWert(), 3);
+        m_seite += UWerttext(summe.MittlererUWert());
         m_seite += "</td></tr>";
     }
 

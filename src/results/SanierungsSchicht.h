@@ -1,6 +1,8 @@
 #pragma once
 // One layer of a renovation measure, as its layer text describes it.
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zeva {
 
@@ -14,5 +16,10 @@ struct SanierungsSchicht {
     double Lambda = 0; // W/(m·K)
     double Mu = 0;     // water-vapour diffusion resistance factor
 };
+
+// The layers of a measure's layer text ("name/ code/ d/ λ/ µ", one entry
+// per layer, entries joined by ";"), as the Glaser check reads them: a
+// field that holds no number reads 0, blank entries are skipped.
+std::vector<SanierungsSchicht> LeseSanierungsschichten(std::string_view text);
 
 } // namespace zeva

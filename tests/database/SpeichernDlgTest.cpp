@@ -139,12 +139,12 @@ TEST(SpeichernDlg, ComputesThicknessAndUValueAndStoresTypeAndLayers)
         const char* uWert;
     };
     const Fall faelle[] = {
-        {Bauteilart::Boden, {Schicht("Beton", 0.20, 2.0), Schicht("Luftschicht", 0.03)}, false, "23", "2,41"},
+        {Bauteilart::Boden, {Schicht("Beton", 0.20, 2.0), Schicht("Luftschicht", 0.03)}, false, "23", "2,410"},
         {Bauteilart::Wand, {Schicht("Beton", 0.20, 2.0), Schicht("Luftschicht", 0.03)}, false, "23", "2,381"},
         {Bauteilart::Decke,
          {Schicht("Dämmung", 0.10, 0.04), Schicht("Hinterlüftung", 0.04), Schicht("Schalung", 0.02, 0.13)},
-         false, "16", "0,3636"},
-        {Bauteilart::Steildach, {Schicht("Hinterlüftung", 0.03), Schicht("Dämmung", 0.10, 0.04)}, false, "13", "4"},
+         false, "16", "0,364"},
+        {Bauteilart::Steildach, {Schicht("Hinterlüftung", 0.03), Schicht("Dämmung", 0.10, 0.04)}, false, "13", "4,000"},
         {Bauteilart::Flachdach, {}, true, "0", "6,061"},
         {Bauteilart::Boden, {Schicht("Luftschicht", 0)}, false, "0", "6,061"},
         {Bauteilart::Boden, {Schicht("luftschicht", 0.05, 0)}, false, "5", "6,061"},
@@ -198,7 +198,7 @@ TEST(SpeichernDlg, OpensFromTheLayersOrFromTheRecord)
     EXPECT_FALSE(Feld(dlg, 1053)->isEnabled());
     EXPECT_TRUE(Knopf(dlg, 1136)->isEnabled());
     EXPECT_EQ(Feld(dlg, 1133)->text(), "24");
-    EXPECT_EQ(Feld(dlg, 1053)->text(), "1,55");
+    EXPECT_EQ(Feld(dlg, 1053)->text(), "1,550");
     EXPECT_EQ(Feld(dlg, 1134)->text(), "1000");
     EXPECT_EQ(Feld(dlg, 1135)->text(), "2100");
     EXPECT_EQ(Feld(dlg, 1114)->text(), "");
@@ -214,7 +214,7 @@ TEST(SpeichernDlg, OpensFromTheLayersOrFromTheRecord)
     EXPECT_TRUE(Feld(boden, 1133)->isEnabled());
     EXPECT_FALSE(Knopf(boden, 1136)->isEnabled());
     EXPECT_EQ(Feld(boden, 1133)->text(), "25");
-    EXPECT_EQ(Feld(boden, 1053)->text(), "1,75");
+    EXPECT_EQ(Feld(boden, 1053)->text(), "1,750");
     // Ticking with no layers keeps the typed values.
     QTest::mouseClick(Id<QCheckBox>(boden, 1137), Qt::LeftButton);
     EXPECT_EQ(Feld(boden, 1133)->text(), "25");

@@ -55,7 +55,8 @@ TEST(FensterDetails, WerteHinUndZurueck)
     EXPECT_EQ(d->windowTitle(), "Fensterdetails");
     EXPECT_EQ(Text(*d, 1074), "3");
     EXPECT_EQ(Text(*d, GWert), "60");
-    EXPECT_EQ(Text(*d, UGlas), "2,8");
+    EXPECT_EQ(Text(*d, UGlas), "2,800");
+    EXPECT_EQ(Text(*d, URahmen), "1,900");
     EXPECT_TRUE(Markiert(*d, 1145));
     EXPECT_FALSE(Id(*d, 1181)->isVisible());
     EXPECT_FALSE(Id(*d, 1000)->isVisible());
@@ -78,6 +79,24 @@ TEST(FensterDetails, WerteHinUndZurueck)
     EXPECT_DOUBLE_EQ(f.Sowieso, 250);
     EXPECT_EQ(f.GesamteFassadeBetrachten, 0);
     EXPECT_EQ(f.Nummer, 3);
+}
+
+// U-values read with the program's three decimals; left as shown they keep
+// every digit the window holds.
+TEST(FensterDetails, UWerteMitDreiNachkommastellen)
+{
+    DFenster f = Fenster();
+    f.kWertGlas = 0.2499875;
+    f.kWertRahmen = 1.23456;
+    auto d = Oeffne(f);
+    EXPECT_EQ(Text(*d, UGlas), "0,250");
+    EXPECT_EQ(Text(*d, URahmen), "1,235");
+    test::Bild(*d, "fensterdetails-uwerte");
+    Tippe(*d, URahmen, "1,2");
+    Klicke(*d, OK);
+    ASSERT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(d->m_Bauteil.kWertGlas, 0.2499875);
+    EXPECT_DOUBLE_EQ(d->m_Bauteil.kWertRahmen, 1.2);
 }
 
 TEST(FensterDetails, BereicheWerdenGeprueft)

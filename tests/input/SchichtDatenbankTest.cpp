@@ -69,7 +69,7 @@ TEST(SchichtDetailsDatenbank, MaterialAusDerDatenbank)
     EXPECT_EQ(d->focusWidget(), dicke);
     EXPECT_EQ(dicke->selectedText(), "24");
     // 0.165 + 0.015/0.7 + 0.24/0.045
-    EXPECT_EQ(Text(*d, 1053), "0,1812");
+    EXPECT_EQ(Text(*d, 1053), "0,181");
     Klicke(*d, 1);
     const DSchicht& s = d->m_Bauteil.m_Schichtaufbau[1];
     EXPECT_EQ(s.Name, "Holzfaser");

@@ -3,6 +3,7 @@
 // the build-up off and on, the renovation flags, and what OK and Abbrechen
 // hand back to the record and to the table that opened the dialog.
 #include "DetailsTestHilfen.h"
+#include "support/Ausgabedatei.h"
 
 #include "input/CSchichtDetailsDlg.h"
 #include "platform/DatenAustausch.h"
@@ -335,6 +336,34 @@ TEST(SchichtDetails, OhneSchichtaufbau)
     EXPECT_TRUE(d->m_Bauteil.m_Schichtaufbau.empty());
     EXPECT_DOUBLE_EQ(d->m_Bauteil.kWert, 0.45);
     EXPECT_DOUBLE_EQ(d->m_Bauteil.Dicke, 0.365);
+}
+
+// A U-value shows the program's three decimals, whatever digits the record
+// holds; left as shown it keeps them all, typed it takes what was typed.
+TEST(SchichtDetails, UWertMitDreiNachkommastellen)
+{
+    const struct {
+        const char* was;
+        const char* getippt; // nullptr: left as shown
+        double kWert;
+    } faelle[] = {{"left as shown", nullptr, 0.2499875}, {"typed", "0,3", 0.3}, {"typed as shown", "0,250", 0.2499875}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        DWand wand = Bauteil<DWand>({}, 0);
+        wand.kWert = 0.2499875;
+        auto d = Oeffne(wand);
+        EXPECT_EQ(Text(*d, UWert), "0,250");
+        if (f.getippt == nullptr)
+            d->grab().save(test::Ausgabedatei(QStringLiteral("zeva-schichtdetails-uwert.png")));
+        else
+            Tippe(*d, UWert, QString::fromUtf8(f.getippt));
+        Klicke(*d, OK);
+        EXPECT_EQ(d->m_Bauteil.kWert, f.kWert);
+    }
+    // Computed from the layers: 1 / (0,13 + 0,04 + 0,2 / 0,05) to three
+    // decimals, not the four digits the computation keeps.
+    auto d = Oeffne(Bauteil<DWand>({L("Wolle", 0.2, 0.05, 1)}));
+    EXPECT_EQ(Text(*d, UWert), "0,240");
 }
 
 TEST(SchichtDetails, FlachdachAusUndEinLaesstSchichtenStehen)

@@ -376,6 +376,26 @@ TEST(Zahltext, MoneyAndKeyFiguresAreNamedVariantsOfTheOneRule)
     EXPECT_EQ(Kennwerttext(std::nan("")), "");
 }
 
+// A U-value reads the same in every list, field, page and the report: three
+// decimals, ungrouped so that a field can read back what it shows; below 0
+// there is no U-value to show.
+TEST(UWerttext, ThreeDecimalsWhateverDigitsTheValueHas)
+{
+    const struct {
+        double u;
+        const char* text;
+    } faelle[] = {{0.2499875, "0,250"}, {0.35, "0,350"},        {1.0 / 3, "0,333"}, {2.8, "2,800"},
+                  {0.0049, "0,005"},    {0.0004, "0,000"},      {0, "0,000"},       {-0.25, ""},
+                  {1234.5678, "1234,568"}, {0.3636, "0,364"}};
+    for (const auto& f : faelle) {
+        EXPECT_EQ(UWerttext(f.u), f.text) << f.u;
+        double gelesen = 0;
+        EXPECT_TRUE(LeseZahl(UWerttext(f.u), gelesen)) << "a field reads back what it shows: " << f.u;
+    }
+    EXPECT_EQ(UWerttext(std::numeric_limits<double>::quiet_NaN()), "");
+    EXPECT_EQ(UWerttext(std::numeric_limits<double>::infinity()), "");
+}
+
 // Money per m² keeps its cents and is never cut to three digits.
 TEST(Zahltext, MoneyPerSquareMetreHasTwoDecimals)
 {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zeva::test {
 namespace {
 
@@ -39,7 +41,7 @@ TEST(ManuelleSanierung, RowTextsNumberMarkAndValues)
     EXPECT_EQ(texte[1], "W3");
     EXPECT_EQ(texte[2], "Aussenwand");
     EXPECT_EQ(texte[3], "Mineralwolle");
-    EXPECT_EQ(texte[4], "0,25");
+    EXPECT_EQ(texte[4], "0,250");
     EXPECT_EQ(texte[5], "575");
     // A group without a Glaser check never shows the mark.
     EXPECT_EQ(Zeilentexte(2, "D3", "Decke", &m, false)[0], "  3");
@@ -47,12 +49,24 @@ TEST(ManuelleSanierung, RowTextsNumberMarkAndValues)
     // at 130,60 EUR/m² are 1.633 EUR, never 1632,5.
     m.Preis = 12.5 * 130.6;
     EXPECT_EQ(Zeilentexte(0, "", "", &m, true)[5], "1.633");
-    // A U-value that ten digits cannot show; money has no such bound.
-    m.kWert = -1;
+    // Money has no bound on its digits.
     m.Preis = 1e12;
-    texte = Zeilentexte(0, "", "", &m, true);
-    EXPECT_EQ(texte[4], "##########");
-    EXPECT_EQ(texte[5], "1.000.000.000.000");
+    EXPECT_EQ(Zeilentexte(0, "", "", &m, true)[5], "1.000.000.000.000");
+    // The U-value as every list, field and page shows it: three decimals,
+    // whatever digits the measure's computation left.
+    const struct {
+        double u;
+        const char* text;
+    } uWerte[] = {{0.2499875, "0,250"}, {0.18120000000000003, "0,181"}, {1.0 / 3, "0,333"}, {0.0449, "0,045"},
+                  {2.6, "2,600"}, {0, "0,000"}, {-1, ""}};
+    for (const auto& f : uWerte) {
+        m.kWert = f.u;
+        EXPECT_EQ(Zeilentexte(0, "", "", &m, true)[4], f.text) << f.u;
+        EXPECT_EQ(Zeilentexte(0, "", "", &m, true)[4], UWerttext(f.u)) << f.u;
+    }
+    // An empty slot shows no figures, as a missing one.
+    const DSWand leer;
+    EXPECT_EQ(Zeilentexte(0, "W1", "Wand", &leer, true), Zeilentexte(0, "W1", "Wand", nullptr, true));
     // A missing slot: the component alone.
     texte = Zeilentexte(0, "W1", "Wand", nullptr, true);
     EXPECT_EQ(texte[0], "  1");
@@ -133,10 +147,15 @@ TEST(ManuelleSanierung, ChosenRowGivesPriceUseFlagsAndCoreFill)
     EXPECT_EQ(m.Verwendung, DSBauteilOpaque::Aussen);
 }
 
-TEST(ManuelleSanierung, MuIsTheLastNumberWithCommaOrPoint)
+TEST(ManuelleSanierung, MuOfAMeasureIsWhatTheGlaserCheckReads)
 {
+    // The measures of the delivered data base with a PE foil: foil, board,
+    // mineral wool. Their µ is that of one layer of their thickness with the
+    // same sd: (100 000 · 0,0002 + 4 · 0,0125 + 1 · d) / (0,0127 + d), never
+    // the wool's 1 that ends the text.
+    const std::string folie = "PE-Folie/ 12/ 0,0002/ 0,33/ 100000;Gipskartonplatte/ 13/ 0,0125/ 0,25/ 4;";
     const struct {
-        const char* text;
+        std::string text;
         double mu;
     } faelle[] = {
         {"Mineralwolle/ -1/ 0,12/ 0,036/ 1,0", 1},
@@ -145,10 +164,55 @@ TEST(ManuelleSanierung, MuIsTheLastNumberWithCommaOrPoint)
         {"", 0},
         {"ohneBlank", 0},
         {"Wolle/ 11/ 0,1/ 0,04/ x", 0},
-        {"20", 20},
+        {"20", 0},
+        {folie + "Mineralwolle WLS 035/ 11/ 0,12/ 0,035/ 1", 20.17 / 0.1327},
+        {folie + "Mineralwolle WLS 035/ 11/ 0,2/ 0,035/ 1", 20.25 / 0.2127},
+        {"PE-Folie/ 12/ 0,0002/ 0,33/ 100000", 100000},
+        {"EPS/ -1/ 0,1/ 0,04/ 40;; ", 40},
+        {"Folie/ 12/ 0/ 0,33/ 100000;Folie/ 12/ 0/ 0,33/ 50000", 0},
     };
-    for (const auto& f : faelle)
-        EXPECT_DOUBLE_EQ(MuAusSchichten(f.text), f.mu) << f.text;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_NEAR(MuAusSchichten(f.text), f.mu, 1e-9 * f.mu);
+        // The Glaser check reads the same layers: their sd add up to the
+        // measure's thickness times the µ shown.
+        CGlaser g;
+        g.LeseSchichttext(f.text);
+        double sd = 0;
+        double d = 0;
+        for (const SanierungsSchicht& s : g.SanierungsSchichten()) {
+            sd += s.Mu * s.Dicke;
+            d += s.Dicke;
+        }
+        if (d > 0) {
+            EXPECT_NEAR(MuAusSchichten(f.text) * d, sd, 1e-9 * sd);
+        }
+    }
+}
+
+TEST(ManuelleSanierung, GlaserCheckOfAMeasureWithAFoilCountsTheFoil)
+{
+    // A pitched roof of rafters and tiles behind its rear ventilation; the
+    // measure puts a PE foil and a board inside and fills the rafters with
+    // wool. The check sees the foil with sd = 100 000 · 0,0002 m = 20 m.
+    DSteildach dach;
+    dach.m_Schichtaufbau.Add(Schicht("Sparren", 0.12, 0.13, 40));
+    dach.m_Schichtaufbau.Add(Schicht("Hinterlüftung", 0.03, 0, 1));
+    dach.m_Schichtaufbau.Add(Schicht("Ziegel", 0.02, 1, 40));
+    CSteildachSanPaar paar;
+    paar.SetzeBauteil(dach);
+    CGlaser g;
+    g.SetzeSchichtquelle(&paar);
+    g.LeseSchichttext("PE-Folie/ 12/ 0,0002/ 0,33/ 100000;Gipskartonplatte/ 13/ 0,0125/ 0,25/ 4;"
+                      "Mineralwolle WLS 035/ 11/ 0,12/ 0,035/ 1");
+    g.Berechne();
+    ASSERT_NE(g.Urteil(), GlaserUrteil::NichtBerechenbar) << g.Grund();
+    const auto& namen = g.Schichtnamen();
+    const auto folie = std::find(namen.begin(), namen.end(), "PE-Folie");
+    ASSERT_NE(folie, namen.end());
+    EXPECT_NEAR(g.Sd()[static_cast<std::size_t>(folie - namen.begin())], 20, 1e-9);
+    EXPECT_GT(g.SdSumme(), 20);
+    EXPECT_EQ(g.Urteil(), GlaserUrteil::KeinTauwasser) << "a vapour barrier inside keeps the roof dry";
 }
 
 TEST(ManuelleSanierung, OwnMeasureLayerText)

@@ -10,6 +10,9 @@
 #include "support/Ausgabedatei.h"
 
 #include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
 
 namespace zeva::test {
 namespace {
@@ -71,6 +74,41 @@ void TrockenesDach(CDSchichtArray& schichten)
     schichten.Add(Lage("Dampfsperre", 0.0002, 0.2, 50000));
     schichten.Add(Lage("Mineralwolle", 0.16, 0.04, 1));
     schichten.Add(Lage("Unterspannbahn", 0.0005, 0.2, 200));
+}
+
+// A measure of the data base with a PE foil (vapour barrier, board, wool
+// between the rafters): the page shows the µ of the measure that gives its
+// thickness the sd of all its layers, not the wool's 1 that ends its layer
+// text, the row its U-value with three decimals, and the Glaser check counts
+// the foil with its µ.
+TEST_F(VariantenDialog, AMeasureWithAFoilShowsItsTrueMuAndTheCheckCountsTheFoil)
+{
+    DSteildach& dach = H().m_aSteildach[0];
+    dach.m_Schichtaufbau.RemoveAll();
+    dach.m_Schichtaufbau.Add(Lage("Sparren", 0.12, 0.13, 40));
+    dach.m_Schichtaufbau.Add(Lage("Unterspannbahn", 0.0005, 0.2, 200));
+    dach.SanbarInnen = 1;
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Steildach);
+    COpakSanDlg* seite = Seite(d, CSanierungVarianteDlg::Steildach);
+    Waehle(Liste(seite), {0});
+    AusDB(seite, QString::fromUtf8("Zwischensparrendämmung MW 12 cm"));
+    const DSSteildach& m = d->Arbeitshaus().m_aSteildach[0].m_aSan[static_cast<std::size_t>(d->Variante())];
+    ASSERT_EQ(m.Name, "Zwischensparrendämmung MW 12 cm");
+    // (100 000 · 0,0002 + 4 · 0,0125 + 1 · 0,12) m / 0,1327 m = 151,997.
+    EXPECT_EQ(FindeId<QLineEdit>(seite, 1057)->text(), QStringLiteral("152"));
+    EXPECT_EQ(Zelle(seite, 0, 4), "0,287") << "kWert 0,2874 of the data base";
+
+    const CGlaser& g = seite->Glaser();
+    ASSERT_NE(g.Urteil(), GlaserUrteil::NichtBerechenbar) << g.Grund();
+    const auto& namen = g.Schichtnamen();
+    const auto folie = std::find(namen.begin(), namen.end(), "PE-Folie");
+    ASSERT_NE(folie, namen.end());
+    EXPECT_NEAR(g.Sd()[static_cast<std::size_t>(folie - namen.begin())], 20, 1e-9) << "100 000 · 0,0002 m";
+    d->grab().save(Ausgabedatei(QStringLiteral("steildachseite-folie-mu.png")));
+
+    d->OnCancel();
 }
 
 TEST_F(VariantenDialog, TabsGlaserMarksAndTheFirstPage)
@@ -665,7 +703,7 @@ TEST_F(VariantenDialog, WallPageAusDbLoeschenAndTheMultiSelection)
     EXPECT_EQ(Zelle(seite, 1, 5), "575");
     EXPECT_EQ(Zelle(seite, 1, 0), "  2 ##");
     EXPECT_EQ(Zelle(seite, 1, 3), "Test innen aussen");
-    EXPECT_EQ(Zelle(seite, 1, 4), "0,3");
+    EXPECT_EQ(Zelle(seite, 1, 4), "0,300");
     EXPECT_TRUE(k.m_aWand[0].m_aSan[1].IstLeer());
     EXPECT_TRUE(H().m_aWand[1].m_aSan[1].IstLeer()) << "only the working copy";
 

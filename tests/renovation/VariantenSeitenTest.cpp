@@ -193,7 +193,7 @@ TEST_F(VariantenSeiten, WindowPageMeasuresFromTheDataBaseAndLoeschen)
         EXPECT_DOUBLE_EQ(m.Rahmenanteil, DSFenster::NeuerRahmenanteil);
         EXPECT_EQ(m.Bitmappfad, "alt.bmp");
         EXPECT_DOUBLE_EQ(m.Preis, 764) << "382 EUR/m² on 2 m²";
-        EXPECT_EQ(liste->topLevelItem(i)->text(4), "1,14");
+        EXPECT_EQ(liste->topLevelItem(i)->text(4), "1,140");
         EXPECT_EQ(liste->topLevelItem(i)->text(5), "764");
     }
     const DSFenster& glas = fenster[3].m_aSan[static_cast<std::size_t>(n)];
@@ -999,7 +999,7 @@ TEST_F(VariantenSeiten, TheMeasureRowsAddUpToTheTotalOnTheCalculationPage)
 
     // What the U column shows, by page.
     EXPECT_EQ(Liste(wand)->headerItem()->text(4).toStdString(), "U-Wert der neuen Schicht (W/m²K)");
-    EXPECT_EQ(Zelle(wand, 1, 4).toStdString(), "0,2911") << "the layer's own U-value";
+    EXPECT_EQ(Zelle(wand, 1, 4).toStdString(), "0,291") << "the layer's own U-value, three decimals as every U-value";
     EXPECT_EQ(fenster->Liste()->headerItem()->text(4).toStdString(), "U-Wert (W/m²K)");
     Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Wand);
     test::Bild(*d, "variante-wand-kosten");
@@ -1047,6 +1047,24 @@ TEST_F(VariantenSeiten, AVariantThatNeedsMoreShowsItsSavingsWithTheirSign)
         for (const int i : {0, 1})
             EXPECT_TRUE(kenndaten->Feld(id)->Wert(i).startsWith(QLatin1Char('-')))
                 << id << " " << kenndaten->Feld(id)->Wert(i).toStdString();
+}
+
+// A variant without measures costs nothing: the calculation page says there
+// is no saving per 1000 EUR to show instead of a figure it cannot write.
+TEST_F(VariantenSeiten, AVariantWithoutCostsShowsNoSpecificFigure)
+{
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Berechnung);
+    CBerechnungSanDlg* seite = BerechnungSeite(d);
+    ASSERT_NE(seite, nullptr);
+    EXPECT_EQ(seite->Feldtext(1222), QStringLiteral("0"));
+    EXPECT_EQ(seite->Feldtext(1241), QStringLiteral("0"));
+    EXPECT_EQ(seite->Feldtext(1223), QString::fromUtf8(KeinVerhaeltnis));
+    for (const int id : {1220, 1224, 1225, 1226, 1221, 1227, 1240, 1242, 1243, 1244, 1241, 1245, 1222, 1000, 1247, 1223})
+        EXPECT_NE(seite->Feldtext(id), QStringLiteral("###")) << id;
+    test::Bild(*d, "variante-berechnung-ohne-kosten");
+    d->OnCancel();
 }
 
 // The value of the row with that label on a result page ("" when missing).

@@ -40,7 +40,7 @@ TEST(Variantenrechnung, WindowRowShowsTheMeasuresOverallUValueAndPrice)
     EXPECT_EQ(texte[1], "F1");
     EXPECT_EQ(texte[2], "Isolierglas");
     EXPECT_EQ(texte[3], "WSV");
-    EXPECT_EQ(texte[4], "1,14") << "(1 - 0.2) * 1.1 + 0.2 * 1.3";
+    EXPECT_EQ(texte[4], "1,140") << "(1 - 0.2) * 1.1 + 0.2 * 1.3, three decimals as every U-value";
     EXPECT_EQ(texte[5], "600");
     EXPECT_EQ(Fensterzeilentexte(11, f, nullptr)[0], " 12");
     EXPECT_EQ(Fensterzeilentexte(11, f, nullptr)[3], "");
@@ -49,6 +49,16 @@ TEST(Variantenrechnung, WindowRowShowsTheMeasuresOverallUValueAndPrice)
     EXPECT_EQ(Fensterzeilentexte(0, f, &m)[5], "956");
     m.Preis = -5;
     EXPECT_EQ(Fensterzeilentexte(0, f, &m)[5], "-5") << "with its sign";
+    // An overall U-value with all the digits its shares give: the row shows
+    // the program's three decimals, not 0,2499875.
+    m.Rahmenanteil = 0.25;
+    m.kWertGlas = 0.25;
+    m.kWertRahmen = 0.24995;
+    EXPECT_EQ(Fensterzeilentexte(0, f, &m)[4], "0,250");
+    // An empty slot shows no figures, as a missing one.
+    const DSFenster leer;
+    EXPECT_EQ(Fensterzeilentexte(0, f, &leer), Fensterzeilentexte(0, f, nullptr));
+    EXPECT_EQ(Fensterzeilentexte(0, f, &leer)[4], "");
 }
 
 TEST(Variantenrechnung, ChosenWindowRowKeepsFrameShareAndPictureAndTheFrameWhenKept)
@@ -181,19 +191,11 @@ TEST(Variantenrechnung, CalculationPageFigures)
     EXPECT_EQ(Texte(mehr, 0)[1227], "-50,0");
     EXPECT_EQ(Texte(mehr, 0)[1241], "-150") << "(0,07·150 − 0,06·200)·100";
     EXPECT_EQ(Texte(mehr, 0)[1245], "-1,50");
-    // What cannot be shown: 1e10, 0/0.
+    // What cannot be shown: 1e10.
     Berechnungswerte gross = w;
     gross.Gn = 1e10;
     EXPECT_EQ(Texte(gross, 0)[1222], "###");
     EXPECT_EQ(Texte(gross, 0)[1223], "0,00");
-    Berechnungswerte nichts = w;
-    nichts.Bn = nichts.B0;
-    nichts.Gn = 0;
-    EXPECT_EQ(Texte(nichts, 0)[1223], "###") << "0/0";
-    EXPECT_EQ(Texte(nichts, 0)[1221], "0");
-    Berechnungswerte ohneKosten = w;
-    ohneKosten.Gn = 0;
-    EXPECT_EQ(Texte(ohneKosten, 0)[1223], "###") << "a saving without costs";
     EXPECT_EQ(Berechnungstext(std::numeric_limits<double>::quiet_NaN()), "###");
     EXPECT_EQ(Berechnungstext(-9999999999.5, Feldart::Geld), "###") << "too large either way";
     EXPECT_EQ(Berechnungstext(-117.4, Feldart::Geld), "-117");
@@ -202,6 +204,56 @@ TEST(Variantenrechnung, CalculationPageFigures)
     EXPECT_EQ(Berechnungstext(9999999999.5, Feldart::Geld), "###");
     EXPECT_EQ(Berechnungstext(9999999999.996, Feldart::Satz), "###");
     EXPECT_EQ(Berechnungstext(123456), "123.000");
+}
+
+// Every figure of the page that relates one value to another follows one
+// rule: with nothing to relate it to (no costs, no volume) the field says
+// there is no such figure, whatever the other value is; it never claims a
+// figure too large to show.
+TEST(Variantenrechnung, AFigureRelatedToNothingShowsThatThereIsNone)
+{
+    Berechnungswerte w;
+    w.A = 100;
+    w.V = 250;
+    w.B0 = 150;
+    w.P0 = 0.07;
+    w.Bn = 100;
+    w.Pn = 0.06;
+    w.Gn = 10000;
+    w.Q0 = 120;
+    w.Qn = 80;
+    struct Fall {
+        const char* was;
+        void (*aendere)(Berechnungswerte&);
+        int verfahren;
+        std::map<int, std::string> felder;
+    };
+    const Fall faelle[] = {
+        {"a saving without costs", [](Berechnungswerte& x) { x.Gn = 0; }, 0,
+         {{1222, "0"}, {1241, "450"}, {1223, KeinVerhaeltnis}}},
+        {"no saving and no costs (0/0)", [](Berechnungswerte& x) { x.Gn = 0; x.Bn = x.B0; x.Pn = x.P0; }, 1,
+         {{1222, "0"}, {1241, "0"}, {1223, KeinVerhaeltnis}}},
+        {"more costs without renovation costs", [](Berechnungswerte& x) { x.Gn = 0; x.Bn = 200; }, 0,
+         {{1241, "-150"}, {1223, KeinVerhaeltnis}}},
+        {"costs and no saving", [](Berechnungswerte& x) { x.Bn = x.B0; x.Pn = x.P0; }, 0,
+         {{1241, "0"}, {1223, "0,00"}}},
+        {"WSVO´95 without volume", [](Berechnungswerte& x) { x.V = 0; }, 2,
+         {{1220, "12.000"}, {1224, KeinVerhaeltnis}, {1226, KeinVerhaeltnis}, {1227, KeinVerhaeltnis}}},
+        {"WSVO´95 without volume and demand", [](Berechnungswerte& x) { x.V = 0; x.Q0 = x.Qn = 0; }, 2,
+         {{1220, "0"}, {1224, KeinVerhaeltnis}, {1226, KeinVerhaeltnis}, {1227, KeinVerhaeltnis}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Berechnungswerte x = w;
+        f.aendere(x);
+        const std::map<int, std::string> texte = Texte(x, f.verfahren);
+        for (const auto& [id, text] : f.felder)
+            EXPECT_EQ(texte.at(id), text) << id;
+        for (const auto& [id, text] : texte)
+            EXPECT_NE(text, "###") << id;
+    }
+    EXPECT_EQ(Verhaeltnistext(450, 10, Feldart::Satz), "45,00");
+    EXPECT_EQ(Verhaeltnistext(std::numeric_limits<double>::quiet_NaN(), 10), "###") << "no number stays no number";
 }
 
 // The figures that used to come out differently on different paths, through
