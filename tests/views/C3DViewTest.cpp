@@ -914,8 +914,9 @@ TEST_F(Gaubenbefehle, AProjectSavedWhileDrawingADormerOpensAtTheThreeDStep)
         EXPECT_EQ(H().Phase, 15);
         ASSERT_EQ(H().m_aGaube.size(), mitGaube ? 1u : 0u);
         EXPECT_FALSE(Dok().IsModified());
-        if (C2DView* p = qobject_cast<C2DView*>(rahmen->Ansicht2D()))
+        if (C2DView* p = qobject_cast<C2DView*>(rahmen->Ansicht2D())) {
             EXPECT_FALSE(p->isVisible()) << "no dormer step on the plan";
+        }
         auto* assistent = qobject_cast<CEingabeAssistentDlg*>(rahmen->Eingabeassistent());
         ASSERT_NE(assistent, nullptr);
         EXPECT_EQ(assistent->windowTitle(), QStringLiteral("3D-Editiermodus"));
