@@ -29,14 +29,16 @@ function(zeva_qt_pch target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
-# Test sources leave out UBSan's null and alignment checks: they instrument
-# every member access and reference in GoogleTest's and Qt's templates and
-# cost a third of a test file's compile time, while AddressSanitizer still
-# stops at every null dereference. The program's own sources keep every
-# check, and the tests keep all others (overflow, shift, bounds, vptr, ...).
+# Test sources are built with AddressSanitizer alone, without its
+# use-after-scope poisoning: UBSan's checks and the scope poisoning instrument
+# every temporary and member access in GoogleTest's and Qt's templates and
+# cost a quarter of a test file's compile time, which is most of what a fresh
+# clone's test run pays. The program's own sources keep every check, and
+# AddressSanitizer still stops at every bad heap access and every free the
+# tests make.
 function(zeva_test_sanitizer_flags target)
   if(ZEVA_SANITIZE)
-    target_compile_options(${target} PRIVATE -fno-sanitize=alignment,null)
+    target_compile_options(${target} PRIVATE -fno-sanitize=undefined -fno-sanitize-address-use-after-scope)
   endif()
 endfunction()
 
@@ -88,6 +90,35 @@ function(zeva_add_test name)
   cmake_parse_arguments(T "QT;GL;LOCALES" "" "SOURCES;LIBS;PARTS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   zeva_test_sanitizer_flags(${name})
+  # Every test file pays seconds for loading the precompiled header alone;
+  # a program's files are compiled in batches of four that pay it once. Names
+  # local to a file must therefore differ between the files of one program.
+  list(LENGTH T_SOURCES dateien)
+  if(dateien GREATER 1)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
+  endif()
+  # moc's output for a program without a Qt object is an empty file that
+  # still pays for the precompiled header; only programs whose files declare
+  # one run moc. The files are watched, so one that gains a Qt object later
+  # makes CMake look again.
+  set(braucht_moc OFF)
+  foreach(quelle IN LISTS T_SOURCES)
+    get_filename_component(pfad "${quelle}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    get_filename_component(kopf_ohne "${pfad}" NAME_WLE)
+    get_filename_component(ordner "${pfad}" DIRECTORY)
+    foreach(datei IN ITEMS "${pfad}" "${ordner}/${kopf_ohne}.h")
+      if(EXISTS "${datei}")
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${datei}")
+        file(STRINGS "${datei}" qt_objekt REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+        if(qt_objekt)
+          set(braucht_moc ON)
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  if(NOT braucht_moc)
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests")
   target_compile_definitions(${name} PRIVATE

@@ -20,6 +20,7 @@ namespace {
 
 using test::Eintraege;
 using test::Id;
+using test::Liste;
 using test::Waehle;
 
 std::unique_ptr<CBestandDBDlg> Erzeuge(Bauteilart art, int baujahr = 1955)
@@ -34,10 +35,6 @@ std::unique_ptr<CBestandDBDlg> Erzeuge(Bauteilart art, int baujahr = 1955)
     return nullptr;
 }
 
-QComboBox* Liste(const QDialog& d)
-{
-    return Id<QComboBox>(d, 1106);
-}
 QString UWert(const QDialog& d)
 {
     return Id<QLabel>(d, 1053)->text();

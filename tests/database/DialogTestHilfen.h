@@ -10,6 +10,9 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPixmap>
 #include <QStringList>
 #include <QTimer>
@@ -42,6 +45,33 @@ T* Id(const QWidget& dialog, int id)
     T* w = FindeId<T>(&dialog, id);
     EXPECT_NE(w, nullptr) << "id " << id;
     return w;
+}
+
+// What a field or label shows, a field, a push button and the dialogs' list of
+// records (id 1106).
+inline QString Text(const QWidget& dialog, int id)
+{
+    if (auto* edit = FindeId<QLineEdit>(&dialog, id))
+        return edit->text();
+    if (auto* label = FindeId<QLabel>(&dialog, id))
+        return label->text();
+    ADD_FAILURE() << "no text field " << id;
+    return {};
+}
+
+inline QLineEdit* Feld(const QWidget& dialog, int id)
+{
+    return Id<QLineEdit>(dialog, id);
+}
+
+inline QPushButton* Knopf(const QWidget& dialog, int id)
+{
+    return Id<QPushButton>(dialog, id);
+}
+
+inline QComboBox* Liste(const QWidget& dialog)
+{
+    return Id<QComboBox>(dialog, 1106);
 }
 
 inline QStringList Eintraege(const QComboBox* liste)

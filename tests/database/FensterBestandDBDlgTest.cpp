@@ -13,6 +13,8 @@ namespace {
 
 using test::Eintraege;
 using test::Id;
+using test::Knopf;
+using test::Text;
 using test::Waehle;
 
 QComboBox* Glas(const QDialog& d)
@@ -22,14 +24,6 @@ QComboBox* Glas(const QDialog& d)
 QComboBox* Rahmen(const QDialog& d)
 {
     return Id<QComboBox>(d, 1228);
-}
-QString Text(const QDialog& d, int id)
-{
-    return Id<QLabel>(d, id)->text();
-}
-QPushButton* Knopf(const QDialog& d, int id)
-{
-    return Id<QPushButton>(d, id);
 }
 
 DFenster GefuelltesFenster()

@@ -18,6 +18,8 @@ namespace {
 
 using test::Eintraege;
 using test::Id;
+using test::Knopf;
+using test::Text;
 using test::Waehle;
 
 class SanDatei {
@@ -34,8 +36,6 @@ public:
     std::filesystem::path pfad;
 };
 
-QString Wert(const QDialog& d, int id) { return Id<QLabel>(d, id)->text(); }
-QPushButton* Knopf(const QDialog& d, int id) { return Id<QPushButton>(d, id); }
 
 const QStringList MitRahmen{"Holz-Alu-Fenster, 3-fach WSV", "Holzfenster, 3-fach WSV", "Kunststofffenster, 2-fach WSV",
                             "Kunststofffenster, 3-fach WSV", "Passivhausfenster"};
@@ -55,12 +55,12 @@ TEST(FensterSanDBDlg, FrameKindsListsPricesAndTheTakenRow)
     EXPECT_TRUE(austauschen->isChecked()) << "every run starts on austauschen";
     EXPECT_EQ(Eintraege(liste), MitRahmen);
     EXPECT_EQ(liste->currentText(), "Holzfenster, 3-fach WSV");
-    EXPECT_EQ(Wert(dlg, 1229), "0,700"); // U-values with three decimals
-    EXPECT_EQ(Wert(dlg, 1054), "1,500");
-    EXPECT_EQ(Wert(dlg, 1075), "0,5");
-    EXPECT_EQ(Wert(dlg, 1057), "0");
-    EXPECT_EQ(Wert(dlg, 1055), "438") << "the study's full cost, all of it extra";
-    EXPECT_EQ(Wert(dlg, 1056), "40");
+    EXPECT_EQ(Text(dlg, 1229), "0,700"); // U-values with three decimals
+    EXPECT_EQ(Text(dlg, 1054), "1,500");
+    EXPECT_EQ(Text(dlg, 1075), "0,5");
+    EXPECT_EQ(Text(dlg, 1057), "0");
+    EXPECT_EQ(Text(dlg, 1055), "438") << "the study's full cost, all of it extra";
+    EXPECT_EQ(Text(dlg, 1056), "40");
     EXPECT_DOUBLE_EQ(dlg.m_PreisProQm, 438);
     EXPECT_FALSE(Knopf(dlg, 1030)->isEnabled()) << "a delivered measure";
     test::Bild(dlg, "sanierung-fenster-db");
@@ -70,14 +70,14 @@ TEST(FensterSanDBDlg, FrameKindsListsPricesAndTheTakenRow)
     EXPECT_EQ(dlg.m_bRahmenAustauschen, 0);
     EXPECT_EQ(Eintraege(liste), OhneRahmen);
     EXPECT_EQ(liste->currentText(), "Austauschverglasung 3-fach WSV");
-    EXPECT_EQ(Wert(dlg, 1054), "0,000") << "the frame stays: the window record as constructed";
-    EXPECT_EQ(Wert(dlg, 1055), "180");
+    EXPECT_EQ(Text(dlg, 1054), "0,000") << "the frame stays: the window record as constructed";
+    EXPECT_EQ(Text(dlg, 1055), "180");
     Waehle(liste, 0);
     EXPECT_EQ(dlg.GetAuswahl(), 0);
-    EXPECT_EQ(Wert(dlg, 1055), "120");
+    EXPECT_EQ(Text(dlg, 1055), "120");
     QTest::mouseClick(austauschen, Qt::LeftButton);
     EXPECT_EQ(liste->currentText(), "Holz-Alu-Fenster, 3-fach WSV");
-    EXPECT_EQ(Wert(dlg, 1055), "630") << "180 extra + 450 anyway";
+    EXPECT_EQ(Text(dlg, 1055), "630") << "180 extra + 450 anyway";
     QTest::mouseClick(beibehalten, Qt::LeftButton);
     QTest::mouseClick(Knopf(dlg, 1), Qt::LeftButton);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
@@ -102,8 +102,8 @@ TEST(FensterSanDBDlg, PricesAreAlwaysTheSumsAndOnlyTheUsersRowsGo)
     dlg.show();
     auto* liste = Id<QComboBox>(dlg, 1236);
     ASSERT_EQ(liste->currentText(), "Aaa eigenes") << "a negative position selects the first";
-    EXPECT_EQ(Wert(dlg, 1057), "100") << "60 extra + 40 anyway";
-    EXPECT_EQ(Wert(dlg, 1055), "200") << "only costs arising anyway";
+    EXPECT_EQ(Text(dlg, 1057), "100") << "60 extra + 40 anyway";
+    EXPECT_EQ(Text(dlg, 1055), "200") << "only costs arising anyway";
     ASSERT_TRUE(Knopf(dlg, 1030)->isEnabled());
     meldungen.Antworte(QMessageBox::Yes);
     QTest::mouseClick(Knopf(dlg, 1030), Qt::LeftButton);
@@ -162,9 +162,9 @@ TEST(HeizkesselSanDBDlg, RequiredPowerChoosesTheBoilerAndTheTakeOverWritesIt)
     EXPECT_DOUBLE_EQ(dlg.Leistung(), 15.625);
     EXPECT_EQ(Eintraege(Id<QComboBox>(dlg, 1106)), QStringList{"Gas-Brennwertkessel 15-25 kW"})
         << "not the 4-15 kW boiler";
-    EXPECT_EQ(Wert(dlg, 1055), "8500") << "7500 + HeizkesselTauschen";
-    EXPECT_EQ(Wert(dlg, 1056), "20");
-    EXPECT_EQ(Wert(dlg, 1207), "101,4") << "1.0949 / 1.08, on the net calorific value";
+    EXPECT_EQ(Text(dlg, 1055), "8500") << "7500 + HeizkesselTauschen";
+    EXPECT_EQ(Text(dlg, 1056), "20");
+    EXPECT_EQ(Text(dlg, 1207), "101,4") << "1.0949 / 1.08, on the net calorific value";
     EXPECT_TRUE(Id<QLabel>(dlg, 1207)->isVisible());
     EXPECT_FALSE(Id<QLabel>(dlg, 1204)->isVisible()) << "an efficiency replaces the losses";
     EXPECT_FALSE(Knopf(dlg, 1030)->isEnabled());
@@ -238,13 +238,13 @@ TEST(HeizkesselSanDBDlg, PowerRulesPricesAndTheNotRenovatableHeating)
     dlg.m_Heizung.Einzelheiz = 1;
     dlg.show();
     Waehle(Id<QComboBox>(dlg, 1106), "Gas-Brennwertkessel 15-25 kW");
-    EXPECT_EQ(Wert(dlg, 1055), "13500") << "7500 + 50 EUR/m² · 120 m²";
+    EXPECT_EQ(Text(dlg, 1055), "13500") << "7500 + 50 EUR/m² · 120 m²";
     Waehle(Id<QComboBox>(dlg, 1106), "Gas Eigenbau 10-20 kW");
     EXPECT_TRUE(Id<QLabel>(dlg, 1204)->isVisible());
     EXPECT_FALSE(Id<QLabel>(dlg, 1207)->isVisible());
-    EXPECT_EQ(Wert(dlg, 1204), "8");
-    EXPECT_EQ(Wert(dlg, 1205), "1");
-    EXPECT_EQ(Wert(dlg, 1206), "1,5");
+    EXPECT_EQ(Text(dlg, 1204), "8");
+    EXPECT_EQ(Text(dlg, 1205), "1");
+    EXPECT_EQ(Text(dlg, 1206), "1,5");
     EXPECT_TRUE(Knopf(dlg, 1030)->isEnabled());
     QTest::mouseClick(Knopf(dlg, 1), Qt::LeftButton);
     EXPECT_DOUBLE_EQ(dlg.m_Heizung.Nennwaermeleistung, 15);

@@ -18,20 +18,11 @@ namespace {
 
 using test::Eintraege;
 using test::Id;
+using test::Knopf;
+using test::Liste;
+using test::Text;
 using test::Waehle;
 
-QComboBox* Liste(const QDialog& d)
-{
-    return Id<QComboBox>(d, 1106);
-}
-QString Text(const QDialog& d, int id)
-{
-    return Id<QLabel>(d, id)->text();
-}
-QPushButton* Knopf(const QDialog& d, int id)
-{
-    return Id<QPushButton>(d, id);
-}
 
 // Which of the two groups is shown: the loss lines or the efficiency line.
 void PruefeGruppe(const QDialog& d, bool verluste)

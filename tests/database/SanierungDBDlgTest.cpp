@@ -15,6 +15,8 @@ namespace {
 
 using test::Eintraege;
 using test::Id;
+using test::Liste;
+using test::Text;
 using test::Waehle;
 
 class Sanierungsdatei {
@@ -43,8 +45,6 @@ std::filesystem::path Datei(const std::string& name, const std::string& zeilen)
     return test::BaueDatenbank(name, {test::Schema("San2kvyke.1-schema.sql")}, zeilen);
 }
 
-QComboBox* Liste(const QDialog& d) { return Id<QComboBox>(d, 1106); }
-QString Wert(const QDialog& d, int id) { return Id<QLabel>(d, id)->text(); }
 QPushButton* Uebernehmen(const QDialog& d) { return Id<QPushButton>(d, 1); }
 QPushButton* Loeschen(const QDialog& d) { return Id<QPushButton>(d, 1030); }
 
@@ -133,11 +133,11 @@ TEST(SanierungDBDlg, PricesByTheFlagsAfreshForEveryRow)
         SCOPED_TRACE(f.index);
         Waehle(Liste(dlg), f.index);
         EXPECT_EQ(dlg.GetAuswahl(), f.index);
-        EXPECT_EQ(Wert(dlg, 1053), f.u);
-        EXPECT_EQ(Wert(dlg, 1133), f.d);
-        EXPECT_EQ(Wert(dlg, 1057), f.fix);
-        EXPECT_EQ(Wert(dlg, 1055), f.qm);
-        EXPECT_EQ(Wert(dlg, 1056), f.leben);
+        EXPECT_EQ(Text(dlg, 1053), f.u);
+        EXPECT_EQ(Text(dlg, 1133), f.d);
+        EXPECT_EQ(Text(dlg, 1057), f.fix);
+        EXPECT_EQ(Text(dlg, 1055), f.qm);
+        EXPECT_EQ(Text(dlg, 1056), f.leben);
         EXPECT_EQ(Loeschen(dlg)->isEnabled(), f.loeschbar);
         EXPECT_TRUE(Uebernehmen(dlg)->isEnabled());
     }

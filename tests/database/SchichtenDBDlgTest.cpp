@@ -21,7 +21,9 @@ namespace zeva {
 namespace {
 
 using test::Eintraege;
+using test::Feld;
 using test::Id;
+using test::Knopf;
 using test::Waehle;
 
 // On top of bestand.sql: two materials of the user (one named like a
@@ -38,10 +40,6 @@ QComboBox* Kategorien(const QDialog& d)
 QComboBox* Materialien(const QDialog& d)
 {
     return Id<QComboBox>(d, 1106);
-}
-QPushButton* Knopf(const QDialog& d, int id)
-{
-    return Id<QPushButton>(d, id);
 }
 QString Lambda(const QDialog& d)
 {
@@ -143,10 +141,6 @@ TEST(SchichtenDBDlg, MissingDataBaseEndsTheDialogWithItsName)
     EXPECT_FALSE(dlg.isVisible());
 }
 
-QLineEdit* Feld(const QDialog& d, int id)
-{
-    return Id<QLineEdit>(d, id);
-}
 
 DSchicht Vorlage()
 {

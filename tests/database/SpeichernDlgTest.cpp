@@ -23,16 +23,10 @@
 namespace zeva {
 namespace {
 
+using test::Feld;
 using test::Id;
+using test::Knopf;
 
-QLineEdit* Feld(const QWidget& d, int id)
-{
-    return Id<QLineEdit>(d, id);
-}
-QPushButton* Knopf(const QWidget& d, int id)
-{
-    return Id<QPushButton>(d, id);
-}
 void Tippe(QLineEdit* feld, const QString& text)
 {
     feld->selectAll();

@@ -14,16 +14,6 @@
 
 namespace zeva::test {
 
-inline QString Text(const QWidget& dialog, int id)
-{
-    if (auto* edit = FindeId<QLineEdit>(&dialog, id))
-        return edit->text();
-    if (auto* label = FindeId<QLabel>(&dialog, id))
-        return label->text();
-    ADD_FAILURE() << "no text field " << id;
-    return {};
-}
-
 // Replaces the field's text by typing, key by key.
 inline void Tippe(const QWidget& dialog, int id, const QString& text)
 {

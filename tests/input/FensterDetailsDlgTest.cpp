@@ -20,8 +20,8 @@ using test::Markiert;
 using test::Text;
 using test::Tippe;
 
-constexpr int GWert = 1075, UGlas = 1132, URahmen = 1055, Reduktion = 1054, Moeglich = 1180, OK = 1,
-              Abbrechen = 2;
+constexpr int GWert = 1075, UGlas = 1132, URahmen = 1055, Reduktion = 1054, Moeglich = 1180, KnopfOK = 1,
+              KnopfAbbrechen = 2;
 
 DFenster Fenster()
 {
@@ -67,7 +67,7 @@ TEST(FensterDetails, WerteHinUndZurueck)
     Tippe(*d, URahmen, "1,3");
     Tippe(*d, Reduktion, "0,5");
     Klicke(*d, 1146);
-    Klicke(*d, OK);
+    Klicke(*d, KnopfOK);
     ASSERT_EQ(d->result(), QDialog::Accepted);
     const DFenster& f = d->m_Bauteil;
     EXPECT_DOUBLE_EQ(f.gWert, 0.45);
@@ -114,7 +114,7 @@ TEST(FensterDetails, BereicheWerdenGeprueft)
         SkriptMeldungen antworten{QMessageBox::Ok};
         auto d = Oeffne(Fenster());
         Tippe(*d, f.feld, QString::fromUtf8(f.text));
-        Klicke(*d, OK);
+        Klicke(*d, KnopfOK);
         EXPECT_TRUE(d->isVisible()) << f.text;
         EXPECT_EQ(antworten.Texte(), QStringList({QString::fromUtf8(f.meldung)})) << f.text;
         EXPECT_DOUBLE_EQ(d->m_Bauteil.gWert, 0.6) << "nothing written";
@@ -127,7 +127,7 @@ TEST(FensterDetails, MoeglichUndErforderlich)
     EXPECT_TRUE(Aktiv(*d, 1181));
     Klicke(*d, Moeglich);
     EXPECT_FALSE(Aktiv(*d, 1181));
-    Klicke(*d, OK);
+    Klicke(*d, KnopfOK);
     EXPECT_EQ(d->m_Bauteil.Sanbar, 0);
     EXPECT_EQ(d->m_Bauteil.SanMuss, 0) << "required needs possible";
 }
@@ -139,11 +139,11 @@ TEST(FensterDetails, UnbekannteNeigungBleibt)
     auto d = Oeffne(f);
     for (int id : {1144, 1145, 1146})
         EXPECT_FALSE(Markiert(*d, id));
-    Klicke(*d, OK);
+    Klicke(*d, KnopfOK);
     EXPECT_EQ(d->m_Bauteil.Neigung, 5);
 }
 
-class Tabelle : public DetailsEmpfaenger<DFenster> {
+class FensterEmpfaenger : public DetailsEmpfaenger<DFenster> {
 public:
     void DetailsUebernehmen(const DFenster& f) override { aufrufe.push_back("Uebernehmen " + std::to_string(f.gWert)); }
     void DetailsGeschlossen() override { aufrufe.push_back("Geschlossen"); }
@@ -157,9 +157,9 @@ TEST(FensterDetails, MeldetDerTabelle)
         int knopf;
         std::vector<std::string> erwartet;
     };
-    for (const Fall& f : {Fall{0, OK, {"Uebernehmen 0.450000", "Geschlossen"}}, Fall{0, Abbrechen, {"Geschlossen"}},
-                          Fall{1, OK, {}}}) {
-        Tabelle tabelle;
+    for (const Fall& f : {Fall{0, KnopfOK, {"Uebernehmen 0.450000", "Geschlossen"}}, Fall{0, KnopfAbbrechen, {"Geschlossen"}},
+                          Fall{1, KnopfOK, {}}}) {
+        FensterEmpfaenger tabelle;
         CFensterDetailsDlg d;
         d.m_Bauteil = Fenster();
         d.EinzelModus = f.modus;

@@ -138,7 +138,7 @@ public:
 
 // --- helpers --------------------------------------------------------------
 
-fs::path FreshFolder(const std::string& name)
+fs::path FreshObjectFolder(const std::string& name)
 {
     const fs::path folder = test::ProcessTempDir() / "xmlobject" / name;
     fs::remove_all(folder);
@@ -161,16 +161,16 @@ std::string Canonical(const fs::path& path)
 }
 
 // A new project document, written as the program saves one.
-CXmlArchiveFile NewDocument(const fs::path& path = {})
+CXmlArchiveFile NewObjectDocument(const fs::path& path = {})
 {
     static int number = 0;
     return CXmlArchiveFile::CreateStreamed(
-        path.empty() ? FreshFolder("new" + std::to_string(++number)) / "doc.vza" : path,
+        path.empty() ? FreshObjectFolder("new" + std::to_string(++number)) / "doc.vza" : path,
         CXmlArchiveFile::ProjektWurzel);
 }
 
 // The text between <VykeZeva> and </VykeZeva>, once committed.
-std::string Body(CXmlArchiveFile& file)
+std::string ObjectBody(CXmlArchiveFile& file)
 {
     file.Commit();
     std::ifstream in(file.Path(), std::ios::binary);
@@ -185,7 +185,7 @@ std::string Body(CXmlArchiveFile& file)
 CXmlArchiveFile ReadBody(const std::string& body)
 {
     static int number = 0;
-    const fs::path path = FreshFolder("read" + std::to_string(++number)) / "doc.vza";
+    const fs::path path = FreshObjectFolder("read" + std::to_string(++number)) / "doc.vza";
     std::ofstream(path) << "<?xml version=\"1.0\" ?>\n<VykeZeva>" << body << "</VykeZeva>";
     return CXmlArchiveFile::OpenStreamed(path, CXmlArchiveFile::ProjektWurzel);
 }
@@ -211,10 +211,10 @@ TestBauteil SampleBauteil()
 
 TEST(XmlObject, RoundTripMatchesTheHandWrittenDocument)
 {
-    const fs::path path = FreshFolder("roundtrip") / "bauteil.vza";
+    const fs::path path = FreshObjectFolder("roundtrip") / "bauteil.vza";
     const TestBauteil written = SampleBauteil();
     {
-        CXmlArchiveFile file = NewDocument(path);
+        CXmlArchiveFile file = NewObjectDocument(path);
         TestBauteil copy = written;
         EXPECT_TRUE(copy.WriteXml(file));
         file.Commit();
@@ -261,23 +261,23 @@ TEST(XmlObject, BaseElementsComeFirstOnEveryLevel)
     boden.Preis = 42.5;
     boden.Dicke = 0.1;
     boden.Verwendung = 1;
-    CXmlArchiveFile file = NewDocument();
+    CXmlArchiveFile file = NewObjectDocument();
     EXPECT_TRUE(boden.WriteXml(file));
-    EXPECT_EQ(Body(file),
+    EXPECT_EQ(ObjectBody(file),
               "<TestMassBoden><TestMassOpaque><TestMass><Name>WLS 035</Name><Preis>42.5</Preis></TestMass>"
               "<Dicke>0.1</Dicke><Verwendung>1</Verwendung></TestMassOpaque></TestMassBoden>");
 
     TestMassWand wand;
-    CXmlArchiveFile wandFile = NewDocument();
+    CXmlArchiveFile wandFile = NewObjectDocument();
     wand.WriteXml(wandFile);
-    EXPECT_EQ(Body(wandFile),
+    EXPECT_EQ(ObjectBody(wandFile),
               "<TestMassWand><TestMassOpaque><TestMass><Name/><Preis>0</Preis></TestMass>"
               "<Dicke>0</Dicke><Verwendung>-1</Verwendung></TestMassOpaque></TestMassWand>");
 
     TestMass plain;
-    CXmlArchiveFile plainFile = NewDocument();
+    CXmlArchiveFile plainFile = NewObjectDocument();
     plain.WriteXml(plainFile);
-    EXPECT_EQ(Body(plainFile), "<TestMass><Name/><Preis>0</Preis></TestMass>");
+    EXPECT_EQ(ObjectBody(plainFile), "<TestMass><Name/><Preis>0</Preis></TestMass>");
 }
 
 TEST(XmlObject, NestedBasesReadBack)
@@ -295,13 +295,13 @@ TEST(XmlObject, NestedBasesReadBack)
 
 TEST(XmlObject, ObjectsWrittenInSequenceAreSiblings)
 {
-    CXmlArchiveFile file = NewDocument();
+    CXmlArchiveFile file = NewObjectDocument();
     TestPunkt a, b;
     a.x = 1;
     b.y = 2;
     a.WriteXml(file);
     b.WriteXml(file);
-    EXPECT_EQ(Body(file), "<Punkt2D x=\"1\" y=\"0\"/><Punkt2D x=\"0\" y=\"2\"/>");
+    EXPECT_EQ(ObjectBody(file), "<Punkt2D x=\"1\" y=\"0\"/><Punkt2D x=\"0\" y=\"2\"/>");
 }
 
 TEST(XmlObject, FailingMembersDoNotDerailLaterSiblings)

@@ -15,7 +15,7 @@ namespace {
 
 using test::ByteBuilder;
 
-DBedarf Gefuellt()
+DBedarf GefuellterBedarf()
 {
     DBedarf b;
     double wert = 1;
@@ -87,7 +87,7 @@ TEST(DBedarf, NeuIstAllesNull)
 
 TEST(DBedarf, ZuweisungLaesstKeaUndCo2DesZiels)
 {
-    const DBedarf quelle = Gefuellt();
+    const DBedarf quelle = GefuellterBedarf();
     DBedarf ziel;
     ziel.SetKeaSanierung(7);
     ziel.SetCo2Sanierung(8);
@@ -129,7 +129,7 @@ TEST(DBedarf, VerschiebenImArrayBehaeltKeaUndCo2)
 
 TEST(DBedarf, XmlReihenfolgeUndRundreise)
 {
-    DBedarf quelle = Gefuellt();
+    DBedarf quelle = GefuellterBedarf();
     const std::string xml = test::XmlVon(quelle);
     std::vector<std::string> erwartet = {
         "Brennstoffenergiebedarf", "Waermebedarf", "Heizungsverlust", "Lueftung", "Elektrizitaet",
@@ -167,7 +167,7 @@ TEST(DBedarf, VerfahrenNurWennBekannt)
     };
     for (const Fall& f : {Fall{-1, false}, Fall{0, true}, Fall{1, true}, Fall{2, true}}) {
         SCOPED_TRACE(f.verfahren);
-        DBedarf quelle = Gefuellt();
+        DBedarf quelle = GefuellterBedarf();
         quelle.Verfahren = f.verfahren;
         const std::string xml = test::XmlVon(quelle);
         const auto kinder = test::Kindelemente(xml);
@@ -185,7 +185,7 @@ TEST(DBedarf, VerfahrenNurWennBekannt)
 
 TEST(DBedarf, HausOhneFensterSchreibtLeereFensterreihen)
 {
-    DBedarf b = Gefuellt();
+    DBedarf b = GefuellterBedarf();
     b.m_aBedFensterverlust.RemoveAll();
     b.m_aBedFenstergewinn.RemoveAll();
     b.m_aBedFenstergewinnnutzbar.RemoveAll();
@@ -196,7 +196,7 @@ TEST(DBedarf, HausOhneFensterSchreibtLeereFensterreihen)
         ++anzahl;
     EXPECT_EQ(anzahl, 3u) << xml;
 
-    DBedarf ziel = Gefuellt();
+    DBedarf ziel = GefuellterBedarf();
     ASSERT_TRUE(test::LiesXml(xml, ziel));
     EXPECT_TRUE(ziel.m_aBedFensterverlust.empty());
     EXPECT_TRUE(ziel.m_aBedFenstergewinnnutzbar.empty());

@@ -40,12 +40,7 @@ using diagramm::Ganz;
 
 const QColor Weiss(255, 255, 255);
 
-void Foto(QWidget* w, const QString& name)
-{
-    const QImage bild = w->grab().toImage();
-    ASSERT_FALSE(bild.isNull());
-    EXPECT_TRUE(bild.save(test::Ausgabedatei(name)));
-}
+using test::Foto;
 
 QString PdfText(const QString& datei, const QStringList& optionen = {})
 {

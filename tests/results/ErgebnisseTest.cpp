@@ -45,6 +45,8 @@
 namespace zeva {
 namespace {
 
+using test::Foto;
+
 static testing::Environment* const bildschirm =
     testing::AddGlobalTestEnvironment(new test::Bildschirm("ui/bildschirm-1024x768.json"));
 
@@ -126,12 +128,6 @@ protected:
         QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, {}, ansicht->cursorRect(cursor).center());
     }
 
-    static void Foto(QWidget* w, const QString& name)
-    {
-        const QImage bild = w->grab().toImage();
-        ASSERT_FALSE(bild.isNull());
-        EXPECT_TRUE(bild.save(test::Ausgabedatei(name)));
-    }
 };
 
 TEST_F(Ergebnisse, BestandOpensThePaneAndThePageWithTheModelsFigures)

@@ -64,12 +64,7 @@ QString Ausgabe(const QString& name)
     return test::Ausgabedatei(name);
 }
 
-void Foto(QWidget* w, const QString& name)
-{
-    const QImage bild = w->grab().toImage();
-    ASSERT_FALSE(bild.isNull());
-    EXPECT_TRUE(bild.save(Ausgabe(name)));
-}
+using test::Foto;
 
 void Warte()
 {

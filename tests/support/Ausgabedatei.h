@@ -7,7 +7,10 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QImage>
 #include <QString>
+#include <QWidget>
+#include <gtest/gtest.h>
 
 namespace zeva::test {
 
@@ -17,6 +20,14 @@ inline QString Ausgabedatei(const QString& name)
     const QString basis =
         ordner.isEmpty() ? QString::fromStdString(ProcessTempDir().string()) : QString::fromLocal8Bit(ordner);
     return QDir(basis).filePath(name);
+}
+
+// Saves a picture of the widget, as it would be drawn now, under that name.
+inline void Foto(QWidget* w, const QString& name)
+{
+    const QImage bild = w->grab().toImage();
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_TRUE(bild.save(Ausgabedatei(name)));
 }
 
 } // namespace zeva::test
