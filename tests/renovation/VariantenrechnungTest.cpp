@@ -144,7 +144,9 @@ std::map<int, std::string> Texte(const Berechnungswerte& w, int verfahren)
     return texte;
 }
 
-TEST(Variantenrechnung, CalculationPageFigures)
+// A variant of 100 m² and 250 m³ that needs 100 of the existing 150 kWh/m²a
+// at 0,06 instead of 0,07 EUR/kWh, for 10 000 EUR.
+Berechnungswerte Beispielvariante()
 {
     Berechnungswerte w;
     w.A = 100;
@@ -154,10 +156,16 @@ TEST(Variantenrechnung, CalculationPageFigures)
     w.Bn = 100;
     w.Pn = 0.06;
     w.Gn = 10000;
-    w.Jn = 500;
-    w.Sowieso = 1234.5;
     w.Q0 = 120;
     w.Qn = 80;
+    return w;
+}
+
+TEST(Variantenrechnung, CalculationPageFigures)
+{
+    Berechnungswerte w = Beispielvariante();
+    w.Jn = 500;
+    w.Sowieso = 1234.5;
     // Energies to three digits, money in whole euros, rates with two
     // decimals, all grouped as every other page. The specific figure is the
     // heating costs saved, each state at its own price (10,50 − 6,00 EUR/m²a
@@ -212,16 +220,7 @@ TEST(Variantenrechnung, CalculationPageFigures)
 // figure too large to show.
 TEST(Variantenrechnung, AFigureRelatedToNothingShowsThatThereIsNone)
 {
-    Berechnungswerte w;
-    w.A = 100;
-    w.V = 250;
-    w.B0 = 150;
-    w.P0 = 0.07;
-    w.Bn = 100;
-    w.Pn = 0.06;
-    w.Gn = 10000;
-    w.Q0 = 120;
-    w.Qn = 80;
+    const Berechnungswerte w = Beispielvariante();
     struct Fall {
         const char* was;
         void (*aendere)(Berechnungswerte&);
