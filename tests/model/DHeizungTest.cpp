@@ -209,7 +209,7 @@ TEST(DHeizung, IstGleich)
         {"Nutzungsgrad 0,8749", [](DHeizung& h) { h.Jahresnutzungsgrad = 0.8749; }, true},
         {"Nutzungsgrad 0,8756", [](DHeizung& h) { h.Jahresnutzungsgrad = 0.8756; }, false},
         {"Name", [](DHeizung& h) { h.Name = "anders"; }, false},
-        {"Langtext", [](DHeizung& h) { h.Langtext = "x"; }, false},
+        {"Langtext", [](DHeizung& h) { h.Langtext = std::string("x"); }, false},
         {"Sanbar", [](DHeizung& h) { h.Sanbar = 0; }, false},
         {"SanMuss", [](DHeizung& h) { h.SanMuss = 1; }, false},
         {"Brennstoff", [](DHeizung& h) { h.Brennstoff = 1; }, false},

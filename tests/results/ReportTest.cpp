@@ -411,8 +411,12 @@ void LangerReport(Haus& h, int kommentarzeilen)
         h.m_aWand.Add(w);
     }
     std::string kommentar;
-    for (int z = 0; z < kommentarzeilen; ++z)
-        kommentar += (z > 0 ? "\n" : "") + std::string("Zeile ") + std::to_string(z + 1);
+    for (int z = 0; z < kommentarzeilen; ++z) {
+        if (z > 0)
+            kommentar += '\n';
+        kommentar += "Zeile ";
+        kommentar += std::to_string(z + 1);
+    }
     h.Kommentar = kommentar;
 }
 
