@@ -63,6 +63,16 @@ protected:
         rahmen->Optionen().Brennstoffkosten2 = 0.07;
         rahmen->Optionen().HeizkesselTauschen = 1000;
     }
+    // Chooses the method in the heat-demand pane, as the user does.
+    void WaehleVerfahren(int neu)
+    {
+        rahmen->ZeigeBedarf(0);
+        auto* verfahren = FindeId<QComboBox>(rahmen->Bedarfsfenster(), 1005);
+        ASSERT_NE(verfahren, nullptr);
+        verfahren->setCurrentIndex(neu);
+        emit verfahren->activated(neu);
+        ASSERT_EQ(H().Berechnungsverfahren, neu);
+    }
     static CFensterSanDlg* FensterSeite(CSanierungVarianteDlg* d)
     {
         return dynamic_cast<CFensterSanDlg*>(d->Seite(CSanierungVarianteDlg::Fenster));
@@ -1285,12 +1295,7 @@ TEST_F(VariantenFenster, TheCriterionNamesTheMethodItsLimitWasSetUnder)
     WaehleVariante(v);
     EXPECT_EQ(seite->Feld(1348)->Wert(), ziel + QString::fromStdString(Verfahrensname(alt)));
 
-    rahmen->ZeigeBedarf(0);
-    auto* verfahren = FindeId<QComboBox>(rahmen->Bedarfsfenster(), 1005);
-    ASSERT_NE(verfahren, nullptr);
-    verfahren->setCurrentIndex(neu);
-    emit verfahren->activated(neu);
-    ASSERT_EQ(H().Berechnungsverfahren, neu);
+    ASSERT_NO_FATAL_FAILURE(WaehleVerfahren(neu));
     rahmen->ZeigeRechtesFenster(rahmen->Variantenfenster());
     WaehleVariante(v);
     EXPECT_EQ(seite->Feld(1348)->Wert(), ziel + QString::fromStdString(Verfahrensname(alt)));
@@ -1418,12 +1423,7 @@ TEST_F(VariantenFenster, ChartKeyFiguresAndLeftBarAgreeAfterALoadAndAChange)
                          QString::fromStdString(Zahltext(o.Brennstoffpreis(frisch.m_aHeizung[0].Brennstoff) * e, 2))};
     };
     const int neu = H().Berechnungsverfahren == BerechnungSIA ? BerechnungEnEV : BerechnungSIA;
-    rahmen->ZeigeBedarf(0);
-    auto* verfahren = FindeId<QComboBox>(rahmen->Bedarfsfenster(), 1005);
-    ASSERT_NE(verfahren, nullptr);
-    verfahren->setCurrentIndex(neu);
-    emit verfahren->activated(neu);
-    ASSERT_EQ(H().Berechnungsverfahren, neu);
+    ASSERT_NO_FATAL_FAILURE(WaehleVerfahren(neu));
     ASSERT_NE(Pane()->GezeigtesHaus(), nullptr);
     EXPECT_EQ(Pane()->GezeigtesHaus()->Berechnungsverfahren, neu);
     EXPECT_EQ(Pane()->KenndatenSeite()->Feld(1225)->Wert(1), ersparnisText(rahmen->Optionen()).first);
