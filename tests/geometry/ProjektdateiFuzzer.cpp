@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -40,7 +41,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const zeva::test::Pruefergebnis ergebnis = zeva::test::PruefeProjektdatei({data, size}, XmlDatei());
+    zeva::test::Pruefergebnis ergebnis = zeva::test::PruefeProjektdatei({data, size}, XmlDatei());
+    if (ergebnis.dauer > zeva::test::ZeitProEingabe)
+        ergebnis.funde.push_back(
+            "zu langsam: "
+            + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(ergebnis.dauer).count()) + " ms");
     if (!ergebnis.funde.empty()) {
         for (const std::string& fund : ergebnis.funde)
             std::cerr << "Fund: " << fund << '\n';

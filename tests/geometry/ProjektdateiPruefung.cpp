@@ -170,10 +170,6 @@ Pruefergebnis PruefeProjektdatei(std::span<const std::uint8_t> daten, const std:
     }
 
     ergebnis.dauer = Rechenzeit() - beginn;
-    if (ergebnis.dauer > ZeitProEingabe)
-        ergebnis.funde.push_back(
-            "zu langsam: "
-            + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(ergebnis.dauer).count()) + " ms");
     return ergebnis;
 }
 

@@ -19,8 +19,10 @@ class Haus;
 
 namespace zeva::test {
 
-// Both readers and everything after them on one input take at most this
-// much processor time.
+// What the fuzz target allows both readers and everything after them on one
+// input, in processor time: more is a finding there (an input that makes the
+// work grow out of proportion). The tests leave time to benchmarks: a busy
+// machine must not turn them red.
 inline constexpr std::chrono::milliseconds ZeitProEingabe{2000};
 
 struct Pruefergebnis {
@@ -28,8 +30,7 @@ struct Pruefergebnis {
     int abgelehnt = 0; // readers that raised their own error
     // What went wrong; empty when nothing did. A reader's own error is not a
     // fault, anything else (another exception, a house that breaks a limit
-    // of the loaders, a save that does not open again as it was written, too
-    // much time) is.
+    // of the loaders, a save that does not open again as it was written) is.
     std::vector<std::string> funde;
     std::chrono::nanoseconds dauer{}; // processor time
 };

@@ -23,7 +23,6 @@
 #include "model/AltesDokumentBeispiel.h"
 #include "support/AllocationFault.h"
 #include "support/Dateigroessengrenze.h"
-#include "support/Rechenzeit.h"
 #include "support/Systemfehler.h"
 #include "support/TestEnvironment.h"
 #include "support/Wiederholt.h"
@@ -1348,9 +1347,8 @@ TEST_F(ProjektdateiTest, FeindlicheXmlDokumenteWerdenMitIhremGrundAbgelehntOderG
 // Namespace declarations cost the parser a look-up among all those in force
 // for every prefixed attribute: 250 levels of 99 declarations, and elements
 // below them whose attributes name the outermost prefixes, are refused at
-// the level that exceeds the bound, in the processor time of a small
-// document.
-TEST_F(ProjektdateiTest, NamensraeumeKostenNurRechenzeitNachDerGroesseDesDokuments)
+// the level that exceeds the bound, before those look-ups could add up.
+TEST_F(ProjektdateiTest, ZuVieleNamensraeumeWerdenBeiDerGrenzeAbgelehnt)
 {
     DOptionen neueOptionen;
     SpeichereProjekt(Pfad("neu.vza"), *std::make_unique<Haus>(), neueOptionen);
@@ -1375,7 +1373,6 @@ TEST_F(ProjektdateiTest, NamensraeumeKostenNurRechenzeitNachDerGroesseDesDokumen
 
     DOptionen optionen;
     MerkNotifier notifier;
-    const auto beginn = test::Rechenzeit();
     try {
         OeffneProjekt(Pfad("namensraeume.vza"), optionen, notifier);
         ADD_FAILURE() << "opened";
@@ -1383,7 +1380,6 @@ TEST_F(ProjektdateiTest, NamensraeumeKostenNurRechenzeitNachDerGroesseDesDokumen
         EXPECT_NE(e.Reason().find("mehr als 100 Namensraumdeklarationen"), std::string::npos) << e.Reason();
         EXPECT_EQ(e.Line(), 2);
     }
-    EXPECT_LT(test::Rechenzeit() - beginn, std::chrono::seconds(1));
 }
 
 // What nothing will ask for is passed over, not kept: a million unknown

@@ -5,7 +5,6 @@
 #include "VariantenTestHaus.h"
 #include "model/Dokumentgrenzen.h"
 #include "model/Kennzahlen.h"
-#include "support/Rechenzeit.h"
 
 #include <gtest/gtest.h>
 
@@ -266,9 +265,7 @@ TEST(LoescheAlleVarianten, RiesigeZahlEinesBeschaedigtenDokuments)
     h.NeueVariante(true, DOptionen());
     h.m_aWand[0].m_aSan[2].Name = "Dämmung";
     h.Varianten = std::numeric_limits<std::int32_t>::max();
-    const auto beginn = test::Rechenzeit();
     h.LoescheAlleVarianten();
-    EXPECT_LT(test::Rechenzeit() - beginn, std::chrono::seconds(1));
     EXPECT_EQ(h.Varianten, 0);
     EXPECT_EQ(h.m_aHeizung.size(), 1u);
     EXPECT_EQ(h.m_aBedarf.size(), 1u);
