@@ -66,4 +66,9 @@ std::string LaengeWeichtAbGrund()
     return "die Datei ist nicht so lang, wie ihr Kopf angibt";
 }
 
+std::string WertZuKleinGrund(const std::string& tabelle, const std::string& spalte)
+{
+    return "die Tabelle [" + tabelle + "] nimmt in der Spalte [" + spalte + "] einen so kleinen Wert nicht auf";
+}
+
 } // namespace zeva

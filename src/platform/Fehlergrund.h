@@ -24,5 +24,7 @@ std::string KategorieUnlesbarGrund(const std::string& tabelle);
 std::string WerteBeschaedigtGrund(const std::string& tabelle);
 // The file is shorter or longer than the pages its head counts.
 std::string LaengeWeichtAbGrund();
+// A value below the smallest the column of the table takes.
+std::string WertZuKleinGrund(const std::string& tabelle, const std::string& spalte);
 
 } // namespace zeva

@@ -10,6 +10,8 @@
 #include "database/DBODBCVerglasungSet.h"
 #include "database/DBODBCVersionsnummerSet.h"
 #include "database/DatenbankFixture.h"
+#include "platform/Benutzerzeilen.h"
+#include "platform/Datenbankbeziehungen.h"
 #include "platform/SqlDatabase.h"
 
 #include <gtest/gtest.h>
@@ -271,6 +273,68 @@ TEST(Bestandsdatenbank, FailedLayerLeavesNeitherTypeNorLayers)
         EXPECT_EQ(set->GetRecordCount(), 0u);
         EXPECT_TRUE(LeseSchichtaufbau(db, art, 10).empty()) << ArtName(art);
     }
+}
+
+// What the program stores never passes for damage at the next start: a
+// value below the range the data base declares for its table's column is
+// refused before any row is written, with the reason in German, and every
+// value within it (a ceiling layer's µ of -1 among them) is stored and
+// found sound by the check of the user's copy.
+TEST(Bestandsdatenbank, AValueBelowItsColumnsRangeIsRefusedBeforeAnyRowIsWritten)
+{
+    std::filesystem::create_directories(test::ProcessTempDir() / "bereiche");
+    const auto datei = test::BestandFixture("bereiche/Bestand2000.db");
+    SqlDatabase db;
+    db.Open(datei);
+    struct Fall {
+        Bauteilart art;
+        double kWert, lambda, mu;
+        const char* grund; // nullptr: stored
+    };
+    const Fall faelle[] = {
+        {Bauteilart::Wand, 0.3, 0.5, -1, "die Tabelle [Wandschicht] nimmt in der Spalte [Mu] einen so kleinen Wert nicht auf"},
+        {Bauteilart::Decke, 0.3, 0.5, -1.5,
+         "die Tabelle [Deckeschicht] nimmt in der Spalte [Mu] einen so kleinen Wert nicht auf"},
+        {Bauteilart::Flachdach, 0.3, 0.5, -1,
+         "die Tabelle [Flachdachschicht] nimmt in der Spalte [Mu] einen so kleinen Wert nicht auf"},
+        {Bauteilart::Boden, 0.3, -0.1, 5,
+         "die Tabelle [Bodenschicht] nimmt in der Spalte [Lambda] einen so kleinen Wert nicht auf"},
+        {Bauteilart::Steildach, 0, 0.5, 5, "die Tabelle [Steildach] nimmt in der Spalte [kWert] einen so kleinen Wert nicht auf"},
+        {Bauteilart::Decke, 1e-9, 0, -1, nullptr},
+        {Bauteilart::Flachdach, 1e-9, 0, 0, nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(ArtName(f.art)) + " " + (f.grund != nullptr ? f.grund : "gespeichert"));
+        BauteiltypZeile typ = NeuerTyp("Grenze");
+        typ.kWert = f.kWert;
+        auto schichten = DreiSchichten();
+        schichten[1].Lambda = f.lambda;
+        schichten[1].Mu = f.mu;
+        const auto vorher = DBODBCBauteiltypSet::Erzeuge(f.art, &db);
+        vorher->Open();
+        const auto typen = vorher->GetRecordCount();
+        try {
+            SpeichereBauteiltyp(db, f.art, typ, schichten);
+            EXPECT_EQ(f.grund, nullptr);
+        } catch (const SqlError& e) {
+            EXPECT_EQ(e.Meldung(), std::string("Database error: ") + (f.grund != nullptr ? f.grund : ""));
+        }
+        EXPECT_FALSE(db.InTransaction());
+        auto set = DBODBCBauteiltypSet::Erzeuge(f.art, &db);
+        set->Open();
+        EXPECT_EQ(set->GetRecordCount(), typen + (f.grund == nullptr ? 1 : 0));
+    }
+    // A material takes µ from 0 only: the ceiling layer's -1 is no material's.
+    SchichtmaterialZeile material;
+    material.Name = "Folie";
+    material.Mu = -1;
+    EXPECT_THROW(SpeichereSchichtmaterial(db, material), SqlError);
+    material.Mu = 0;
+    material.Lambda = 0;
+    SpeichereSchichtmaterial(db, material);
+    EXPECT_EQ(db.Query("SELECT count(*) FROM [Schicht] WHERE [Name] = 'Folie'").at(0).at(0), SqlValue{1LL});
+    // What was stored is sound for the check of the user's copy.
+    EXPECT_EQ(TabelleMitBeschaedigtenWerten(db.Handle(), BeziehungenDerDatei("Bestand2000.db")->wertebereiche), "");
 }
 
 TEST(Bestandsdatenbank, NameWithApostropheIsStoredAndFound)
