@@ -582,7 +582,13 @@ Uebernahme UebernimmBenutzerzeilen(const fs::path& alt, const fs::path& neu, con
                 try {
                     Uebertrage();
                     db.Execute("RELEASE zeile");
-                } catch (const SqlError&) {
+                } catch (const SqlError& e) {
+                    // A write the fresh copy cannot take (a full disk, a
+                    // file-size limit) is no fault of the row: the whole
+                    // replacement fails and the damaged copy stays.
+                    const int art = e.Code() & 0xff;
+                    if (art == SQLITE_IOERR || art == SQLITE_FULL || art == SQLITE_NOMEM)
+                        throw;
                     db.Execute("ROLLBACK TO zeile");
                     db.Execute("RELEASE zeile");
                     ++ergebnis.unlesbar;

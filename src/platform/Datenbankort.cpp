@@ -1,6 +1,7 @@
 #include "platform/Datenbankort.h"
 
 #include "platform/Benutzerzeilen.h"
+#include "platform/Dateigrund.h"
 #include "platform/Dateischritte.h"
 #include "platform/Fehlergrund.h"
 #include "platform/RegularFile.h"
@@ -28,7 +29,7 @@ namespace {
 std::string Grund(const std::exception& e)
 {
     if (const auto* sql = dynamic_cast<const SqlError*>(&e)) {
-        const std::string grund = SqlGrund(sql->Code());
+        const std::string grund = SqlGrund(sql->Code(), sql->SystemFehler());
         return grund.empty() ? "die Datenbank meldet einen unerwarteten Fehler" : grund;
     }
     if (dynamic_cast<const Fehlschlag*>(&e) != nullptr)
@@ -363,6 +364,11 @@ Datenbankwahl Ersetze(const fs::path& vorlage, const fs::path& kopie, const Vorl
             throw Fehlschlag(ec);
     } catch (const std::exception& e) {
         fs::remove(neu, ec);
+        // The damaged copy stays in its place with every byte, so its
+        // set-aside twin goes: the next start sets it aside once, not once
+        // more for every start that failed.
+        if (!beiseite.empty())
+            fs::remove(beiseite, ec);
         return {vorlage, true,
                 anfang + " und konnte nicht ersetzt werden (" + Grund(e) + "); sie bleibt unverändert liegen." +
                     NurLesenSatz(vorlage) + " Der nächste Start versucht es erneut."};
@@ -407,6 +413,9 @@ bool IstNeuer(const Vorlagenstand& vorlage, const Vorlagenstand& kopie)
 
 Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateiname)
 {
+    // Copying the template, renewing and replacing a copy under a file-size
+    // limit fail with their German reason and leave nothing half-made.
+    IgnoriereDateigroessensignal();
     const fs::path vorlage = ort.programmOrdner / "DB" / dateiname;
     std::error_code ec;
     const bool vorlageDa = fs::is_regular_file(vorlage, ec);
@@ -463,6 +472,9 @@ Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateina
             return NurDieVorlage(vorlage, ordner, Grund(e));
         }
         SchreibeStand(kopie, stand);
+        // What a first copy killed on the way (or one of another program)
+        // left beside it goes as well.
+        RaeumeAuf(kopie, [](const fs::path&) { return false; });
         return {kopie, false, {}};
     }
     if (const auto grund = NichtBeschreibbar(kopie))

@@ -68,7 +68,10 @@ struct Datenbankwahl {
 // - the template itself, for reading only, when there is no user folder or no
 //   copy can be made, and when it is missing and no copy exists (opening then
 //   reports the missing file).
-// When the copy cannot be renewed the old copy stays in use. Under the lock,
+// When the copy cannot be renewed the old copy stays in use; when a damaged
+// copy cannot be replaced it stays in place, not set aside. Under a
+// file-size limit of the process each of these writes fails with its German
+// reason, and the process goes on. Under the lock,
 // temporary files that programs no longer running left beside the copy are
 // removed, and a dated old copy once its user rows are in the copy.
 Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateiname);

@@ -11,11 +11,17 @@
 #include "database/DBODBCVersionsnummerSet.h"
 #include "database/DatenbankFixture.h"
 #include "platform/Benutzerzeilen.h"
+#include "platform/Dateigrund.h"
 #include "platform/Datenbankbeziehungen.h"
 #include "platform/SqlDatabase.h"
+#include "support/Dateigroessengrenze.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -335,6 +341,53 @@ TEST(Bestandsdatenbank, AValueBelowItsColumnsRangeIsRefusedBeforeAnyRowIsWritten
     EXPECT_EQ(db.Query("SELECT count(*) FROM [Schicht] WHERE [Name] = 'Folie'").at(0).at(0), SqlValue{1LL});
     // What was stored is sound for the check of the user's copy.
     EXPECT_EQ(TabelleMitBeschaedigtenWerten(db.Handle(), BeziehungenDerDatei("Bestand2000.db")->wertebereiche), "");
+}
+
+// A build-up stored where the file-size limit of the process stops the
+// write, as in a program started under `ulimit -f` (which ignores the
+// limit's signal from its start): the reason in German, and the data base
+// keeps every byte. Run in a child process, which alone has the limit.
+TEST(Bestandsdatenbank, AStoreStoppedByAFileSizeLimitSaysSoAndKeepsTheFile)
+{
+    const auto datei = test::BestandFixture("grenze.db");
+    const auto Inhalt = [&] {
+        std::ifstream in(datei, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string vorher = Inhalt();
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(rohr[0]);
+        const test::Dateigroessengrenze grenze(vorher.size());
+        IgnoriereDateigroessensignal();
+        std::string meldung = "gespeichert";
+        try {
+            SqlDatabase db;
+            db.Open(datei);
+            auto schichten = DreiSchichten();
+            for (auto& s : schichten)
+                s.Langtext = std::string(20000, 'l');
+            SpeichereBauteiltyp(db, Bauteilart::Wand, NeuerTyp("Zu groß"), schichten);
+        } catch (const SqlError& e) {
+            meldung = e.Meldung();
+        }
+        const ssize_t n = ::write(rohr[1], meldung.data(), meldung.size());
+        ::_exit(n == static_cast<ssize_t>(meldung.size()) ? 0 : 3);
+    }
+    ::close(rohr[1]);
+    std::string meldung;
+    char puffer[1024];
+    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
+        meldung.append(puffer, static_cast<std::size_t>(n));
+    ::close(rohr[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(meldung, "Database error: die Datei wird größer, als das System erlaubt");
+    EXPECT_TRUE(Inhalt() == vorher);
+    EXPECT_FALSE(std::filesystem::exists(datei.string() + "-journal"));
 }
 
 TEST(Bestandsdatenbank, NameWithApostropheIsStoredAndFound)
