@@ -1955,6 +1955,50 @@ TEST_F(DatenbankortTest, AFileSizeLimitEndsNoStartAndLosesNothing)
     }
 }
 
+// A page of one layer table copied over the page of another with the same
+// columns: every page is a sound page of a table, so SQLite's quick check
+// passes it, but the index of the second table no longer agrees with its
+// rows. The start finds it damaged and sets it aside.
+TEST_F(DatenbankortTest, AnIndexThatDisagreesWithItsTableIsDamage)
+{
+    const std::string schema = std::string(BestandSchema) + R"(
+CREATE TABLE [Boden] ([Boden-ID] INTEGER PRIMARY KEY, [Kategorie] INTEGER NOT NULL DEFAULT 0, [Name] TEXT,
+  [Schichtzahl] INTEGER DEFAULT 0, [kWert] REAL);
+CREATE TABLE [Bodenschicht] ([LfdNr] INTEGER PRIMARY KEY AUTOINCREMENT, [Boden-ID] INTEGER, [Name] TEXT,
+  [Position] INTEGER);
+CREATE INDEX [Wandschicht-Typ] ON [Wandschicht]([Wand-ID], [Position]);
+CREATE INDEX [Bodenschicht-Typ] ON [Bodenschicht]([Boden-ID], [Position]);
+)";
+    KopieMit(schema, std::string(BenutzerZeilen) + R"(
+INSERT INTO [Boden] VALUES (2, 0, 'Mein Boden', 2, 0.4);
+INSERT INTO [Bodenschicht] ([Boden-ID], [Name], [Position]) VALUES (2, 'Estrich', 1), (2, 'Dämmung', 2);)");
+    const unsigned seite = Seitengroesse(kopie);
+    const std::string wandschichten =
+        Inhalt(kopie).substr(std::size_t{seite} * (Wurzel(kopie, "Wandschicht") - 1), seite);
+    {
+        std::fstream datei(kopie, std::ios::binary | std::ios::in | std::ios::out);
+        datei.seekp(static_cast<std::streamoff>(std::size_t{seite} * (Wurzel(kopie, "Bodenschicht") - 1)));
+        datei << wandschichten;
+    }
+    ASSERT_EQ(Zeilen(kopie, "PRAGMA quick_check"), std::vector<std::string>{"ok"});
+    ASSERT_NE(Zeilen(kopie, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    const std::string beschaedigt = Inhalt(kopie);
+
+    std::string fehler;
+    EXPECT_EQ(Oeffne(&fehler), kopie);
+    EXPECT_EQ(fehler.rfind("Die Datenbank \u201E" + kopie.string() + "\u201C ist beschädigt (die Datei ist beschädigt)",
+                           0),
+              0U)
+        << fehler;
+    PruefeDeutsch(fehler);
+    const auto beiseite = Beiseitegelegte(kopie.parent_path());
+    ASSERT_EQ(beiseite.size(), 1U);
+    EXPECT_TRUE(Inhalt(beiseite[0]) == beschaedigt);
+    EXPECT_EQ(Zeilen(kopie, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    EXPECT_EQ(Oeffne(&fehler), kopie);
+    EXPECT_EQ(fehler, "");
+}
+
 // The first copy cannot be made (a directory stands where the temporary copy
 // goes): nothing passes for the user's copy, and the template is handed out
 // for reading only with the German reason.
