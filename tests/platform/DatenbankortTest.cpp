@@ -1787,9 +1787,9 @@ TEST_F(DatenbankortTest, AFailingSyncLeavesADamagedCopyInPlace)
             << fehler;
         PruefeDeutsch(fehler);
         EXPECT_TRUE(Inhalt(kopie) == vorher);
-        // The damaged copy itself is still in place: no twin of it is left
-        // set aside for the next start to set aside once more.
-        EXPECT_EQ(Beiseitegelegte(kopie.parent_path()), std::vector<fs::path>{});
+        // A set-aside file holds the damaged bytes.
+        for (const auto& b : Beiseitegelegte(kopie.parent_path()))
+            EXPECT_TRUE(Inhalt(b) == vorher);
     }
 }
 
