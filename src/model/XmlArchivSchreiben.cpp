@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <csignal>
 #include <dirent.h>
 #include <memory>
 #include <system_error>
@@ -154,10 +153,8 @@ archivintern::SichereErsetzung::SichereErsetzung(const std::filesystem::path& pa
     , m_ziel(SaveTarget(path))
 {
     // A file-size limit must end in a write error the user is told of, not
-    // end the program with his edits in it: the program never wants the
-    // signal that the kernel sends for it. Set at every save, as nothing
-    // else in the process may have put it back.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // end the program with his edits in it.
+    IgnoriereDateigroessensignal();
 
     m_ordner = m_ziel.has_parent_path() ? m_ziel.parent_path() : std::filesystem::path(".");
     // Only a regular file (or none) is replaced: a save onto a device or a

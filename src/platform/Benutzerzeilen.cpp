@@ -300,7 +300,7 @@ public:
                     wert = satz.nummer;
                 } else if (!Passt(wert, definition[i])) {
                     passt = false;
-                } else if (Beschaedigt(wert, definition[i].name)) {
+                } else if (Beschaedigt(wert, tabelle, definition[i].name)) {
                     wert = SqlValue{};
                     ganz = false;
                 }
@@ -336,11 +336,12 @@ private:
         return namen;
     }
 
-    bool Beschaedigt(const SqlValue& wert, const std::string& spalte) const
+    bool Beschaedigt(const SqlValue& wert, const std::string& tabelle, const std::string& spalte) const
     {
         if (const auto* text = std::get_if<std::string>(&wert))
             return text->find('\0') != std::string::npos;
-        return !std::holds_alternative<std::monostate>(wert) && AusserhalbDesBereichs(m_bereiche, spalte, wert);
+        return !std::holds_alternative<std::monostate>(wert) &&
+               AusserhalbDesBereichs(m_bereiche, tabelle, spalte, wert);
     }
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_db{nullptr, sqlite3_close_v2};
@@ -581,7 +582,13 @@ Uebernahme UebernimmBenutzerzeilen(const fs::path& alt, const fs::path& neu, con
                 try {
                     Uebertrage();
                     db.Execute("RELEASE zeile");
-                } catch (const SqlError&) {
+                } catch (const SqlError& e) {
+                    // A write the fresh copy cannot take (a full disk, a
+                    // file-size limit) is no fault of the row: the whole
+                    // replacement fails and the damaged copy stays.
+                    const int art = e.Code() & 0xff;
+                    if (art == SQLITE_IOERR || art == SQLITE_FULL || art == SQLITE_NOMEM)
+                        throw;
                     db.Execute("ROLLBACK TO zeile");
                     db.Execute("RELEASE zeile");
                     ++ergebnis.unlesbar;
@@ -613,7 +620,7 @@ std::string TabelleMitBeschaedigtenWerten(sqlite3* db, const std::vector<Wertebe
             if (AffinitaetDes(s.typ) == Affinitaet::Text)
                 oder("instr(CAST(" + name + " AS BLOB), x'00') > 0");
             for (const auto& b : bereiche)
-                if (b.spalte == s.name) {
+                if (b.tabelle == tabelle && b.spalte == s.name) {
                     oder("(typeof(" + name + ") IN ('integer', 'real') AND " + name +
                          (b.ausgeschlossen ? " <= ?)" : " < ?)"));
                     grenzen.emplace_back(b.kleinster);

@@ -1,5 +1,6 @@
 #include "renovation/COpakSanDlg.h"
 
+#include "database/Bestandsdatenbank.h"
 #include "database/CDatenbankDialog.h"
 #include "database/Datenbankdateien.h"
 #include "model/Haus.h"
@@ -403,7 +404,9 @@ void COpakSanDlg::OnNachDB()
         return oops("Bitte eine von 0 verschiedene Lebensdauer eingeben!");
     if (m_Mu == 0)
         return oops("µ sollte von 0 verschieden sein!");
-    if (!(m_UWert > 0))
+    // The bound is the measure table's own range, which the check of the
+    // user's copy holds every stored U-value to.
+    if (!Zulaessig(SanierungsdatenbankDatei, ErzeugeSanierungsSet(m_art.gruppe, nullptr)->Table(), "kWert", m_UWert))
         return oops("Bitte einen U-Wert größer 0 eingeben!");
 
     const SanGruppe gruppe = m_art.gruppe;

@@ -2,17 +2,29 @@
 // copy, its tabs, Glaser marks and placement, OK and Cancel with the removal
 // of unchanged variants and the renumbering of later dialogs, and the opaque
 // measure pages with the browse dialog and "&Nach DB..." on a copy of the
-// shipped renovation-measure data base.
+// shipped renovation-measure data base; and what every storing dialog of
+// both data bases takes, which the next start must find sound.
 #include "VariantenDialogTestHilfen.h"
+#include "database/CBauteilSchichtenDlg.h"
+#include "database/CBauteilSpeichernDlg.h"
+#include "database/CHeizkesselSpeichernDlg.h"
+#include "database/CSchichtSpeichernDlg.h"
 #include "database/OhneDatenordner.h"
+#include "input/CSchichtDetailsDlg.h"
 #include "model/Notifier.h"
+#include "renovation/CFensterSanDlg.h"
 #include "results/CGlaser.h"
 #include "support/Ausgabedatei.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <type_traits>
 
 namespace zeva::test {
 namespace {
@@ -937,6 +949,217 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
     seite->OnNachDB();
     ASSERT_EQ(meldungen.Anfragen().size(), ab4 + 1);
     EXPECT_TRUE(meldungen.Anfragen().back().text.startsWith("Database error: "));
+}
+
+// Types the text into the field of the dialog as the user does.
+void Tippe(QWidget& dialog, int id, const QString& text)
+{
+    auto* feld = FindeId<QLineEdit>(&dialog, id);
+    ASSERT_NE(feld, nullptr) << id;
+    feld->selectAll();
+    QTest::keyClicks(feld, text);
+}
+
+// The layers of a build-up at the ends of what the kind's details dialog
+// takes in a row: λ, thickness and µ at their lowest (a ceiling's µ from -1),
+// then at their highest; stored as the table's "Nach DB..." stores the
+// record the dialog handed back.
+template <class T>
+void SpeichereAusDenDetails(const char* name, const char* kleinstesMu)
+{
+    // A floor's dialog asks for the house's basement.
+    std::unique_ptr<CBauteilDetailsDlg<T>> dialog;
+    if constexpr (std::is_same_v<T, DBoden>)
+        dialog = std::make_unique<CBodenDetailsDlg>(0, 2.5);
+    else
+        dialog = std::make_unique<CBauteilDetailsDlg<T>>();
+    CBauteilDetailsDlg<T>& details = *dialog;
+    details.m_Bauteil.Name = name;
+    details.m_Bauteil.Schicht = 1;
+    details.EinzelModus = 1;
+    details.show();
+    // Page row 1: name, λ, thickness (cm), µ; then row 2.
+    const struct {
+        int name, lambda, dicke, mu;
+        const char *lambdaWert, *dickeWert, *muWert;
+    } zeilen[] = {{1022, 1095, 1017, 1020, "0", "0", kleinstesMu}, {1023, 1096, 1018, 1027, "1000", "10000", "10000000000"}};
+    for (const auto& z : zeilen) {
+        Tippe(details, z.name, QStringLiteral("Grenze"));
+        Tippe(details, z.lambda, QString::fromUtf8(z.lambdaWert));
+        Tippe(details, z.dicke, QString::fromUtf8(z.dickeWert));
+        Tippe(details, z.mu, QString::fromUtf8(z.muWert));
+    }
+    if constexpr (std::is_same_v<T, DDecke>)
+        Foto(&details, QStringLiteral("decke-details-mu-minus-eins.png"));
+    FindeId<QPushButton>(&details, 1)->click();
+    ASSERT_EQ(details.result(), QDialog::Accepted) << name;
+    CBauteilSpeichernDlg<T> speichern(details.m_Bauteil);
+    speichern.show();
+    FindeId<QPushButton>(&speichern, 1)->click();
+    EXPECT_TRUE(speichern.Gespeichert()) << name;
+}
+
+// The user's own rows ([Kategorie] 0) of every table that holds them, and
+// the layers of the user's build-ups.
+std::map<std::string, std::string> EigeneZeilen(const std::filesystem::path& datei,
+                                                std::initializer_list<const char*> tabellen)
+{
+    std::map<std::string, std::string> anzahl;
+    for (const char* t : tabellen)
+        anzahl[t] = Spalte(datei, std::string("SELECT count(*) FROM [") + t + "] WHERE [Kategorie] = 0");
+    return anzahl;
+}
+
+// Every entry a storing dialog takes, down to the lowest value its fields
+// take and up to the highest, is the user's own at the next start: both
+// copies pass their check, nothing is set aside, every stored row is there.
+// A ceiling layer's µ of -1, which its details dialog and its layer list
+// take, is among them.
+TEST_F(VariantenDialog, WhatTheStoringDialogsTakeIsNoDamageAtTheNextStart)
+{
+    // The program's own copies of the shipped templates.
+    const auto root = ProcessTempDir() / "gespeicherte-grenzen";
+    std::filesystem::remove_all(root);
+    const Datenbankort ort{root / "programm", root / "daten"};
+    std::filesystem::create_directories(ort.programmOrdner / "DB");
+    for (const char* name : {"Bestand2000.db", "San2kvyke.db"})
+        std::filesystem::copy_file(std::filesystem::path(ZEVA_BUILT_DB_DIR) / name, ort.programmOrdner / "DB" / name);
+    const auto bestand = ort.benutzerOrdner / "DB" / "Bestand2000.db";
+    const auto sanierung = ort.benutzerOrdner / "DB" / "San2kvyke.db";
+    SetzeBestandsdatenbankdatei({});
+    SetzeSanierungsdatenbankdatei({});
+    SetzeDatenbankort(ort);
+    struct Zurueck {
+        ~Zurueck() { SetzeDatenbankort(std::nullopt); }
+    } zurueck;
+    const std::size_t anfang = meldungen.Anfragen().size();
+
+    // The existing-components data base: a build-up of every kind through
+    // its details dialog, ...
+    SpeichereAusDenDetails<DBoden>("Boden an den Grenzen", "0");
+    SpeichereAusDenDetails<DDecke>("Decke an den Grenzen", "-1");
+    SpeichereAusDenDetails<DFlachdach>("Flachdach an den Grenzen", "0");
+    SpeichereAusDenDetails<DSteildach>("Steildach an den Grenzen", "0");
+    SpeichereAusDenDetails<DWand>("Wand an den Grenzen", "0");
+    ASSERT_EQ(Spalte(bestand, "SELECT count(*) FROM [Decke] WHERE [Kategorie] = 0"), "1");
+    // ... a ceiling's layer typed into the layer list of the storing dialog, ...
+    {
+        DDecke decke;
+        decke.Name = "Decke aus der Liste";
+        CBauteilSpeichernDlg<DDecke> speichern(decke);
+        speichern.show();
+        QTest::mouseClick(FindeId<QCheckBox>(&speichern, 1137), Qt::LeftButton);
+        BeiModalemDialog([](QDialog* liste) {
+            Tippe(*liste, 1106, QStringLiteral("Folie"));
+            Tippe(*liste, 1133, QStringLiteral("0"));
+            Tippe(*liste, 1108, QStringLiteral("0"));
+            Tippe(*liste, 1109, QStringLiteral("-1"));
+            Foto(liste, QStringLiteral("decke-schichtliste-mu-minus-eins.png"));
+            FindeId<QPushButton>(liste, 1)->click();
+            if (liste->isVisible())
+                liste->reject();
+        });
+        FindeId<QPushButton>(&speichern, 1136)->click();
+        FindeId<QPushButton>(&speichern, 1)->click();
+        EXPECT_TRUE(speichern.Gespeichert());
+    }
+    // ... a wall by its values alone (any thickness, the smallest U-value
+    // above 0), a material at its lowest λ and µ, and a boiler.
+    {
+        DWand wand;
+        wand.Name = "Wand ohne Schichten";
+        CBauteilSpeichernDlg<DWand> speichern(wand);
+        speichern.show();
+        Tippe(speichern, 1133, QStringLiteral("-5"));
+        Tippe(speichern, 1053, QStringLiteral("0,0001"));
+        FindeId<QPushButton>(&speichern, 1)->click();
+        EXPECT_TRUE(speichern.Gespeichert());
+    }
+    {
+        DSchicht folie;
+        folie.Name = "Folie";
+        folie.Mu = -1; // as the ceiling's layer had it: the material takes µ from 0
+        CSchichtSpeichernDlg speichern(folie);
+        speichern.show();
+        Tippe(speichern, 1108, QStringLiteral("0"));
+        Tippe(speichern, 1109, QStringLiteral("0"));
+        FindeId<QPushButton>(&speichern, 1)->click();
+        EXPECT_TRUE(speichern.Gespeichert());
+    }
+    {
+        DHeizung kessel;
+        kessel.Name = "Kessel an den Grenzen";
+        kessel.Brennstoff = 1;
+        CHeizkesselSpeichernDlg speichern(kessel);
+        speichern.show();
+        FindeId<QPushButton>(&speichern, 1)->click();
+        EXPECT_EQ(speichern.result(), QDialog::Accepted);
+    }
+
+    // The renovation-measure data base: each opaque page's measure at the
+    // lowest values it stores and at the highest, and two window measures.
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    for (const int tab : {CSanierungVarianteDlg::Flachdach, CSanierungVarianteDlg::Steildach,
+                          CSanierungVarianteDlg::Decke, CSanierungVarianteDlg::Wand, CSanierungVarianteDlg::Boden}) {
+        Tabs(d)->setCurrentIndex(tab);
+        COpakSanDlg* seite = Seite(d, tab);
+        ASSERT_NE(seite, nullptr);
+        // Name, U-value, thickness (cm), µ, price per m², service life.
+        for (const auto& werte : {QStringList{"Dünn", "0,0001", "0,0001", "0,0001", "0,01", "0,01"},
+                                  QStringList{"Dick", "1000", "100000", "1000000", "1000000", "1000"}}) {
+            int i = 0;
+            for (const int id : {1164, 1169, 1166, 1057, 1160, 1161})
+                FindeId<QLineEdit>(seite, id)->setText(werte[i++]);
+            const std::size_t ab = meldungen.Anfragen().size();
+            Knopf(d, 1119)->click();
+            EXPECT_EQ(meldungen.Anfragen().size(), ab) << tab << " " << werte[0].toStdString();
+        }
+    }
+    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Fenster);
+    QWidget* fenster = d->Seite(CSanierungVarianteDlg::Fenster);
+    ASSERT_NE(dynamic_cast<CFensterSanDlg*>(fenster), nullptr);
+    // Name, U glazing, U frame, g (%), frame share (%), fixed price, price per m², service life.
+    for (const auto& werte : {QStringList{"Dünn", "0,0001", "0", "0,01", "0", "0", "0,01", "0,01"},
+                              QStringList{"Dick", "1000000", "1000000", "100", "100", "1000000", "1000000", "100"}}) {
+        int i = 0;
+        for (const int id : {1106, 1229, 1054, 1075, 1232, 1057, 1055, 1056})
+            FindeId<QLineEdit>(fenster, id)->setText(werte[i++]);
+        const std::size_t ab = meldungen.Anfragen().size();
+        Knopf(d, 1119)->click();
+        EXPECT_EQ(meldungen.Anfragen().size(), ab) << "Fenster " << werte[0].toStdString();
+    }
+    d->OnCancel();
+    EXPECT_EQ(meldungen.Anfragen().size(), anfang) << meldungen.Texte().join("\n").toStdString();
+
+    const auto bestandTabellen = {"Boden", "Decke", "Flachdach", "Steildach", "Wand", "Schicht", "Heizkessel"};
+    const auto sanierungTabellen = {"SanBoden", "SanDecke", "SanSteildach", "SanWand", "SanFlachdach", "SanFenster"};
+    const auto eigeneBestand = EigeneZeilen(bestand, bestandTabellen);
+    const auto eigeneSanierung = EigeneZeilen(sanierung, sanierungTabellen);
+    EXPECT_EQ(eigeneBestand, (std::map<std::string, std::string>{{"Boden", "1"},
+                                                                {"Decke", "2"},
+                                                                {"Flachdach", "1"},
+                                                                {"Steildach", "1"},
+                                                                {"Wand", "2"},
+                                                                {"Schicht", "1"},
+                                                                {"Heizkessel", "1"}}));
+    for (const char* t : sanierungTabellen)
+        EXPECT_EQ(eigeneSanierung.at(t), "2") << t;
+    const std::string layers = "SELECT count(*) FROM [Deckeschicht] JOIN [Decke] USING ([Decke-ID]) "
+                               "WHERE [Kategorie] = 0 AND [Mu] = -1";
+    EXPECT_EQ(Spalte(bestand, layers), "2");
+
+    // The next start: both copies are sound, nothing is said or set aside,
+    // every row the user stored is there.
+    SetzeDatenbankort(ort);
+    EXPECT_EQ(Bestandsdatenbankdatei(), bestand);
+    EXPECT_EQ(Sanierungsdatenbankdatei(), sanierung);
+    EXPECT_EQ(meldungen.Anfragen().size(), anfang) << meldungen.Texte().join("\n").toStdString();
+    for (const auto& e : std::filesystem::directory_iterator(bestand.parent_path()))
+        EXPECT_EQ(e.path().filename().string().find("beschaedigt"), std::string::npos) << e.path();
+    EXPECT_EQ(EigeneZeilen(bestand, bestandTabellen), eigeneBestand);
+    EXPECT_EQ(EigeneZeilen(sanierung, sanierungTabellen), eigeneSanierung);
+    EXPECT_EQ(Spalte(bestand, layers), "2");
 }
 
 // A thickness or a service life below 0 is refused on every opaque page, by
