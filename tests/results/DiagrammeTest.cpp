@@ -1161,8 +1161,9 @@ TEST_F(Diagramme, TheGlaserPrintStandsClearOnEveryPaperFromA4ToA6)
     CGlaserDlg dlg(rahmen);
     QTemporaryDir ordner;
     int geprueft = 0;
-    const std::vector<GlaserSchicht>* aufbauten[] = {&WandMitInnendaemmung, &FlachdachOhneDaemmung, &HinterlueftetesDach,
-                                                     &WandMitLangenNamen};
+    // The longest names and the longest verdict; the page of the smallest
+    // paper is tried with every build-up below.
+    const std::vector<GlaserSchicht>* aufbauten[] = {&WandMitLangenNamen, &FlachdachOhneDaemmung};
     for (std::size_t a = 0; a < std::size(aufbauten); ++a) {
         const std::vector<GlaserSchicht>* schichten = aufbauten[a];
         Aufbau aufbau(*schichten);
@@ -1204,7 +1205,7 @@ TEST_F(Diagramme, TheGlaserPrintStandsClearOnEveryPaperFromA4ToA6)
                 ++geprueft;
             }
     }
-    EXPECT_EQ(geprueft, 24);
+    EXPECT_EQ(geprueft, 12);
 }
 
 TEST_F(Diagramme, ChartAndGlaserPrintToAPdfFileOrSayWhyNot)

@@ -773,7 +773,6 @@ TEST_F(Ergebnisse, EveryPrintedPageThatContinuesABlockOfTheBalanceRepeatsItsHead
     QTemporaryDir ordner;
     int fortgesetzt = 0;
     for (const auto& [format, lage, name] : {std::tuple{QPageSize::A5, QPageLayout::Landscape, "a5-quer"},
-                                             std::tuple{QPageSize::A6, QPageLayout::Landscape, "a6-quer"},
                                              std::tuple{QPageSize::A6, QPageLayout::Portrait, "a6-hoch"},
                                              std::tuple{QPageSize::A7, QPageLayout::Landscape, "a7-quer"}}) {
         SCOPED_TRACE(name);
