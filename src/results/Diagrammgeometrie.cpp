@@ -331,12 +331,13 @@ const std::array<const char*, 12>& Monatsnamen()
 
 // ---- Glaser diagram
 
-GlaserLayout GlaserLayout::Aus(int w, int h, int legendenteiler)
+GlaserLayout GlaserLayout::Aus(int w, int h, int legendenteiler, int legendenhoehe)
 {
     GlaserLayout l;
     l.g = w / 20;
     l.tick = l.g / 5;
     l.hl = legendenteiler > 0 ? h / legendenteiler : 0;
+    l.hl = std::max(l.hl, std::min(legendenhoehe, h - 3 * l.g - h / 4));
     l.W = w - 5 * l.g;
     l.H = h - l.hl - 3 * l.g;
     return l;

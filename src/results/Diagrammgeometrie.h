@@ -161,8 +161,9 @@ struct GlaserLayout {
     int hl = 0;      // legend height
     int W = 0;       // width of the sd axis
     int H = 0;       // height of the axes
-    // For a drawing w × h; the legend takes h / divisor.
-    static GlaserLayout Aus(int w, int h, int legendenteiler);
+    // For a drawing w × h; the legend takes h / divisor, or the height it
+    // needs where that is more, the axes keeping a quarter of h at least.
+    static GlaserLayout Aus(int w, int h, int legendenteiler, int legendenhoehe = 0);
 };
 
 // x on the sd axis (m) → device x; SD the whole sd.

@@ -109,6 +109,29 @@ struct Zeile {
     bool gueltig = true;
 };
 
+// The cells of a table's first row give the columns' shares of the width,
+// the same in every table of the balance, so that the title's and each
+// block's columns stand under one another.
+constexpr std::string_view BreiteLinks = " width=\"75%\"";
+constexpr std::string_view BreiteRechts = " width=\"25%\"";
+
+// Each block of the balance (demand, gains, losses) is a table of its own
+// with the block's name and unit as its header: a printed page that goes
+// on with a block repeats them, as the report's tables repeat theirs. A
+// block after another stands a line's height below it.
+void SchreibeBlockkopf(std::string& seite, const char* name, bool erster)
+{
+    seite += erster ? "</table><table width=\"100%\">"
+                    : "</tbody></table><table width=\"100%\" style=\"margin-top: 1em\">";
+    seite += "<thead><tr><th class=\"headerRef\"";
+    seite += BreiteLinks;
+    seite += ">";
+    seite += name;
+    seite += "</th><th class=\"headerValue\"";
+    seite += BreiteRechts;
+    seite += ">kWh/m<sup>2</sup></th></tr></thead><tbody>";
+}
+
 void SchreibeBlock(std::string& seite, std::initializer_list<Zeile> zeilen)
 {
     int nummer = 0;
@@ -145,20 +168,21 @@ std::string Bilanzseite(const DBedarf& b, int verfahren, int variante, bool heiz
     // roof space in one row, and says so, as the charts do.
     const std::string dachUndDecke = "Transmissionswärmeverluste " + std::string(DachUndDecke);
 
-    std::string seite =
-        "<table width=\"100%\"><colgroup><col width=\"75%\"><col width=\"25%\"></colgroup><thead><tr><th class=\"pageTitle\">"
-        "Berechnung der Energiebilanz</th><th>&nbsp;</th></tr><tr><th class=\"pageSubTitle\">";
+    std::string seite = "<table width=\"100%\"><tr><th class=\"pageTitle\"";
+    seite += BreiteLinks;
+    seite += ">Berechnung der Energiebilanz</th><th";
+    seite += BreiteRechts;
+    seite += ">&nbsp;</th></tr><tr><th class=\"pageSubTitle\">";
     seite += variante == 0 ? std::string("Bestand") : "Variante " + std::to_string(variante);
-    seite += "</th><th>&nbsp;</th></tr></thead><tbody><tr><th class=\"headerRef\">Bedarf</th>"
-             "<th class=\"headerValue\">kWh/m<sup>2</sup></th></tr>";
+    seite += "</th><th>&nbsp;</th></tr>";
+    SchreibeBlockkopf(seite, "Bedarf", true);
     if (monatlich)
         SchreibeBlock(seite, {{"Heizenergiebedarf", Heizenergiebedarf(b, BerechnungEnEV), heizungGueltig},
                               {"Heizwärmebedarf", Heizwaermebedarf(b, BerechnungEnEV)}});
     else if (jaehrlich)
         SchreibeBlock(seite, {{"Heizwärmebedarf", Heizwaermebedarf(b, BerechnungWSVO95)}});
 
-    seite += "<tr><td colspan=\"2\">&nbsp;</td></tr><tr><th class=\"headerRef\">Gewinnpfad</th>"
-             "<th class=\"headerValue\">kWh/m<sup>2</sup></th></tr>";
+    SchreibeBlockkopf(seite, "Gewinnpfad", false);
     if (monatlich)
         SchreibeBlock(seite, {{"Nutzbare interne Gewinne", NutzbareInterneGewinne(b, verfahren)},
                               {"Nutzbare solare Gewinne", NutzbareSolareGewinne(b, verfahren)}});
@@ -166,8 +190,7 @@ std::string Bilanzseite(const DBedarf& b, int verfahren, int variante, bool heiz
         SchreibeBlock(seite, {{"Nutzbare solare Wärmegewinne", NutzbareSolareGewinne(b, verfahren)},
                               {"Nutzbare interne Wärmegewinne", NutzbareInterneGewinne(b, verfahren)}});
 
-    seite += "<tr><td colspan=\"2\">&nbsp;</td></tr><tr><td class=\"headerRef\">Verlustpfad</td>"
-             "<td class=\"headerValue\">kWh/m<sup>2</sup></td></tr>";
+    SchreibeBlockkopf(seite, "Verlustpfad", false);
     if (monatlich)
         SchreibeBlock(seite, {{"Verluste im Heizungssystem", b.Heizungsverlust, heizungGueltig},
                               {"Lüftungsverluste", b.Lueftung},
@@ -186,7 +209,7 @@ std::string Bilanzseite(const DBedarf& b, int verfahren, int variante, bool heiz
                               // against the gains: shown, the rows add up.
                               {"Summe der Wärmeverluste", WsvoVerluste(b)},
                               {anteil.c_str(), WsvoVerlustanteil * WsvoVerluste(b)}});
-    seite += "</table>";
+    seite += "</tbody></table>";
     if (jaehrlich) {
         seite += "<p>Heizw&auml;rmebedarf = " + Zahltext(WsvoVerlustanteil, 1) +
                  " &middot; W&auml;rmeverluste &minus; W&auml;rmegewinne.</p>";

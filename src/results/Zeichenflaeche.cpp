@@ -96,6 +96,12 @@ int Zeichenflaeche::TextBreite(const QString& text) const
     return Begrenzt(m_bPapier ? w / m_sx : w);
 }
 
+QString Zeichenflaeche::Gekuerzt(const QString& text, int breite) const
+{
+    const double geraet = std::max(0.0, m_bPapier ? breite * m_sx : breite);
+    return QFontMetricsF(m_schrift, m_painter.device()).elidedText(text, Qt::ElideRight, geraet);
+}
+
 void Zeichenflaeche::Polygon(std::span<const diagramm::Ecke> ecken, const QBrush& pinsel)
 {
     QPolygon p;

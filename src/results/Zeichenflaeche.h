@@ -55,6 +55,9 @@ public:
     // Height of a text line of the present font in logical units.
     int TextHoehe() const;
     int TextBreite(const QString& text) const;
+    // The text as it fits into the width, shortened with "…" where it is
+    // wider.
+    QString Gekuerzt(const QString& text, int breite) const;
 
     // Closed polygon, winding fill, outlined with the pen.
     void Polygon(std::span<const diagramm::Ecke> ecken, const QBrush& pinsel);

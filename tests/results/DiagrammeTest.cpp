@@ -3,6 +3,7 @@
 // of the previews, and the Glaser diagram with its print.
 #include "shell/RahmenTestHilfen.h"
 #include "support/Ausgabedatei.h"
+#include "support/PdfText.h"
 
 #include "model/Haus.h"
 #include "model/VariantenTestHaus.h"
@@ -949,8 +950,9 @@ TEST_F(Diagramme, GlaserLegendStatesTheVerdictAndTheBandsEveryPlane)
             bild.save(test::Ausgabedatei(QString::fromLatin1(f.bild)));
         ASSERT_EQ(texte.size(), kaesten.size());
         EXPECT_TRUE(texte.contains(QString::fromUtf8(f.urteil))) << texte.join(QStringLiteral(" | ")).toStdString();
+        // A note the legend's column has no room for goes on on the next line.
         for (const char* auch : f.auch)
-            EXPECT_TRUE(texte.contains(QString::fromUtf8(auch))) << auch;
+            EXPECT_TRUE(texte.join(QLatin1Char(' ')).contains(QString::fromUtf8(auch))) << auch;
         // No layer is listed that the check did not count.
         EXPECT_FALSE(texte.contains(QStringLiteral("Dachziegel")));
         // The bands: runs of the condensate's colour along a row just above
@@ -1066,6 +1068,144 @@ TEST_F(Diagramme, GlaserDialogShowsAndPrints)
     }
     Element<QAbstractButton>(&dlg, 1)->click();
     EXPECT_FALSE(dlg.isVisible());
+}
+
+// Build-ups whose legend says much: long layer names, a verdict of two
+// parts, the notes of a rear-ventilated roof.
+const std::vector<GlaserSchicht> FlachdachOhneDaemmung = {{"Kalkzementputz", 0.01, 1.0, 15},
+                                                         {"Stahlbeton", 0.16, 2.5, 80},
+                                                         {"Zementestrich", 0.05, 1.4, 15},
+                                                         {"Bitumendachbahn", 0.01, 0.17, 10000}};
+const std::vector<GlaserSchicht> HinterlueftetesDach = {{"Gipskartonplatte", 0.0125, 0.25, 4},
+                                                        {"Mineralwolle WLG 045", 0.06, 0.045, 1},
+                                                        {"Luftschicht", 0.06, 0, 1},
+                                                        {"Hinterlüftung", 0.03, 0, 1},
+                                                        {"Dachziegel", 0.02, 1.0, 30}};
+const std::vector<GlaserSchicht> WandMitLangenNamen = {{"Kalkzementputz innen", 0.015, 0.87, 15},
+                                                      {"Kalksandstein, ρ 1800", 0.175, 0.99, 15},
+                                                      {"Mineralwolle WLG 035", 0.12, 0.035, 1},
+                                                      {"Vollklinker, ρ 2000", 0.115, 0.96, 50},
+                                                      {"Außenputz", 0.02, 0.87, 20}};
+
+// The printed page laid out on the smallest paper, upright and on its side,
+// with names longer than any column: every text the page writes stands
+// clear of every other and inside the paper's margin, the names too long for
+// their column shortened.
+TEST_F(Diagramme, TheGlaserPageOnTheSmallestPaperWritesNoTextOnAnother)
+{
+    const std::string lang = "Holzweichfaserplatte mit Nut und Feder, diffusionsoffen, Rohdichte 270 kg/m³";
+    const std::vector<GlaserSchicht> ueberlang = [&lang] {
+        std::vector<GlaserSchicht> s = WandMitLangenNamen;
+        s[2].Name = lang;
+        return s;
+    }();
+    // A6 at 300 dpi.
+    const double dpi = 300;
+    const QSize hoch(qRound(105 / 25.4 * dpi), qRound(148 / 25.4 * dpi));
+    for (const auto* schichten : {&WandMitLangenNamen, &HinterlueftetesDach, &FlachdachOhneDaemmung, &ueberlang})
+        for (const QSize seite : {hoch, hoch.transposed()}) {
+            SCOPED_TRACE((*schichten)[1].Name + (seite == hoch ? ", upright" : ", on its side"));
+            Aufbau aufbau(*schichten);
+            CGlaser g;
+            g.SetzeSchichtquelle(&aufbau);
+            g.Berechne();
+            QImage bild(seite, QImage::Format_RGB32);
+            bild.setDotsPerMeterX(qRound(dpi / 0.0254));
+            bild.setDotsPerMeterY(qRound(dpi / 0.0254));
+            bild.fill(Qt::white);
+            QStringList texte;
+            QList<QRectF> kaesten;
+            {
+                QPainter painter(&bild);
+                Zeichenflaeche z(painter);
+                z.SetzeTextprotokoll(&texte, &kaesten);
+                ZeichneGlaserseite(z, g, seite, dpi, true);
+            }
+            if (schichten == &ueberlang && seite == hoch)
+                bild.save(test::Ausgabedatei(QStringLiteral("glaser-a6-hoch.png")));
+            ASSERT_EQ(texte.size(), kaesten.size());
+            ASSERT_GT(texte.size(), 30);
+            // Inside the margin: a tenth of the shorter side.
+            const double rand = 0.1 * std::min(seite.width(), seite.height());
+            const QRectF innen = QRectF(QPointF(0, 0), QSizeF(seite)).adjusted(rand - 1, rand - 1, 1 - rand, 1 - rand);
+            for (qsizetype i = 0; i < texte.size(); ++i) {
+                if (texte[i].isEmpty())
+                    continue;
+                EXPECT_TRUE(innen.contains(kaesten[i])) << texte[i].toStdString() << " beyond the margin";
+                for (qsizetype j = i + 1; j < texte.size(); ++j)
+                    if (!texte[j].isEmpty()) {
+                        EXPECT_FALSE(kaesten[i].adjusted(0, 0.5, 0, -0.5).intersects(kaesten[j].adjusted(0, 0.5, 0, -0.5)))
+                            << texte[i].toStdString() << " on " << texte[j].toStdString();
+                    }
+            }
+            // The long name once, shortened where the page is narrower than
+            // it.
+            if (schichten == &ueberlang) {
+                const QStringList name = texte.filter(QStringLiteral("Holzweichfaserplatte"));
+                ASSERT_EQ(name.size(), 1);
+                if (seite == hoch) {
+                    EXPECT_TRUE(name.front().endsWith(QChar(0x2026))) << name.front().toStdString();
+                } else {
+                    EXPECT_TRUE(name.front() == QString::fromStdString(lang) || name.front().endsWith(QChar(0x2026)));
+                }
+            }
+        }
+}
+
+// The Glaser diagram is a paper for the client: printed on every paper from
+// A4 to A6, upright and on its side, and read back from the PDF, no word
+// stands on another and every word lies on the paper.
+TEST_F(Diagramme, TheGlaserPrintStandsClearOnEveryPaperFromA4ToA6)
+{
+    ZEVA_BRAUCHT_PDFTOTEXT();
+    CGlaserDlg dlg(rahmen);
+    QTemporaryDir ordner;
+    int geprueft = 0;
+    // The longest names and the longest verdict; the page of the smallest
+    // paper is tried with every build-up below.
+    const std::vector<GlaserSchicht>* aufbauten[] = {&WandMitLangenNamen, &FlachdachOhneDaemmung};
+    for (std::size_t a = 0; a < std::size(aufbauten); ++a) {
+        const std::vector<GlaserSchicht>* schichten = aufbauten[a];
+        Aufbau aufbau(*schichten);
+        CGlaser g;
+        g.SetzeSchichtquelle(&aufbau);
+        g.Berechne();
+        dlg.SetzeGlaser(&g);
+        for (const auto format : {QPageSize::A4, QPageSize::A5, QPageSize::A6})
+            for (const auto lage : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+                const QString name = QStringLiteral("glaser-%1-%2-%3.pdf")
+                                         .arg(QPageSize::name(format))
+                                         .arg(lage == QPageLayout::Portrait ? "hoch" : "quer")
+                                         .arg(a + 1);
+                SCOPED_TRACE(name.toStdString());
+                const QString datei = ordner.filePath(QStringLiteral("glaser.pdf"));
+                QPrinter drucker(QPrinter::HighResolution);
+                drucker.setOutputFormat(QPrinter::PdfFormat);
+                drucker.setOutputFileName(datei);
+                drucker.setPageSize(QPageSize(format));
+                drucker.setPageOrientation(lage);
+                dlg.Drucke(drucker);
+                QFile::remove(test::Ausgabedatei(name));
+                QFile::copy(datei, test::Ausgabedatei(name));
+                const std::vector<test::PdfBlatt> blaetter = test::PdfBlaetter(datei);
+                ASSERT_EQ(blaetter.size(), 1u);
+                const test::PdfBlatt& blatt = blaetter.front();
+                ASSERT_GT(blatt.woerter.size(), 30u);
+                const QRectF papier(QPointF(0, 0), blatt.groesse);
+                for (std::size_t i = 0; i < blatt.woerter.size(); ++i) {
+                    const test::PdfWort& a = blatt.woerter[i];
+                    EXPECT_TRUE(papier.contains(a.kasten)) << a.text.toStdString() << " off the paper";
+                    // Boxes that touch are fine; a quarter point into each
+                    // other is not.
+                    const QRectF innen = a.kasten.adjusted(0.25, 0.25, -0.25, -0.25);
+                    for (std::size_t j = i + 1; j < blatt.woerter.size(); ++j)
+                        EXPECT_FALSE(innen.intersects(blatt.woerter[j].kasten.adjusted(0.25, 0.25, -0.25, -0.25)))
+                            << a.text.toStdString() << " on " << blatt.woerter[j].text.toStdString();
+                }
+                ++geprueft;
+            }
+    }
+    EXPECT_EQ(geprueft, 12);
 }
 
 TEST_F(Diagramme, ChartAndGlaserPrintToAPdfFileOrSayWhyNot)
