@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,10 +75,15 @@ struct SanKandidatenwerte {
     std::int32_t m_nGestalt = -1;
 };
 
+// A flat-roof entry puts its row onto the roofs of the row's kind. Where the
+// house has warm and cold flat roofs, an entry may carry a second row, of
+// the other kind, for the other roofs: each kind gets its own measure in
+// one proposal.
 class XDBFlachdachSanKandidat : public XDBFlachdachSanSet, public SanKandidatenwerte {
 public:
     XDBFlachdachSanKandidat() = default;
     explicit XDBFlachdachSanKandidat(const XDBFlachdachSanSet& s) : XDBFlachdachSanSet(s) {}
+    std::optional<SanZeileFlachdach> m_Zweitzeile;
 };
 // The four opaque groups share their row; the class names the group.
 template <int G, class Set>
@@ -310,6 +316,11 @@ public:
 private:
     template <class Liste, class Set, class Bauteile>
     bool SucheBauteil(int gruppe, Liste& liste, Set& set, Bauteile& bauteile, Notifier& modell);
+    // Evaluates an entry on the scratch variant (its rows on the components
+    // that take them) and files it when it is a candidate; false when it
+    // goes onto no component.
+    template <class Liste, class Kandidat, class Bauteile>
+    bool PruefeKandidat(int gruppe, Liste& liste, Kandidat& k, Bauteile& bauteile, Notifier& modell);
     bool SucheHeizung(SqlDatabase& db, Notifier& modell);
     template <class Kandidat>
     bool BewerteBauteil(int gruppe, Kandidat& k, Notifier& modell);
