@@ -165,19 +165,6 @@ double Abstand(const SanErgebnis& neu, const SanErgebnis& e, int kriterium)
     }
 }
 
-// The criterion's figure as the variant's calculation page shows it: the
-// gain per 1000 EUR with its cents, the saving to three digits, the costs in
-// whole euros. Positive for a better figure, as Abstand.
-double GezeigterAbstand(const SanErgebnis& neu, const SanErgebnis& e, int kriterium)
-{
-    switch (kriterium) {
-    case 0: return GezeigteZahl(neu.m_Gewinn, Feldart::Satz) - GezeigteZahl(e.m_Gewinn, Feldart::Satz);
-    case 1: return GezeigteZahl(neu.m_Einsparung) - GezeigteZahl(e.m_Einsparung);
-    case 2: return GezeigteZahl(e.m_Kosten, Feldart::Geld) - GezeigteZahl(neu.m_Kosten, Feldart::Geld);
-    default: return 0;
-    }
-}
-
 std::int64_t SteadyMikro()
 {
     return std::chrono::duration_cast<std::chrono::microseconds>(
@@ -725,17 +712,11 @@ bool ProgSan::Vor(const SanErgebnis& a, const SanErgebnis& b) const
     const double d = Abstand(a, b, m_nKriterium);
     if (std::isnan(d))
         return false;
-    const double c = b.m_Kosten - a.m_Kosten; // positive: a is cheaper
-    // Rounding keeps the order of the exact figures, so the shown ones need
-    // a look only where the costs order the two the other way.
-    if (d >= 0 && c >= 0)
-        return d > 0 || c > 0;
-    if (d <= 0 && c <= 0)
-        return false;
-    const double gezeigt = GezeigterAbstand(a, b, m_nKriterium);
-    if (gezeigt != 0)
-        return gezeigt > 0;
-    return c > 0;
+    // Rounding keeps the order of the exact figures: whatever a page shows
+    // of them stands in this order.
+    if (d != 0)
+        return d > 0;
+    return b.m_Kosten - a.m_Kosten > 0;
 }
 
 bool ProgSan::FaelltHeraus(const SanErgebnis& r) const

@@ -249,9 +249,9 @@ public:
     // Whether a combination is accepted by the criterion.
     bool IstZulaessig(const SanErgebnis& r) const;
     // The order of the results, true when a ranks before b: the better
-    // criterion figure as the variant's calculation page shows it first; of
-    // two that read the same there, the cheaper; of two as dear, the better
-    // exact figure. A figure that is not a number ranks before nothing.
+    // criterion figure first, to its last digit, so that every page that
+    // shows the figures shows them in this order; of two alike, the
+    // cheaper. A figure that is not a number ranks before nothing.
     bool Vor(const SanErgebnis& a, const SanErgebnis& b) const;
     // Whether a result carries a measure in any group.
     bool HatMassnahme(const SanKombination& k) const;

@@ -409,12 +409,12 @@ TEST_P(SucheSynthetisch, GrenzenJeKriterium)
     EXPECT_TRUE(q->m_BestwertText.empty());
 }
 
-// Criterion 1 ranks by the saving as the variant's page shows it, to three
-// digits: 25 wall measures that all read "58,3" kWh/m²a, each dearer one
-// saving a little more, and one reading "58,4" that costs most. That one
-// leads; then the 25 by their costs, the cheapest first, and the list of 20
-// keeps the cheapest of them, not those that save a hundredth more.
-TEST_P(SucheSynthetisch, GleichGezeigteEinsparungDieGuenstigereZuerst)
+// Criterion 1 ranks by the saving, to the last digit: 25 wall measures
+// that all read "58,3" kWh/m²a on the calculation page, each dearer one
+// saving a little more, and one reading "58,4" that costs most. They stand
+// in the order of their savings, as the pages that show them to two
+// decimals order them, and the list of 20 keeps those that save most.
+TEST_P(SucheSynthetisch, GleichGezeigteEinsparungNachIhremWert)
 {
     auto p = Optimierer(Optionen(1, 1e9, 5));
     p->m_Bedarf0 = p->m_Bedarf1 = 0;
@@ -431,14 +431,14 @@ TEST_P(SucheSynthetisch, GleichGezeigteEinsparungDieGuenstigereZuerst)
         wand(58.34 - 0.003 * i, 5000 - 100 * i);
     wand(0, 0, true);
     ASSERT_EQ(Zahltext(58.34, 30, 3), Zahltext(58.34 - 0.003 * 24, 30, 3));
-    ASSERT_NE(Zahltext(58.36, 30, 3), Zahltext(58.34, 30, 3));
+    ASSERT_NE(Zahltext(58.34, 2), Zahltext(58.34 - 0.003 * 24, 2));
     p->Suche(n);
     ASSERT_EQ(p->m_Ergebnisse.size(), 20u);
     std::vector<int> wande;
     for (std::size_t i = 0; i < p->m_Ergebnisse.size(); ++i)
         wande.push_back(p->m_Ergebnisse[i].m_Kombination.m_anIndex[GruppeWand]);
-    std::vector<int> erwartet{0};
-    for (int i = 25; i > 6; --i)
+    std::vector<int> erwartet;
+    for (int i = 0; i < 20; ++i)
         erwartet.push_back(i);
     EXPECT_EQ(wande, erwartet);
 }
@@ -924,12 +924,13 @@ TEST(Zahlen, BasisformelnUndKesselpruefung)
 
 // ---- proposals that read the same
 
-// Two walls that save the same as the variant's page shows it, the one at
-// 44,27 EUR/m² (4427 EUR) a hair more than the one at 41,69 EUR/m² (4169
-// EUR); their U-values read 0,250 and 0,251, so both are proposals: under
-// criterion 1 the cheaper is proposed first, and the first variant adopted
-// is the cheaper.
-TEST(Reihenfolge, GleicheEinsparungDieGuenstigereZuerst)
+// Two walls that save the same as the variant's calculation page shows it,
+// to three digits, the one at 44,27 EUR/m² (4427 EUR) a hair more than the
+// one at 41,69 EUR/m² (4169 EUR); their U-values read 0,250 and 0,251, so
+// both are proposals. Under criterion 1 the one that saves more comes
+// first, as the pages that show the saving to two decimals order them, and
+// the first variant adopted is that one.
+TEST(Reihenfolge, DieGroessereEinsparungZuerstAuchWennDieSeiteGleichZeigt)
 {
     Haus haus;
     ReferenzHausMitKessel(haus);
@@ -943,11 +944,12 @@ TEST(Reihenfolge, GleicheEinsparungDieGuenstigereZuerst)
         ASSERT_EQ(p->m_Ergebnisse.size(), 3u);
         const SanErgebnis& erstes = p->m_Ergebnisse[0];
         const SanErgebnis& zweites = p->m_Ergebnisse[1];
-        EXPECT_EQ(ZeilenId(*p, GruppeWand, erstes.m_Kombination.m_anIndex[GruppeWand]), 2);
-        EXPECT_EQ(ZeilenId(*p, GruppeWand, zweites.m_Kombination.m_anIndex[GruppeWand]), 1);
-        EXPECT_DOUBLE_EQ(zweites.m_Kosten - erstes.m_Kosten, 258);
-        // The case: the dearer saves more, the page shows the same.
-        EXPECT_GT(zweites.m_Einsparung, erstes.m_Einsparung);
+        EXPECT_EQ(ZeilenId(*p, GruppeWand, erstes.m_Kombination.m_anIndex[GruppeWand]), 1);
+        EXPECT_EQ(ZeilenId(*p, GruppeWand, zweites.m_Kombination.m_anIndex[GruppeWand]), 2);
+        EXPECT_DOUBLE_EQ(erstes.m_Kosten - zweites.m_Kosten, 258);
+        // The case: the dearer saves more, the calculation page shows the
+        // same.
+        EXPECT_GT(erstes.m_Einsparung, zweites.m_Einsparung);
         EXPECT_EQ(Berechnungstext(zweites.m_Einsparung), Berechnungstext(erstes.m_Einsparung));
         EXPECT_EQ(Berechnungstext(p->m_Bedarf0 - zweites.m_Einsparung),
                   Berechnungstext(p->m_Bedarf0 - erstes.m_Einsparung));
@@ -955,8 +957,9 @@ TEST(Reihenfolge, GleicheEinsparungDieGuenstigereZuerst)
         Haus ziel(haus);
         AntwortNotifier a;
         ASSERT_EQ(p->UebernehmeBeste(ziel, a), 2);
-        EXPECT_EQ(ziel.m_aWand[0].m_aSan[1].Name, "Zellulose 14");
-        EXPECT_EQ(ziel.m_aWand[0].m_aSan[2].Name, "Zellulose 18");
+        EXPECT_EQ(ziel.m_aWand[0].m_aSan[1].Name, "Zellulose 18");
+        EXPECT_EQ(ziel.m_aWand[0].m_aSan[2].Name, "Zellulose 14");
+        EXPECT_GT(ziel.m_aBedarf[2].Brennstoffenergiebedarf, ziel.m_aBedarf[1].Brennstoffenergiebedarf);
     }
 }
 
@@ -2025,11 +2028,12 @@ TEST(Zahlen, VorschlaegeNachIhrenGenauenZahlen)
             EXPECT_NEAR(r.m_Einsparung, einsparung, 1e-9 * std::max(1.0, std::abs(einsparung))) << "Variante " << v;
             EXPECT_NEAR(r.m_Kosten, b.Gesamtkosten, 1e-9 * std::abs(b.Gesamtkosten)) << "Variante " << v;
             EXPECT_NEAR(r.m_Gewinn, gewinn, 1e-9 * std::max(1.0, std::abs(gewinn))) << "Variante " << v;
-            const double wert = GezeigteZahl(kriterium == 0 ? gewinn : einsparung,
-                                              kriterium == 0 ? Feldart::Satz : Feldart::Energie);
+            // Best first by the variants' own figures; of two alike, the
+            // cheaper.
+            const double wert = kriterium == 0 ? gewinn : einsparung;
             if (v > 1) {
-                EXPECT_LE(wert, vorher) << "Variante " << v;
-                if (wert == vorher) {
+                EXPECT_LE(wert, vorher * (1 + 1e-12)) << "Variante " << v;
+                if (std::abs(wert - vorher) <= 1e-12 * std::abs(vorher)) {
                     EXPECT_GE(b.Gesamtkosten, vorherKosten) << "Variante " << v;
                 }
             }
