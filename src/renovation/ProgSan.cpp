@@ -64,20 +64,22 @@ bool NimmtMassnahme(const B& bauteil, const Zeile& zeile)
 }
 
 // What the pages show of group g's components in the house as it stands:
-// each U-value to three decimals, as the report prints it; a window's with
-// its g-value, which the balance takes as well.
-std::string GezeigteGestalt(const Haus& h, int g)
+// each U-value rounded as every page shows it, a window's with its g-value,
+// which the balance takes as well.
+std::vector<double> GezeigteGestalt(const Haus& h, int g)
 {
-    std::string text;
-    MitGruppe(h, g, [&text](const auto& bauteile) {
+    std::vector<double> gestalt;
+    MitGruppe(h, g, [&gestalt](const auto& bauteile) {
         for (const auto& b : bauteile) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(b)>, DFenster>)
-                text += UWerttext(b.UWert()) + "/" + Zahltext(b.gWert, 2) + ";";
-            else
-                text += UWerttext(b.kWert) + ";";
+            if constexpr (std::is_same_v<std::decay_t<decltype(b)>, DFenster>) {
+                gestalt.push_back(GezeigterUWert(b.UWert()));
+                gestalt.push_back(GerundetWieGezeigt(b.gWert, 2));
+            } else {
+                gestalt.push_back(GezeigterUWert(b.kWert));
+            }
         }
     });
-    return text;
+    return gestalt;
 }
 
 // Empties measure n of a component. An emptied window measure keeps the

@@ -67,9 +67,10 @@ struct SanKandidatenwerte {
     // these).
     Gruppensumme m_Summe;
     // What the pages show of the group's components with this entry: each
-    // one's U-value as the report prints it (a window's with its g-value).
-    // Empty for an entry not read from the data base.
-    std::string m_Gestalt;
+    // one's U-value rounded as every page shows it (GezeigterUWert), a
+    // window's with its g-value rounded as shown. Empty for an entry not
+    // read from the data base.
+    std::vector<double> m_Gestalt;
     // The first entry of the list with the same m_Gestalt; -1 when it has
     // none (then it is nobody's twin).
     std::int32_t m_nGestalt = -1;
@@ -257,8 +258,9 @@ public:
     bool HatMassnahme(const SanKombination& k) const;
     // Whether two results are the same proposal to the user: the same
     // boiler (or none) and in every group entries that leave every component
-    // with the same shown U-value (m_nGestalt). The demand and the saving
-    // follow from those. Of two such, only the cheaper is a proposal.
+    // with the same U-value (and window g-value) as shown (m_nGestalt). The
+    // demand and the saving follow from those. Of two such, only the cheaper
+    // is a proposal.
     bool SindZwillinge(const SanErgebnis& a, const SanErgebnis& b) const;
     // The evaluation of a single boiler row with heating record 1 of the
     // scratch house holding it; true when it is a candidate.

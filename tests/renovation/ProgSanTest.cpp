@@ -1398,6 +1398,41 @@ TEST(Kosten, JedeMassnahmeNurAufIhrenBauteilenBezahlt)
     }
 }
 
+// Two new windows with the same glass and frame, so the same U-value, and
+// different g-values: the one that lets in more sun saves more and costs
+// a little more. They are two proposals, not one proposal twice, under
+// every criterion: two variants asked for give both.
+TEST(Zwillinge, GleicherUWertAndererGWertSindZweiVorschlaege)
+{
+    Haus haus;
+    ReferenzHausMitKessel(haus);
+    const std::string zeilen = FensterZeile(1, "3-fach, g 50 %", 0.7, 0.5, 1.0, 1, 400) +
+                               FensterZeile(2, "3-fach, g 60 %", 0.7, 0.6, 1.0, 1, 420);
+    const auto datei = SanDatenbank("g_werte.db", zeilen);
+    StillerNotifier still;
+    const double b0 = Haus(haus).BerechneBedarf(0, still);
+
+    struct Fall {
+        int kriterium;
+        double grenze;
+    };
+    for (const Fall& f : {Fall{0, 0}, Fall{1, 100000}, Fall{2, b0}}) {
+        for (const ProgSan::Modus modus : {ProgSan::Modus::Referenz, ProgSan::Modus::Schnell}) {
+            SCOPED_TRACE("Kriterium " + std::to_string(f.kriterium) +
+                         (modus == ProgSan::Modus::Referenz ? " Referenz" : " Schnell"));
+            const DOptionen o = Optionen(f.kriterium, f.grenze, 2);
+            auto p = Lauf(haus, o, datei, modus);
+            ASSERT_EQ(p->m_Fenster.size(), 3u) << "both windows are candidates";
+            Haus ziel(haus);
+            AntwortNotifier a;
+            ASSERT_EQ(p->UebernehmeBeste(ziel, a), 2);
+            std::vector<std::string> namen{ziel.m_aFenster[0].m_aSan[1].Name, ziel.m_aFenster[0].m_aSan[2].Name};
+            std::sort(namen.begin(), namen.end());
+            EXPECT_EQ(namen, (std::vector<std::string>{"3-fach, g 50 %", "3-fach, g 60 %"}));
+        }
+    }
+}
+
 // ---- twins
 
 // A pitched roof whose rafters leave a 16 cm cavity: cellulose blown in as
