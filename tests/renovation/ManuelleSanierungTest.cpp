@@ -194,8 +194,12 @@ TEST(ManuelleSanierung, LayersGoWhereTheMeasureIsUsed)
     };
     for (const Fall& f : faelle) {
         std::vector<SanierungsSchicht> schichten;
-        for (int c : f.codes)
-            schichten.push_back({"S" + std::to_string(c), c, 0.01, 0.04, 5});
+        for (int c : f.codes) {
+            // Piece by piece: GCC 12 warns falsely on "S" + std::to_string(c).
+            std::string name = "S";
+            name += std::to_string(c);
+            schichten.push_back({name, c, 0.01, 0.04, 5});
+        }
         const std::vector<SanierungsSchicht> am = SchichtenAmOrt(schichten, f.verwendung);
         std::vector<int> codes;
         for (std::size_t i = 0; i < am.size(); ++i) {
