@@ -614,11 +614,33 @@ std::string Resttext(const std::vector<std::string>& zeilen, const std::string& 
     return Zahltext(MalZehnHoch(rest, -meiste), meiste);
 }
 
+double GerundetWieGezeigt(double x, int nachkomma)
+{
+    if (!std::isfinite(x))
+        return std::nan("");
+    // The digits Zahltext rounds, read back as a number.
+    char puffer[400];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed);
+    Dezimalziffern z;
+    if (fehler != std::errc() || !LeseDezimalziffern(std::string_view(puffer, static_cast<std::size_t>(ende - puffer)), z))
+        return x;
+    const Dezimalziffern r = RundeZiffern(z, std::max(nachkomma, 0));
+    const std::string text = (r.negativ ? "-" : "") + (r.ganz.empty() ? std::string("0") : r.ganz) + "." + r.bruch + "0";
+    double wert = x;
+    std::from_chars(text.data(), text.data() + text.size(), wert);
+    return wert == 0 ? 0.0 : wert; // no -0
+}
+
+double GezeigterUWert(double u)
+{
+    return GerundetWieGezeigt(u, 3);
+}
+
 std::string UWerttext(double u)
 {
     if (u < 0)
         return {};
-    return Zahltext(u, 3, 0, false);
+    return Zahltext(GezeigterUWert(u), 3, 0, false);
 }
 
 std::string Kennwerttext(double x)

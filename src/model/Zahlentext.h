@@ -94,6 +94,15 @@ int Nachkommastellen(const std::string& text);
 // 946.45 → "946", 12.345 → "12,3"); Zahltext's rule.
 std::string Kennwerttext(double x);
 
+// The figure Zahltext(x, nachkomma) shows, as a number: rounded half away
+// from zero on the decimal digits, so that two figures are equal here
+// exactly when their texts are. Not a number for a non-finite x.
+double GerundetWieGezeigt(double x, int nachkomma);
+
+// A U-value as every list, field, page and the report show it, as a number
+// (GerundetWieGezeigt to three decimals); UWerttext shows this value.
+double GezeigterUWert(double u);
+
 // A U-value (W/m²K) wherever it is shown, in a list, a field, a page or
 // the report: three decimals (0.2499875 → "0,250"); Zahltext's rule, no
 // grouping, so that a field can read back what it shows. A value below 0 or

@@ -306,28 +306,27 @@ void COpakSanDlg::OnAusDB()
     dialog->m_nAuswahl = m_nBrowse;
     if (dialog->exec() == QDialog::Accepted && dialog->HatZeile()) {
         const SanZeileOpaque zeile = dialog->Zeile();
-        // A component's renovation limits bind a measure chosen by hand as
-        // they bind the optimiser's: the others of the selection keep theirs.
-        QStringList nichtErlaubt;
+        // A component's kind and renovation limits bind a measure chosen by
+        // hand as they bind the optimiser's: it goes where they allow it,
+        // used at the first of its places they allow; the others of the
+        // selection keep theirs.
+        std::vector<AbgelehnteMassnahme> abgelehnt;
         for (int i : auswahl) {
             DSBauteilOpaque* m = Massnahme(i, Variante());
             if (m == nullptr)
                 continue;
-            if (!Erlaubt(i, zeile)) {
-                nichtErlaubt.append(QString::number(i + 1));
+            const Massnahmenort ort = Ort(i, *dialog);
+            if (ort.Verwendung == DSBauteilOpaque::Keine) {
+                abgelehnt.push_back({i + 1, ort.Hindernis});
                 continue;
             }
             const BauteilDaten d = Daten(i);
-            WendeAuswahlAn(*m, zeile, dialog->m_Preisfix, dialog->m_PreisProQm, d.flaeche, d.schicht, *d.schichten,
-                           m_art.wand);
+            WendeAuswahlAn(*m, zeile, ort.Verwendung, d.flaeche, d.schicht, *d.schichten, m_art.wand);
             ZeigeZeile(i);
         }
         ZeigeMassnahme();
-        if (!nichtErlaubt.isEmpty())
-            Meldung::Hinweis(QStringLiteral("„%1“ ist nach den Angaben „Sanierung möglich“ nicht erlaubt für %2 Nr. %3; "
-                                            "dort bleibt die bisherige Maßnahme.")
-                                 .arg(QString::fromStdString(zeile.Name), QString::fromUtf8(m_art.wort),
-                                      nichtErlaubt.join(QStringLiteral(", "))),
+        if (!abgelehnt.empty())
+            Meldung::Hinweis(QString::fromStdString(Ablehnungstext(zeile.Name, m_art.wort, abgelehnt)),
                              Meldung::Symbol::Ausruf, this);
     }
     m_nBrowse = dialog->GetAuswahl();

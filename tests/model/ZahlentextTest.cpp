@@ -396,6 +396,34 @@ TEST(UWerttext, ThreeDecimalsWhateverDigitsTheValueHas)
     EXPECT_EQ(UWerttext(std::numeric_limits<double>::infinity()), "");
 }
 
+// The rounded value of a figure is what its text shows: two figures are
+// equal rounded exactly when their texts are, and the U-value text shows the
+// rounded U-value.
+TEST(GerundetWieGezeigt, EqualExactlyWhenTheTextsAre)
+{
+    const struct {
+        double x;
+        int nachkomma;
+        double gerundet;
+    } faelle[] = {{0.625, 2, 0.63},   {2.675, 2, 2.68},   {0.2499875, 3, 0.25}, {-0.0004, 3, 0},
+                  {-1.2345, 3, -1.235}, {199.999, 2, 200}, {0.6, 2, 0.6},       {0.605, 2, 0.61}};
+    for (const auto& f : faelle) {
+        EXPECT_EQ(GerundetWieGezeigt(f.x, f.nachkomma), f.gerundet) << f.x;
+        EXPECT_EQ(Zahltext(GerundetWieGezeigt(f.x, f.nachkomma), f.nachkomma), Zahltext(f.x, f.nachkomma)) << f.x;
+    }
+    EXPECT_TRUE(std::isnan(GerundetWieGezeigt(std::nan(""), 2)));
+    for (const double u : {0.2499875, 0.35, 1.0 / 3, 0.0049, 1234.5678, 0.3636, 0.18120000000000003}) {
+        EXPECT_EQ(UWerttext(u), Zahltext(GezeigterUWert(u), 3, 0, false)) << u;
+        double gelesen = 0;
+        ASSERT_TRUE(LeseZahl(UWerttext(u), gelesen));
+        EXPECT_EQ(GezeigterUWert(u), gelesen) << u;
+    }
+    // Two U-values that read the same are equal rounded, two that do not
+    // are not.
+    EXPECT_EQ(GezeigterUWert(0.2857), GezeigterUWert(0.28649));
+    EXPECT_NE(GezeigterUWert(0.2857), GezeigterUWert(0.2854));
+}
+
 // Money per m² keeps its cents and is never cut to three digits.
 TEST(Zahltext, MoneyPerSquareMetreHasTwoDecimals)
 {

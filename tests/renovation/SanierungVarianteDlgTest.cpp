@@ -669,6 +669,72 @@ TEST_F(VariantenDialog, AusDbPutsAMeasureOnlyWhereTheWallAllowsIt)
     EXPECT_EQ(k.m_aWand[1].m_aSan[1].Verwendung, DSBauteilOpaque::Innen);
 }
 
+// What a component is decides with its limits where a measure chosen by
+// hand goes. The flat roofs are a warm roof and a cold one whose deck lies
+// over a ventilated air layer; the floors one over the unheated cellar and
+// one on the ground whose limits allow work from below all the same. A
+// warm-roof measure goes onto the warm roof only, a cold-roof measure onto
+// the cold roof only, the insulation of a cellar ceiling from below onto the
+// floor over the cellar only; the others keep what they had, and the user
+// is told which and why.
+TEST_F(VariantenDialog, AusDbPutsAMeasureOnlyOntoComponentsOfItsKind)
+{
+    DFlachdach kalt = Opak<DFlachdach>(20, 0.7);
+    kalt.Warmdach = 0;
+    kalt.Schicht = 1;
+    kalt.m_Schichtaufbau.Add(Lage("Holzschalung", 0.024, 0.13, 40));
+    kalt.m_Schichtaufbau.Add(Lage("Luftschicht", 0.16, 0.9, 1));
+    kalt.m_Schichtaufbau.Add(Lage("Holzschalung", 0.024, 0.13, 40));
+    H().m_aFlachdach.Add(kalt);
+    H().m_aBoden[0].SanbarAussen = 1;
+    H().m_aBoden[1].Zone = 2; // "Erdreich"
+    H().m_aBoden[1].SanbarAussen = 1;
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    const Haus& k = d->Arbeitshaus();
+
+    struct Fall {
+        int tab;
+        const char* massnahme;
+        int bekommt; // the component (0-based) that takes it of the two selected
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {CSanierungVarianteDlg::Flachdach, "Warmdach aufdoppeln, EPS 20 cm", 0,
+         "„Warmdach aufdoppeln, EPS 20 cm“ ist eine Maßnahme für Warmdächer und nicht für Flachdach Nr. 2 "
+         "(Kaltdach: außerhalb der belüfteten Luftschicht bringt keine Schicht etwas); "
+         "dort bleibt die bisherige Maßnahme."},
+        {CSanierungVarianteDlg::Flachdach, "Kaltdach unterseitig, MW 6 cm", 1,
+         "„Kaltdach unterseitig, MW 6 cm“ ist eine Maßnahme für Kaltdächer und nicht für Flachdach Nr. 1 "
+         "(Warmdach); dort bleibt die bisherige Maßnahme."},
+        {CSanierungVarianteDlg::Boden, "Kellerdecke unterseitig, MW 8 cm", 0,
+         "„Kellerdecke unterseitig, MW 8 cm“ wird von unten aufgebracht und ist nicht möglich für Boden Nr. 2 "
+         "(auf dem Erdreich); dort bleibt die bisherige Maßnahme."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.massnahme);
+        Tabs(d)->setCurrentIndex(f.tab);
+        COpakSanDlg* seite = Seite(d, f.tab);
+        auto massnahme = [&](int i) -> const DSBauteilOpaque& {
+            const auto ii = static_cast<std::size_t>(i);
+            if (f.tab == CSanierungVarianteDlg::Flachdach)
+                return k.m_aFlachdach[ii].m_aSan[1];
+            return k.m_aBoden[ii].m_aSan[1];
+        };
+        const std::string vorher[2] = {massnahme(0).Name, massnahme(1).Name};
+        Waehle(Liste(seite), {0, 1});
+        const std::size_t schon = meldungen.Anfragen().size();
+        AusDB(seite, QString::fromUtf8(f.massnahme));
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(massnahme(i).Name, i == f.bekommt ? std::string(f.massnahme) : vorher[i]) << "Nr. " << i + 1;
+        ASSERT_EQ(meldungen.Anfragen().size(), schon + 1);
+        EXPECT_EQ(meldungen.Anfragen().back().text, QString::fromUtf8(f.meldung));
+    }
+    EXPECT_EQ(k.m_aFlachdach[0].m_aSan[1].Name, "Warmdach aufdoppeln, EPS 20 cm");
+    EXPECT_EQ(k.m_aFlachdach[1].m_aSan[1].Verwendung, DSBauteilOpaque::Innen);
+    EXPECT_EQ(k.m_aBoden[0].m_aSan[1].Verwendung, DSBauteilOpaque::Aussen);
+}
+
 TEST_F(VariantenDialog, WallPageAusDbLoeschenAndTheMultiSelection)
 {
     SqlAus(datenbank, "INSERT INTO [SanWand] ([ID], [Kategorie], [Name], [Innen], [Zwischen], [Aussen], [Schichten], "
@@ -707,9 +773,11 @@ TEST_F(VariantenDialog, WallPageAusDbLoeschenAndTheMultiSelection)
     const DSWand& m = k.m_aWand[1].m_aSan[1];
     EXPECT_EQ(m.Name, "Test innen aussen");
     EXPECT_DOUBLE_EQ(m.Preis, 30 * 12.5 + 200);
-    EXPECT_EQ(m.Verwendung, DSBauteilOpaque::Innen);
-    EXPECT_EQ(m.MoeglichInnen, 1);
-    EXPECT_EQ(m.MoeglichAussen, 0);
+    // The walls allow outside work and a core fill, no inside work: the row
+    // made for inside and outside is used outside.
+    EXPECT_EQ(m.Verwendung, DSBauteilOpaque::Aussen);
+    EXPECT_EQ(m.MoeglichInnen, 0);
+    EXPECT_EQ(m.MoeglichAussen, 1);
     EXPECT_EQ(m.Tauwassermenge, 0.5);
     EXPECT_DOUBLE_EQ(k.m_aWand[2].m_aSan[1].Preis, 30 * 20 + 200);
     EXPECT_EQ(Zelle(seite, 1, 5), "575");
@@ -725,8 +793,15 @@ TEST_F(VariantenDialog, WallPageAusDbLoeschenAndTheMultiSelection)
     EXPECT_EQ(FindeId<QLineEdit>(seite, 1164)->text(), "Test innen aussen");
     EXPECT_DOUBLE_EQ(seite->m_Mu, 12.5);
     EXPECT_DOUBLE_EQ(seite->m_Dicke, 5);
-    EXPECT_TRUE(FindeId<QRadioButton>(seite, 1216)->isChecked());
+    EXPECT_TRUE(FindeId<QRadioButton>(seite, 1217)->isChecked());
     EXPECT_TRUE(Knopf(seite, 1121)->isEnabled());
+    // The Glaser check puts the board where the measure is used: outside the
+    // plaster, though its layer text was written for inside.
+    seite->BerechneTauwasser(1, H().Varianten);
+    const std::vector<std::string>& schichten = seite->Glaser().Schichtnamen();
+    ASSERT_FALSE(schichten.empty());
+    EXPECT_EQ(schichten.front(), "Kalkputz");
+    EXPECT_EQ(schichten.back(), "Platte");
 
     // Cancel in the browse dialog changes nothing but keeps its position.
     const int vorher = seite->Browseindex();
