@@ -9,6 +9,7 @@
 #include "model/DFenster.h"
 #include "model/Kennzahlen.h"
 #include "model/SanierungsZeile.h"
+#include "model/Zahlentext.h"
 
 #include <array>
 #include <string>
@@ -98,6 +99,12 @@ std::string Berechnungstext(double x, Feldart art = Feldart::Energie);
 // volume). A quotient by 0 is no figure, neither 0 nor "too large".
 std::string Verhaeltnistext(double zaehler, double nenner, Feldart art = Feldart::Energie);
 inline constexpr const char* KeinVerhaeltnis = "–";
+// A figure before and after the variant and what the variant saves, as the
+// page shows them side by side: rounded alike by the rule of their kind
+// (GleichGerundet: energies at the place of three digits of the larger,
+// money in whole euros, rates with two decimals), the saving what the two
+// shown leave; by Berechnungstext each where one of them cannot be shown.
+Vergleichstexte Vergleichszeilen(double vorher, double nachher, Feldart art = Feldart::Energie);
 // The figure the calculation page shows for x, as a number: two figures
 // whose texts read the same give the same number. x itself where the page
 // shows no figure.

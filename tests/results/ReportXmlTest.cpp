@@ -918,6 +918,56 @@ TEST_F(ReportXmlTest, UserTextIsEscapedAndKeptWholeInTheDocumentAndOnThePage)
     EXPECT_EQ(html.Text("(//td[.='Straße'])[1]/following-sibling::td[1]"), haus.Strasse);
 }
 
+// A variant's report shows the existing state's fuel per year, the
+// variant's and what the variant saves: the reader subtracts them, so they
+// stand rounded alike and subtract as shown, the saving as the savings
+// table, the variant pane and the calculation page show it. The existing
+// state's own report keeps its figure as its page shows it. The degree days
+// of the climate are a count and stand whole: 2.995, not the 3.000 of a
+// figure to three digits.
+TEST_F(ReportXmlTest, FiguresTheReaderSubtractsAreRoundedAlikeAndDegreeDaysWhole)
+{
+    for (std::size_t m = 0; m < 12; ++m)
+        haus.Gradtage[m] = m == 0 ? 245 : 250;
+    CReportXml xml(ordner.Pfad());
+    xml.ErstelleReportXml(haus, optionen, notifier);
+    const XPathDokument doc(xml.ToString());
+    EXPECT_EQ(doc.Text("//ProjektDaten/Heizgradtage/@Text"), "2.995");
+    EXPECT_EQ(doc.Text("//ProjektDaten/Heizgradtage"), "2995");
+
+    const auto summe = [&](const std::string& seite) {
+        static const std::regex summenzeile(R"re(<td class="sumValue"[^>]*>([^<]*)</td>)re");
+        std::smatch treffer;
+        EXPECT_TRUE(std::regex_search(seite, treffer, summenzeile));
+        return std::string(treffer[1]);
+    };
+    for (const auto& [tabelle, zeile] : {std::pair{std::string("Energieeinsparungen"), std::string("Brennstoffbedarf pro Jahr")},
+                                         std::pair{std::string("Heizkosteneinsparungen"),
+                                                   std::string("Brennstoffkosten pro Jahr")}}) {
+        SCOPED_TRACE(tabelle);
+        const std::vector<std::string> bilanzen{"Bestand", "Sanierungsvariante"};
+        xml.SchreibeReportVars(1, &bilanzen);
+        const auto zeilen = Datenzeilen(Stream(xml));
+        const std::string vorher = zeilen.at(zeile), nachher = zeilen.at(zeile + "#2");
+        const std::vector<std::string> einsparungen{tabelle};
+        xml.SchreibeReportVars(1, &einsparungen);
+        const std::string eingespart = summe(Stream(xml));
+        EXPECT_NEAR(DeutscheZahl(vorher) - DeutscheZahl(nachher), DeutscheZahl(eingespart), 1e-9)
+            << vorher << " − " << nachher << " ≠ " << eingespart;
+        EXPECT_EQ(GezeigteStellen(vorher), GezeigteStellen(eingespart)) << vorher << " beside " << eingespart;
+        const bool geld = tabelle == "Heizkosteneinsparungen";
+        const Gruppeneinsparungen e = geld ? Heizkosteneinsparungen(haus, 1, optionen) : Energieeinsparungen(haus, 1);
+        EXPECT_EQ(eingespart, geld ? Geldtext(e.gesamt) : Werttext(e.gesamt));
+        // The existing state's own report: its figure as its page has it.
+        const std::vector<std::string> bestand{"Bestand"};
+        xml.SchreibeReportVars(0, &bestand);
+        const double f = haus.Energiebezugsflaeche;
+        const double b0 = haus.m_aBedarf[0].Brennstoffenergiebedarf;
+        EXPECT_EQ(Datenzeilen(Stream(xml)).at(zeile),
+                  geld ? Geldtext(optionen.Brennstoffpreis(haus.m_aHeizung[0].Brennstoff) * b0 * f) : Werttext(f * b0));
+    }
+}
+
 TEST_F(ReportXmlTest, ClimateRegionByZone)
 {
     for (const auto& [zone, name] : std::vector<std::pair<int, std::string>>{
