@@ -295,9 +295,9 @@
   </xsl:template>
 
   <!-- The energy balance of a state (Bestand or a Sanierungsvariante). -->
-  <!-- In a variant's report the existing state's yearly fuel figures stand
+  <!-- In a variant's report the existing state's fuel per year stands
        rounded alike with the variant's (vergleich: the variant), as the
-       variant's savings are their difference. -->
+       variant's saving is their difference. -->
   <xsl:template name="bilanz">
     <xsl:param name="b"/>
     <xsl:param name="vergleich" select="/.."/>
@@ -328,7 +328,7 @@
       <xsl:if test="$brennstoff">
         <xsl:call-template name="zeile"><xsl:with-param name="name" select="'Brennstoffbedarf pro Jahr'"/><xsl:with-param name="w" select="$vergleich/Brennstoffbedarf/ProABestand | $b/Brennstoffbedarf/ProA[not($vergleich/Brennstoffbedarf/ProABestand)]"/><xsl:with-param name="einheit" select="'kWh/a'"/><xsl:with-param name="klasse" select="'oddLine'"/></xsl:call-template>
         <xsl:call-template name="zeile"><xsl:with-param name="name" select="'Brennstoffbedarf pro m²'"/><xsl:with-param name="w" select="$b/Brennstoffbedarf/ProQmA"/><xsl:with-param name="einheit" select="'kWh/m²a'"/></xsl:call-template>
-        <xsl:call-template name="zeile"><xsl:with-param name="name" select="'Brennstoffkosten pro Jahr'"/><xsl:with-param name="w" select="$vergleich/Brennstoffkosten/ProABestand | $b/Brennstoffkosten/ProA[not($vergleich/Brennstoffkosten/ProABestand)]"/><xsl:with-param name="einheit" select="'EUR/a'"/><xsl:with-param name="klasse" select="'oddLine'"/></xsl:call-template>
+        <xsl:call-template name="zeile"><xsl:with-param name="name" select="'Brennstoffkosten pro Jahr'"/><xsl:with-param name="w" select="$b/Brennstoffkosten/ProA"/><xsl:with-param name="einheit" select="'EUR/a'"/><xsl:with-param name="klasse" select="'oddLine'"/></xsl:call-template>
         <xsl:call-template name="zeile"><xsl:with-param name="name" select="'Brennstoffkosten pro m²'"/><xsl:with-param name="w" select="$b/Brennstoffkosten/ProQmA"/><xsl:with-param name="einheit" select="'EUR/m²a'"/></xsl:call-template>
       </xsl:if>
       </tbody>

@@ -165,15 +165,13 @@ std::string Bezugstext(const Berechnungswerte& w, int verfahren)
 
 Vergleichstexte Vergleichszeilen(double vorher, double nachher, Feldart art)
 {
-    // What the page cannot show stays by the rule of a single figure.
+    // Money and rates stand at one place whatever the figure (whole euros,
+    // cents): each as every page shows it. What the page cannot show stays
+    // by the rule of a single figure.
     Vergleichstexte t{Berechnungstext(vorher, art), Berechnungstext(nachher, art), Berechnungstext(vorher - nachher, art)};
-    if (t.vorher == "###" || t.nachher == "###" || t.differenz == "###")
+    if (art != Feldart::Energie || t.vorher == "###" || t.nachher == "###" || t.differenz == "###")
         return t;
-    switch (art) {
-    case Feldart::Geld: return GleichGerundet(vorher, nachher, 0, 0);
-    case Feldart::Satz: return GleichGerundet(vorher, nachher, 2, 0);
-    default: return GleichGerundet(vorher, nachher, 30, 3);
-    }
+    return GleichGerundet(vorher, nachher, 30, 3);
 }
 
 std::vector<std::pair<int, std::string>> Berechnungstexte(const Berechnungswerte& w, int verfahren)

@@ -425,29 +425,25 @@ void CReportXml::SchreibeErgebnis(const DBedarf& bedarf, int n)
     Verlasse();
     const double brennstoff = b.heizenergiebedarf;
     const double p = Preis(n);
-    // A variant's yearly figures and the existing state's, which its savings
-    // are the difference of, stand rounded alike, as the calculation page
+    // A variant's fuel per year and the existing state's, which its saving
+    // is the difference of, stand rounded alike, as the calculation page
     // shows them: the variant's here, the existing state's beside it for the
-    // report's balance of the existing state (ProABestand).
+    // report's balance of the existing state (ProABestand). Money is whole
+    // euros everywhere.
     const Energiebilanz b0 = BilanzDesZustands(*m_pHaus, 0);
-    const bool vergleichbar = n > 0 && b.heizungGueltig && b0.heizungGueltig;
-    const auto proJahr = [&](double x, double x0, bool geld) {
-        if (!vergleichbar) {
-            mitHeizung("ProA", x, geld);
-            return;
-        }
-        const Vergleichstexte t = geld ? GleichGerundet(x0, x, 0, 0) : GleichGerundet(x0, x, 2, 3);
-        SchreibeZahl("ProA", Zahl(geld ? GanzeEuro(x) : x, !geld), t.nachher);
-        SchreibeZahl("ProABestand", Zahl(geld ? GanzeEuro(x0) : x0, !geld), t.vorher);
-    };
     Betrete("Brennstoffbedarf");
-    proJahr(flaeche * brennstoff, flaeche * b0.heizenergiebedarf, false);
+    if (n > 0 && b.heizungGueltig && b0.heizungGueltig) {
+        const double x = flaeche * brennstoff, x0 = flaeche * b0.heizenergiebedarf;
+        const Vergleichstexte t = GleichGerundet(x0, x, 2, 3);
+        SchreibeZahl("ProA", Zahl(x), t.nachher);
+        SchreibeZahl("ProABestand", Zahl(x0), t.vorher);
+    } else {
+        mitHeizung("ProA", flaeche * brennstoff);
+    }
     mitHeizung("ProQmA", brennstoff);
     Verlasse();
     Betrete("Brennstoffkosten");
-    // Price times the figure per m², times the area: multiplied as the
-    // savings multiply.
-    proJahr(p * brennstoff * flaeche, Preis(0) * b0.heizenergiebedarf * flaeche, true);
+    mitHeizung("ProA", p * flaeche * brennstoff, true);
     // A rate per m², with the cents it has, as the heating pane shows it.
     if (b.heizungGueltig)
         SchreibeZahl("ProQmA", Zahl(RundeNachkomma(p * brennstoff, 2), false), GeldProQmText(p * brennstoff));

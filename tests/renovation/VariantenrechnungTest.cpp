@@ -218,10 +218,10 @@ TEST(Variantenrechnung, CalculationPageFigures)
 }
 
 // The rows of a column that the reader subtracts ("vorher", "nachher",
-// "eingespart") are rounded alike, and subtract as shown: the saving keeps
-// its three digits, as the variant pane and the report show it, and before
-// and after stand to its place; money in whole euros, rates with their
-// cents. 40.213 and 39.163 kWh/a saving 1.050 are "40.210" and "39.160",
+// "eingespart") are rounded alike, and energies subtract as shown: the
+// saving keeps its three digits, as the variant pane and the report show
+// it, and before and after stand to its place; money stands in whole euros
+// and rates with their cents, as everywhere. 40.213 and 39.163 kWh/a saving 1.050 are "40.210" and "39.160",
 // not "40.200" and "39.200" beside "1.050".
 TEST(Variantenrechnung, TheRowsThatSubtractAreRoundedAlike)
 {
@@ -240,17 +240,23 @@ TEST(Variantenrechnung, TheRowsThatSubtractAreRoundedAlike)
         EXPECT_TRUE(LeseGezeigteZahl(texte.at(id), x)) << texte.at(id);
         return x;
     };
-    // Every column of every method subtracts as shown.
+    // Every energy column of every method subtracts as shown; money stands
+    // in whole euros and rates with their cents, as everywhere, each within
+    // half a unit of its value.
     for (const int verfahren : {BerechnungEnEV, BerechnungSIA, BerechnungWSVO95}) {
         const std::map<int, std::string> texte = Texte(w, verfahren);
-        for (const auto& [v, n, d] : {std::tuple{1220, 1225, 1221}, std::tuple{1224, 1226, 1227},
-                                      std::tuple{1240, 1243, 1241}, std::tuple{1242, 1244, 1245}}) {
-            if (!texte.contains(v))
-                continue;
+        for (const auto& [v, n, d] : {std::tuple{1220, 1225, 1221}, std::tuple{1224, 1226, 1227}}) {
             EXPECT_NEAR(wert(texte, v) - wert(texte, n), wert(texte, d), 1e-9)
                 << verfahren << ": " << texte.at(v) << " − " << texte.at(n) << " ≠ " << texte.at(d);
+            EXPECT_EQ(Nachkommastellen(texte.at(v)), Nachkommastellen(texte.at(d)));
+            EXPECT_EQ(Nachkommastellen(texte.at(n)), Nachkommastellen(texte.at(d)));
         }
     }
+    const std::map<int, std::string> geld = Texte(w, BerechnungEnEV);
+    EXPECT_EQ(geld.at(1240), Geldtext(w.P0 * w.B0 * w.A));
+    EXPECT_EQ(geld.at(1243), Geldtext(w.Pn * w.Bn * w.A));
+    EXPECT_EQ(geld.at(1241), Geldtext((w.P0 * w.B0 - w.Pn * w.Bn) * w.A));
+    EXPECT_EQ(geld.at(1245), Zahltext(w.P0 * w.B0 - w.Pn * w.Bn, 2));
 }
 
 // Every figure of the page that relates one value to another follows one

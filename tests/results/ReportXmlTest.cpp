@@ -935,37 +935,30 @@ TEST_F(ReportXmlTest, FiguresTheReaderSubtractsAreRoundedAlikeAndDegreeDaysWhole
     EXPECT_EQ(doc.Text("//ProjektDaten/Heizgradtage/@Text"), "2.995");
     EXPECT_EQ(doc.Text("//ProjektDaten/Heizgradtage"), "2995");
 
-    const auto summe = [&](const std::string& seite) {
-        static const std::regex summenzeile(R"re(<td class="sumValue"[^>]*>([^<]*)</td>)re");
-        std::smatch treffer;
-        EXPECT_TRUE(std::regex_search(seite, treffer, summenzeile));
-        return std::string(treffer[1]);
-    };
-    for (const auto& [tabelle, zeile] : {std::pair{std::string("Energieeinsparungen"), std::string("Brennstoffbedarf pro Jahr")},
-                                         std::pair{std::string("Heizkosteneinsparungen"),
-                                                   std::string("Brennstoffkosten pro Jahr")}}) {
-        SCOPED_TRACE(tabelle);
+    const std::string zeile = "Brennstoffbedarf pro Jahr";
+    for (const int n : {1, 2}) {
+        SCOPED_TRACE(n);
         const std::vector<std::string> bilanzen{"Bestand", "Sanierungsvariante"};
-        xml.SchreibeReportVars(1, &bilanzen);
+        xml.SchreibeReportVars(n, &bilanzen);
         const auto zeilen = Datenzeilen(Stream(xml));
         const std::string vorher = zeilen.at(zeile), nachher = zeilen.at(zeile + "#2");
-        const std::vector<std::string> einsparungen{tabelle};
-        xml.SchreibeReportVars(1, &einsparungen);
-        const std::string eingespart = summe(Stream(xml));
+        const std::vector<std::string> einsparungen{"Energieeinsparungen"};
+        xml.SchreibeReportVars(n, &einsparungen);
+        const std::string seite = Stream(xml);
+        static const std::regex summenzeile(R"re(<td class="sumValue"[^>]*>([^<]*)</td>)re");
+        std::smatch treffer;
+        ASSERT_TRUE(std::regex_search(seite, treffer, summenzeile));
+        const std::string eingespart = treffer[1];
         EXPECT_NEAR(DeutscheZahl(vorher) - DeutscheZahl(nachher), DeutscheZahl(eingespart), 1e-9)
             << vorher << " − " << nachher << " ≠ " << eingespart;
         EXPECT_EQ(GezeigteStellen(vorher), GezeigteStellen(eingespart)) << vorher << " beside " << eingespart;
-        const bool geld = tabelle == "Heizkosteneinsparungen";
-        const Gruppeneinsparungen e = geld ? Heizkosteneinsparungen(haus, 1, optionen) : Energieeinsparungen(haus, 1);
-        EXPECT_EQ(eingespart, geld ? Geldtext(e.gesamt) : Werttext(e.gesamt));
-        // The existing state's own report: its figure as its page has it.
-        const std::vector<std::string> bestand{"Bestand"};
-        xml.SchreibeReportVars(0, &bestand);
-        const double f = haus.Energiebezugsflaeche;
-        const double b0 = haus.m_aBedarf[0].Brennstoffenergiebedarf;
-        EXPECT_EQ(Datenzeilen(Stream(xml)).at(zeile),
-                  geld ? Geldtext(optionen.Brennstoffpreis(haus.m_aHeizung[0].Brennstoff) * b0 * f) : Werttext(f * b0));
+        EXPECT_EQ(eingespart, Werttext(Energieeinsparungen(haus, n).gesamt));
     }
+    // The existing state's own report: its figure as its page has it.
+    const std::vector<std::string> bestand{"Bestand"};
+    xml.SchreibeReportVars(0, &bestand);
+    EXPECT_EQ(Datenzeilen(Stream(xml)).at(zeile),
+              Werttext(haus.Energiebezugsflaeche * haus.m_aBedarf[0].Brennstoffenergiebedarf));
 }
 
 TEST_F(ReportXmlTest, ClimateRegionByZone)
