@@ -11,6 +11,7 @@
 #include "results/CBedarfDlg.h"
 #include "results/CEnergiebilanzDlg.h"
 #include "results/Ergebnisseiten.h"
+#include "results/ReportTestHilfen.h"
 #include "results/CGlaser.h"
 #include "results/CGlaserDlg.h"
 #include "results/CSankeyDlg.h"
@@ -99,6 +100,22 @@ protected:
         z.SetzeTextprotokoll(texte);
         dlg.Zeichne(z, B, Bereich{0, 250, 150, 500}, false);
         return bild;
+    }
+
+    // The texts the Sankey window draws for the house into w × h (the
+    // picture, when asked for, into `bild`).
+    static QStringList Fenstertexte(const CSankeyDlg& fenster, const Haus& haus, int w, int h, QImage* bild = nullptr)
+    {
+        QImage leinwand(w, h, QImage::Format_RGB32);
+        QPainter painter(&leinwand);
+        Zeichenflaeche z(painter);
+        QStringList texte;
+        z.SetzeTextprotokoll(&texte);
+        fenster.SankeyDiagramm(z, haus, w, h);
+        painter.end();
+        if (bild)
+            *bild = leinwand;
+        return texte;
     }
 
     template <class T = QWidget>
@@ -267,19 +284,6 @@ TEST_F(Diagramme, TheRoofOfEveryChartNamesTheCeilingItHoldsAsTheAnnualPageDoes)
 
 int ErstesFarbiges(const QImage& bild, int x, int y0, int y1, int schritt);
 
-// The rows of a result page: label → value text.
-std::map<std::string, std::string> Seitenzeilen(const std::string& seite)
-{
-    std::map<std::string, std::string> z;
-    const std::string name = "<td class=\"dataName\">", wert = "<td class=\"dataValue\">";
-    for (std::size_t p = seite.find(name); p != std::string::npos; p = seite.find(name, p + 1)) {
-        const std::size_t a = p + name.size();
-        const std::size_t w = seite.find(wert, a) + wert.size();
-        z[seite.substr(a, seite.find('<', a) - a)] = seite.substr(w, seite.find('<', w) - w);
-    }
-    return z;
-}
-
 // The number of pixels of colour c in the chart's area.
 int Pixel(const QImage& bild, const QColor& c)
 {
@@ -308,7 +312,7 @@ TEST_F(Diagramme, EveryChartShowsTheBalanceOfItsMethod)
         test::AntwortNotifier notifier;
         H().BerechneBedarf(0, notifier);
         const std::map<std::string, std::string> seite =
-            Seitenzeilen(Bilanzseite(H().m_aBedarf[0], verfahren, 0, H().EndenergieBerechenbar(0)));
+            test::Datenzeilen(Bilanzseite(H().m_aBedarf[0], verfahren, 0, H().EndenergieBerechenbar(0)));
         const auto zeile = [&](const char* name) {
             const auto it = seite.find(name);
             EXPECT_NE(it, seite.end()) << name;
@@ -395,12 +399,8 @@ TEST_F(Diagramme, EveryChartShowsTheBalanceOfItsMethod)
         fenster.SetzeHaus(std::make_shared<const Haus>(H()));
         fenster.resize(260, 200);
         Foto(&fenster, QStringLiteral("diagramme-verfahren%1-sankeyfenster.png").arg(verfahren));
-        QImage klein(260, 200, QImage::Format_RGB32);
-        QPainter painter(&klein);
-        Zeichenflaeche z(painter);
-        texte.clear();
-        z.SetzeTextprotokoll(&texte);
-        fenster.SankeyDiagramm(z, H(), 260, 200);
+        QImage klein;
+        texte = Fenstertexte(fenster, H(), 260, 200, &klein);
         EXPECT_TRUE(texte.contains(QString::fromUtf8(jaehrlich ? "wärme-" : "energie-")));
         EXPECT_EQ(texte.contains(QStringLiteral("nicht angerechnet")), jaehrlich);
         int blassImFenster = 0;
@@ -442,12 +442,7 @@ TEST_F(Diagramme, AChartThatCannotBeDrawnSaysWhy)
     }
     CSankeyDlg fenster;
     fenster.SetzeHaus(std::make_shared<const Haus>(H()));
-    QImage klein(260, 200, QImage::Format_RGB32);
-    QPainter painter(&klein);
-    Zeichenflaeche z(painter);
-    QStringList texte;
-    z.SetzeTextprotokoll(&texte);
-    fenster.SankeyDiagramm(z, H(), 260, 200);
+    const QStringList texte = Fenstertexte(fenster, H(), 260, 200);
     EXPECT_TRUE(texte.join(QLatin1Char(' ')).contains(grund)) << texte.join(QLatin1Char('|')).toStdString();
     fenster.resize(260, 200);
     Foto(&fenster, QStringLiteral("diagramme-ohneheizung-sankeyfenster.png"));

@@ -5,9 +5,9 @@
 
 #include "model/DBedarf.h"
 #include "model/Energiebilanz.h"
-#include "model/VariantenTestHaus.h"
 #include "model/Zahlentext.h"
 #include "results/Ergebnisseiten.h"
+#include "results/ReportTestHilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -183,18 +183,6 @@ TEST(Sankey, EveryFigureReadsAsTheBalancePageShowsIt)
 // its share, on screen and on paper.
 TEST(Sankey, TheFlowOfEveryMethodIsItsBalance)
 {
-    // The rows of a page: label and value text, in order.
-    const auto zeilen = [](const std::string& seite) {
-        std::map<std::string, std::string> z;
-        const std::string name = "<td class=\"dataName\">", wert = "<td class=\"dataValue\">";
-        for (std::size_t p = seite.find(name); p != std::string::npos; p = seite.find(name, p + 1)) {
-            const std::size_t a = p + name.size();
-            const std::string label = seite.substr(a, seite.find('<', a) - a);
-            const std::size_t w = seite.find(wert, a) + wert.size();
-            z[label] = seite.substr(w, seite.find('<', w) - w);
-        }
-        return z;
-    };
     for (const int verfahren : {BerechnungEnEV, BerechnungSIA, BerechnungWSVO95}) {
         SCOPED_TRACE(verfahren);
         Haus h;
@@ -221,7 +209,7 @@ TEST(Sankey, TheFlowOfEveryMethodIsItsBalance)
 
         // The figures of the page.
         const std::map<std::string, std::string> seite =
-            zeilen(Bilanzseite(h.m_aBedarf[0], verfahren, 0, h.EndenergieBerechenbar(0)));
+            test::Datenzeilen(Bilanzseite(h.m_aBedarf[0], verfahren, 0, h.EndenergieBerechenbar(0)));
         const SankeyTexte t = SankeyTexte::Aus(e, a);
         if (verfahren == BerechnungWSVO95) {
             EXPECT_EQ(t.Intern, seite.at("Nutzbare interne Wärmegewinne"));

@@ -21,6 +21,7 @@
 namespace zeva {
 namespace {
 
+using test::Datenzeilen;
 using test::LiesDatei;
 using test::ReportOrdnerKopie;
 using test::SchreibeDatei;
@@ -203,21 +204,6 @@ TEST_F(ReportXmlTest, BalanceAndSavingsComeFromEachStatesOwnRecordsAndPrices)
 }
 
 // ----- the report tells what the pages tell --------------------------------------------
-
-// The label → value rows of an HTML table as the pages and the report write
-// them; a label met twice gets a trailing "#2".
-std::map<std::string, std::string> Datenzeilen(const std::string& html)
-{
-    static const std::regex zeile(R"re(<td class="dataName">([^<]*)</td><td class="dataValue"[^>]*>([^<]*)</td>)re");
-    std::map<std::string, std::string> zeilen;
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), zeile); it != std::sregex_iterator(); ++it) {
-        std::string name = (*it)[1];
-        while (zeilen.contains(name))
-            name += "#2";
-        zeilen[name] = (*it)[2];
-    }
-    return zeilen;
-}
 
 // The value of a German number text ("1.234,5" → 1234.5); NaN for no number.
 double DeutscheZahl(std::string text)
