@@ -211,32 +211,39 @@ TEST(Sankey, TheFlowOfEveryMethodIsItsBalance)
         const std::map<std::string, std::string> seite =
             test::Datenzeilen(Bilanzseite(h.m_aBedarf[0], verfahren, 0, h.EndenergieBerechenbar(0)));
         const SankeyTexte t = SankeyTexte::Aus(e, a);
-        if (verfahren == BerechnungWSVO95) {
-            EXPECT_EQ(t.Intern, seite.at("Nutzbare interne Wärmegewinne"));
-            EXPECT_EQ(t.Solar, seite.at("Nutzbare solare Wärmegewinne"));
-            EXPECT_EQ(t.Heizenergie, seite.at("Heizwärmebedarf"));
-            EXPECT_EQ(t.Dach, seite.at("Transmissionswärmeverluste Dach/Decke"));
-            EXPECT_EQ(t.Waende, seite.at("Transmissionswärmeverluste Wand"));
-            EXPECT_EQ(t.Fenster, seite.at("Transmissionswärmeverluste Fenster"));
-            EXPECT_EQ(t.Lueftung, seite.at("Lüftungswärmeverluste"));
-            EXPECT_EQ(t.Boden, seite.at("Transmissionswärmeverluste Boden"));
-            // Gains and heat demand make up the 0,9 the ordinance counts,
-            // and the tenth it does not count is named beside them.
-            EXPECT_EQ(t.Zufuhr, seite.at("davon angerechnet (× 0,9)"));
-            EXPECT_EQ(t.Verlust, seite.at("Summe der Wärmeverluste"));
+        const bool jaehrlich = verfahren == BerechnungWSVO95;
+        // Each box and the page's row of the method (none: not on its page).
+        struct Zeile {
+            const std::string& text;
+            const char* jaehrlich;
+            const char* monatlich;
+        };
+        const Zeile zeilen[] = {
+            {t.Intern, "Nutzbare interne Wärmegewinne", "Nutzbare interne Gewinne"},
+            {t.Solar, "Nutzbare solare Wärmegewinne", "Nutzbare solare Gewinne"},
+            {t.Heizenergie, "Heizwärmebedarf", "Heizenergiebedarf"},
+            {t.Dach, "Transmissionswärmeverluste Dach/Decke", nullptr},
+            {t.Waende, "Transmissionswärmeverluste Wand", "Wärmeverluste Wand"},
+            {t.Fenster, "Transmissionswärmeverluste Fenster", "Wärmeverluste Fenster"},
+            {t.Lueftung, "Lüftungswärmeverluste", "Lüftungsverluste"},
+            {t.Boden, "Transmissionswärmeverluste Boden", "Wärmeverluste Boden"},
+            {t.Heizungsverlust, nullptr, "Verluste im Heizungssystem"},
+            // Gains and heat demand make up the 0,9 the ordinance counts.
+            {t.Zufuhr, "davon angerechnet (× 0,9)", nullptr},
+            {t.Verlust, "Summe der Wärmeverluste", nullptr},
+        };
+        for (const Zeile& z : zeilen) {
+            if (const char* name = jaehrlich ? z.jaehrlich : z.monatlich) {
+                EXPECT_EQ(z.text, seite.at(name)) << name;
+            }
+        }
+        if (jaehrlich) {
+            // The tenth the ordinance does not count is named beside them.
             EXPECT_NEAR(e.Zufuhr(), 0.9 * e.Verlust(), 1e-9 * e.Verlust());
             EXPECT_NEAR(e.NichtAngerechnet, 0.1 * e.Verlust(), 1e-9 * e.Verlust());
             EXPECT_EQ(t.NichtAngerechnet, Werttext(0.1 * bilanz.Verluste()));
             EXPECT_EQ(e.Heizungsverlust, 0);
         } else {
-            EXPECT_EQ(t.Intern, seite.at("Nutzbare interne Gewinne"));
-            EXPECT_EQ(t.Solar, seite.at("Nutzbare solare Gewinne"));
-            EXPECT_EQ(t.Heizenergie, seite.at("Heizenergiebedarf"));
-            EXPECT_EQ(t.Waende, seite.at("Wärmeverluste Wand"));
-            EXPECT_EQ(t.Fenster, seite.at("Wärmeverluste Fenster"));
-            EXPECT_EQ(t.Lueftung, seite.at("Lüftungsverluste"));
-            EXPECT_EQ(t.Boden, seite.at("Wärmeverluste Boden"));
-            EXPECT_EQ(t.Heizungsverlust, seite.at("Verluste im Heizungssystem"));
             EXPECT_EQ(e.NichtAngerechnet, 0);
             EXPECT_GT(e.Heizungsverlust, 0);
         }
