@@ -350,6 +350,22 @@ TEST_F(Diagramme, EveryChartShowsTheBalanceOfItsMethod)
             EXPECT_EQ(Pixel(sankey, blass), 0);
         }
 
+        // On paper the same figures and names.
+        {
+            QTemporaryDir ordner;
+            const QString datei = ordner.filePath(QStringLiteral("sankey.pdf"));
+            QPrinter drucker(QPrinter::HighResolution);
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(datei);
+            dlg.Drucke(drucker);
+            const QString text = PdfText(datei);
+            EXPECT_EQ(text.contains(QStringLiteral("nicht angerechnet")), jaehrlich);
+            EXPECT_TRUE(text.contains(QString::fromUtf8(jaehrlich ? "Heizwärmebedarf" : "Heizenergiebedarf")));
+            EXPECT_TRUE(text.contains(zeile(jaehrlich ? "Summe der Wärmeverluste" : "Heizenergiebedarf")))
+                << text.toStdString();
+            QFile::copy(datei, test::Ausgabedatei(QStringLiteral("diagramme-verfahren%1-sankey.pdf").arg(verfahren)));
+        }
+
         // The annual bars: what comes in as high as what goes out.
         dlg.OnDarstellungsart(1298);
         texte.clear();
