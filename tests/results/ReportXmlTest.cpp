@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <regex>
@@ -481,10 +482,24 @@ TEST_F(ReportXmlTest, SavingsByGroupAddUpToWhatTheVariantSaves)
             const double summe = Punktzahl(doc.Text("sum(" + e + "/*[name() != 'Summe'])"));
             EXPECT_NEAR(summe, gezeigt, 1e-6) << tabelle << " " << verfahren;
             EXPECT_NEAR(Punktzahl(doc.Text(e + "/Summe")), gezeigt, 1e-6) << tabelle << " " << verfahren;
-            // The groups alone miss how the new glazing takes solar gains
-            // (in whole euros the interaction may round away).
-            if (!geld) {
-                EXPECT_NE(Punktzahl(doc.Text(e + "/Wechselwirkung")), 0) << tabelle << " " << verfahren;
+            // The groups of a monthly balance miss how the new glazing
+            // takes usable solar gains (in whole euros the interaction may
+            // round away). The annual balance counts each group as its
+            // share, a window with its solar gain: its measures do not act
+            // together, and the row holds no more than the rounding of the
+            // rows shown, half a last digit of each of them and of the sum.
+            const double wechselwirkung = Punktzahl(doc.Text(e + "/Wechselwirkung"));
+            if (verfahren == BerechnungWSVO95) {
+                double rundung = 0;
+                for (const char* zeile : {"Daecher", "Decken", "Waende", "Boeden", "Fenster", "Heizung", "Summe"}) {
+                    const std::string text = doc.Text(e + "/" + zeile + "/@Text");
+                    const double wert = DeutscheZahl(text);
+                    if (wert != 0)
+                        rundung += 0.5 * (geld ? 1.0 : std::max(0.01, std::pow(10.0, std::floor(std::log10(std::fabs(wert))) - 2)));
+                }
+                EXPECT_LE(std::fabs(wechselwirkung), rundung) << tabelle;
+            } else if (!geld) {
+                EXPECT_NE(wechselwirkung, 0) << tabelle << " " << verfahren;
             }
 
             // On the page: the rows and the sum the sheet prints agree.
