@@ -165,4 +165,30 @@ void Zeichenflaeche::Text(int x, int y, const QString& text, H h, V v)
         m_kaesten->append(QRectF(grundlinie.x(), grundlinie.y() - m.ascent(), breite, m.ascent() + m.descent()));
 }
 
+void Zeichenflaeche::Absatz(const diagramm::Bereich& bereich, const QString& text)
+{
+    const int breite = diagramm::Ganz(0.9 * std::fabs(bereich.W));
+    QStringList zeilen;
+    QString zeile;
+    for (const QString& wort : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString laenger = zeile.isEmpty() ? wort : zeile + QLatin1Char(' ') + wort;
+        if (!zeile.isEmpty() && TextBreite(laenger) > breite) {
+            zeilen << zeile;
+            zeile = wort;
+        } else {
+            zeile = laenger;
+        }
+    }
+    if (!zeile.isEmpty())
+        zeilen << zeile;
+    // Lines run down the page: on paper y grows upwards.
+    const int schritt = m_bPapier ? -TextHoehe() : TextHoehe();
+    const int x = bereich.X(0.5);
+    int y = bereich.Y(0.5) - schritt * static_cast<int>(zeilen.size()) / 2;
+    for (const QString& z : zeilen) {
+        Text(x, y, z, H::Mitte, V::Oben);
+        y += schritt;
+    }
+}
+
 } // namespace zeva

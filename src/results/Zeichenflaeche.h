@@ -71,6 +71,11 @@ public:
     // Text with its reference point at (x, y).
     void Text(int x, int y, const QString& text, H h = H::Links, V v = V::Oben);
 
+    // A text that stands in place of a chart: broken between its words into
+    // lines of at most nine tenths of the area's width, centred, the lines
+    // one under the other about the area's middle, in the present font.
+    void Absatz(const diagramm::Bereich& bereich, const QString& text);
+
     // Keeps every text drawn from now on (nullptr: none), for checks of
     // what a chart wrote, and with `kaesten` the device box of each at the
     // same index (its advance wide, ascent and descent high).

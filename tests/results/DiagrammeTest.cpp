@@ -5,12 +5,14 @@
 #include "support/Ausgabedatei.h"
 #include "support/PdfText.h"
 
+#include "model/Energiebilanz.h"
 #include "model/Haus.h"
 #include "model/VariantenTestHaus.h"
 #include "model/Zahlentext.h"
 #include "results/CBedarfDlg.h"
 #include "results/CEnergiebilanzDlg.h"
 #include "results/Ergebnisseiten.h"
+#include "results/ReportTestHilfen.h"
 #include "results/CGlaser.h"
 #include "results/CGlaserDlg.h"
 #include "results/CSankeyDlg.h"
@@ -22,6 +24,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -32,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace zeva {
 namespace {
@@ -99,6 +103,22 @@ protected:
         return bild;
     }
 
+    // The texts the Sankey window draws for the house into w × h (the
+    // picture, when asked for, into `bild`).
+    static QStringList Fenstertexte(const CSankeyDlg& fenster, const Haus& haus, int w, int h, QImage* bild = nullptr)
+    {
+        QImage leinwand(w, h, QImage::Format_RGB32);
+        QPainter painter(&leinwand);
+        Zeichenflaeche z(painter);
+        QStringList texte;
+        z.SetzeTextprotokoll(&texte);
+        fenster.SankeyDiagramm(z, haus, w, h);
+        painter.end();
+        if (bild)
+            *bild = leinwand;
+        return texte;
+    }
+
     template <class T = QWidget>
     static T* Element(QWidget* dlg, int id)
     {
@@ -128,8 +148,7 @@ TEST_F(Diagramme, SankeyFillsHouseSupplyAndLossesWithBandsProportionalToTheFlows
     const QImage bild = Bild(dlg, &texte);
     bild.save(test::Ausgabedatei(QStringLiteral("diagramme-sankey.png")));
     const Bereich b = B;
-    const DBedarf& d = H().m_aBedarf[0];
-    const diagramm::Energiefluesse e = diagramm::Energiefluesse::Aus(d);
+    const diagramm::Energiefluesse e = diagramm::Energiefluesse::Aus(BilanzDesZustands(H(), 0));
     const diagramm::Anteile a = diagramm::Anteile::Aus(e);
     ASSERT_TRUE(a.Zeichenbar);
 
@@ -152,21 +171,16 @@ TEST_F(Diagramme, SankeyFillsHouseSupplyAndLossesWithBandsProportionalToTheFlows
     EXPECT_NEAR(Lauf(bild, xAus, (p.Verluste[28].y + p.Verluste[30].y) / 2), k2 * a.fB, 2) << "floor";
 
     EXPECT_TRUE(texte.contains(QStringLiteral("ENERGIEZUFUHR")));
-    // Every box shows the text the balance's rule gives, the parts adding
-    // up to the total shown.
+    // Every box shows its flow as the balance page shows the figure.
     const diagramm::SankeyTexte t = diagramm::SankeyTexte::Aus(e, a);
-    for (const std::string* box : {&t.Zufuhr, &t.Intern, &t.Solar, &t.Heizenergie, &t.Verlust, &t.Dach, &t.Waende,
-                                   &t.Fenster, &t.Lueftung, &t.Boden})
+    for (const auto& [box, wert] : {std::pair{&t.Zufuhr, e.Zufuhr()}, std::pair{&t.Intern, e.Intern},
+                                    std::pair{&t.Solar, e.Solar}, std::pair{&t.Heizenergie, e.Heizenergie},
+                                    std::pair{&t.Verlust, e.Verlust()}, std::pair{&t.Dach, e.Dach},
+                                    std::pair{&t.Waende, e.Waende}, std::pair{&t.Fenster, e.Fenster},
+                                    std::pair{&t.Lueftung, e.Lueftung}, std::pair{&t.Boden, e.Boden}}) {
+        EXPECT_EQ(*box, Werttext(wert));
         EXPECT_TRUE(texte.contains(QString::fromStdString(*box + " kWh/(m²a)"))) << *box;
-    // One total for both sides, and a flow is the balance page's figure to
-    // the total's last digit, never with a digit the total does not have:
-    // 320 here is never 320,0 beside 320.
-    EXPECT_EQ(t.Zufuhr, t.Verlust);
-    const int stellen = t.Zufuhr.find(',') == std::string::npos ? 0 : 1;
-    double heizenergie = 0;
-    ASSERT_TRUE(LeseZahl(t.Heizenergie, heizenergie));
-    EXPECT_EQ(t.Heizenergie, Zahltext(heizenergie, stellen));
-    EXPECT_LE(std::fabs(heizenergie - e.Heizenergie), std::pow(10.0, -stellen));
+    }
     // The area as the areas page shows it.
     EXPECT_TRUE(texte.contains(QString::fromUtf8("Energiebezugsfläche : 100,00 m²")));
     EXPECT_FALSE(texte.contains(QString::fromUtf8("Jährliche Bilanz für den Bestand"))) << "only on paper";
@@ -190,7 +204,7 @@ TEST_F(Diagramme, TheSankeyOfAGasVariantShowsTheHeatingsShareClearOfTheBands)
     QStringList texte;
     const QImage bild = Bild(dlg, &texte);
     bild.save(test::Ausgabedatei(QStringLiteral("diagramme-sankey-gasvariante.png")));
-    const diagramm::Energiefluesse e = diagramm::Energiefluesse::Aus(H().m_aBedarf[1]);
+    const diagramm::Energiefluesse e = diagramm::Energiefluesse::Aus(BilanzDesZustands(H(), 1));
     const diagramm::Anteile a = diagramm::Anteile::Aus(e);
     ASSERT_GT(e.Heizungsverlust, 0);
     ASSERT_LT(0.25 - 2 * diagramm::SankeyK * a.fR, 0.197) << "the roof band rises beside the boxes";
@@ -240,8 +254,8 @@ TEST_F(Diagramme, TheRoofOfEveryChartNamesTheCeilingItHoldsAsTheAnnualPageDoes)
     EXPECT_EQ(seite.find("Transmissionswärmeverluste Dach<"), std::string::npos);
 
     const QString name = QString::fromUtf8(DachUndDecke.data(), static_cast<qsizetype>(DachUndDecke.size()));
-    for (const int art : {CEnergiebilanzDlg::Sankey, CEnergiebilanzDlg::BalkenJaehrlich,
-                          CEnergiebilanzDlg::BalkenMonatlich}) {
+    // The annual balance has no months: that chart says so instead.
+    for (const int art : {CEnergiebilanzDlg::Sankey, CEnergiebilanzDlg::BalkenJaehrlich}) {
         SCOPED_TRACE(art);
         CEnergiebilanzDlg dlg(rahmen, H(), rahmen->Optionen(), 0, art);
         QStringList texte;
@@ -267,6 +281,188 @@ TEST_F(Diagramme, TheRoofOfEveryChartNamesTheCeilingItHoldsAsTheAnnualPageDoes)
     texte.clear();
     fenster.SankeyDiagramm(z, H(), 800, 300); // room beside the roof band
     EXPECT_TRUE(texte.contains(name)) << texte.join(QLatin1Char('|')).toStdString();
+}
+
+int ErstesFarbiges(const QImage& bild, int x, int y0, int y1, int schritt);
+
+// The number of pixels of colour c in the chart's area.
+int Pixel(const QImage& bild, const QColor& c)
+{
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = CEnergiebilanzDlg::Spaltenbreite; x < bild.width(); ++x)
+            n += QColor(bild.pixel(x, y)) == c;
+    return n;
+}
+
+// Every way to a chart, under each method, as the user meets it: the energy
+// flow shows the figures of the method's balance page and no flow below 0;
+// under WSVO´95 gains and heat demand make up the 0,9 of the losses the
+// ordinance counts, and the tenth it does not count comes in beside them,
+// named, so that the annual bars of losses and of what comes in end
+// together. The annual balance has no months: its monthly bars, and their
+// "Drucken", say so instead of drawing. The Sankey window of the previews
+// draws the same flow.
+TEST_F(Diagramme, EveryChartShowsTheBalanceOfItsMethod)
+{
+    const QColor blass(255, 170, 170);
+    for (const int verfahren : {BerechnungEnEV, BerechnungSIA, BerechnungWSVO95}) {
+        SCOPED_TRACE(verfahren);
+        const bool jaehrlich = verfahren == BerechnungWSVO95;
+        H().Berechnungsverfahren = verfahren;
+        test::AntwortNotifier notifier;
+        H().BerechneBedarf(0, notifier);
+        const std::map<std::string, std::string> seite =
+            test::Datenzeilen(Bilanzseite(H().m_aBedarf[0], verfahren, 0, H().EndenergieBerechenbar(0)));
+        const auto zeile = [&](const char* name) {
+            const auto it = seite.find(name);
+            EXPECT_NE(it, seite.end()) << name;
+            return it == seite.end() ? QString() : QString::fromStdString(it->second + " kWh/(m²a)");
+        };
+
+        CEnergiebilanzDlg dlg(rahmen, H(), rahmen->Optionen(), 0, CEnergiebilanzDlg::Sankey);
+        dlg.show();
+        QApplication::processEvents();
+        Foto(&dlg, QStringLiteral("diagramme-verfahren%1-dialog.png").arg(verfahren));
+        QStringList texte;
+        const QImage sankey = Bild(dlg, &texte);
+        sankey.save(test::Ausgabedatei(QStringLiteral("diagramme-verfahren%1-sankey.png").arg(verfahren)));
+        for (const QString& t : texte)
+            EXPECT_FALSE(t.endsWith(QString::fromUtf8(" kWh/(m²a)")) && t.startsWith(QLatin1Char('-')))
+                << "a flow below 0: " << t.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("*Anmerkung:")));
+        if (jaehrlich) {
+            for (const char* z : {"Nutzbare interne Wärmegewinne", "Nutzbare solare Wärmegewinne", "Heizwärmebedarf",
+                                  "Transmissionswärmeverluste Dach/Decke", "Transmissionswärmeverluste Wand",
+                                  "Transmissionswärmeverluste Fenster", "Lüftungswärmeverluste",
+                                  "Transmissionswärmeverluste Boden", "davon angerechnet (× 0,9)",
+                                  "Summe der Wärmeverluste"})
+                EXPECT_TRUE(texte.contains(zeile(z))) << z << " " << texte.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(texte.contains(QString::fromUtf8("Heizwärmebedarf")));
+            EXPECT_TRUE(texte.contains(QStringLiteral("nicht angerechnet")));
+            EXPECT_GT(Pixel(sankey, blass), 100) << "the tenth's band";
+        } else {
+            for (const char* z : {"Nutzbare interne Gewinne", "Nutzbare solare Gewinne", "Heizenergiebedarf",
+                                  "Wärmeverluste Wand", "Wärmeverluste Fenster", "Lüftungsverluste",
+                                  "Wärmeverluste Boden", "Verluste im Heizungssystem"})
+                EXPECT_TRUE(texte.contains(zeile(z))) << z << " " << texte.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(texte.contains(QStringLiteral("Heizenergiebedarf")));
+            EXPECT_FALSE(texte.contains(QStringLiteral("nicht angerechnet")));
+            EXPECT_EQ(Pixel(sankey, blass), 0);
+        }
+
+        // On paper the same figures and names.
+        {
+            QTemporaryDir ordner;
+            const QString datei = ordner.filePath(QStringLiteral("sankey.pdf"));
+            QPrinter drucker(QPrinter::HighResolution);
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(datei);
+            dlg.Drucke(drucker);
+            const QString text = PdfText(datei);
+            EXPECT_EQ(text.contains(QStringLiteral("nicht angerechnet")), jaehrlich);
+            EXPECT_TRUE(text.contains(QString::fromUtf8(jaehrlich ? "Heizwärmebedarf" : "Heizenergiebedarf")));
+            EXPECT_TRUE(text.contains(zeile(jaehrlich ? "Summe der Wärmeverluste" : "Heizenergiebedarf")))
+                << text.toStdString();
+            QFile::copy(datei, test::Ausgabedatei(QStringLiteral("diagramme-verfahren%1-sankey.pdf").arg(verfahren)));
+        }
+
+        // The annual bars: what comes in as high as what goes out.
+        dlg.OnDarstellungsart(1298);
+        texte.clear();
+        const QImage jahr = Bild(dlg, &texte);
+        jahr.save(test::Ausgabedatei(QStringLiteral("diagramme-verfahren%1-jahr.png").arg(verfahren)));
+        const Bereich b = B;
+        const int xV = (b.X(0.1654) + b.X(0.4769)) / 2, xG = (b.X(0.5846) + b.X(0.9)) / 2;
+        const int yV = ErstesFarbiges(jahr, xV, b.Y(0.1607) + 1, b.Y(0.9375), 1);
+        ASSERT_GT(yV, b.Y(0.1607));
+        EXPECT_EQ(ErstesFarbiges(jahr, xG, b.Y(0.1607) + 1, b.Y(0.9375), 1), yV);
+        EXPECT_EQ(texte.contains(QStringLiteral("nicht")) || texte.contains(QStringLiteral("nicht angerechnet")),
+                  jaehrlich)
+            << "the legend names the tenth";
+        EXPECT_EQ(Pixel(jahr, blass) > 0, jaehrlich);
+
+        // The monthly bars.
+        dlg.OnDarstellungsart(1299);
+        texte.clear();
+        const QImage monat = Bild(dlg, &texte);
+        monat.save(test::Ausgabedatei(QStringLiteral("diagramme-verfahren%1-monat.png").arg(verfahren)));
+        const QString alle = texte.join(QLatin1Char(' '));
+        EXPECT_EQ(alle.contains(QStringLiteral("nur das ganze Jahr bilanziert")), jaehrlich) << alle.toStdString();
+        EXPECT_EQ(texte.contains(QStringLiteral("JAN")), !jaehrlich);
+        EXPECT_EQ(Pixel(monat, QColor(0, 0, 255)) > 0, !jaehrlich) << "no bar where there are no months";
+        {
+            test::SkriptDrucker drucker;
+            QTemporaryDir ordner;
+            drucker.pdf = ordner.filePath(QStringLiteral("monat.pdf"));
+            const qsizetype vorher = meldungen.Texte().size();
+            if (jaehrlich)
+                meldungen.Antworte(QMessageBox::Ok);
+            Element<QAbstractButton>(&dlg, 1016)->click();
+            EXPECT_EQ(drucker.gefragt, jaehrlich ? 0 : 1) << "no printer asked for what cannot be drawn";
+            const QStringList neu = meldungen.Texte().mid(vorher);
+            if (jaehrlich) {
+                ASSERT_EQ(neu.size(), 1);
+                EXPECT_TRUE(neu[0].contains(QStringLiteral("nur das ganze Jahr bilanziert")));
+                EXPECT_TRUE(neu[0].contains(QStringLiteral("Es gibt nichts zu drucken.")));
+            } else {
+                EXPECT_TRUE(neu.isEmpty());
+            }
+        }
+        dlg.hide();
+
+        // The Sankey window of the previews draws the same flow.
+        CSankeyDlg fenster;
+        fenster.SetzeHaus(std::make_shared<const Haus>(H()));
+        fenster.resize(260, 200);
+        Foto(&fenster, QStringLiteral("diagramme-verfahren%1-sankeyfenster.png").arg(verfahren));
+        QImage klein;
+        texte = Fenstertexte(fenster, H(), 260, 200, &klein);
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(jaehrlich ? "wärme-" : "energie-")));
+        EXPECT_EQ(texte.contains(QStringLiteral("nicht angerechnet")), jaehrlich);
+        int blassImFenster = 0;
+        for (int y = 0; y < klein.height(); ++y)
+            for (int x = 0; x < klein.width(); ++x)
+                blassImFenster += QColor(klein.pixel(x, y)) == blass;
+        EXPECT_EQ(blassImFenster > 0, jaehrlich);
+    }
+}
+
+// A chart that cannot be drawn for its balance says why, on every way to
+// it: a heating that gives no fuel figure (the page shows "–"), in the chart
+// dialog's every kind, its "Drucken" and the Sankey window; no negative
+// heating energy is drawn.
+TEST_F(Diagramme, AChartThatCannotBeDrawnSaysWhy)
+{
+    DHeizung ohne; // as a document without a heating record has it
+    H().m_aHeizung[0] = ohne;
+    test::AntwortNotifier notifier;
+    H().BerechneBedarf(0, notifier);
+    ASSERT_FALSE(H().EndenergieBerechenbar(0));
+    const QString grund = QStringLiteral("ergibt keinen Heizenergiebedarf");
+    CEnergiebilanzDlg dlg(rahmen, H(), rahmen->Optionen(), 0, CEnergiebilanzDlg::Sankey);
+    for (const int art : {1297, 1298, 1299}) {
+        SCOPED_TRACE(art);
+        dlg.OnDarstellungsart(art);
+        QStringList texte;
+        const QImage bild = Bild(dlg, &texte);
+        bild.save(test::Ausgabedatei(QStringLiteral("diagramme-ohneheizung-%1.png").arg(art)));
+        EXPECT_TRUE(texte.join(QLatin1Char(' ')).contains(grund)) << texte.join(QLatin1Char('|')).toStdString();
+        for (const QColor& c : {QColor(255, 0, 0), QColor(0, 0, 255), QColor(128, 0, 0)})
+            EXPECT_EQ(Pixel(bild, c), 0) << "nothing drawn";
+        test::SkriptDrucker drucker;
+        meldungen.Antworte(QMessageBox::Ok);
+        Element<QAbstractButton>(&dlg, 1016)->click();
+        EXPECT_EQ(drucker.gefragt, 0);
+        ASSERT_FALSE(meldungen.Texte().isEmpty());
+        EXPECT_TRUE(meldungen.Texte().last().contains(grund));
+    }
+    CSankeyDlg fenster;
+    fenster.SetzeHaus(std::make_shared<const Haus>(H()));
+    const QStringList texte = Fenstertexte(fenster, H(), 260, 200);
+    EXPECT_TRUE(texte.join(QLatin1Char(' ')).contains(grund)) << texte.join(QLatin1Char('|')).toStdString();
+    fenster.resize(260, 200);
+    Foto(&fenster, QStringLiteral("diagramme-ohneheizung-sankeyfenster.png"));
 }
 
 TEST_F(Diagramme, AnnualBarsStackTheModelsValues)

@@ -233,7 +233,8 @@ TEST_F(Ergebnisse, TheMethodIsTheDocumentsAndTheGrafikButtonFollowsIt)
     rahmen->ZeigeBedarf(0);
     ASSERT_NE(Fenster(), nullptr);
     EXPECT_EQ(Verfahren()->currentText(), QStringLiteral("WSVO´95"));
-    EXPECT_TRUE(Element(1177)->isHidden());
+    // The annual balance has its charts too.
+    EXPECT_FALSE(Element(1177)->isHidden());
     EXPECT_NE(Seite()->Seite().find("Transmissionswärmeverluste Wand"), std::string::npos);
     // The page shows the 0,9 its rows add up with, and names the area its
     // figures are per m² of (the variant dialog takes 0,4 · V).
@@ -268,7 +269,7 @@ TEST_F(Ergebnisse, TheMethodIsTheDocumentsAndTheGrafikButtonFollowsIt)
     // From a variant the left bar's existing state changes method too.
     Waehle(Zustaende(), 1);
     Waehle(Verfahren(), 2);
-    EXPECT_TRUE(Element(1177)->isHidden());
+    EXPECT_FALSE(Element(1177)->isHidden());
     EXPECT_NE(Seite()->Seite().find(">Variante 1<"), std::string::npos);
     EXPECT_EQ(Zeilenwert(Seite()->Seite(), "Heizwärmebedarf"), Modellwert(1, &DBedarf::Waermebedarf));
     EXPECT_EQ(heizung->Feld(1018)->Wert(0), QString::fromUtf8(KeinWert.data()));
