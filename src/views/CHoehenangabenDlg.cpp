@@ -363,7 +363,12 @@ void CHoehenangabenDlg::Uebernehme()
     Zone& z = haus.m_aZone[0];
     z.Dachgeschosshoehe = haus.Dachgeschosshoehe = m_dDachgeschossHoehe;
     z.Drempelhoehe = haus.Drempelhoehe = m_dDrempelHoehe;
-    z.Kellerhoehe = haus.Kellerhoehe = m_dKellerHoehe;
+    // The default floor follows a new basement.
+    if (m_dKellerHoehe != haus.Kellerhoehe) {
+        haus.SetzeKeller(haus.KellerBeheizt, m_dKellerHoehe);
+        haus.PasseBodenangrenzungAn();
+    }
+    z.Kellerhoehe = m_dKellerHoehe;
     z.Stockwerkszahl = haus.Stockwerkszahl = m_nGeschosse;
     z.Stockwerkshoehe = haus.Stockwerkshoehe = m_dGeschossHoehe;
     z.HoeheUeberGrund = m_dHoeheUeberGrund;
