@@ -1,5 +1,6 @@
 #include "views/CHoehenangabenDlg.h"
 
+#include "geometry/DachVerschneidung.h"
 #include "geometry/Planzeichnung.h"
 #include "model/Haus.h"
 #include "platform/Meldung.h"
@@ -373,6 +374,10 @@ void CHoehenangabenDlg::Uebernehme()
     z.Stockwerkshoehe = haus.Stockwerkshoehe = m_dGeschossHoehe;
     z.HoeheUeberGrund = m_dHoeheUeberGrund;
     z.KlimaZone = m_nKlimaZone;
+    // The roofs are what the areas, the volume and the 3D view are made
+    // from: those with the house's height take the new one, a roof given its
+    // own height in the roof pane keeps it.
+    FolgeDachhoehe(haus.m_aDach, haus.Dachhoehe, m_dDachHoehe);
     z.Dachhoehe = haus.Dachhoehe = m_dDachHoehe;
 
     update();
