@@ -319,8 +319,14 @@ void COpakSanDlg::OnAusDB()
             const BauteilDaten d = Daten(i);
             WendeAuswahlAn(*m, zeile, dialog->m_Preisfix, dialog->m_PreisProQm, d.flaeche, d.schicht, *d.schichten,
                            m_art.wand);
+            // The row's mark says what the check finds for the measure it
+            // now carries, not for the build-up or measure it had before.
+            if (m_art.glaser)
+                HalteTauwasser(i, BerechneTauwasser(i, Variante()));
             ZeigeZeile(i);
         }
+        if (m_art.glaser)
+            Besitzer().ZeigeTauwassermarken();
         ZeigeMassnahme();
         if (!nichtErlaubt.isEmpty())
             Meldung::Hinweis(QStringLiteral("„%1“ ist nach den Angaben „Sanierung möglich“ nicht erlaubt für %2 Nr. %3; "
