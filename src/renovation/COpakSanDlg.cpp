@@ -322,8 +322,14 @@ void COpakSanDlg::OnAusDB()
             }
             const BauteilDaten d = Daten(i);
             WendeAuswahlAn(*m, zeile, ort.Verwendung, d.flaeche, d.schicht, *d.schichten, m_art.wand);
+            // The row's mark says what the check finds for the measure it
+            // now carries, not for the build-up or measure it had before.
+            if (m_art.glaser)
+                HalteTauwasser(i, BerechneTauwasser(i, Variante()));
             ZeigeZeile(i);
         }
+        if (m_art.glaser)
+            Besitzer().ZeigeTauwassermarken();
         ZeigeMassnahme();
         if (!abgelehnt.empty())
             Meldung::Hinweis(QString::fromStdString(Ablehnungstext(zeile.Name, m_art.wort, abgelehnt)),

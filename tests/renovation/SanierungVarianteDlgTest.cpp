@@ -735,6 +735,58 @@ TEST_F(VariantenDialog, AusDbPutsAMeasureOnlyOntoComponentsOfItsKind)
     EXPECT_EQ(k.m_aBoden[0].m_aSan[1].Verwendung, DSBauteilOpaque::Aussen);
 }
 
+// The mark of a row says what the check finds for the measure the row has
+// just taken, at once and until the measure changes: mineral wool behind the
+// plaster of a brick wall lets condensate form, the same wool outside stays
+// dry. The tab follows its rows.
+TEST_F(VariantenDialog, ARowIsMarkedAsSoonAsAMeasureFailsTheCheck)
+{
+    SqlAus(datenbank, "INSERT INTO [SanWand] ([ID], [Kategorie], [Name], [Innen], [Zwischen], [Aussen], [Schichten], "
+                      "[kWert], [Dicke], [Lebensdauer], [Sowiesokostenfix], [Sowiesokosten], [Zusatzkostenfix], "
+                      "[Zusatzkosten], [KEA], [CO2]) VALUES "
+                      "(9005, 1, 'Test innen nass', 1, 0, 0, 'Mineralwolle/ 9/ 0,06/ 0,04/ 1', 0.5, 0.06, 30, "
+                      "0, 40, 0, 0, 4, 2), "
+                      "(9006, 1, 'Test aussen trocken', 0, 0, 1, 'Mineralwolle/ -1/ 0,06/ 0,04/ 1', 0.5, 0.06, 30, "
+                      "0, 40, 0, 0, 4, 2);");
+    // Every wall of brick, so that no row is marked before.
+    H().m_aWand[0].m_Schichtaufbau = Mauerwand(10).m_Schichtaufbau;
+    for (DWand& w : H().m_aWand) {
+        w.SanbarInnen = 1;
+        w.SanbarAussen = 1;
+    }
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Wand);
+    COpakSanDlg* seite = Seite(d, CSanierungVarianteDlg::Wand);
+    ASSERT_EQ(Zelle(seite, 1, 0), "  2");
+    ASSERT_EQ(TabTexte(d)[CSanierungVarianteDlg::Wand], "Wand");
+
+    struct Fall {
+        const char* massnahme;
+        const char* zeile;
+        const char* tab;
+    };
+    const Fall faelle[] = {{"Test innen nass", "  2 ##", "## Wand"},
+                           {"Test aussen trocken", "  2", "Wand"},
+                           {"Test innen nass", "  2 ##", "## Wand"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.massnahme);
+        Waehle(Liste(seite), {1});
+        AusDB(seite, QString::fromUtf8(f.massnahme));
+        ASSERT_EQ(d->Arbeitshaus().m_aWand[1].m_aSan[1].Name, f.massnahme);
+        EXPECT_EQ(Zelle(seite, 1, 0), f.zeile);
+        EXPECT_EQ(TabTexte(d)[CSanierungVarianteDlg::Wand], f.tab);
+        // Another row chosen and this one again: the mark stays as it is.
+        Waehle(Liste(seite), {2});
+        EXPECT_EQ(Zelle(seite, 1, 0), f.zeile);
+        Waehle(Liste(seite), {1});
+        EXPECT_EQ(Zelle(seite, 1, 0), f.zeile);
+    }
+    Waehle(Liste(seite), {1});
+    d->grab().save(test::Ausgabedatei(QStringLiteral("wandseite-marke-nach-massnahme.png")));
+    EXPECT_TRUE(meldungen.Anfragen().empty());
+}
+
 TEST_F(VariantenDialog, WallPageAusDbLoeschenAndTheMultiSelection)
 {
     SqlAus(datenbank, "INSERT INTO [SanWand] ([ID], [Kategorie], [Name], [Innen], [Zwischen], [Aussen], [Schichten], "
@@ -768,7 +820,7 @@ TEST_F(VariantenDialog, WallPageAusDbLoeschenAndTheMultiSelection)
     EXPECT_FALSE(FindeId<QLineEdit>(seite, 1164)->isEnabled());
     EXPECT_FALSE(Knopf(seite, 1121)->isEnabled());
     Haus& k = d->Arbeitshaus();
-    k.m_aWand[1].m_aSan[1].Tauwassermenge = 0.5; // an earlier Glaser result stays
+    k.m_aWand[1].m_aSan[1].Tauwassermenge = 0.5; // an earlier Glaser result
     AusDB(seite, "Test innen aussen");
     const DSWand& m = k.m_aWand[1].m_aSan[1];
     EXPECT_EQ(m.Name, "Test innen aussen");
@@ -778,10 +830,10 @@ TEST_F(VariantenDialog, WallPageAusDbLoeschenAndTheMultiSelection)
     EXPECT_EQ(m.Verwendung, DSBauteilOpaque::Aussen);
     EXPECT_EQ(m.MoeglichInnen, 0);
     EXPECT_EQ(m.MoeglichAussen, 1);
-    EXPECT_EQ(m.Tauwassermenge, 0.5);
+    EXPECT_EQ(m.Tauwassermenge, 0) << "the check of the new measure: the board outside stays dry";
     EXPECT_DOUBLE_EQ(k.m_aWand[2].m_aSan[1].Preis, 30 * 20 + 200);
     EXPECT_EQ(Zelle(seite, 1, 5), "575");
-    EXPECT_EQ(Zelle(seite, 1, 0), "  2 ##");
+    EXPECT_EQ(Zelle(seite, 1, 0), "  2");
     EXPECT_EQ(Zelle(seite, 1, 3), "Test innen aussen");
     EXPECT_EQ(Zelle(seite, 1, 4), "0,300");
     EXPECT_TRUE(k.m_aWand[0].m_aSan[1].IstLeer());
@@ -819,7 +871,7 @@ TEST_F(VariantenDialog, WallPageAusDbLoeschenAndTheMultiSelection)
     // "Löschen" on two rows empties both; the fields follow the wall's flags.
     Waehle(liste, {2, 1});
     Knopf(seite, 1030)->click();
-    EXPECT_TRUE(k.m_aWand[1].m_aSan[1].Tauwassermenge == 0.5 || k.m_aWand[1].m_aSan[1].IstLeer());
+    EXPECT_TRUE(k.m_aWand[1].m_aSan[1].IstLeer());
     EXPECT_EQ(k.m_aWand[1].m_aSan[1].Name, "");
     EXPECT_EQ(k.m_aWand[2].m_aSan[1].Name, "");
     EXPECT_EQ(Zelle(seite, 2, 3), "");
