@@ -1786,15 +1786,19 @@ TEST_F(ProjektdateiTest, SpeichernSchreibtDurchDenLinkUndRaeumtAlteTemporaereDat
     EXPECT_EQ(LadeProjekt(ordner / "echt" / "Neu.vza", optionen, notifier)->Baujahr, 1977);
 
     // Beside the project: what earlier saves left, and files that only look
-    // like it. Only the program's own rest of a killed save goes: its name,
-    // the marker it wrote, and no save holding it.
+    // like it. Only the program's own rest of a killed save goes: its mark
+    // with the document's file beside it, and no save holding it.
     const fs::path echt = ordner / "echt";
-    const auto abgebrochen = [&](const std::string& name) {
+    const auto abgebrochen = [&](const fs::path& mark, bool ohneSperre) {
         const fs::path wo = Pfad("abbruch");
+        fs::remove_all(wo);
         fs::create_directories(wo);
         // A save killed half-way: the process ends in the middle of writing.
         const pid_t kind = ::fork();
         if (kind == 0) {
+            std::optional<test::Systemfehler> keineSperre;
+            if (ohneSperre)
+                keineSperre.emplace(test::Systemfehler::Aufruf::Sperren, ENOLCK);
             CXmlArchiveFile ar = CXmlArchiveFile::CreateStreamed(wo / "Haus.vza", CXmlArchiveFile::ProjektWurzel);
             std::string kommentar(3 << 20, 'k');
             ar.WriteMember(XmlString("Kommentar", kommentar));
@@ -1803,40 +1807,66 @@ TEST_F(ProjektdateiTest, SpeichernSchreibtDurchDenLinkUndRaeumtAlteTemporaereDat
         int status = 0;
         ASSERT_EQ(::waitpid(kind, &status, 0), kind);
         ASSERT_TRUE(WIFEXITED(status));
-        std::vector<fs::path> reste;
-        for (const auto& e : fs::directory_iterator(wo))
-            reste.push_back(e.path());
-        ASSERT_EQ(reste.size(), 1u);
-        EXPECT_EQ(reste[0].filename().string().rfind(".zeva-", 0), 0u);
-        EXPECT_GT(fs::file_size(reste[0]), 1u << 20) << "the save had written part of the file";
-        fs::rename(reste[0], name);
+        const std::vector<std::string> reste = DateienIn(wo);
+        ASSERT_EQ(reste.size(), 2u);
+        EXPECT_EQ(reste[0].rfind(".zeva-", 0), 0u);
+        EXPECT_EQ(reste[1], reste[0] + ".neu");
+        EXPECT_GT(fs::file_size(wo / reste[1]), 1u << 20) << "the save had written part of the file";
+        EXPECT_EQ(Inhalt(wo / reste[0]).rfind("ZEVA: Speichern unvollendet\n", 0), 0u);
+        fs::rename(wo / reste[0], mark);
+        fs::rename(wo / reste[1], mark.string() + ".neu");
     };
+    // How a save without a lock names its process: this one, on this
+    // computer, in a namespace of processes (as the kernel names it).
+    char rechner[256] = {};
+    ASSERT_EQ(::gethostname(rechner, sizeof rechner - 1), 0);
+    char raum[64] = {};
+    ASSERT_GT(::readlink("/proc/self/ns/pid", raum, sizeof raum - 1), 0);
+    const std::string ohneSperre = "ZEVA: Speichern unvollendet\nohne Sperre: ";
+    enum class Art { Abgebrochen, AbgebrochenOhneSperre, Datei, Ordner };
     struct Rest {
         std::string name;
-        const char* inhalt; // nullptr: the rest of a killed save; "": a folder
-        bool gehalten;      // locked as a running save holds its file
+        Art art;
+        std::string inhalt;  // of a file
+        bool gehalten;       // locked as a running save holds its mark
         bool bleibt;
+        const char* dokument = nullptr; // a file beside it of the document's name
     };
+    const std::string laufend = std::to_string(::getpid()) + " " + raum + " " + rechner + "\n";
     const Rest reste[] = {
-        {".zeva-a1B2c3", nullptr, false, false},              // a save killed long ago or just now
-        {".zeva-Zz9xY8", nullptr, true, true},                // a save still running
-        {".zeva-abc123", "Notizen des Nutzers", false, true}, // the user's own file
-        {".zeva-x1y2z3", "<?xml version=\"1.0\"?><VykeZeva/>", false, true},
-        {".zeva-q1w2e3", "", false, true}, // not a regular file
-        {".zeva-kurz", nullptr, false, true}, // not the program's pattern
-        {".zeva-a1B2c3d", nullptr, false, true},
-        {".zeva-a1B2c", nullptr, false, true},
-        {"zeva-a1B2c3", nullptr, false, true},
-        {".Haus.vza.a1B2c3", nullptr, false, true}, // not the program's name
+        {".zeva-a1B2c3", Art::Abgebrochen, "", false, false},   // a save killed long ago or just now
+        {".zeva-Zz9xY8", Art::Abgebrochen, "", true, true},     // a save still running
+        {".zeva-o1h2n3", Art::AbgebrochenOhneSperre, "", false, false}, // killed where locks fail
+        {".zeva-abc123", Art::Datei, "Notizen des Nutzers", false, true, "Entwurf des Nutzers"}, // the user's own
+        {".zeva-x1y2z3", Art::Datei, "<?xml version=\"1.0\"?><VykeZeva/>", false, true},
+        {".zeva-q1w2e3", Art::Ordner, "", false, true}, // not a regular file
+        // Empty: a save killed before it wrote its mark, unless one holds it.
+        {".zeva-e1e2e3", Art::Datei, "", false, false},
+        {".zeva-e4e5e6", Art::Datei, "", true, true},
+        // Marks of saves that could not lock them: a running one of this
+        // computer, one of another computer or namespace, one that names no
+        // process.
+        {".zeva-l1l2l3", Art::Datei, ohneSperre + laufend, false, true, "läuft"},
+        {".zeva-r1r2r3", Art::Datei, ohneSperre + "1 " + raum + " " + rechner + "-anderer\n", false, true, "dort"},
+        {".zeva-n1n2n3", Art::Datei, ohneSperre + "1 pid:[1] " + rechner + "\n", false, true, "dort"},
+        {".zeva-k1k2k3", Art::Datei, ohneSperre + "0 " + raum + " " + rechner + "\n", false, true, "?"},
+        {".zeva-kurz", Art::Abgebrochen, "", false, true}, // not the program's pattern
+        {".zeva-a1B2c3d", Art::Abgebrochen, "", false, true},
+        {".zeva-a1B2c", Art::Abgebrochen, "", false, true},
+        {"zeva-a1B2c3", Art::Abgebrochen, "", false, true},
+        {".Haus.vza.a1B2c3", Art::Abgebrochen, "", false, true}, // not the program's name
     };
     std::vector<int> gehalten;
     for (const Rest& r : reste) {
-        if (r.inhalt == nullptr)
-            abgebrochen((echt / r.name).string());
-        else if (*r.inhalt == '\0')
+        SCOPED_TRACE(r.name);
+        if (r.art == Art::Abgebrochen || r.art == Art::AbgebrochenOhneSperre)
+            abgebrochen(echt / r.name, r.art == Art::AbgebrochenOhneSperre);
+        else if (r.art == Art::Ordner)
             fs::create_directories(echt / r.name);
         else
-            Schreibe(echt / r.name, std::string(r.inhalt));
+            Schreibe(echt / r.name, r.inhalt);
+        if (r.dokument != nullptr)
+            Schreibe(echt / (r.name + ".neu"), std::string(r.dokument));
         if (r.gehalten) {
             const int fd = ::open((echt / r.name).c_str(), O_RDWR | O_CLOEXEC);
             ASSERT_GE(fd, 0);
@@ -1845,21 +1875,173 @@ TEST_F(ProjektdateiTest, SpeichernSchreibtDurchDenLinkUndRaeumtAlteTemporaereDat
         }
     }
     // A link of the pattern to such a rest elsewhere is not followed.
-    abgebrochen((ordner / "anderswo").string());
+    abgebrochen(ordner / "anderswo", false);
     fs::create_symlink("../anderswo", echt / ".zeva-l1n2k3");
     SpeichereProjekt(ordner / "Link.vza", *haus, optionen);
-    for (const Rest& r : reste)
+    for (const Rest& r : reste) {
         EXPECT_EQ(fs::exists(fs::symlink_status(echt / r.name)), r.bleibt) << r.name;
+        if (r.art == Art::Abgebrochen || r.art == Art::AbgebrochenOhneSperre || r.dokument != nullptr) {
+            EXPECT_EQ(fs::exists(echt / (r.name + ".neu")), r.bleibt) << r.name << ".neu";
+        }
+    }
+    EXPECT_EQ(Inhalt(echt / ".zeva-abc123.neu"), "Entwurf des Nutzers");
     EXPECT_TRUE(fs::is_symlink(echt / ".zeva-l1n2k3"));
     EXPECT_TRUE(fs::exists(ordner / "anderswo"));
+    EXPECT_TRUE(fs::exists(ordner / "anderswo.neu"));
 
     // Once its save is gone, so is its file, at the next clean-up.
     for (int fd : gehalten)
         ::close(fd);
     EntferneResteAbgebrochenerSpeicherungen(echt);
     EXPECT_FALSE(fs::exists(echt / ".zeva-Zz9xY8"));
+    EXPECT_FALSE(fs::exists(echt / ".zeva-Zz9xY8.neu"));
+    EXPECT_FALSE(fs::exists(echt / ".zeva-e4e5e6"));
     EXPECT_TRUE(fs::exists(echt / ".zeva-abc123"));
     EXPECT_TRUE(fs::exists(echt / ".zeva-x1y2z3"));
+    EXPECT_TRUE(fs::exists(echt / ".zeva-l1l2l3")) << "this process still runs";
+}
+
+// A save killed at any step from its first file to the end leaves the old
+// project file or the new one whole, and beside it nothing but what the
+// next clean-up removes: with its mark locked, and where the lock fails.
+// Each step is a call of the file system that the save makes, and the
+// process ends right before it.
+TEST_F(ProjektdateiTest, EinAbgebrochenesSpeichernHinterlaesstNurWasDasAufraeumenEntfernt)
+{
+    const fs::path ordner = Pfad("abbruch_schritte");
+    fs::create_directories(ordner);
+    const fs::path pfad = ordner / "Haus.vza";
+    auto haus = std::make_unique<Haus>();
+    DOptionen optionen;
+    Befuelle(*haus, optionen);
+    // Two blocks of the writer.
+    haus->Kommentar = std::string((1 << 20) + 4096, 'k');
+    SpeichereProjekt(pfad, *std::make_unique<Haus>(), optionen);
+    const std::string alt = Inhalt(pfad);
+    SpeichereProjekt(Pfad("abbruch_ganz.vza"), *haus, optionen);
+    const std::string neu = Inhalt(Pfad("abbruch_ganz.vza"));
+    for (const bool sperre : {true, false}) {
+        SCOPED_TRACE(sperre ? "locked" : "where locks fail");
+        int abgebrochen = 0;
+        bool fertig = false;
+        for (int schritt = 1; schritt < 100 && !fertig; ++schritt) {
+            const pid_t kind = ::fork();
+            if (kind == 0) {
+                // A save that hangs ends the child, not the suite.
+                ::alarm(120);
+                std::optional<test::Systemfehler> keineSperre;
+                if (!sperre)
+                    keineSperre.emplace(test::Systemfehler::Aufruf::Sperren, ENOLCK);
+                const test::Systemabbruch abbruch(schritt);
+                try {
+                    SpeichereProjekt(pfad, *haus, optionen);
+                } catch (...) {
+                    ::_exit(1);
+                }
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+            ASSERT_TRUE(WIFEXITED(status)) << "step " << schritt;
+            const int code = WEXITSTATUS(status);
+            ASSERT_TRUE(code == 0 || code == test::Systemabbruch::AbbruchStatus) << "step " << schritt << ": " << code;
+            fertig = code == 0;
+            abgebrochen += fertig ? 0 : 1;
+            const std::string jetzt = Inhalt(pfad);
+            EXPECT_TRUE(jetzt == alt || jetzt == neu) << "killed before step " << schritt;
+            EXPECT_TRUE(!fertig || jetzt == neu);
+            EntferneResteAbgebrochenerSpeicherungen(ordner);
+            EXPECT_EQ(DateienIn(ordner), std::vector<std::string>{"Haus.vza"}) << "killed before step " << schritt;
+            Schreibe(pfad, alt);
+            if (HasFailure())
+                break;
+        }
+        EXPECT_TRUE(fertig);
+        // The mark, its lock and its marker, the document's file and its
+        // blocks, the flush, the rename, the mark's removal.
+        EXPECT_GE(abgebrochen, 9);
+    }
+}
+
+// A FIFO named as a save's files beside the project holds up neither a save
+// nor the clean-up: both pass it over. Run in a child that an alarm ends if
+// it hangs.
+TEST_F(ProjektdateiTest, EineFifoMitDemNamenDerTemporaerenDateienHaeltNichtsAuf)
+{
+    const fs::path ordner = Pfad("fifos");
+    fs::create_directories(ordner);
+    const fs::path pfad = ordner / "Haus.vza";
+    DOptionen optionen;
+    SpeichereProjekt(pfad, *std::make_unique<Haus>(), optionen);
+    for (const char* name : {".zeva-f1f2f3", ".zeva-f1f2f3.neu", ".zeva-g1g2g3.neu"})
+        ASSERT_EQ(::mkfifo((ordner / name).c_str(), 0600), 0) << name;
+    // A killed save's mark whose document's name is taken by a FIFO.
+    Schreibe(ordner / ".zeva-g1g2g3", std::string("ZEVA: Speichern unvollendet\n"));
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::alarm(60);
+        auto haus = std::make_unique<Haus>();
+        haus->Baujahr = 1911;
+        try {
+            SpeichereProjekt(pfad, *haus, optionen);
+            EntferneResteAbgebrochenerSpeicherungen(ordner);
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+    MerkNotifier notifier;
+    EXPECT_EQ(LadeProjekt(pfad, optionen, notifier)->Baujahr, 1911);
+    for (const char* name : {".zeva-f1f2f3", ".zeva-f1f2f3.neu", ".zeva-g1g2g3.neu"})
+        EXPECT_EQ(fs::symlink_status(ordner / name).type(), fs::file_type::fifo) << name;
+    EXPECT_FALSE(fs::exists(ordner / ".zeva-g1g2g3"));
+}
+
+// The clean-up of another program's start, or of a save beside it, while a
+// save is open (its document partly written): the save's files stay and it
+// completes; so too where the save cannot lock its mark.
+TEST_F(ProjektdateiTest, DasAufraeumenLaesstEineLaufendeSpeicherungInRuhe)
+{
+    for (const bool sperre : {true, false}) {
+        SCOPED_TRACE(sperre ? "locked" : "where locks fail");
+        const fs::path ordner = Pfad("laufend");
+        fs::remove_all(ordner);
+        fs::create_directories(ordner);
+        const fs::path pfad = ordner / "Haus.vza";
+        DOptionen optionen;
+        SpeichereProjekt(pfad, *std::make_unique<Haus>(), optionen);
+        std::optional<CXmlArchiveFile> ar;
+        {
+            std::optional<test::Systemfehler> keineSperre;
+            if (!sperre)
+                keineSperre.emplace(test::Systemfehler::Aufruf::Sperren, ENOLCK);
+            ar.emplace(CXmlArchiveFile::CreateStreamed(pfad, CXmlArchiveFile::ProjektWurzel));
+            if (keineSperre) {
+                EXPECT_EQ(keineSperre->Ausgeloest(), 1) << "the save tried its lock once";
+            }
+        }
+        ar->BeginWriteElement("Haus");
+        std::string kommentar(3 << 20, 'k');
+        ar->WriteMember(XmlString("Kommentar", kommentar));
+        const std::vector<std::string> offen = DateienIn(ordner);
+        ASSERT_EQ(offen.size(), 3u);
+        ASSERT_GT(fs::file_size(ordner / offen[1]), 1u << 20);
+
+        EntferneResteAbgebrochenerSpeicherungen(ordner);
+        EXPECT_EQ(DateienIn(ordner), offen);
+        SpeichereProjekt(ordner / "Daneben.vza", *std::make_unique<Haus>(), optionen);
+        EXPECT_TRUE(fs::exists(ordner / offen[0]));
+        EXPECT_TRUE(fs::exists(ordner / offen[1]));
+
+        ASSERT_NO_THROW(ar->Commit());
+        ar.reset();
+        EXPECT_EQ(DateienIn(ordner), (std::vector<std::string>{"Daneben.vza", "Haus.vza"}));
+        EXPECT_NE(Inhalt(pfad).find("<Kommentar>kkk"), std::string::npos);
+    }
 }
 
 // A save replaces only a regular file: onto a FIFO, a device node or a link
