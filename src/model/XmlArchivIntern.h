@@ -188,6 +188,9 @@ std::optional<std::string> MemberText(const XmlMember& m);
 bool StoreText(const XmlMember& m, const std::optional<std::string_view>& text);
 // The value of a number member (kinds 1 and 2); nothing for any other.
 std::optional<double> MemberZahl(const XmlMember& m);
+// Whether the text (nothing: an element without content) gives the member
+// the value it holds.
+bool GleicherWert(const XmlMember& m, const std::optional<std::string_view>& text);
 
 // The file a save replaces: symbolic links are followed to their target,
 // also to one that does not exist yet.
