@@ -978,6 +978,16 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
     const std::string boden = "<Flaeche>96</Flaeche><kWert>0.996</kWert><Zone>";
     const std::string decke = "<Flaeche>60</Flaeche><kWert>0.96</kWert><Zone>";
     const std::string heizung = "<Name>Heizung 1</Name><Langtext/><Sanbar>1</Sanbar><SanMuss>0</SanMuss><Brennstoff>";
+    // The flat roof's border, a measure on it, the north wall's flags and
+    // the default window's direction.
+    const std::string flachdach = "<kWert>0.918</kWert><Zone>";
+    const std::string massnahme = "<Name>Garagendach Maßnahme 1</Name><Langtext/><Lebensdauer>0</Lebensdauer>"
+                                  "<Preis>1000.5</Preis><Preisfix>0</Preisfix><PreisProQm>0</PreisProQm><Bitmappfad/>"
+                                  "<Co2>0.3333333333333333</Co2><Kea>0</Kea></DSBauteil><Schichten/>"
+                                  "<Tauwassermenge>0</Tauwassermenge><Dicke>0</Dicke>"
+                                  "<kWert>0.21000000000000002</kWert><Verwendung>";
+    const std::string wand = "<kWert>0.9420000000000001</kWert><Zone>0</Zone><Schicht>";
+    const std::string vorgabeFenster = "<Flaeche>0</Flaeche><kWertGlas>0</kWertGlas><gWert>0</gWert><Richtung>";
     const std::string versionsMeldung =
         "Das Projekt wurde von einer neueren Version des Programms gespeichert (Dokumentversion 11, dieses "
         "Programm kennt sie bis 10). Was diese Version nicht kennt, kann beim Speichern verloren gehen.";
@@ -988,8 +998,40 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
         std::vector<std::string> meldungen;
         std::string gespeichert;      // what the next save writes there
         bool berechnungsverfahren = false; // the method the file held was none
+        std::string doctype = {};          // put before the root element
     };
+    // An entity of the document type in a member: an internal one is read
+    // as a reader that substitutes entities reads it; one that is not read
+    // (external, undeclared, or with an element in it) names the member
+    // with the text as it stands.
+    const auto dtd = [](const std::string& deklarationen) { return "<!DOCTYPE VykeZeva [" + deklarationen + "]>"; };
+    const std::string extern_ = dtd("<!ENTITY x SYSTEM \"x.txt\">");
+    const std::string ohneDeklaration = "<!DOCTYPE VykeZeva SYSTEM \"fehlt.dtd\">";
     const std::vector<Fall> faelle{
+        {"an internal entity in a text", "<Beschreibung>Reihenhaus Müller</Beschreibung>",
+         "<Beschreibung>Reihenhaus &n;</Beschreibung>", {}, "<Beschreibung>Reihenhaus Müller</Beschreibung>", false,
+         dtd("<!ENTITY n \"M&#xFC;ller\">")},
+        {"an internal entity as a number", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>&z;</Luftwechsel>", {},
+         "<Luftwechsel>0.7</Luftwechsel>", false, dtd("<!ENTITY z \"0.7\">")},
+        {"entities within an entity", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>&a;5</Luftwechsel>", {},
+         "<Luftwechsel>0.75</Luftwechsel>", false, dtd("<!ENTITY a \"0.&b;\"><!ENTITY b \"&#55;\">")},
+        {"an entity in an attribute", "<Punkt2D x=\"18\" y=\"6\"/>", "<Punkt2D x=\"&z;\" y=\"6\"/>", {},
+         "<Punkt2D x=\"0.7\" y=\"6\"/>", false, dtd("<!ENTITY z \"0.7\">")},
+        {"an external entity in a text", "<Beschreibung>Reihenhaus Müller</Beschreibung>",
+         "<Beschreibung>Reihenhaus &x;</Beschreibung>",
+         {meldung({"Beschreibung: „Reihenhaus &x;“, stattdessen leer"})}, "<Beschreibung/>", false, extern_},
+        {"an external entity as a number", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>&x;</Luftwechsel>",
+         {meldung({"Luftwechsel: „&x;“, stattdessen 0,8"})}, "<Luftwechsel>0.8</Luftwechsel>", false, extern_},
+        {"an entity with an element", "<Baujahr>1971</Baujahr>", "<Baujahr>19&b;1</Baujahr>",
+         {meldung({"Baujahr: „19&b;1“, stattdessen 1955"})}, "<Baujahr>1955</Baujahr>", false,
+         dtd("<!ENTITY b \"<b>7</b>\">")},
+        {"an undeclared entity in a text", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>0.&u;</Luftwechsel>",
+         {meldung({"Luftwechsel: „0.&u;“, stattdessen 0,8"})}, "<Luftwechsel>0.8</Luftwechsel>", false,
+         ohneDeklaration},
+        {"an undeclared entity in an attribute", "<Punkt2D x=\"18\" y=\"6\"/>", "<Punkt2D x=\"&u;\" y=\"6\"/>",
+         {meldung({"Punkt des Grundrisses: „&u;“, stattdessen 0"})}, "<Punkt2D x=\"0\" y=\"6\"/>", false,
+         ohneDeklaration},
+
         {"decimal comma", "<Energiebezugsflaeche>212.75</Energiebezugsflaeche>",
          "<Energiebezugsflaeche>212,75</Energiebezugsflaeche>",
          {meldung({"Energiebezugsfläche: „212,75“ (Komma statt Punkt), stattdessen 0"})},
@@ -1045,6 +1087,34 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
          {meldung({"Zahl der Heizungen: „-0“, stattdessen 4"})}, "<DHeizungArray Size=\"4\">"},
         {"more heatings claimed than held", "<DHeizungArray Size=\"4\">", "<DHeizungArray Size=\"9\">",
          {meldung({"Zahl der Heizungen: „9“, stattdessen 4"})}, "<DHeizungArray Size=\"4\">"},
+        {"a count beyond an integer", "<DHeizungArray Size=\"4\">", "<DHeizungArray Size=\"2147483648\">",
+         {meldung({"Zahl der Heizungen: „2147483648“, stattdessen 4"})}, "<DHeizungArray Size=\"4\">"},
+        // A member given again after it was read: the first applies, and
+        // the other is named unless it holds the same value.
+        {"a member given twice", "<Baujahr>1971</Baujahr>", "<Baujahr>1971</Baujahr><Baujahr>1980</Baujahr>",
+         {meldung({"Baujahr (mehrfach angegeben): „1980“, stattdessen 1971"})}, "<Baujahr>1971</Baujahr>"},
+        {"a member given again after another", "<Nutzungstyp>2</Nutzungstyp>",
+         "<Nutzungstyp>2</Nutzungstyp><Baujahr>1980</Baujahr><Baujahr>1.5</Baujahr>",
+         {meldung({"Baujahr (mehrfach angegeben): „1980“, „1.5“, stattdessen 1971"})},
+         "<Nutzungstyp>2</Nutzungstyp>"},
+        {"a member given twice alike", "<Baujahr>1971</Baujahr>", "<Baujahr>1971</Baujahr><Baujahr> 1971</Baujahr>",
+         {}, "<Baujahr>1971</Baujahr>"},
+        {"a text given twice", "<Ort>Görlitz</Ort>", "<Ort>Görlitz</Ort><Ort>Zittau</Ort>",
+         {meldung({"Ort (mehrfach angegeben): „Zittau“, stattdessen „Görlitz“"})}, "<Ort>Görlitz</Ort>"},
+        // One given before the members read ahead of it, where the reading
+        // has passed it: named when it is not given again at its place.
+        {"a member before its place", "<Baujahr>1971</Baujahr><Nutzungstyp>2</Nutzungstyp>",
+         "<Nutzungstyp>2</Nutzungstyp><Baujahr>1971</Baujahr>",
+         {meldung({"Gebäudetyp (an falscher Stelle): „2“, stattdessen 0"})},
+         "<Baujahr>1971</Baujahr><Nutzungstyp>0</Nutzungstyp>"},
+        {"a member before its place and at it", "<Baujahr>1971</Baujahr><Nutzungstyp>2</Nutzungstyp>",
+         "<Nutzungstyp>3</Nutzungstyp><Baujahr>1971</Baujahr><Nutzungstyp>2</Nutzungstyp>",
+         {meldung({"Gebäudetyp (mehrfach angegeben): „3“, stattdessen 2"})},
+         "<Baujahr>1971</Baujahr><Nutzungstyp>2</Nutzungstyp>"},
+        {"the last member of the options given twice", "<Versuche>12</Versuche>",
+         "<Versuche>12</Versuche><Versuche>13</Versuche>",
+         {meldung({"Zahl der Versuche in den Optionen (mehrfach angegeben): „13“, stattdessen 12"})},
+         "<Versuche>12</Versuche>"},
         // A size that is no number says nothing the records do not.
         {"a size that is no number", "<DHeizungArray Size=\"4\">", "<DHeizungArray Size=\"vier\">", {},
          "<DHeizungArray Size=\"4\">"},
@@ -1098,12 +1168,111 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
         // What the message shows of a long text is cut between characters.
         {"a long text of four-byte characters", "<Baujahr>1971</Baujahr>", "<Baujahr>a" + mal("😀", 30) + "</Baujahr>",
          {meldung({"Baujahr: „a" + mal("😀", 29) + "“, stattdessen 1955"})}, "<Baujahr>1955</Baujahr>"},
+        // Codes and flags of records, measures and options, each outside its
+        // list.
+        {"a flat roof's border 99", flachdach + "0</Zone>", flachdach + "99</Zone>",
+         {meldung({"Angrenzung eines Flachdachs: „99“, stattdessen 0"})}, flachdach + "0</Zone>"},
+        {"a flat roof's border -1", flachdach + "0</Zone>", flachdach + "-1</Zone>",
+         {meldung({"Angrenzung eines Flachdachs: „-1“, stattdessen 0"})}, flachdach + "0</Zone>"},
+        {"a flat roof's kind 2", "<Warmdach>0</Warmdach>", "<Warmdach>2</Warmdach>",
+         {meldung({"Warmdach eines Flachdachs: „2“, stattdessen 1"})}, "<Warmdach>1</Warmdach>"},
+        {"a single-room flag 2", heizung + "0</Brennstoff><Einzelheiz>0</Einzelheiz>",
+         heizung + "0</Brennstoff><Einzelheiz>2</Einzelheiz>",
+         {meldung({"Einzelheizung einer Heizung: „2“, stattdessen 0"})},
+         heizung + "0</Brennstoff><Einzelheiz>0</Einzelheiz>"},
+        {"a measure's placement 3", massnahme + "1</Verwendung>", massnahme + "3</Verwendung>",
+         {meldung({"Lage der Dämmung einer Maßnahme an einem Flachdach: „3“, stattdessen -1"})},
+         massnahme + "-1</Verwendung>"},
+        {"a measure's placement -2", massnahme + "1</Verwendung>", massnahme + "-2</Verwendung>",
+         {meldung({"Lage der Dämmung einer Maßnahme an einem Flachdach: „-2“, stattdessen -1"})},
+         massnahme + "-1</Verwendung>"},
+        {"the optimiser's criterion 3", "<Index>1</Index>", "<Index>3</Index>",
+         {meldung({"Optimierungskriterium in den Optionen: „3“, stattdessen 0"})}, "<Index>0</Index>"},
+        {"the fuel of a new variant 8", "<Brennstoff>0</Brennstoff><Waerme", "<Brennstoff>8</Brennstoff><Waerme",
+         {meldung({"Brennstoff in den Optionen: „8“, stattdessen 0 (Gas)"})}, "<Brennstoff>0</Brennstoff><Waerme"},
+        {"the optimiser's method 2", "<Sanierungsalgorithmus>0</Sanierungsalgorithmus>",
+         "<Sanierungsalgorithmus>2</Sanierungsalgorithmus>",
+         {meldung({"Optimierungsverfahren in den Optionen: „2“, stattdessen 0"})},
+         "<Sanierungsalgorithmus>0</Sanierungsalgorithmus>"},
+        {"the flags of a wall", wand + "1</Schicht><SanbarInnen>0</SanbarInnen><SanbarZwischen>1</SanbarZwischen>"
+                                       "<SanbarAussen>1</SanbarAussen><SanMussInnen>0</SanMussInnen>",
+         wand + "2</Schicht><SanbarInnen>-1</SanbarInnen><SanbarZwischen>5</SanbarZwischen>"
+                "<SanbarAussen>2</SanbarAussen><SanMussInnen>3</SanMussInnen>",
+         {meldung({"Berechnung aus dem Schichtaufbau einer Wand: „2“, stattdessen 1",
+                   "innen sanierbar einer Wand: „-1“, stattdessen 0",
+                   "in der Schicht sanierbar einer Wand: „5“, stattdessen 1",
+                   "außen sanierbar einer Wand: „2“, stattdessen 1",
+                   "muss innen saniert werden einer Wand: „3“, stattdessen 0"})},
+         wand + "1</Schicht><SanbarInnen>0</SanbarInnen><SanbarZwischen>1</SanbarZwischen>"
+                "<SanbarAussen>1</SanbarAussen><SanMussInnen>0</SanMussInnen>"},
+        // Physical values no house has, as the inputs take them: shares and
+        // g-values from 0 to 1, efficiencies up to 1.2, no negative U-value
+        // or area.
+        {"a frame share above 1", "<Rahmenanteil>0.3</Rahmenanteil>", "<Rahmenanteil>1.5</Rahmenanteil>",
+         {meldung({"Rahmenanteil eines Fensters: „1.5“, stattdessen 0,3"})}, "<Rahmenanteil>0.3</Rahmenanteil>"},
+        {"a frame share below 0", "<Rahmenanteil>0.3</Rahmenanteil>", "<Rahmenanteil>-0.1</Rahmenanteil>",
+         {meldung({"Rahmenanteil eines Fensters: „-0.1“, stattdessen 0,3"})}, "<Rahmenanteil>0.3</Rahmenanteil>"},
+        {"a frame share of 1", "<Rahmenanteil>0.3</Rahmenanteil>", "<Rahmenanteil>1</Rahmenanteil>", {},
+         "<Rahmenanteil>1</Rahmenanteil>"},
+        {"an annual efficiency of 0, as a single-room heating has", "<Jahresnutzungsgrad>0.8</Jahresnutzungsgrad>",
+         "<Jahresnutzungsgrad>0</Jahresnutzungsgrad>", {}, "<Jahresnutzungsgrad>0</Jahresnutzungsgrad>"},
+        {"an annual efficiency of -1", "<Jahresnutzungsgrad>0.8</Jahresnutzungsgrad>",
+         "<Jahresnutzungsgrad>-1</Jahresnutzungsgrad>",
+         {meldung({"Jahresnutzungsgrad einer Heizung: „-1“, stattdessen 0"})},
+         "<Jahresnutzungsgrad>0</Jahresnutzungsgrad>"},
+        {"an annual efficiency of 10^9", "<Jahresnutzungsgrad>0.8</Jahresnutzungsgrad>",
+         "<Jahresnutzungsgrad>1E+9</Jahresnutzungsgrad>",
+         {meldung({"Jahresnutzungsgrad einer Heizung: „1e+09“, stattdessen 0"})},
+         "<Jahresnutzungsgrad>0</Jahresnutzungsgrad>"},
+        {"an annual efficiency of 120 %", "<Jahresnutzungsgrad>0.8</Jahresnutzungsgrad>",
+         "<Jahresnutzungsgrad>1.2</Jahresnutzungsgrad>", {}, "<Jahresnutzungsgrad>1.2</Jahresnutzungsgrad>"},
+        {"an annual efficiency just above 120 %", "<Jahresnutzungsgrad>0.8</Jahresnutzungsgrad>",
+         "<Jahresnutzungsgrad>1.21</Jahresnutzungsgrad>",
+         {meldung({"Jahresnutzungsgrad einer Heizung: „1.21“, stattdessen 0"})},
+         "<Jahresnutzungsgrad>0</Jahresnutzungsgrad>"},
+        {"a g-value of 7", "<gWert>0</gWert><Richtung>4</Richtung>", "<gWert>7</gWert><Richtung>4</Richtung>",
+         {meldung({"g-Wert eines Fensters: „7“, stattdessen 0"})}, "<gWert>0</gWert><Richtung>4</Richtung>"},
+        {"a g-value of -1", "<gWert>0</gWert><Richtung>4</Richtung>", "<gWert>-1</gWert><Richtung>4</Richtung>",
+         {meldung({"g-Wert eines Fensters: „-1“, stattdessen 0"})}, "<gWert>0</gWert><Richtung>4</Richtung>"},
+        {"a negative U-value", "<kWert>0.9420000000000001</kWert>", "<kWert>-0.9420000000000001</kWert>",
+         {meldung({"U-Wert einer Wand: „-0.9420000000000001“, stattdessen 0"})}, "<kWert>0</kWert>"},
+        {"a negative area", "<Flaeche>42</Flaeche>", "<Flaeche>-42</Flaeche>",
+         {meldung({"Fläche einer Wand: „-42“, stattdessen 0"})}, "<Flaeche>0</Flaeche>"},
+        // The checks that have stood without a test of their own, and the
+        // ranges' bounds, which no message names.
+        {"a zone's negative storey height", "<Stockwerkshoehe>2.5</Stockwerkshoehe><Stockwerkszahl>1</Stockwerkszahl>",
+         "<Stockwerkshoehe>-2.5</Stockwerkshoehe><Stockwerkszahl>1</Stockwerkszahl>",
+         {meldung({"Geschosshöhe einer Zone: „-2.5“, stattdessen 2,5"})},
+         "<Stockwerkshoehe>2.5</Stockwerkshoehe><Stockwerkszahl>1</Stockwerkszahl>"},
+        {"the default window's direction 9", vorgabeFenster + "0</Richtung>", vorgabeFenster + "9</Richtung>",
+         {meldung({"Himmelsrichtung der Vorgabe „Fenster“: „9“, stattdessen 0 (N)"})}, vorgabeFenster + "0</Richtung>"},
+        {"one zone more in use than held", "<Zonen>2</Zonen>", "<Zonen>3</Zonen>",
+         {meldung({"Zahl der Zonen: „3“, stattdessen 2"})}, "<Zonen>2</Zonen>"},
+        {"no zone in use", "<Zonen>2</Zonen>", "<Zonen>0</Zonen>", {}, "<Zonen>0</Zonen>"},
+        {"air change 100", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>100</Luftwechsel>", {},
+         "<Luftwechsel>100</Luftwechsel>"},
+        {"air change 100.5", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>100.5</Luftwechsel>",
+         {meldung({"Luftwechsel: „100.5“, stattdessen 0,8"})}, "<Luftwechsel>0.8</Luftwechsel>"},
+        {"air change 0", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>0</Luftwechsel>", {},
+         "<Luftwechsel>0</Luftwechsel>"},
+        {"inside temperature 40", "<Innentemperatur>20.5</Innentemperatur>", "<Innentemperatur>40</Innentemperatur>",
+         {}, "<Innentemperatur>40</Innentemperatur>"},
+        {"inside temperature 40.5", "<Innentemperatur>20.5</Innentemperatur>",
+         "<Innentemperatur>40.5</Innentemperatur>", {meldung({"Innentemperatur: „40.5“, stattdessen 19"})},
+         "<Innentemperatur>19</Innentemperatur>"},
+        {"inside temperature 0", "<Innentemperatur>20.5</Innentemperatur>", "<Innentemperatur>0</Innentemperatur>",
+         {}, "<Innentemperatur>0</Innentemperatur>"},
+        {"inside temperature -0.5", "<Innentemperatur>20.5</Innentemperatur>",
+         "<Innentemperatur>-0.5</Innentemperatur>", {meldung({"Innentemperatur: „-0.5“, stattdessen 19"})},
+         "<Innentemperatur>19</Innentemperatur>"},
         {"a newer version with an element this one does not know", "<Version>10</Version>",
          "<Version>11</Version><Waermepumpe>1</Waermepumpe>", {versionsMeldung}, "<Version>10</Version>"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        Schreibe(Pfad("wert.vza"), ersetzeEinmal(sauber, f.alt, f.neu));
+        std::string text = ersetzeEinmal(sauber, f.alt, f.neu);
+        text.insert(text.find('\n') + 1, f.doctype);
+        Schreibe(Pfad("wert.vza"), text);
         DOptionen optionen;
         MerkNotifier notifier;
         std::unique_ptr<Haus> haus = OeffneProjekt(Pfad("wert.vza"), optionen, notifier);
