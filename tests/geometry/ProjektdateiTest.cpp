@@ -1935,6 +1935,7 @@ TEST_F(ProjektdateiTest, NurGewoehnlicheDateienWerdenGelesenUndDieFormZaehltVorD
 TEST_F(ProjektdateiTest, SpeichernSchreibtDurchDenLinkUndRaeumtAlteTemporaereDateienAuf)
 {
     const fs::path ordner = Pfad("link");
+    fs::remove_all(ordner);
     fs::create_directories(ordner / "echt");
     auto haus = std::make_unique<Haus>();
     haus->Baujahr = 1977;
@@ -2078,6 +2079,7 @@ TEST_F(ProjektdateiTest, SpeichernSchreibtDurchDenLinkUndRaeumtAlteTemporaereDat
 TEST_F(ProjektdateiTest, EinAbgebrochenesSpeichernHinterlaesstNurWasDasAufraeumenEntfernt)
 {
     const fs::path ordner = Pfad("abbruch_schritte");
+    fs::remove_all(ordner);
     fs::create_directories(ordner);
     const fs::path pfad = ordner / "Haus.vza";
     auto haus = std::make_unique<Haus>();
@@ -2138,6 +2140,7 @@ TEST_F(ProjektdateiTest, EinAbgebrochenesSpeichernHinterlaesstNurWasDasAufraeume
 TEST_F(ProjektdateiTest, EineFifoMitDemNamenDerTemporaerenDateienHaeltNichtsAuf)
 {
     const fs::path ordner = Pfad("fifos");
+    fs::remove_all(ordner);
     fs::create_directories(ordner);
     const fs::path pfad = ordner / "Haus.vza";
     DOptionen optionen;
