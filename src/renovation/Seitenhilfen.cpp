@@ -3,6 +3,7 @@
 #include "ui/SteuerelementId.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +55,25 @@ QLineEdit* Massnahmenfeld(QWidget* eltern, int id)
     SetzeId(feld, id);
     feld->setMinimumWidth(feld->fontMetrics().horizontalAdvance(QStringLiteral("0000000,000")));
     return feld;
+}
+
+QCheckBox* EigeneMassnahmeSchalter(QWidget* gruppe)
+{
+    auto* schalter = new QCheckBox(QString::fromUtf8(EigeneMassnahmeText), gruppe);
+    schalter->setObjectName(QStringLiteral("EigeneMassnahme"));
+    return schalter;
+}
+
+void SetzeMassnahmenfelder(std::initializer_list<QWidget*> felder, bool eigene, bool sanierbar)
+{
+    for (QWidget* feld : felder) {
+        if (auto* zeile = qobject_cast<QLineEdit*>(feld)) {
+            zeile->setReadOnly(!eigene);
+            zeile->setEnabled(eigene || sanierbar);
+        } else {
+            feld->setEnabled(eigene);
+        }
+    }
 }
 
 QPushButton* Loeschknopf(QWidget* seite, QBoxLayout* knoepfe)
