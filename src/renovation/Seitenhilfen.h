@@ -19,7 +19,8 @@ namespace zeva {
 // The list of a page's components: "Nr.", "Position", "Bezeichnung",
 // "Sanierungsmaßnahme", the U column under `uWert` (what the page's measure
 // U-value is), "Kosten (EUR)", several rows selectable, every column
-// visible at once.
+// visible at once where the screen allows; on a small one it scrolls
+// sideways.
 QTreeWidget* ErzeugeBauteilliste(QWidget* eltern, int id, const QString& uWert);
 // The U columns' headers: an opaque measure adds a layer and gives that
 // layer's U-value, a window measure is the new window.

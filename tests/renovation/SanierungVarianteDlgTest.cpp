@@ -8,6 +8,10 @@
 #include "model/Notifier.h"
 #include "results/CGlaser.h"
 #include "support/Ausgabedatei.h"
+// A screen of 1024 × 768 for the whole program: the dialogs stay on the work
+// area, and the platform's own 800 × 600 leaves no room for their cascade.
+// The smallest screen has its own tests (SchmalerSchirmTest).
+#include "ui/FesterBildschirm.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -597,6 +601,15 @@ TEST_F(VariantenDialog, DialogsCascadeAndFitASmallFrame)
     QDialog* vier = rahmen->OeffneVariante(3 + H().NeueVariante(true, o) - 3);
     ASSERT_NE(vier, nullptr);
     EXPECT_EQ(vier->pos(), rahmen->mapToGlobal(QPoint(0, 0)) + QPoint(10, 60));
+    // A frame near the corner of the screen: the dialog stays whole on its
+    // work area, as large as its pages want.
+    const QRect frei = rahmen->screen()->availableGeometry();
+    rahmen->move(frei.right() - 250, frei.bottom() - 200);
+    QCoreApplication::processEvents();
+    QDialog* fuenf = rahmen->OeffneVariante(H().NeueVariante(true, o));
+    ASSERT_NE(fuenf, nullptr);
+    EXPECT_TRUE(frei.contains(fuenf->frameGeometry()));
+    EXPECT_EQ(fuenf->size(), fuenf->sizeHint());
 }
 
 // A measure chosen by hand goes only onto the selected walls whose
