@@ -13,6 +13,7 @@
 #include "ui/SteuerelementId.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -110,6 +111,8 @@ COpakSanDlg::COpakSanDlg(Seitenbesitzer& besitzer, const OpakeSeitenArt& art)
     ortLayout->addWidget(m_Aussen);
     ortLayout->addWidget(m_Zwischen);
     raster->addWidget(ort, 1, 6, 3, 1);
+    m_Eigene = EigeneMassnahmeSchalter(m_Gruppe);
+    raster->addWidget(m_Eigene, 4, 0, 1, 7);
 
     m_GlaserButton = new QPushButton(QStringLiteral("Glaser-Diagramm"), this);
     SetzeId(m_GlaserButton, 1121);
@@ -128,6 +131,9 @@ COpakSanDlg::COpakSanDlg(Seitenbesitzer& besitzer, const OpakeSeitenArt& art)
     connect(m_Liste, &QTreeWidget::itemSelectionChanged, this, [this] { OnListeGeaendert(); });
     connect(m_LoeschenButton, &QPushButton::clicked, this, [this] { OnLoeschen(); });
     connect(m_GlaserButton, &QPushButton::clicked, this, [this] { OnGlaser(); });
+    connect(m_Eigene, &QCheckBox::toggled, this, [this] { OnEigeneMassnahme(); });
+    // Until the user opens them for his own measure, the fields are read.
+    SetzeFelderAktiv(true);
 }
 
 void COpakSanDlg::DoDataExchange(DatenAustausch& dx)
@@ -183,14 +189,37 @@ void COpakSanDlg::Aktualisiere()
 
 void COpakSanDlg::SetzeFelderAktiv(bool aktiv)
 {
-    for (QLineEdit* feld : {m_BezeichnungEdit, m_UWertEdit, m_DickeEdit, m_MuEdit, m_FlaechenpreisEdit,
-                            m_LebensdauerEdit})
-        feld->setEnabled(aktiv);
+    SetzeMassnahmenfelder({m_BezeichnungEdit, m_UWertEdit, m_DickeEdit, m_MuEdit, m_FlaechenpreisEdit,
+                           m_LebensdauerEdit, m_Innen, m_Aussen, m_Zwischen},
+                          m_Eigene->isChecked(), aktiv);
+}
+
+void COpakSanDlg::OnEigeneMassnahme()
+{
+    if (!m_Eigene->isChecked()) {
+        // The fields show the current row's measure again; without rows,
+        // what they held, to be read.
+        if (Anzahl() == 0) {
+            m_Gruppe->setTitle(QStringLiteral("Sanierungsmaßnahme"));
+            SetzeFelderAktiv(true);
+        }
+        OnListeGeaendert();
+        return;
+    }
+    m_Gruppe->setTitle(QString::fromUtf8(EigeneMassnahmeTitel));
+    SetzeFelderAktiv(true);
+    m_BezeichnungEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void COpakSanDlg::OnListeGeaendert()
 {
     const std::vector<int> auswahl = AusgewaehlteZeilen(m_Liste);
+    if (m_art.wand && auswahl.size() > 1 && m_Eigene->isChecked()) {
+        // The user's own measure stays in the fields.
+        m_GlaserButton->setEnabled(false);
+        m_GlaserUrteil->clear();
+        return;
+    }
     if (m_art.wand && auswahl.size() > 1) {
         // Several walls: no single measure to show.
         m_Gruppe->setTitle(QStringLiteral("Mehrere Wände (%1 - %2) ausgewählt, keine Detailausgabe möglich!")
@@ -219,6 +248,15 @@ void COpakSanDlg::ZeigeMassnahme()
     if (Anzahl() == 0 || m_nAktuell < 0 || m_nAktuell >= Anzahl())
         return;
     const BauteilDaten w = Daten(m_nAktuell);
+    if (m_Eigene->isChecked()) {
+        // The fields hold the user's own measure: the row changes nothing
+        // of them.
+        if (m_art.glaser) {
+            BerechneTauwasser(m_nAktuell, Variante());
+            m_GlaserUrteil->setText(GlaserUrteilstext());
+        }
+        return;
+    }
     m_Gruppe->setTitle(QString::fromUtf8(m_art.ueberschrift) + QString::number(m_nAktuell + 1));
     const DSBauteilOpaque* m = Massnahme(m_nAktuell, Variante());
     if (m != nullptr && !m->Name.empty()) {

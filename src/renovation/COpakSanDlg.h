@@ -22,6 +22,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -117,6 +118,7 @@ private:
     void ZeigeZeile(int i);
     void OnListeGeaendert();
     void SetzeFelderAktiv(bool aktiv);
+    void OnEigeneMassnahme();
     static bool HatSanbar(const BauteilDaten& d)
     {
         return d.sanbarInnen != 0 || d.sanbarZwischen != 0 || d.sanbarAussen != 0;
@@ -139,6 +141,7 @@ private:
     QRadioButton* m_Innen = nullptr;
     QRadioButton* m_Aussen = nullptr;
     QRadioButton* m_Zwischen = nullptr;
+    QCheckBox* m_Eigene = nullptr;
     QPushButton* m_GlaserButton = nullptr;
     QLabel* m_GlaserUrteil = nullptr;
     QPushButton* m_LoeschenButton = nullptr;

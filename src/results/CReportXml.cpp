@@ -290,9 +290,10 @@ void CReportXml::SchreibeFensterListe()
     for (const DFenster& f : m_pHaus->m_aFenster) {
         Betrete("Fenster");
         SchreibeSicher("Nummer", Ganzzahl(++nummer), true);
-        // Glazing and frame, ", " between them only when both are named.
-        SchreibeSicher("Name", f.NameGlas.empty() || f.NameRahmen.empty() ? f.NameGlas + f.NameRahmen
-                                                                           : f.NameGlas + ", " + f.NameRahmen);
+        // The window's designation, as its tables and pages show it: the
+        // glazing's name, which the user may have changed. The frame is part
+        // of the U-value beside it, not of the name.
+        SchreibeSicher("Name", f.NameGlas);
         SchreibeSicher("Position", f.Kurzname.str());
         SchreibeFlaeche("Flaeche", f.Flaeche);
         SchreibeUWert("kWert", f.UWert());

@@ -15,6 +15,10 @@
 #include "renovation/CFensterSanDlg.h"
 #include "results/CGlaser.h"
 #include "support/Ausgabedatei.h"
+// A screen of 1024 × 768 for the whole program: the dialogs stay on the work
+// area, and the platform's own 800 × 600 leaves no room for their cascade.
+// The smallest screen has its own tests (SchmalerSchirmTest).
+#include "ui/FesterBildschirm.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -608,6 +612,15 @@ TEST_F(VariantenDialog, DialogsCascadeAndFitASmallFrame)
     QDialog* vier = rahmen->OeffneVariante(3 + H().NeueVariante(true, o) - 3);
     ASSERT_NE(vier, nullptr);
     EXPECT_EQ(vier->pos(), rahmen->mapToGlobal(QPoint(0, 0)) + QPoint(10, 60));
+    // A frame near the corner of the screen: the dialog stays whole on its
+    // work area, as large as its pages want.
+    const QRect frei = rahmen->screen()->availableGeometry();
+    rahmen->move(frei.right() - 250, frei.bottom() - 200);
+    QCoreApplication::processEvents();
+    QDialog* fuenf = rahmen->OeffneVariante(H().NeueVariante(true, o));
+    ASSERT_NE(fuenf, nullptr);
+    EXPECT_TRUE(frei.contains(fuenf->frameGeometry()));
+    EXPECT_EQ(fuenf->size(), fuenf->sizeHint());
 }
 
 // A measure chosen by hand goes only onto the selected walls whose
@@ -935,6 +948,109 @@ TEST_F(VariantenDialog, MeasurePageShowsTheUValueRoundedAndKeepsItsValue)
     EXPECT_DOUBLE_EQ(seite->m_UWert, 0.291060291);
     EXPECT_DOUBLE_EQ(m.kWert, 0.291060291);
     EXPECT_TRUE(meldungen.Anfragen().empty());
+}
+
+// The fields under a measure page's list show the current row's measure,
+// to be read: typing there changes no measure, so they take none. The box
+// under them opens them for the user's own measure, which they keep while
+// he goes through the rows and which "Nach DB..." stores; closed again,
+// they show the row's measure.
+TEST_F(VariantenDialog, MeasureFieldsAreReadUntilTheyTakeTheUsersOwnMeasure)
+{
+    struct Feld {
+        int id;
+        const char* eingabe;
+    };
+    struct Seitenfall {
+        int tab;
+        int liste;
+        int bezeichnung;
+        int preis;
+        const char* titel; // the row's measure shown
+        std::vector<Feld> eigene;
+        const char* abfrage; // the stored row of the user's measure
+    };
+    const Seitenfall seiten[] = {
+        {CSanierungVarianteDlg::Wand, 1110, 1164, 1160, "Sanierungsmaßnahme für Wand Nr. ",
+         {{1164, "Meine Platte"}, {1169, "0,3"}, {1166, "12"}, {1057, "1"}, {1160, "77"}, {1161, "40"}},
+         "SELECT [Zusatzkosten] FROM [SanWand] WHERE [Name] = 'Meine Platte'"},
+        {CSanierungVarianteDlg::Fenster, 1231, 1106, 1055, "Sanierungsmaßnahme für Fenster Nr. ",
+         {{1106, "Meine Platte"}, {1229, "0,7"}, {1075, "50"}, {1055, "77"}, {1056, "30"}},
+         "SELECT [Zusatzkosten] FROM [SanFenster] WHERE [Name] = 'Meine Platte'"},
+    };
+    // A second window, to go to.
+    H().m_aFenster.Add(H().m_aFenster[0]);
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    Haus& k = d->Arbeitshaus();
+    DSWand wand = OpakeMassnahme<DSWand>("Dämmung", 0.3, DSBauteilOpaque::Aussen);
+    wand.PreisProQm = 40;
+    k.m_aWand[0].m_aSan[1] = wand;
+    DSFenster fenster = FensterMassnahme("Dreifach", 0.6, 0.5, 1.0, 0.3);
+    fenster.PreisProQm = 40;
+    k.m_aFenster[0].m_aSan[1] = fenster;
+    const auto preis = [&k](int tab) {
+        return tab == CSanierungVarianteDlg::Wand ? k.m_aWand[0].m_aSan[1].PreisProQm
+                                                  : k.m_aFenster[0].m_aSan[1].PreisProQm;
+    };
+    const auto tippe = [](QLineEdit* feld, const char* text) {
+        feld->setFocus(Qt::MouseFocusReason);
+        feld->selectAll();
+        QTest::keyClicks(feld, QString::fromUtf8(text));
+    };
+    d->show();
+    for (const Seitenfall& f : seiten) {
+        SCOPED_TRACE(f.titel);
+        Tabs(d)->setCurrentIndex(f.tab);
+        QWidget* seite = d->Seite(f.tab);
+        auto* liste = FindeId<QTreeWidget>(seite, f.liste);
+        ASSERT_NE(liste, nullptr);
+        Waehle(liste, {0});
+        auto* gruppe = FindeId<QGroupBox>(seite, 1226);
+        QLineEdit* name = FindeId<QLineEdit>(seite, f.bezeichnung);
+        QLineEdit* flaechenpreis = FindeId<QLineEdit>(seite, f.preis);
+        ASSERT_TRUE(gruppe && name && flaechenpreis);
+        EXPECT_EQ(gruppe->title(), QString::fromUtf8(f.titel) + QStringLiteral("1"));
+        EXPECT_EQ(flaechenpreis->text(), QStringLiteral("40"));
+
+        // Typed into, the row's measure takes nothing and the field stays.
+        tippe(flaechenpreis, "99");
+        EXPECT_EQ(flaechenpreis->text(), QStringLiteral("40"));
+        EXPECT_TRUE(flaechenpreis->isReadOnly());
+        EXPECT_TRUE(name->isReadOnly());
+
+        // The box opens the fields; the group says what they hold.
+        auto* eigene = seite->findChild<QCheckBox*>(QStringLiteral("EigeneMassnahme"));
+        ASSERT_NE(eigene, nullptr);
+        QTest::mouseClick(eigene, Qt::LeftButton, {}, QPoint(4, eigene->height() / 2));
+        ASSERT_TRUE(eigene->isChecked());
+        EXPECT_EQ(gruppe->title(), QStringLiteral("Eigene Sanierungsmaßnahme, die „Nach DB...“ speichert"));
+        for (const Feld& e : f.eigene) {
+            QLineEdit* feld = FindeId<QLineEdit>(seite, e.id);
+            EXPECT_FALSE(feld->isReadOnly()) << e.id;
+            EXPECT_TRUE(feld->isEnabled()) << e.id;
+            tippe(feld, e.eingabe);
+            EXPECT_EQ(feld->text(), QString::fromUtf8(e.eingabe)) << e.id;
+        }
+        d->grab().save(test::Ausgabedatei(QStringLiteral("zeva_massnahme_eigene_%1.png").arg(f.tab)));
+        // Another row leaves the user's measure in the fields.
+        Waehle(liste, {1});
+        EXPECT_EQ(name->text(), QStringLiteral("Meine Platte"));
+        EXPECT_EQ(flaechenpreis->text(), QStringLiteral("77"));
+        EXPECT_EQ(preis(f.tab), 40) << "the row's measure keeps its price";
+        Knopf(d, 1119)->click();
+        EXPECT_TRUE(meldungen.Anfragen().empty()) << meldungen.Texte().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(Spalte(datenbank, f.abfrage), "77.0");
+
+        // Closed, the fields show the current row's measure to be read.
+        eigene->click();
+        EXPECT_EQ(gruppe->title(), QString::fromUtf8(f.titel) + QStringLiteral("2"));
+        EXPECT_EQ(name->text(), QString());
+        EXPECT_TRUE(name->isReadOnly());
+        Waehle(liste, {0});
+        EXPECT_EQ(flaechenpreis->text(), QStringLiteral("40"));
+        EXPECT_EQ(preis(f.tab), 40);
+    }
 }
 
 TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)

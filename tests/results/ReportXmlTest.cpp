@@ -113,7 +113,7 @@ TEST_F(ReportXmlTest, ComponentsCountPositionsAndRoundAsWritten)
     EXPECT_EQ(doc.Text("//Waende/Wand[2]/Flaeche"), "12.3456");
     EXPECT_EQ(doc.Text("//Waende/Wand[2]/kWert"), "1.2");
     EXPECT_EQ(doc.Text("//Waende/Wand[1]/Sanierung[@VarianteNr=1]/Kea"), "0.0123");
-    EXPECT_EQ(doc.Text("//Fenster/Fenster[1]/Name"), "Glas, Rahmen");
+    EXPECT_EQ(doc.Text("//Fenster/Fenster[1]/Name"), "Glas");
     EXPECT_EQ(doc.Text("//Fenster/Fenster[1]/kWert"), "1.22"); // 0.7·1.1 + 0.3·1.5
     // U with the measure as the variant computes it: outside insulation,
     // and a cavity fill replacing a wall's air layer (case 0, not 1).
@@ -127,21 +127,21 @@ TEST_F(ReportXmlTest, ComponentsCountPositionsAndRoundAsWritten)
     EXPECT_EQ(doc.Anzahl("//Waende/Wand/Sanierung"), 2);
 }
 
-// Glazing and frame read as two names: ", " between them, nothing when one
-// of them is missing.
-TEST_F(ReportXmlTest, AWindowsNameHasACommaAndASpaceOnlyBetweenGlazingAndFrame)
+// A window is named in the report by its designation, the glazing's name
+// the window tables and the variant dialog show, which the user may change:
+// the frame's name is not part of it, whatever the two hold.
+TEST_F(ReportXmlTest, AWindowIsNamedByTheDesignationTheDialogsShow)
 {
     struct Fall {
         const char* glas;
         const char* rahmen;
-        const char* name;
     };
-    for (const Fall& f : {Fall{"2-fach Isolierverglasung", "Holzrahmen", "2-fach Isolierverglasung, Holzrahmen"},
-                          Fall{"Zweischeiben", "", "Zweischeiben"},
-                          Fall{"", "Holz", "Holz"}, Fall{"", "", ""}}) {
+    for (const Fall& f : {Fall{"2-fach Isolierverglasung", "Holzrahmen"},
+                          Fall{"2-fach Isolierverglasung, Argon", "Kunststoffrahmen"},
+                          Fall{"Küchenfenster", "Holzrahmen"}, Fall{"Zweischeiben", ""}, Fall{"", "Holz"}}) {
         haus.m_aFenster[0].NameGlas = f.glas;
         haus.m_aFenster[0].NameRahmen = f.rahmen;
-        EXPECT_EQ(Baue().Text("//Fenster/Fenster[1]/Name"), f.name) << f.glas << "|" << f.rahmen;
+        EXPECT_EQ(Baue().Text("//Fenster/Fenster[1]/Name"), f.glas) << f.glas << "|" << f.rahmen;
     }
 }
 
