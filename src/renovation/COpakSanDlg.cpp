@@ -196,19 +196,9 @@ void COpakSanDlg::SetzeFelderAktiv(bool aktiv)
 
 void COpakSanDlg::OnEigeneMassnahme()
 {
-    if (!m_Eigene->isChecked()) {
-        // The fields show the current row's measure again; without rows,
-        // what they held, to be read.
-        if (Anzahl() == 0) {
-            m_Gruppe->setTitle(QStringLiteral("Sanierungsmaßnahme"));
-            SetzeFelderAktiv(true);
-        }
-        OnListeGeaendert();
-        return;
-    }
-    m_Gruppe->setTitle(QString::fromUtf8(EigeneMassnahmeTitel));
-    SetzeFelderAktiv(true);
-    m_BezeichnungEdit->setFocus(Qt::OtherFocusReason);
+    WechsleEigeneMassnahme(
+        m_Gruppe, m_Eigene->isChecked(), Anzahl(), m_BezeichnungEdit, [this](bool aktiv) { SetzeFelderAktiv(aktiv); },
+        [this] { OnListeGeaendert(); });
 }
 
 void COpakSanDlg::OnListeGeaendert()

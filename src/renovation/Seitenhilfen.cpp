@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,6 +97,22 @@ void SetzeMassnahmenfelder(std::initializer_list<QWidget*> felder, bool eigene, 
             feld->setEnabled(eigene);
         }
     }
+}
+
+void WechsleEigeneMassnahme(QGroupBox* gruppe, bool eigene, int zeilen, QWidget* erstesFeld,
+                            const std::function<void(bool)>& felderAktiv, const std::function<void()>& zeigeZeile)
+{
+    if (!eigene) {
+        if (zeilen == 0) {
+            gruppe->setTitle(QStringLiteral("Sanierungsmaßnahme"));
+            felderAktiv(true);
+        }
+        zeigeZeile();
+        return;
+    }
+    gruppe->setTitle(QString::fromUtf8(EigeneMassnahmeTitel));
+    felderAktiv(true);
+    erstesFeld->setFocus(Qt::OtherFocusReason);
 }
 
 QPushButton* Loeschknopf(QWidget* seite, QBoxLayout* knoepfe)

@@ -8,6 +8,7 @@
 
 class QBoxLayout;
 class QCheckBox;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QString;
@@ -44,6 +45,13 @@ inline constexpr const char* EigeneMassnahmeTitel = "Eigene Sanierungsmaßnahme,
 // user's own; other fields (the use of an opaque measure) take clicks only
 // then.
 void SetzeMassnahmenfelder(std::initializer_list<QWidget*> felder, bool eigene, bool sanierbar);
+// The box for the user's own measure was ticked (`eigene`) or unticked.
+// Ticked, the group says that its fields take his own measure and the first
+// of them gets the focus; unticked, the fields show the current row's
+// measure again (`zeigeZeile`), and on a page without rows what they held,
+// to be read. `felderAktiv` sets the fields as SetzeMassnahmenfelder does.
+void WechsleEigeneMassnahme(QGroupBox* gruppe, bool eigene, int zeilen, QWidget* erstesFeld,
+                            const std::function<void(bool)>& felderAktiv, const std::function<void()>& zeigeZeile);
 // The button "Löschen" (1030) at the right end of a row of buttons.
 QPushButton* Loeschknopf(QWidget* seite, QBoxLayout* knoepfe);
 // A measure page: the list over the fields of the current measure over the

@@ -95,4 +95,19 @@ inline void GezeichnetesHaus(Haus& h)
     h.Volumen = 80 * 2.5 + 40 * 1.5;
 }
 
+// The house's first heating a central boiler that gives a fuel figure:
+// 40 kW, 85 % a year, switched on all year, its heat distributed in the
+// building at 96 %.
+inline void Kessel(Haus& h)
+{
+    DHeizung& kessel = h.m_aHeizung[0];
+    kessel.Name = "Kessel";
+    kessel.Einzelheiz = 0;
+    kessel.Nennwaermeleistung = 40;
+    kessel.Jahresnutzungsgrad = 0.85;
+    kessel.Bereitschaftszeit = 8760;
+    kessel.Heizungsverteilung = "Zentralheizung (Wärmeerzeugung im Gebäude)";
+    kessel.Verteilungsnutzungsgrad = 0.96;
+}
+
 } // namespace zeva::test

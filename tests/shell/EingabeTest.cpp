@@ -765,15 +765,7 @@ protected:
 // (its carrier's area still gross, as the generator leaves it).
 void MitKesselUndFenster(Haus& h)
 {
-    DHeizung& k = h.m_aHeizung[0];
-    k.Name = "Kessel";
-    k.Einzelheiz = 0;
-    k.Brennstoff = 0;
-    k.Nennwaermeleistung = 40;
-    k.Jahresnutzungsgrad = 0.85;
-    k.Bereitschaftszeit = 8760;
-    k.Heizungsverteilung = "Zentralheizung (Wärmeerzeugung im Gebäude)";
-    k.Verteilungsnutzungsgrad = 0.96;
+    test::Kessel(h);
     ASSERT_FALSE(h.m_aWand.empty());
     DFenster fenster;
     fenster.NameGlas = "Isolierglas";

@@ -652,14 +652,7 @@ TEST_F(Schrittpanels, TheFileShortcutsActFromAVariantDialogAsFromTheFrame)
     // with a wall measure.
     Haus h;
     test::GezeichnetesHaus(h);
-    DHeizung& kessel = h.m_aHeizung[0];
-    kessel.Name = "Kessel";
-    kessel.Einzelheiz = 0;
-    kessel.Nennwaermeleistung = 40;
-    kessel.Jahresnutzungsgrad = 0.85;
-    kessel.Bereitschaftszeit = 8760;
-    kessel.Heizungsverteilung = "Zentralheizung (Wärmeerzeugung im Gebäude)";
-    kessel.Verteilungsnutzungsgrad = 0.96;
+    test::Kessel(h);
     StillerNotifier still;
     ASSERT_EQ(C3DGenerator(h, still).Erzeuge3DFlaechen(), 1);
     ASSERT_FALSE(h.m_aWand.empty());

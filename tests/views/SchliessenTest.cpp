@@ -185,14 +185,7 @@ protected:
         h.Baujahr = 1965;
         // The glazing a new window row of the window table starts from.
         h.m_defaultFenster.kWertGlas = 2.8;
-        DHeizung& kessel = h.m_aHeizung[0];
-        kessel.Name = "Kessel";
-        kessel.Einzelheiz = 0;
-        kessel.Nennwaermeleistung = 40;
-        kessel.Jahresnutzungsgrad = 0.85;
-        kessel.Bereitschaftszeit = 8760;
-        kessel.Heizungsverteilung = "Zentralheizung (Wärmeerzeugung im Gebäude)";
-        kessel.Verteilungsnutzungsgrad = 0.96;
+        test::Kessel(h);
         MeldungsNotifier notifier;
         EXPECT_EQ(C3DGenerator(h, notifier).Erzeuge3DFlaechen(), 1);
         if (f.schritt == Schritt::Gaube && f.bearbeitet) {
