@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -33,6 +34,8 @@ std::string Grund(const std::exception& e)
     }
     if (dynamic_cast<const Fehlschlag*>(&e) != nullptr)
         return e.what();
+    if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr)
+        return SqlGrund(SQLITE_NOMEM);
     return "unerwarteter Fehler";
 }
 
@@ -343,7 +346,8 @@ Datenbankwahl WirdGeprueft(const fs::path& vorlage, const fs::path& kopie, const
 // user's readable rows in its place. The caller holds the lock `sperre`,
 // which tells a program that waits for it what is going on.
 Datenbankwahl Ersetze(const fs::path& vorlage, const fs::path& kopie, const Vorlagenstand& stand,
-                      const std::string& schaden, const Datenbankbeziehungen* beziehungen, Sperre& sperre)
+                      const std::string& schaden, const Datenbankbeziehungen* beziehungen, Sperre& sperre,
+                      Fortschrittsanzeige* fortschritt)
 {
     sperre.Vermerke(Wiederherstellung);
     const fs::path neu = MitProzess(kopie, ".neu");
@@ -355,14 +359,29 @@ Datenbankwahl Ersetze(const fs::path& vorlage, const fs::path& kopie, const Vorl
         Kopiere(vorlage, neu);
         beiseite = SetzeBeiseite(kopie);
         // Read from the set-aside file, for reading only: it keeps its bytes.
-        if (beziehungen != nullptr)
-            uebernahme = UebernimmBenutzerzeilen(beiseite, neu, *beziehungen, true);
+        if (beziehungen != nullptr) {
+            // The user learns that the program is at work, and how far.
+            struct Ende {
+                Fortschrittsanzeige* anzeige;
+                ~Ende()
+                {
+                    if (anzeige != nullptr)
+                        anzeige->Fertig();
+                }
+            } const ende{fortschritt};
+            uebernahme = UebernimmBenutzerzeilen(beiseite, neu, *beziehungen, true, fortschritt);
+        }
         Sichere(neu);
         fs::rename(neu, kopie, ec);
         if (ec)
             throw Fehlschlag(ec);
     } catch (const std::exception& e) {
         fs::remove(neu, ec);
+        // The damaged copy stays in its place; the next start sets it aside
+        // again, so the name it got now goes (it is the same file, or a copy
+        // of its bytes).
+        if (!beiseite.empty())
+            fs::remove(beiseite, ec);
         return {vorlage, true,
                 anfang + " und konnte nicht ersetzt werden (" + Grund(e) + "); sie bleibt unverändert liegen." +
                     NurLesenSatz(vorlage) + " Der nächste Start versucht es erneut."};
@@ -477,12 +496,12 @@ Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateina
     const std::string schaden = Schaden(kopie, erneuern ? nullptr : &vorlage, beziehungen);
     sperre.Vermerke({});
     if (!schaden.empty())
-        return Ersetze(vorlage, kopie, stand, schaden, beziehungen, sperre);
+        return Ersetze(vorlage, kopie, stand, schaden, beziehungen, sperre, ort.fortschritt);
     if (erneuern) {
         try {
             Erneuere(vorlage, kopie, stand, beziehungen);
         } catch (const UnlesbareBenutzerzeilen& e) {
-            return Ersetze(vorlage, kopie, stand, e.what(), beziehungen, sperre);
+            return Ersetze(vorlage, kopie, stand, e.what(), beziehungen, sperre, ort.fortschritt);
         } catch (const std::exception& e) {
             return NichtErneuert(kopie, Grund(e));
         }

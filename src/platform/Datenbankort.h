@@ -14,6 +14,8 @@
 // carries the process id in its name.
 // Plain C++, no Qt: the two folders are handed in (StandardDatenbankort gives
 // the program's own).
+#include "platform/Fortschritt.h"
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -26,6 +28,8 @@ struct Datenbankort {
     // How long a program waits for another one that is making or renewing
     // the same copy; after that it uses the copy as it is.
     std::chrono::milliseconds sperrfrist{5000};
+    // Told how far the recovery of a damaged copy has come, when given.
+    Fortschrittsanzeige* fortschritt = nullptr;
 };
 
 // The file to open for a data-base file name and how.
@@ -54,7 +58,9 @@ struct Datenbankwahl {
 //   has yet ("Bestand2000.beschaedigt-<date>.db", "...-<date>-2.db") and
 //   replaced by a fresh copy of the template with every user row that can
 //   still be read whole; the message says how many were carried and how many
-//   could not be read;
+//   could not be read. When the replacing fails (no memory, a full disk) the
+//   copy stays as it is, and so does no set-aside file of it: the next start
+//   sets it aside once;
 // - a copy that cannot be written (it or its folder), for reading only,
 //   with a German sentence;
 // - the template, for reading only and with a German sentence, when
