@@ -730,8 +730,22 @@ std::string TabelleMitBeschaedigtenWerten(sqlite3* db, const std::vector<Wertebe
         const auto oder = [&](const std::string& teil) { bedingung += (bedingung.empty() ? "" : " OR ") + teil; };
         for (const auto& s : SpaltenDerTabelle(db, tabelle)) {
             const std::string name = SqlName(s.name);
-            if (AffinitaetDes(s.typ) == Affinitaet::Text)
+            // A value of another kind than its column's is what a changed
+            // byte of a record's head leaves: SQLite stores a number in a
+            // column of text as text, and no entry is a blob or, in a column
+            // of numbers, a text.
+            switch (AffinitaetDes(s.typ)) {
+            case Affinitaet::Text:
                 oder("instr(CAST(" + name + " AS BLOB), x'00') > 0");
+                oder("typeof(" + name + ") IN ('integer', 'real', 'blob')");
+                break;
+            case Affinitaet::Ganzzahl:
+            case Affinitaet::Zahl:
+                oder("typeof(" + name + ") IN ('text', 'blob')");
+                break;
+            case Affinitaet::Beliebig:
+                break;
+            }
             for (const auto& b : bereiche)
                 if (b.spalte == s.name) {
                     oder("(typeof(" + name + ") IN ('integer', 'real') AND " + name +

@@ -74,8 +74,11 @@ Uebernahme UebernimmBenutzerzeilen(const std::filesystem::path& alt, const std::
 
 // The first table of the connection's main data base that holds a value no
 // entry can have: a text with a NUL byte (what a zeroed or cut page leaves
-// in a text), or a number outside its column's range in `bereiche`. Empty
-// when there is none. SQLite's own check sees neither. Throws SqlError.
+// in a text), a value of another kind than its column's (a blob, a text in
+// a column of numbers, a number in one of text: what a changed byte of a
+// record's head leaves), or a number outside its column's range in
+// `bereiche`. Empty when there is none. SQLite's own check sees none of
+// them. Throws SqlError.
 std::string TabelleMitBeschaedigtenWerten(sqlite3* db, const std::vector<Wertebereich>& bereiche);
 
 // Whether every user row of `alt` is also in `kopie` (the same values in

@@ -710,7 +710,7 @@ void Seitenleser::Beurteile()
         else if (s.groesste <= v.unten || s.kleinste > v.oben)
             v.stand = Stand::Aus;
         else
-            v.stand = Stand::Teil;
+            v.stand = Teil(v) ? Stand::Teil : Stand::Aus;
     }
 
     // A page reached from two trees, or as another kind of page too, or
@@ -725,8 +725,6 @@ void Seitenleser::Beurteile()
         if (!s.fremd && !s.kopie)
             continue;
         abgelehnt[i] = true;
-        if (v.tiefe > 0)
-            m_verweise[i].fremdBelegt = true;
         for (std::size_t k = i + 1;
              k < m_verweise.size() && m_verweise[k].baum == v.baum && m_verweise[k].tiefe > v.tiefe; ++k)
             abgelehnt[k] = true;
@@ -756,9 +754,10 @@ void Seitenleser::Beurteile()
         }
     }
 
-    // Per tree: the numbers of the pages in place. A page out of place whose
-    // numbers meet none of them is one of the tree's own that lost its place
-    // (two leaves swapped); one whose numbers do is another's.
+    // Per tree: the numbers the pages in place may hold. A page out of place
+    // whose numbers meet none of them is one of the tree's own that lost its
+    // place (two leaves swapped); one whose numbers do is another's, and
+    // the place it took misses its own page, which may stand elsewhere.
     std::vector<Bereiche> amPlatz(m_baeume.size());
     for (std::size_t i = 0; i < m_verweise.size(); ++i) {
         const Verweis& v = m_verweise[i];
@@ -805,10 +804,10 @@ void Seitenleser::Beurteile()
     for (auto& b : m_fremdePlaetze)
         b.Ordne();
 
-    // The verdicts. A root leaf, or a page partly out of place, has no
-    // parent's keys that show it in place; it is taken unless a tree of a
-    // table of the same columns misses a page there that another took (the
-    // two pages were swapped). So is a page of the tree's own out of place.
+    // The verdicts. A root leaf has no parent's keys that show it in place;
+    // it is taken unless a tree of a table of the same columns misses a page
+    // there that a page of another took (the two were swapped). So is a
+    // page of the tree's own out of place.
     std::set<std::uint32_t> gezaehlt;
     for (std::size_t i = 0; i < m_verweise.size(); ++i) {
         Verweis& v = m_verweise[i];
@@ -827,7 +826,7 @@ void Seitenleser::Beurteile()
             v.urteil = Urteil::Luecke;
             continue;
         }
-        if (!abgelehnt[i] && v.stand != Stand::Voll && InFremderLuecke(v))
+        if (!abgelehnt[i] && (v.stand == Stand::Wurzel || v.stand == Stand::Aus) && InFremderLuecke(v))
             abgelehnt[i] = true;
         if (!abgelehnt[i]) {
             v.urteil = Urteil::Nehmen;
@@ -842,6 +841,25 @@ void Seitenleser::Beurteile()
             v.urteil = Urteil::Zaehlen;
         }
     }
+}
+
+// A leaf whose numbers reach over its parent's keys on one side: when most
+// of them lie within, it is in place and those outside cost only themselves
+// (a number that changed, a key of the parent that did); when most lie
+// outside, it is a page out of place.
+bool Seitenleser::Teil(const Verweis& v)
+{
+    bool verloren = false;
+    std::size_t drin = 0;
+    std::size_t alle = 0;
+    for (const auto& satz : Datensaetze(v.seite, verloren)) {
+        if (satz.nummer == 0 || !satz.ganz)
+            continue;
+        ++alle;
+        if (v.unten < satz.nummer && satz.nummer <= v.oben)
+            ++drin;
+    }
+    return 2 * drin > alle;
 }
 
 bool Seitenleser::InFremderLuecke(const Verweis& v) const

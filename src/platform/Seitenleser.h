@@ -167,6 +167,7 @@ private:
     void FindeKopien();
     void Beurteile();
     bool InFremderLuecke(const Verweis& v) const;
+    bool Teil(const Verweis& v);
     bool PasstZu(std::uint32_t seite, const Aufbau& aufbau);
     // The records of a table leaf, each whole only where its number stands
     // in rising order on the page.
