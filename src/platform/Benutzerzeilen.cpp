@@ -614,6 +614,7 @@ Uebernahme AusBeschaedigter(const fs::path& alt, const fs::path& neu, const Date
             s->RaeumeAuf();
     }
     transaktion.Commit();
+    leser->Abschliessen();
     return ergebnis;
 }
 

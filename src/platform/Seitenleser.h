@@ -100,6 +100,10 @@ public:
     // it was written: a page, a cell, a record, a row not whole.
     bool Lies(const std::string& tabelle, const std::function<void(Datensatz&)>& nimm);
 
+    // The reading is over: the steps not taken (tables not read) count as
+    // done.
+    void Abschliessen() { Melde(m_gesamt); }
+
 private:
     enum class Als : std::uint8_t { Nichts, Baumseite, Ueberlauf, Frei };
     enum class Stand : std::uint8_t { Leer, Innen, Voll, Teil, Aus, Wurzel };
