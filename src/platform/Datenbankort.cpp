@@ -153,7 +153,8 @@ bool LaengePasst(const fs::path& kopie)
 
 // Why the copy is damaged, in German, or empty when it is sound: PRAGMA
 // quick_check fails, its length is not that of its pages, a text holds a
-// NUL byte or a number lies outside its column's range (with `beziehungen`,
+// NUL byte, a value is of another kind than its column's or a number lies
+// outside its column's range (with `beziehungen`,
 // which declare the ranges), or (with `vorlage`) a table of the template is missing
 // or its columns differ from the template's in name, order or declared type
 // (a copy made from that template has them as it has; a definition that

@@ -50,8 +50,9 @@ struct Datenbankwahl {
 //   program when it does not exist yet, renewed from the template with the
 //   user's rows carried over when the template is newer;
 // - a damaged copy (PRAGMA quick_check fails, it is no data base, its length
-//   is not that of the pages its head counts, a text holds a NUL byte or a
-//   number lies outside its column's declared range, when it is not due for
+//   is not that of the pages its head counts, a text holds a NUL byte, a
+//   value is of another kind than its column's or a number lies outside its
+//   column's declared range, when it is not due for
 //   renewal a table of its template is missing or has other
 //   columns (names, order, declared types), or its user rows cannot be read
 //   as the declared relations say) is set aside under a dated name no file
