@@ -1888,9 +1888,9 @@ TEST_F(DatenbankortTest, AFailingSyncLeavesADamagedCopyInPlace)
             << fehler;
         PruefeDeutsch(fehler);
         EXPECT_TRUE(Inhalt(kopie) == vorher);
-        // A set-aside file made before the failure stays (it is never removed).
-        for (const auto& b : Beiseitegelegte(kopie.parent_path()))
-            EXPECT_TRUE(Inhalt(b) == vorher);
+        // Nor is it set aside: the copy in its place is the only one, and
+        // the next start sets it aside once.
+        EXPECT_EQ(Beiseitegelegte(kopie.parent_path()), std::vector<fs::path>{});
     }
 }
 
