@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <memory>
@@ -503,6 +504,62 @@ std::map<std::string, Seitenleser::Aufbau> Aufbauten(sqlite3* db)
     return aufbauten;
 }
 
+// A row's values as one text in which a number reads alike however it is
+// stored (a REAL column keeps 11.0 as the integer 11 in its record).
+std::string Fingerabdruck(const std::vector<SqlValue>& werte)
+{
+    const auto Zahl = [](double d) {
+        char text[32];
+        std::snprintf(text, sizeof text, "Z%.17g", d);
+        return std::string(text);
+    };
+    std::string text;
+    for (const auto& wert : werte) {
+        if (const auto* i = std::get_if<long long>(&wert)) {
+            text += Zahl(static_cast<double>(*i));
+        } else if (const auto* d = std::get_if<double>(&wert)) {
+            text += Zahl(*d);
+        } else if (const auto* t = std::get_if<std::string>(&wert)) {
+            text += 'T' + std::to_string(t->size()) + ':' + *t;
+        } else {
+            text += 'N';
+        }
+        text += '|';
+    }
+    return text;
+}
+
+// The template's own rows of every table of the fresh copy (before anything
+// is carried into it), by which a page of a damaged copy shows whose it is.
+// A template is the program's own small file: what it holds does not grow
+// with the copy.
+Seitenleser::Vorlage VorlageAus(sqlite3* db, const std::map<std::string, Seitenleser::Aufbau>& aufbauten)
+{
+    auto zeilen = std::make_shared<std::map<std::string, std::map<long long, std::string>>>();
+    Seitenleser::Vorlage vorlage;
+    for (const auto& [tabelle, aufbau] : aufbauten) {
+        auto& tabellenzeilen = (*zeilen)[tabelle];
+        SqlStatement satz(db, "SELECT rowid, * FROM main." + SqlName(tabelle));
+        while (satz.Step()) {
+            std::vector<SqlValue> werte;
+            for (int i = 1; i < satz.ColumnCount(); ++i)
+                werte.push_back(satz.Column(i));
+            const long long nummer = satz.ColumnInt64(0);
+            tabellenzeilen.emplace(nummer, Fingerabdruck(werte));
+        }
+        if (!tabellenzeilen.empty())
+            vorlage.nummern[tabelle] = {tabellenzeilen.begin()->first, tabellenzeilen.rbegin()->first};
+    }
+    vorlage.gleich = [zeilen](const std::string& tabelle, const Seitenleser::Datensatz& satz) {
+        const auto t = zeilen->find(tabelle);
+        if (t == zeilen->end())
+            return false;
+        const auto z = t->second.find(satz.nummer);
+        return z != t->second.end() && z->second == Fingerabdruck(satz.werte);
+    };
+    return vorlage;
+}
+
 // Carries the user's rows of a damaged copy, read page by page, into `neu`.
 Uebernahme AusBeschaedigter(const fs::path& alt, const fs::path& neu, const Datenbankbeziehungen& beziehungen,
                             Fortschrittsanzeige* anzeige)
@@ -517,7 +574,9 @@ Uebernahme AusBeschaedigter(const fs::path& alt, const fs::path& neu, const Date
             fortschritt = [anzeige](std::uint64_t erledigt, std::uint64_t gesamt) {
                 anzeige->Fortschritt(erledigt, gesamt);
             };
-        leser.emplace(alt, Aufbauten(db.Handle()), std::move(fortschritt));
+        auto aufbauten = Aufbauten(db.Handle());
+        auto vorlage = VorlageAus(db.Handle(), aufbauten);
+        leser.emplace(alt, std::move(aufbauten), std::move(fortschritt), std::move(vorlage));
     } catch (const FileReadError&) {
     }
     if (!leser || !leser->Lesbar()) {

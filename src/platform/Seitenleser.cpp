@@ -254,8 +254,8 @@ std::uint64_t Fnv(std::string_view bytes)
 } // namespace
 
 Seitenleser::Seitenleser(const std::filesystem::path& datei, std::map<std::string, Aufbau> aufbauten,
-                         Fortschritt fortschritt)
-    : m_aufbauten(std::move(aufbauten)), m_fortschritt(std::move(fortschritt))
+                         Fortschritt fortschritt, Vorlage vorlage)
+    : m_aufbauten(std::move(aufbauten)), m_fortschritt(std::move(fortschritt)), m_vorlage(std::move(vorlage))
 {
     m_fd = OpenRegularFile(datei, std::numeric_limits<std::size_t>::max(), &m_laenge);
     std::string erste;
@@ -483,15 +483,24 @@ void Seitenleser::VermissBaum(std::uint32_t nr, std::uint32_t baum, long long un
     Melde(++m_erledigt);
     const std::string_view p = LiesSeite(nr, m_puffer);
     const std::size_t kopf = nr == 1 ? 100 : 0;
-    if (p.size() < kopf + 8)
+    // A page that is no page of a tree may still be the original of a copy
+    // that stands elsewhere (an overflow page copied over another); a page
+    // of zeros is the copy of nothing.
+    const auto KeineBaumseite = [&] {
+        if (std::any_of(p.begin(), p.end(), [](char c) { return c != 0; }))
+            Pruefsumme(nr, p);
+    };
+    if (p.size() < kopf + 8) {
+        KeineBaumseite();
         return;
+    }
     const std::uint8_t typ = Byte(p, kopf);
     const bool innen = typ == InnereTabellenseite || typ == InnereIndexseite;
     const bool tabelle = typ == InnereTabellenseite || typ == Tabellenblatt;
-    if (!innen && typ != Tabellenblatt && typ != Indexblatt)
+    if ((!innen && typ != Tabellenblatt && typ != Indexblatt) || (innen && p.size() < kopf + 12)) {
+        KeineBaumseite();
         return;
-    if (innen && p.size() < kopf + 12)
-        return;
+    }
     Seite& s = m_seiten[nr];
     s.typ = typ;
     const std::size_t zeiger = kopf + (innen ? 12 : 8);
@@ -577,7 +586,8 @@ void Seitenleser::VermissUeberlauf(std::uint32_t erste, std::uint64_t rest, std:
         const std::string_view p = LiesSeite(nr, m_ueberlaufpuffer);
         if (p.size() < 4)
             return;
-        Pruefsumme(nr, p);
+        if (std::any_of(p.begin(), p.end(), [](char c) { return c != 0; }))
+            Pruefsumme(nr, p);
         rest -= std::min<std::uint64_t>(rest, m_nutzbar - 4);
         nr = Vier(p, 0);
     }
@@ -754,6 +764,24 @@ void Seitenleser::Beurteile()
         }
     }
 
+    // A page of a table's tree that holds a row of the template of another
+    // table of the same columns, and none of its own table's, is that
+    // other's: its place cannot show it where the two trees' roots were
+    // swapped. A page that holds one of its own table's is in its tree.
+    std::vector<int> zeugnis(m_verweise.size(), 0);
+    if (m_vorlage.gleich) {
+        for (std::size_t i = 0; i < m_verweise.size(); ++i) {
+            Verweis& v = m_verweise[i];
+            if (abgelehnt[i] || doppelt[i] || v.stand == Stand::Leer || v.stand == Stand::Innen)
+                continue;
+            zeugnis[i] = Zeugnis(v);
+            if (zeugnis[i] == 2) {
+                abgelehnt[i] = true;
+                v.fremdBelegt = v.tiefe > 0;
+            }
+        }
+    }
+
     // Per tree: the numbers the pages in place may hold. A page out of place
     // whose numbers meet none of them is one of the tree's own that lost its
     // place (two leaves swapped); one whose numbers do is another's, and
@@ -826,7 +854,8 @@ void Seitenleser::Beurteile()
             v.urteil = Urteil::Luecke;
             continue;
         }
-        if (!abgelehnt[i] && (v.stand == Stand::Wurzel || v.stand == Stand::Aus) && InFremderLuecke(v))
+        if (!abgelehnt[i] && zeugnis[i] != 1 && (v.stand == Stand::Wurzel || v.stand == Stand::Aus) &&
+            InFremderLuecke(v))
             abgelehnt[i] = true;
         if (!abgelehnt[i]) {
             v.urteil = Urteil::Nehmen;
@@ -841,6 +870,60 @@ void Seitenleser::Beurteile()
             v.urteil = Urteil::Zaehlen;
         }
     }
+}
+
+int Seitenleser::Zeugnis(const Verweis& v)
+{
+    const Baum& baum = m_baeume[v.baum];
+    if (baum.aufbau == nullptr)
+        return 0;
+    const Seite& s = m_seiten[v.seite];
+    // The tables whose template rows the page's numbers could meet.
+    const auto Trifft = [&](const std::string& tabelle) {
+        const auto it = m_vorlage.nummern.find(tabelle);
+        return it != m_vorlage.nummern.end() && s.zeilen > 0 && it->second.first <= s.groesste &&
+               s.kleinste <= it->second.second;
+    };
+    std::vector<const std::string*> andere;
+    for (const auto& [name, index] : m_tabellen) {
+        const Baum& b = m_baeume[index];
+        if (index != v.baum && b.aufbau != nullptr && Gleichartig(*b.aufbau, *baum.aufbau) && Trifft(name))
+            andere.push_back(&name);
+    }
+    if (!Trifft(baum.name) && andere.empty())
+        return 0;
+    // Only a row that is the template's in one of the tables tells: the
+    // templates of two tables may hold the same row under the same number.
+    bool eigen = false;
+    bool fremd = false;
+    bool verloren = false;
+    for (auto& satz : Datensaetze(v.seite, verloren)) {
+        if (!satz.ganz || satz.nummer == 0 || !AlsZeile(satz, *baum.aufbau))
+            continue;
+        const bool hier = m_vorlage.gleich(baum.name, satz);
+        bool anderswo = false;
+        for (const std::string* name : andere)
+            anderswo = anderswo || m_vorlage.gleich(*name, satz);
+        eigen = eigen || (hier && !anderswo);
+        fremd = fremd || (anderswo && !hier);
+    }
+    return eigen == fremd ? 0 : eigen ? 1 : 2;
+}
+
+bool Seitenleser::AlsZeile(Datensatz& satz, const Aufbau& aufbau)
+{
+    if (satz.werte.size() != aufbau.size())
+        return false;
+    for (std::size_t c = 0; c < aufbau.size(); ++c) {
+        if (aufbau[c].art == Art::Zeilennummer) {
+            if (!std::holds_alternative<std::monostate>(satz.werte[c]))
+                return false;
+            satz.werte[c] = satz.nummer;
+        } else if (!PasstArt(satz.werte[c], aufbau[c])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // A leaf whose numbers reach over its parent's keys on one side: when most

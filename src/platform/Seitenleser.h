@@ -71,12 +71,25 @@ public:
     // the pages of the tables read.
     using Fortschritt = std::function<void(std::uint64_t erledigt, std::uint64_t gesamt)>;
 
+    // The template's own rows, by which a page shows whose it is where its
+    // place cannot (a root swapped with the root of a table of the same
+    // columns): `gleich` tells whether a row as read is, value for value,
+    // the template's row of its number in that table; `nummern` the lowest
+    // and highest number of the template's rows of each table (a page of
+    // other numbers holds none of them).
+    struct Vorlage {
+        std::function<bool(const std::string& tabelle, const Datensatz& satz)> gleich;
+        std::map<std::string, std::pair<long long, long long>> nummern;
+    };
+
     // Opens the file and surveys it. `aufbauten` are the tables whose rows
     // may be read, by name, with the columns they are read by (a record that
-    // does not fit them is no row of the table). Throws FileReadError when
-    // the file cannot be opened, and std::bad_alloc.
+    // does not fit them is no row of the table). A page that holds a row of
+    // the `vorlage` of another of them and none of its own table's belongs
+    // to that other table. Throws FileReadError when the file cannot be
+    // opened, and std::bad_alloc.
     Seitenleser(const std::filesystem::path& datei, std::map<std::string, Aufbau> aufbauten,
-                Fortschritt fortschritt = {});
+                Fortschritt fortschritt = {}, Vorlage vorlage = {});
     ~Seitenleser();
     Seitenleser(const Seitenleser&) = delete;
     Seitenleser& operator=(const Seitenleser&) = delete;
@@ -172,6 +185,12 @@ private:
     void Beurteile();
     bool InFremderLuecke(const Verweis& v) const;
     bool Teil(const Verweis& v);
+    // What the template's rows on a page say: 1 it is the tree's table's,
+    // 2 it is another's, 0 nothing.
+    int Zeugnis(const Verweis& v);
+    // Makes a record a row of the table: its key column holds its number.
+    // False when it does not fit the columns in number and kind.
+    static bool AlsZeile(Datensatz& satz, const Aufbau& aufbau);
     bool PasstZu(std::uint32_t seite, const Aufbau& aufbau);
     // The records of a table leaf, each whole only where its number stands
     // in rising order on the page.
@@ -193,6 +212,7 @@ private:
     std::string m_puffer;
     std::string m_ueberlaufpuffer;
     Fortschritt m_fortschritt;
+    Vorlage m_vorlage;
     std::uint64_t m_gesamt = 0;
     std::uint64_t m_erledigt = 0;
 };

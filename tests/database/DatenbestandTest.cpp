@@ -1581,6 +1581,20 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              return Folgen{{}, {boden, blatt}, {}};
          },
          false, false},
+        {"Wurzeln der Deckenschichten und der Flachdachschichten vertauscht", BestandsdatenbankDatei,
+         [](B& b) {
+             // Each tree is whole and in order; only the template's own rows
+             // on the pages show whose they are.
+             const auto decke = b.Baum("Deckeschicht");
+             const auto flach = b.Baum("Flachdachschicht");
+             EXPECT_TRUE(decke.wurzelIstBlatt);
+             EXPECT_FALSE(flach.wurzelIstBlatt);
+             b.TauscheSeiten(decke.wurzel, flach.wurzel);
+             std::set<unsigned> fremd(flach.blaetter.begin(), flach.blaetter.end());
+             fremd.insert({decke.wurzel, flach.wurzel});
+             return Folgen{{}, fremd, {}};
+         },
+         true, false},
         {"Seitengröße im Kopf 8192", BestandsdatenbankDatei,
          [](B& b) {
              b.bytes[16] = 0x20;
@@ -1687,6 +1701,18 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              EXPECT_TRUE(boden.wurzelIstBlatt && dach.wurzelIstBlatt);
              b.KopiereSeite(boden.wurzel, dach.wurzel);
              return Folgen{{dach.wurzel}, {boden.wurzel}, {}};
+         },
+         true, true},
+        {"Wurzeln der Boden- und der Wandmaßnahmen vertauscht", SanierungsdatenbankDatei,
+         [](B& b) {
+             const auto boden = b.Baum("SanBoden");
+             const auto wand = b.Baum("SanWand");
+             EXPECT_TRUE(boden.wurzelIstBlatt);
+             EXPECT_FALSE(wand.wurzelIstBlatt);
+             b.TauscheSeiten(boden.wurzel, wand.wurzel);
+             std::set<unsigned> fremd(wand.blaetter.begin(), wand.blaetter.end());
+             fremd.insert({boden.wurzel, wand.wurzel});
+             return Folgen{{}, fremd, {}};
          },
          true, true},
         {"Blatt der eigenen Wandmaßnahmen mit der Seite der Deckenmaßnahmen vertauscht", SanierungsdatenbankDatei,
