@@ -403,7 +403,10 @@ TEST_F(Bestand, GlazingsFramesAndBoilersHaveUsableValues)
         for (int jahr : {1000, 1970, 1990, 2020, 2100}) {
             kessel.BrennstoffParam = b;
             kessel.BJParam = kessel.HeizungIDParam = jahr;
-            kessel.m_strFilter = std::string(DBODBCHeizkesselSet::Brennstofffilter) + DBODBCHeizkesselSet::Jahreszusatz;
+            // Piece by piece: GCC 12 warns falsely of an overflow in the
+            // sum of two strings in an optimised build.
+            kessel.m_strFilter = DBODBCHeizkesselSet::Brennstofffilter;
+            kessel.m_strFilter += DBODBCHeizkesselSet::Jahreszusatz;
             kessel.Requery();
             EXPECT_FALSE(kessel.IsEOF()) << "fuel " << b << " year " << jahr;
         }
@@ -1353,7 +1356,10 @@ std::map<std::string, std::string> EintraegeMitSchichten(SqlDatabase& db, const 
                      db.Query("SELECT rowid, " + SpaltenOhne(db, a.tabelle, {"LfdNr", a.verweis}) + " FROM " +
                                   SqlName(a.tabelle) + " WHERE " + SqlName(a.verweis) + " = ? ORDER BY [Position]",
                               {schluessel})) {
-                    text += "\n" + AlsText(schicht, 1);
+                    // Piece by piece: GCC 12 warns falsely of an overflow
+                    // in "\n" + a temporary string in an optimised build.
+                    text += '\n';
+                    text += AlsText(schicht, 1);
                     if (lagen != nullptr) {
                         const ZeilenLage& sl = schichtlagen.at(std::get<long long>(schicht[0]));
                         lage.seiten.insert(sl.blatt);
