@@ -105,12 +105,6 @@ std::vector<std::string> Gemeinsam(const std::vector<std::string>& neu, const st
 
 using Zeile = std::vector<SqlValue>;
 
-// A row as read from a sound old data base.
-struct Gelesen {
-    Zeile werte;
-    bool ganz = true;
-};
-
 // How SQLite reads a declared type: the kind of value a column of it holds.
 enum class Affinitaet { Ganzzahl, Text, Beliebig, Zahl };
 
@@ -175,14 +169,14 @@ public:
 
     // The values of `spalten` of every row, in the order of the rows.
     // Throws SqlError when it cannot be read.
-    std::vector<Gelesen> Zeilen(const std::string& tabelle, const std::vector<std::string>& spalten)
+    std::vector<Zeile> Zeilen(const std::string& tabelle, const std::vector<std::string>& spalten)
     {
-        std::vector<Gelesen> zeilen;
+        std::vector<Zeile> zeilen;
         SqlStatement satz(m_db.get(), "SELECT " + Liste(spalten) + " FROM " + SqlName(tabelle) + " ORDER BY rowid");
         while (satz.Step()) {
-            Gelesen zeile;
+            Zeile zeile;
             for (int i = 0; i < satz.ColumnCount(); ++i)
-                zeile.werte.push_back(satz.Column(i));
+                zeile.push_back(satz.Column(i));
             zeilen.push_back(std::move(zeile));
         }
         return zeilen;
@@ -359,7 +353,6 @@ public:
     {
     }
 
-    const std::string& Tabelle() const { return m_erklaerung.tabelle; }
     bool Lesbar() const { return m_verweis >= 0; }
 
     // One layer as read. Where it is not whole, its build-up is not either;
@@ -737,14 +730,14 @@ Uebernahme UebernimmBenutzerzeilen(const fs::path& alt, const fs::path& neu, con
                 abh.bestimmendFehlt = FehlendeBestimmende(a.bestimmend, neuAbh, altAbh);
                 // An old template without the table had no such rows.
                 if (abh.verweis >= 0)
-                    for (auto& [zeile, ganz] : quelle.Zeilen(a.tabelle, abh.spalten))
+                    for (auto& zeile : quelle.Zeilen(a.tabelle, abh.spalten))
                         abh.nachBesitzer[AlsZahl(zeile[static_cast<std::size_t>(abh.verweis)])].push_back(
                             std::move(zeile));
                 abhaengige.push_back(std::move(abh));
             }
         }
 
-        for (auto& [zeile, ganz] : quelle.Zeilen(bt.tabelle, spalten)) {
+        for (auto& zeile : quelle.Zeilen(bt.tabelle, spalten)) {
             const Zeilenart art = ArtDerZeile(zeile[static_cast<std::size_t>(kategorie)]);
             if (art == Zeilenart::Unlesbar)
                 throw UnlesbareBenutzerzeilen(KategorieUnlesbarGrund(bt.tabelle));
@@ -836,8 +829,7 @@ bool ZeilenEnthalten(const fs::path& alt, const fs::path& kopie, const Datenbank
             std::string bedingung;
             for (const auto& s : spalten)
                 bedingung += (bedingung.empty() ? "" : " AND ") + SqlName(s) + " IS ?";
-            for (const auto& gelesen : quelle.Zeilen(bt.tabelle, spalten)) {
-                const Zeile& zeile = gelesen.werte;
+            for (const auto& zeile : quelle.Zeilen(bt.tabelle, spalten)) {
                 const Zeilenart art = ArtDerZeile(zeile[static_cast<std::size_t>(kategorie)]);
                 if (art == Zeilenart::Unlesbar)
                     return false;
