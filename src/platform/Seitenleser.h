@@ -14,13 +14,17 @@
 // shown to belong where it stands: it is reached once, from this table's
 // tree, within the numbers its parent's keys allow, and no other page holds
 // the same bytes; its records' overflow pages are reached from them alone
-// and end where the record does. A page of the table that stands out of
-// place (two of its leaves swapped) still gives its rows when their numbers
-// fall where no page of the tree stands in place, no other page of it holds
-// them, and no tree of a table of the same columns misses a page there that
-// was taken by a page of another. The rows of a page that cannot be shown
-// to belong are handed out as not whole (once, wherever the page stands
-// twice), so the caller counts them and never carries them.
+// and end where the record does. A leaf whose numbers mostly lie within
+// its parent's keys is in place, and a number outside costs only its row. A
+// page of the table that stands out of place (two of its leaves swapped)
+// still gives its rows when their numbers fall where no page of the tree
+// stands in place, no other page of it holds them, and no tree of a table
+// of the same columns misses a page there that was taken by a page of
+// another. Where the roots of two such tables were swapped no place tells:
+// a page that holds the template's rows of another such table, and none of
+// its own table's, belongs to that other. The rows of a page that cannot be
+// shown to belong are handed out as not whole (once, wherever the page
+// stands twice), so the caller counts them and never carries them.
 //
 // The survey keeps a few dozen bytes per page, and the rows are handed out
 // page by page: the memory does not grow with the rows the file holds.
