@@ -337,7 +337,7 @@ private:
 class Schichten {
 public:
     Schichten(sqlite3* db, const Abhaengigkeit& erklaerung, const std::vector<std::string>& spalten, int schluessel)
-        : m_erklaerung(erklaerung), m_spalten(spalten), m_verweis(Stelle(spalten, erklaerung.verweis)),
+        : m_spalten(spalten), m_verweis(Stelle(spalten, erklaerung.verweis)),
           m_position(erklaerung.position.empty() ? -1 : Stelle(spalten, erklaerung.position)),
           m_bestimmend(Stellen(spalten, erklaerung.bestimmend)), m_ziel(db, erklaerung.tabelle, spalten, schluessel),
           m_umhaengen(db, "UPDATE main." + SqlName(erklaerung.tabelle) + " SET " + SqlName(erklaerung.verweis) +
@@ -443,7 +443,6 @@ public:
 private:
     std::string Pos() const { return SqlName(m_spalten[static_cast<std::size_t>(m_position)]); }
 
-    const Abhaengigkeit& m_erklaerung;
     std::vector<std::string> m_spalten;
     int m_verweis;
     int m_position;
