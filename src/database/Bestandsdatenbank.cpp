@@ -2,6 +2,7 @@
 
 #include "database/DBODBCBauteiltypSet.h"
 #include "database/DBODBCSchichtaufbauSet.h"
+#include "platform/Datenbankbeziehungen.h"
 #include "platform/SqlDatabase.h"
 #include "platform/SqlRecordset.h"
 
@@ -34,6 +35,18 @@ SqlValue GanzzahligesMu(double mu)
 }
 
 } // namespace
+
+double KleinsterWert(const char* datei, const std::string& tabelle, const std::string& spalte)
+{
+    const Wertebereich* bereich = BereichDerSpalte(datei, tabelle, spalte);
+    return bereich != nullptr ? bereich->kleinster : -std::numeric_limits<double>::infinity();
+}
+
+bool Zulaessig(const char* datei, const std::string& tabelle, const std::string& spalte, double wert)
+{
+    const Wertebereich* bereich = BereichDerSpalte(datei, tabelle, spalte);
+    return bereich == nullptr || !AusserhalbDesBereichs({*bereich}, tabelle, spalte, wert);
+}
 
 std::vector<SchichtaufbauZeile> LeseSchichtaufbau(SqlDatabase& db, Bauteilart art, int id)
 {

@@ -4,6 +4,7 @@
 #include "database/Bauteilart.h"
 #include "database/BestandZeilen.h"
 
+#include <string>
 #include <vector>
 
 namespace zeva {
@@ -13,6 +14,15 @@ class SqlDatabase;
 // File names in the folder "DB" (see Datenbankdatei for where it lies).
 inline constexpr const char* BestandsdatenbankDatei = "Bestand2000.db";
 inline constexpr const char* SanierungsdatenbankDatei = "San2kvyke.db";
+
+// The bounds of what the storing dialogs take into a column of a table of
+// the file `datei`: the range its declaration gives (Datenbankbeziehungen),
+// which the check of a copy holds every stored value to. KleinsterWert is
+// its lower end; Zulaessig says whether a value lies inside (above the lower
+// end where that is excluded, as a U-value's 0). A column without a range
+// takes every number.
+double KleinsterWert(const char* datei, const std::string& tabelle, const std::string& spalte);
+bool Zulaessig(const char* datei, const std::string& tabelle, const std::string& spalte, double wert);
 
 // The layers of one construction type, innermost first (ascending
 // [Position]; equal positions in stored order).

@@ -1,5 +1,6 @@
 #include "database/CBauteilSchichtenDlg.h"
 
+#include "database/Bestandsdatenbank.h"
 #include "database/CDatenbankDialog.h"
 #include "model/Zahlentext.h"
 
@@ -42,7 +43,7 @@ QString CBauteilSchichtenDlg::Titel(Bauteilart art)
 }
 
 CBauteilSchichtenDlg::CBauteilSchichtenDlg(Bauteilart art, CObjektArray<DSchicht>& schichten, QWidget* parent)
-    : DatenDialog(parent), m_schichten(schichten)
+    : DatenDialog(parent), m_art(art), m_schichten(schichten)
 {
     setWindowTitle(Titel(art));
 
@@ -130,9 +131,13 @@ CBauteilSchichtenDlg::CBauteilSchichtenDlg(Bauteilart art, CObjektArray<DSchicht
 
 void CBauteilSchichtenDlg::DoDataExchange(DatenAustausch& dx)
 {
+    // λ and µ from the lower ends of the kind's layer table (a ceiling's µ
+    // from -1, as its details dialog takes it), so that a layer taken from
+    // there passes and every layer taken here can be stored.
+    const char* const schichten = Tabellen(m_art).schichten;
     dx.ZahlAb(m_DickeEdit, m_dDicke, 0);
-    dx.ZahlAb(m_LambdaEdit, m_dLambda, 0);
-    dx.ZahlAb(m_MuEdit, m_dMu, 0);
+    dx.ZahlAb(m_LambdaEdit, m_dLambda, KleinsterWert(BestandsdatenbankDatei, schichten, "Lambda"));
+    dx.ZahlAb(m_MuEdit, m_dMu, KleinsterWert(BestandsdatenbankDatei, schichten, "Mu"));
     dx.Text(m_LangtextEdit, m_strLangtext);
     dx.Text(m_NameEdit, m_strName);
     dx.Ganzzahl(m_SchichtNrEdit, m_nSchicht);

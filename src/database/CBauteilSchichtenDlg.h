@@ -50,6 +50,7 @@ private:
     void OnChangeSchichtNr();
     void Schritt(int richtung);
 
+    Bauteilart m_art;
     CObjektArray<DSchicht>& m_schichten;
 
     double m_dDicke = 0; // cm

@@ -197,9 +197,10 @@ void CSpeichernDlg::OnOK()
         return;
     // A U-value from layers is always above 0; one typed (or left standing
     // over an empty layer list) may not be, and taken back from the data
-    // base it would make the component count as not filled in. Only the
-    // store asks: the box may be switched with any value in the field.
-    if (!(m_dUWert > 0)) {
+    // base it would make the component count as not filled in. The bound is
+    // the type table's own range. Only the store asks: the box may be
+    // switched with any value in the field.
+    if (!Zulaessig(BestandsdatenbankDatei, Tabellen(m_art).typen, "kWert", m_dUWert)) {
         DatenAustausch dx(this, true);
         dx.Fehler(m_UWertEdit, QString::fromUtf8(TextUWertNichtPositiv));
         return;

@@ -2,6 +2,7 @@
 
 #include "database/Datenbankdateien.h"
 #include "database/XDBOpakSanSet.h"
+#include "model/DSBauteilOpaque.h"
 #include "platform/Meldung.h"
 
 namespace zeva {
@@ -93,11 +94,22 @@ void CSanierungDBDlg::VergissZeile()
     m_PreisProQm = 0;
 }
 
+SanZeileFlachdach CFlachdachSanDBDlg::FlachdachZeile() const
+{
+    if (!HatZeile() || Satz() == nullptr)
+        return {};
+    return static_cast<const XDBFlachdachSanSet&>(*Satz()).Zeile();
+}
+
 std::vector<double> CSanierungDBDlg::NimmZeile()
 {
     const SanZeileOpaque zeile = SanierungsZeile(m_gruppe, *Satz());
+    const Sanierungsorte orte{m_bInnen != 0, m_bAussen != 0, m_bZwischen != 0};
+    std::int32_t verwendung = ErsteVerwendung(zeile, orte);
+    if (verwendung == DSBauteilOpaque::Keine)
+        verwendung = ErsteVerwendung(zeile, AlleSanierungsorte);
     SanPreis preis;
-    if (BerechneSanPreis(zeile, SanPreisWeg::Auswahldialog, preis)) {
+    if (BerechneSanPreis(zeile, SanPreisWeg::Auswahldialog, verwendung, preis)) {
         m_Preisfix = preis.Preisfix;
         m_PreisProQm = preis.PreisProQm;
     }

@@ -11,9 +11,12 @@
 // destroyed. Whatever the end, GetAuswahl() is the list position to hand in
 // as m_nAuswahl next time.
 //
-// The prices follow the row's place flags: inside or outside the additional
-// and the anyway costs summed, a core fill the additional ones only, no flag
-// 0 and 0; they are worked out afresh for every row shown.
+// The prices are those of the row's use on the selected components (the
+// first of its places that they allow, ErsteVerwendung; of its own places
+// when they allow none): inside or outside the additional and the anyway
+// costs summed, a core fill the additional ones only, no place 0 and 0;
+// they are worked out afresh for every row shown. Each component is then
+// priced for its own use.
 #include "database/CSanierungsauswahlDlg.h"
 #include "model/SanierungsZeile.h"
 
@@ -71,6 +74,8 @@ class CFlachdachSanDBDlg : public CSanierungDBDlg {
 public:
     explicit CFlachdachSanDBDlg(QWidget* parent = nullptr) : CSanierungDBDlg(SanGruppe::Flachdach, parent) {}
     int m_bWarmdach = 0;
+    // The chosen row with the roof kind it is made for.
+    SanZeileFlachdach FlachdachZeile() const;
 };
 
 class CSteildachSanDBDlg : public CSanierungDBDlg {

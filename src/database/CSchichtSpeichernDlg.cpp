@@ -59,11 +59,13 @@ CSchichtSpeichernDlg::~CSchichtSpeichernDlg() = default;
 
 void CSchichtSpeichernDlg::DoDataExchange(DatenAustausch& dx)
 {
-    dx.ZahlAb(m_LambdaEdit, m_Lambda, 0);
+    // The lower ends of the materials' table: a layer's µ the ceiling's
+    // details dialog took (from -1) is no material's.
+    dx.ZahlAb(m_LambdaEdit, m_Lambda, KleinsterWert(BestandsdatenbankDatei, "Schicht", "Lambda"));
     dx.Text(m_LangtextEdit, m_Langtext);
     dx.Text(m_NameEdit, m_Name, MaxNamenslaenge);
     dx.Text(m_BitmappfadEdit, m_Bitmappfad);
-    dx.ZahlAb(m_MuEdit, m_Mu, 0);
+    dx.ZahlAb(m_MuEdit, m_Mu, KleinsterWert(BestandsdatenbankDatei, "Schicht", "Mu"));
 }
 
 bool CSchichtSpeichernDlg::OnInitDialog()

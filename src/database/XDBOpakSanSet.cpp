@@ -47,6 +47,7 @@ void XDBFlachdachSanSet::DoFieldExchange(FieldExchange& fx)
     fx.Int("Warmdach", Warmdach);
     Massnahmenspalten(fx, static_cast<SanZeileFlachdach&>(*this));
     fx.Param(WarmdachParam);
+    fx.Param(WeitereDachartParam);
     fx.Param(AussenParam);
     fx.Param(InnenParam);
     fx.Param(ZwischenParam);

@@ -5,8 +5,9 @@
 //
 // Parameters in binding order: AussenParam, InnenParam, ZwischenParam
 // (declared InnenParam, ZwischenParam, AussenParam); the flat-roof set binds
-// WarmdachParam before them. The optimiser's placement filter takes outside,
-// inside, core in that order; its flat-roof filter uses WarmdachParam alone.
+// WarmdachParam and WeitereDachartParam before them. The optimiser's
+// placement filter takes outside, inside, core in that order; its flat-roof
+// filter takes the roof kinds and then the places.
 //
 // A copy of a set is a detached snapshot of its current row and parameters
 // (the optimiser keeps such copies); the set converts to the plain row the
@@ -56,12 +57,20 @@ public:
 
 class XDBFlachdachSanSet : public SqlRecordset, public SanZeileFlachdach {
 public:
+    // The rows of one roof kind (WarmdachParam: 1 warm, 0 cold).
     static constexpr const char* Warmdachfilter = "([Warmdach] = ?)";
+    // The rows of either roof kind of WarmdachParam and WeitereDachartParam
+    // (the same kind twice for roofs of one kind) at any place the placement
+    // parameters allow, as Platzierungsfilter reads them.
+    static constexpr const char* Dachartfilter =
+        "(([Warmdach] = ?) + ([Warmdach] = ?)) * ((([Aussen] = ?) * ([Aussen] = 1)) + \t\t\t(([Innen] = ?) * "
+        "([Innen] = 1)) + \t\t\t(([Zwischen] = ?) * ([Zwischen] = 1)))";
 
     explicit XDBFlachdachSanSet(SqlDatabase* db = nullptr) : SqlRecordset(db, "SanFlachdach") {}
     SanZeileFlachdach Zeile() const { return *this; }
 
     int WarmdachParam = 0;
+    int WeitereDachartParam = 0;
     int InnenParam = 0;
     int ZwischenParam = 0;
     int AussenParam = 0;

@@ -264,15 +264,14 @@ void C3DGenerator::ErzeugeBodenplatte()
 {
     int art = flaechenart::Bodenplatte;
     double hoehe = m_zone->Kellerhoehe;
-    // Over an unheated basement the floor keeps what the user chose for it.
-    std::int32_t angrenzung =
-        m_zone->Kellerhoehe != 0 ? BodenUeberUnbeheiztemKeller(m_haus.m_defaultBoden.Zone) : AngrenzungErdreich;
     if (m_haus.KellerBeheizt != 0 && m_zone->Kellerhoehe != 0) {
         art = flaechenart::KellerBoden;
         hoehe = 0;
-        angrenzung = AngrenzungErdreich;
     }
-    m_haus.m_aBoden[FlaechenBauteil(m_haus.m_aBoden, m_haus.m_defaultBoden, hoehe, art)].Zone = angrenzung;
+    // The floor is the default floor as its page shows it, on the border
+    // the basement of its zone allows.
+    m_haus.m_aBoden[FlaechenBauteil(m_haus.m_aBoden, m_haus.m_defaultBoden, hoehe, art)].Zone =
+        BodenAngrenzung(m_haus.m_defaultBoden.Zone, m_haus.KellerBeheizt != 0, m_zone->Kellerhoehe);
 }
 
 void C3DGenerator::ErzeugeFlachdach()

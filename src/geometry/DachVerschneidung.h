@@ -19,6 +19,13 @@ void VerschneideDaecher(CObjektArray<CDach>& daecher);
 // (CDach::AktualisiereNachLaden), then the junctions once.
 void AktualisiereDaecherNachLaden(CObjektArray<CDach>& daecher);
 
+// The house's roof height goes from `vorher` to `neu`: every roof that has
+// `vorher` takes `neu`, with the mansard break that the roof pane offers for
+// it when the roof had the one it offers for `vorher`; a roof the user gave
+// a height of its own keeps it. Then the junctions, when there are several
+// roofs.
+void FolgeDachhoehe(CObjektArray<CDach>& daecher, double vorher, double neu);
+
 // Whether the face remains beside the neighbouring roofs; abgedeckt receives
 // the area of it that faces of those roofs in its own plane cover (the
 // caller subtracts it).

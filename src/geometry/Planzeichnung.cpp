@@ -174,6 +174,17 @@ void Rechteck(std::vector<Punkt2D>& l, double x0, double x1, double y0, double y
     l.insert(l.end(), {{x0, y1}, {x1, y1}, {x0, y0}, {x1, y0}, {x0, y0}, {x0, y1}, {x1, y0}, {x1, y1}});
 }
 
+// The roof height the section shows: the first roof's own, of which its
+// faces, the areas and the volume are made; the house's before a roof is
+// placed.
+double Schnittdachhoehe(const Haus& haus)
+{
+    for (const CDach& dach : haus.m_aDach)
+        if (dach.IstFertig())
+            return dach.Hoehe;
+    return haus.Dachhoehe;
+}
+
 } // namespace
 
 void ZeichneHoehenschnitt(Zeichenliste& liste, const Haus& haus)
@@ -185,7 +196,7 @@ void ZeichneHoehenschnitt(Zeichenliste& liste, const Haus& haus)
     const double S = haus.Stockwerkshoehe;
     const double K = haus.Kellerhoehe;
     const double D = steildach ? haus.Drempelhoehe : 0;
-    const double H = steildach ? haus.Dachhoehe : 0;
+    const double H = steildach ? Schnittdachhoehe(haus) : 0;
     const double G = haus.Dachgeschosshoehe;
     const double W = haus.OpenGLWidth;
     const double T = N * S + K + D + H;

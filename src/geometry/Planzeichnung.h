@@ -52,9 +52,10 @@ void ZeichneKnoten(Zeichenliste& liste, const Haus& haus, const Pruefspur& spur)
 void ZeichneNordpfeil(Zeichenliste& liste, const Haus& haus);
 
 // The schematic vertical section of the height step from the house's
-// heights (storeys, basement, knee wall, roof and attic storey): line
-// segments over the plan square's width W, the ridge at 0.95 W. Nothing when
-// the total height is not positive.
+// heights (storeys, basement, knee wall, roof and attic storey; the roof's
+// height that of the first placed roof once there is one): line segments
+// over the plan square's width W, the ridge at 0.95 W. Nothing when the
+// total height is not positive.
 void ZeichneHoehenschnitt(Zeichenliste& liste, const Haus& haus);
 
 // A roof on the plan: its outline and ridge, hip and break lines; the roof

@@ -119,6 +119,7 @@ std::unique_ptr<Haus> LeseProjekt(CXmlArchiveFile& ar, DOptionen& optionen, Noti
     }
     VerschneideAlleDaecher(*haus);
     gelesen.ReadXml(ar);
+    PruefeOptionen(gelesen, codes);
     // One message for every value that was not taken as it stood, in the
     // order of the document, the codes last.
     Lesebefunde befunde;
@@ -161,6 +162,7 @@ std::unique_ptr<Haus> LeseAltesProjekt(BinaryArchive& ar, DOptionen& optionen, N
     } catch (const DokumentBeschaedigt& fehler) {
         throw BinaryArchiveError(fehler.what(), ar.Position());
     }
+    PruefeOptionen(gelesen, codes);
 
     // The whole file was read; only now is the user told about climate
     // tables that could not be read and roofs that are left out.

@@ -6,6 +6,7 @@
 #include "input/CFensterDetailsDlg.h"
 #include "input/CSchichtDetailsDlg.h"
 #include "model/Haus.h"
+#include "model/Waermeverlust.h"
 #include "platform/Meldung.h"
 #include "shell/CMainFrame.h"
 #include "shell/CZEVADoc.h"
@@ -13,7 +14,6 @@
 #include "ui/WarteCursor.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -347,9 +347,18 @@ void COpakEinzelSeite<T>::OnAusDB()
     if (dlg.exec() != QDialog::Accepted)
         return;
     AusDBKnopf()->setFocus();
-    Aendere(*m_pBauteil, [&dlg](T& b) {
+    Aendere(*m_pBauteil, [&](T& b) {
         b = dlg.m_Bauteil;
         PruefeLuftschicht(b);
+        // A new house's floor starts with what the basement allows below
+        // it; later the basement changes that only when it changes itself
+        // (Haus::SetzeKeller), so a place the user chose in the details
+        // stays.
+        if constexpr (std::is_same_v<T, DBoden>) {
+            const Haus& h = HausRef();
+            if (m_bAutoDB)
+                b.SanbarAussen = KellerLaesstArbeitVonUntenZu(h.KellerBeheizt != 0, h.Kellerhoehe) ? 1 : 0;
+        }
     });
     ZeigeSeite();
 }
@@ -386,20 +395,6 @@ void COpakEinzelSeite<T>::OnDetails()
         CBauteilDetailsDlg<T> dlg(this);
         oeffne(dlg);
     }
-}
-
-template <class T>
-bool COpakEinzelSeite<T>::event(QEvent* ereignis)
-{
-    // The floor's outside renovation follows the basement every time the
-    // page becomes active, also after a dialog of its own closed.
-    if constexpr (std::is_same_v<T, DBoden>) {
-        if (ereignis->type() == QEvent::WindowActivate && m_pBauteil != nullptr) {
-            const Haus& h = HausRef();
-            m_pBauteil->SanbarAussen = h.KellerBeheizt != 0 || h.Kellerhoehe < 1.0 ? 0 : 1;
-        }
-    }
-    return CEinzelSeite::event(ereignis);
 }
 
 template class COpakEinzelSeite<DWand>;

@@ -159,7 +159,6 @@ protected:
     void OnAusDB() override;
     void OnNachDB() override;
     void OnDetails() override;
-    bool event(QEvent* ereignis) override;
 
 private:
     T* m_pBauteil = nullptr;

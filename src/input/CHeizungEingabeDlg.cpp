@@ -138,9 +138,11 @@ CHeizungEingabeDlg::CHeizungEingabeDlg(CMainFrame& rahmen) : CSchrittseite(rahme
     auto* vertRaster = new QGridLayout(verteilung);
     auto* vertLabel = new QLabel(QStringLiteral("Art der Wär&meerzeugung:"), verteilung);
     vertLabel->setBuddy(m_Verteilung);
-    vertRaster->addWidget(vertLabel, 0, 0);
-    vertRaster->addWidget(m_Verteilung, 0, 1, 1, 2);
-    Feldzeile(vertRaster, 1, "Verteilun&gsnutzungsgrad:", m_VerteilungEdit, "%");
+    // The label above its box: beside it, the two made the page wider
+    // than the smallest screen.
+    vertRaster->addWidget(vertLabel, 0, 0, 1, 3);
+    vertRaster->addWidget(m_Verteilung, 1, 0, 1, 3);
+    Feldzeile(vertRaster, 2, "Verteilun&gsnutzungsgrad:", m_VerteilungEdit, "%");
     zentral->addWidget(verteilung, 7, 0, 1, 4);
 
     // The single-room heating.

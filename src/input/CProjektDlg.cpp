@@ -27,9 +27,8 @@ namespace zeva {
 
 namespace {
 
-// Angrenzungsart of the default floor and ceiling that "&Weiter >>" sets
-// under a heated basement and attic.
-constexpr int BodenErdreich = 2;
+// Angrenzungsart of the default ceiling that "&Weiter >>" sets under a
+// heated attic.
 constexpr int DeckeBeheizt = 0;
 
 constexpr double KWhProMJ = 0.2777777777777778;
@@ -267,7 +266,7 @@ void CProjektDlg::Schreibe()
         h.Nutzungstyp = m_nGebaeudetyp;
     h.Steildach = m_nSteildach;
     h.DachBeheizt = m_bDachBeheizt;
-    h.KellerBeheizt = m_bKellerBeheizt;
+    h.SetzeKeller(m_bKellerBeheizt, h.Kellerhoehe);
 }
 
 bool CProjektDlg::PruefeDaten()
@@ -303,7 +302,7 @@ CSchrittseite::Uebernahme CProjektDlg::UebernimmSeite()
     Haus& h = HausRef();
     // A border the user chose on the floor or ceiling page stays while it
     // fits the basement and the attic.
-    h.m_defaultBoden.Zone = h.KellerBeheizt != 0 ? BodenErdreich : BodenUeberUnbeheiztemKeller(h.m_defaultBoden.Zone);
+    h.PasseBodenangrenzungAn();
     h.m_defaultDecke.Zone = h.DachBeheizt != 0 ? DeckeBeheizt : DeckeUnterDachraum(h.m_defaultDecke.Zone);
     return Uebernahme::Uebernommen;
 }

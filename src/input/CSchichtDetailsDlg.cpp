@@ -1,5 +1,6 @@
 #include "input/CSchichtDetailsDlg.h"
 
+#include "database/Bestandsdatenbank.h"
 #include "database/CSchichtSpeichernDlg.h"
 #include "database/CSchichtenDBDlg.h"
 
@@ -372,19 +373,23 @@ bool CSchichtDetailsDlg::OnInitDialog()
 
 void CSchichtDetailsDlg::DoDataExchange(DatenAustausch& dx)
 {
-    const double muMin = m_art == Bauteilart::Decke ? -1.0 : 0.0;
+    // The lower ends are those of the kind's layer table (a ceiling's µ
+    // from -1), so every layer taken here can be stored and stays valid.
+    const char* const schichten = Tabellen(m_art).schichten;
+    const double lambdaMin = KleinsterWert(BestandsdatenbankDatei, schichten, "Lambda");
+    const double muMin = KleinsterWert(BestandsdatenbankDatei, schichten, "Mu");
     auto& z = m_Zeilen;
     auto& f = m_Felder;
     dx.Kontrollkaestchen(m_SchichtaufbauCheck, m_bSchichtaufbau);
     // The U-value with the program's three decimals; a field left as shown
     // keeps the full value the build-up gives or the file holds.
     dx.GerundeteZahl(m_UWertEdit, m_dUWert, QString::fromStdString(UWerttext(m_dUWert)));
-    dx.Zahl(f[0].lambda, z[0].lambda, 0, 1000);
+    dx.Zahl(f[0].lambda, z[0].lambda, lambdaMin, 1000);
     dx.Zahl(f[0].dicke, z[0].dicke, 0, 10000);
     dx.Zahl(m_DickeEdit, m_dDicke);
     dx.Text(m_NameEdit, m_strName); // kept whole, as the component tables keep it
     for (std::size_t k = 1; k < ZeilenProSeite; ++k) {
-        dx.Zahl(f[k].lambda, z[k].lambda, 0, 1000);
+        dx.Zahl(f[k].lambda, z[k].lambda, lambdaMin, 1000);
         dx.Zahl(f[k].dicke, z[k].dicke, 0, 10000);
     }
     for (std::size_t k = 0; k < ZeilenProSeite; ++k)

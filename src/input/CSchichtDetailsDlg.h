@@ -23,6 +23,7 @@
 #include "model/DFlachdach.h"
 #include "model/DSteildach.h"
 #include "model/DWand.h"
+#include "model/Waermeverlust.h"
 #include "ui/DatenDialog.h"
 
 #include <array>
@@ -185,7 +186,7 @@ public:
     // basement is heated or lower than 1 m.
     CBauteilDetailsDlg(int kellerBeheizt, double kellerhoehe, QWidget* parent = nullptr)
         requires std::is_same_v<T, DBoden>
-        : CSchichtDetailsDlg(ArtVon(), kellerBeheizt != 0 || kellerhoehe < 1.0, parent)
+        : CSchichtDetailsDlg(ArtVon(), !KellerLaesstArbeitVonUntenZu(kellerBeheizt != 0, kellerhoehe), parent)
     {
     }
 

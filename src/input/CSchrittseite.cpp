@@ -138,6 +138,9 @@ QLineEdit* CSchrittseite::Zahlenfeld(QWidget* eltern, int id)
     auto* feld = ErzeugeMitId<QLineEdit>(eltern, id);
     feld->setAlignment(Qt::AlignRight);
     feld->setMaximumWidth(feld->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 12);
+    // Where a page is squeezed to the smallest screen, a field still shows
+    // a number such as "8760,5" whole.
+    feld->setMinimumWidth(feld->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
     return feld;
 }
 

@@ -331,13 +331,23 @@ public:
     // its type's range, not finite ("nan", "inf"). It kept its value, and
     // the loader names it to the user. One record per member of one place
     // in the document, in the order met.
+    // A text member whose text holds a reference to an entity that is not
+    // read is noted the same way, with the text it kept (`text`). So is a
+    // member given again in its object's element (Nochmals): the one at its
+    // place applies (the first, when both are), and the other is noted
+    // unless it holds the same value; and one given only before its place,
+    // among the members its object reads before it (AusserDerReihe), where
+    // the reading, which goes through the document once, has passed it.
+    enum class Anlass : std::uint8_t { NichtGenommen, Nochmals, AusserDerReihe };
     struct NichtGenommen {
         std::string pfad;               // the elements from below the root to the member's object, "/" between
         std::string name;               // the member's
         std::vector<std::string> texte; // what the document held there: the first few different texts, cut short
         double wert = 0;                // the value the member kept
+        std::optional<std::string> text; // a text member: the text it kept
         std::size_t anzahl = 0;         // how often a text was not taken there
         bool andere = false;            // texts other than those kept were not taken there too
+        Anlass anlass = Anlass::NichtGenommen;
     };
     // At most this many records; others are counted only (NichtGenommeneWeitere).
     static constexpr std::size_t MaxNichtGenommen = 1000;
@@ -353,8 +363,15 @@ private:
     struct StromLeser;
     // Bytes of the file the reader has not yet taken (0 when writing).
     std::uint64_t RestDerDatei() const;
-    void MerkeNichtGenommen(const XmlMember& member, std::string_view text);
-    void Notiere(const char* name, double wert, std::string_view text);
+    // Stores the text a member was found with into it, or notes why not.
+    bool Nimm(const XmlMember& member, const std::optional<std::string_view>& text, const char* element, bool verweis,
+              bool attribut);
+    void MerkeNichtGenommen(const XmlMember& member, std::string_view text, Anlass anlass = Anlass::NichtGenommen,
+                            const std::string* pfad = nullptr);
+    // The members given again that the reader met on its last step.
+    void NimmNochmals();
+    void Notiere(const std::string& pfad, const char* name, double wert, std::optional<std::string> gilt,
+                 std::string_view text, Anlass anlass);
     // Each direction lives in a file of its own, which alone knows its parts.
     struct StromSchreiberLoescher {
         void operator()(StromSchreiber*) const;

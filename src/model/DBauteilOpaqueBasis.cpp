@@ -2,8 +2,8 @@
 
 namespace zeva {
 
-bool SetzeOpakeSanierung(DSBauteilOpaque& m, const SanZeileOpaque& zeile, double flaeche, std::int32_t schicht,
-                         const CDSchichtArray& schichtaufbau)
+bool SetzeOpakeSanierung(DSBauteilOpaque& m, const SanZeileOpaque& zeile, std::int32_t verwendung, double flaeche,
+                         std::int32_t schicht, const CDSchichtArray& schichtaufbau)
 {
     m.Name = zeile.Name;
     m.Langtext = zeile.Langtext;
@@ -11,9 +11,9 @@ bool SetzeOpakeSanierung(DSBauteilOpaque& m, const SanZeileOpaque& zeile, double
     m.Bitmappfad = zeile.Bitmappfad;
     m.Schichten = zeile.Schichten;
 
-    // A row that names no place keeps the use and price the slot had.
+    // No use keeps the use and price the slot had.
     SanPreis preis;
-    if (BerechneSanPreis(zeile, SanPreisWeg::Optimierer, preis)) {
+    if (BerechneSanPreis(zeile, SanPreisWeg::Optimierer, verwendung, preis)) {
         m.Verwendung = preis.Verwendung;
         m.PreisProQm = preis.PreisProQm;
     }
@@ -22,9 +22,9 @@ bool SetzeOpakeSanierung(DSBauteilOpaque& m, const SanZeileOpaque& zeile, double
     bool ergebnis = true;
     // A core fill fills the component's own cavities: the thickness is that
     // of its air layers, and the fill material's conductivity (row U-value
-    // times row thickness) is spread over it. The row's Zwischen column
-    // decides, whatever use was chosen above.
-    if (zeile.Zwischen != 0 && schicht == 1) {
+    // times row thickness) is spread over it. A row made for the core and
+    // another place that is used at the other place is no fill there.
+    if (verwendung == DSBauteilOpaque::Zwischen && schicht == 1) {
         double hohlraum = 0;
         for (const DSchicht& s : schichtaufbau)
             if (s.IstLuftschicht())

@@ -24,10 +24,27 @@
 namespace zeva {
 
 // The measure setting of every opaque record on measure m of a record with
-// the given area, layer flag and build-up. Returns false only for a core fill
-// of a layered component without air layers; the measure is filled even then.
-bool SetzeOpakeSanierung(DSBauteilOpaque& m, const SanZeileOpaque& zeile, double flaeche, std::int32_t schicht,
-                         const CDSchichtArray& schichtaufbau);
+// the given area, layer flag and build-up, the row used at `verwendung`
+// (ErsteVerwendung; -1 keeps the use and price the slot had). Returns false
+// only for a core fill of a layered component without air layers; the
+// measure is filled even then.
+bool SetzeOpakeSanierung(DSBauteilOpaque& m, const SanZeileOpaque& zeile, std::int32_t verwendung, double flaeche,
+                         std::int32_t schicht, const CDSchichtArray& schichtaufbau);
+
+// Why a measure does not go onto a component.
+enum class Massnahmenhindernis {
+    Keines,
+    Grenzen,  // the renovation limits allow none of the places it is made for
+    Kaltdach, // a warm-roof measure on a cold flat roof: outside the ventilated layer nothing counts
+    Warmdach, // a cold-roof measure on a warm flat roof
+    Erdreich, // work from below on a floor on the ground, which has no cellar to work from
+};
+
+// Where a measure goes on a component: its use there, or why none.
+struct Massnahmenort {
+    std::int32_t Verwendung = DSBauteilOpaque::Keine;
+    Massnahmenhindernis Hindernis = Massnahmenhindernis::Grenzen;
+};
 
 namespace detail {
 // The parts of a member table, one after the other.
@@ -54,29 +71,75 @@ public:
     bool IstUngueltig() const { return Flaeche <= 0 || kWert <= 0; }
 
     // Fills the measure of building state n from a row of the measure table
-    // of this kind (see SetzeOpakeSanierung). A slot n that does not exist is
-    // left alone and gives false.
-    bool SetzeSanierung(int n, const SanZeileOpaque& zeile)
+    // of this kind (see SetzeOpakeSanierung), used where the record takes
+    // it (OrtDerMassnahme); a record that takes it nowhere gets the row's
+    // own first place. A slot n that does not exist is left alone and gives
+    // false.
+    template <class Zeile>
+    bool SetzeSanierung(int n, const Zeile& zeile)
     {
         if (n < 0 || static_cast<std::size_t>(n) >= m_aSan.size())
             return false;
-        return SetzeOpakeSanierung(m_aSan[static_cast<std::size_t>(n)], zeile, Flaeche, Schicht, m_Schichtaufbau);
+        std::int32_t verwendung = OrtDerMassnahme(zeile).Verwendung;
+        if (verwendung == DSBauteilOpaque::Keine)
+            verwendung = ErsteVerwendung(zeile, AlleSanierungsorte);
+        return SetzeOpakeSanierung(m_aSan[static_cast<std::size_t>(n)], OpakeZeile(zeile), verwendung, Flaeche,
+                                   Schicht, m_Schichtaufbau);
     }
 
-    // Whether a measure made for these places (a row's Innen, Zwischen and
-    // Aussen: 1 where it is applied) may go onto this record: some place it
-    // is made for is one the record's renovation limits allow. A core fill
-    // fills the cavities of the layers, so it needs a layered record. The
-    // measure-table queries read the flags the same way ([Aussen] = 1).
-    bool ErlaubtMassnahme(std::int32_t innen, std::int32_t zwischen, std::int32_t aussen) const
+    // Whether the record's kind allows work at a place at all; the records
+    // whose kind forbids a place say so themselves (a floor on the ground).
+    bool ArtErlaubtOrt(std::int32_t) const { return true; }
+
+    // Whether the record's renovation limits allow a measure at a place
+    // (DSBauteilOpaque::Innen, Aussen, Zwischen). A core fill fills the
+    // cavities of the layers, so it needs a layered record. The
+    // measure-table queries read a row's flags the same way ([Aussen] = 1).
+    bool GrenzenErlaubenOrt(std::int32_t verwendung) const
     {
-        return (innen == 1 && SanbarInnen == 1) || (aussen == 1 && SanbarAussen == 1) ||
-               (zwischen == 1 && SanbarZwischen != 0 && Schicht != 0);
+        switch (verwendung) {
+        case DSBauteilOpaque::Innen: return SanbarInnen == 1;
+        case DSBauteilOpaque::Aussen: return SanbarAussen == 1;
+        case DSBauteilOpaque::Zwischen: return SanbarZwischen != 0 && Schicht != 0;
+        default: return false;
+        }
     }
+    // Whether a measure may go onto the record at a place: its limits and
+    // its kind allow it.
+    bool ErlaubtOrt(std::int32_t verwendung) const
+    {
+        return GrenzenErlaubenOrt(verwendung) && static_cast<const T&>(*this).ArtErlaubtOrt(verwendung);
+    }
+
+    // Where a measure of a data-base row goes on this record: a flat roof
+    // takes only rows of its own kind, and of the row's places the first
+    // that the record allows is its use (ErsteVerwendung); else why not.
+    template <class Zeile>
+    Massnahmenort OrtDerMassnahme(const Zeile& zeile) const
+    {
+        if constexpr (T::HatWarmdach && requires { zeile.Warmdach; }) {
+            const bool warm = static_cast<const T&>(*this).Warmdach != 0;
+            if ((zeile.Warmdach != 0) != warm)
+                return {DSBauteilOpaque::Keine, warm ? Massnahmenhindernis::Warmdach : Massnahmenhindernis::Kaltdach};
+        }
+        auto orte = [this](auto erlaubt) {
+            return Sanierungsorte{erlaubt(DSBauteilOpaque::Innen), erlaubt(DSBauteilOpaque::Aussen),
+                                  erlaubt(DSBauteilOpaque::Zwischen)};
+        };
+        const std::int32_t verwendung = ErsteVerwendung(zeile, orte([this](std::int32_t o) { return ErlaubtOrt(o); }));
+        if (verwendung != DSBauteilOpaque::Keine)
+            return {verwendung, Massnahmenhindernis::Keines};
+        // The limits alone would take it: the record's kind forbids.
+        if (ErsteVerwendung(zeile, orte([this](std::int32_t o) { return GrenzenErlaubenOrt(o); })) !=
+            DSBauteilOpaque::Keine)
+            return {DSBauteilOpaque::Keine, Massnahmenhindernis::Erdreich};
+        return {DSBauteilOpaque::Keine, Massnahmenhindernis::Grenzen};
+    }
+    // Whether a measure of the row may go onto this record.
     template <class Zeile>
     bool ErlaubtMassnahme(const Zeile& zeile) const
     {
-        return ErlaubtMassnahme(zeile.Innen, zeile.Zwischen, zeile.Aussen);
+        return OrtDerMassnahme(zeile).Verwendung != DSBauteilOpaque::Keine;
     }
 
     // Document order; Dicke before Flaeche. The three embedded objects write

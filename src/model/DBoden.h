@@ -15,6 +15,14 @@ public:
     DBoden(const DBoden&) = default;
     DBoden& operator=(const DBoden&) = default;
 
+    // A floor on the ground has no cellar below to work from: it takes no
+    // measure from below (outside), whatever its limits say.
+    bool ArtErlaubtOrt(std::int32_t verwendung) const
+    {
+        return !(verwendung == DSBauteilOpaque::Aussen && LiegtAufErdreich());
+    }
+    bool LiegtAufErdreich() const { return Zone == 2; }
+
     // Border kind: 0 "Außenluft", 1 "beheizt", 2 "Erdreich", 3 to 6
     // "unbeheizt + 2°C" to "unbeheizt + 8°C".
     std::int32_t Zone = 0;

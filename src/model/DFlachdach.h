@@ -15,14 +15,12 @@ public:
     DFlachdach(const DFlachdach&) = default;
     DFlachdach& operator=(const DFlachdach&) = default;
 
-    using DBauteilOpaqueBasis::SetzeSanierung;
-    // A row of SanFlachdach; its roof kind plays no part.
-    bool SetzeSanierung(int n, const SanZeileFlachdach& zeile) { return SetzeSanierung(n, zeile.AlsOpaque()); }
-
     // Border kind; the flat-roof inputs offer no list, so it stays 0 unless a
     // document says otherwise. Not in the older binary form.
     std::int32_t Zone = 0;
-    // 1 warm roof ("Warmdach"), 0 cold roof ("Kaltdach").
+    // 1 warm roof ("Warmdach"), 0 cold roof ("Kaltdach"). A cold roof's deck
+    // lies over a ventilated layer, so it takes only the measures of its own
+    // kind, as a warm roof does (OrtDerMassnahme).
     std::int32_t Warmdach = 1;
 };
 

@@ -2,8 +2,10 @@
 #include "model/Dokumentgrenzen.h"
 
 #include "model/CXmlObjektArray.h"
+#include "model/DOptionen.h"
 #include "model/Dokumentversion.h"
 #include "model/Haus.h"
+#include "model/Heizungsgrenzen.h"
 #include "model/Kennzahlen.h"
 #include "model/Klimadaten.h"
 #include "model/Lesebefunde.h"
@@ -222,6 +224,96 @@ void Bereich(double& wert, double von, double bis, double vorgabe, std::string_v
     wert = vorgabe;
 }
 
+// A flag the inputs set with a check box: 0 or 1.
+bool Schalter(std::int32_t& wert, std::int32_t vorgabe, std::string_view pfad, std::string_view member,
+              Lesebefunde& befunde)
+{
+    return Code(wert, 0, 1, vorgabe, pfad, member, {}, befunde);
+}
+
+// The values of an opaque component (or of the default record of its
+// kind) and of its measures: its flags, its area and U-value (a negative
+// one is none the inputs take; 0 is a record not filled in), its measures'
+// placement and U-value.
+template <class Opak>
+void OpakeWerte(Opak& b, std::string_view pfad, const std::string& massnahme, Lesebefunde& befunde)
+{
+    const Opak neu;
+    Schalter(b.Schicht, neu.Schicht, pfad, "Schicht", befunde);
+    if constexpr (Opak::HatWarmdach)
+        Schalter(b.Warmdach, neu.Warmdach, pfad, "Warmdach", befunde);
+    Schalter(b.SanbarInnen, neu.SanbarInnen, pfad, "SanbarInnen", befunde);
+    Schalter(b.SanbarZwischen, neu.SanbarZwischen, pfad, "SanbarZwischen", befunde);
+    Schalter(b.SanbarAussen, neu.SanbarAussen, pfad, "SanbarAussen", befunde);
+    Schalter(b.SanMussInnen, neu.SanMussInnen, pfad, "SanMussInnen", befunde);
+    Schalter(b.SanMussAussen, neu.SanMussAussen, pfad, "SanMussAussen", befunde);
+    Bereich(b.Flaeche, 0, grenzen::MaxFlaeche, neu.Flaeche, pfad, "Flaeche", befunde);
+    Bereich(b.kWert, 0, std::numeric_limits<double>::max(), neu.kWert, pfad, "kWert", befunde);
+    const typename Opak::Massnahme keine;
+    for (auto& m : b.m_aSan) {
+        Code(m.Verwendung, DSBauteilOpaque::Keine, DSBauteilOpaque::Zwischen, keine.Verwendung, massnahme,
+             "Verwendung", {}, befunde);
+        Bereich(m.kWert, 0, std::numeric_limits<double>::max(), keine.kWert, massnahme, "kWert", befunde);
+    }
+}
+
+template <class Array>
+void OpakeWerte(Array& bauteile, typename Array::value_type& vorgabe, Lesebefunde& befunde)
+{
+    using Bauteil = typename Array::value_type;
+    const std::string element = Bauteil::XmlElementName;
+    const std::string pfad = "Haus/" + element + "Array/" + element;
+    const std::string vorgabePfad = "Haus/" + element;
+    const std::string massnahme = std::string(Bauteil::Massnahme::XmlElementName);
+    for (auto& b : bauteile)
+        OpakeWerte(b, pfad, pfad + "/" + massnahme + "Array/" + massnahme, befunde);
+    OpakeWerte(vorgabe, vorgabePfad, vorgabePfad + "/" + massnahme + "Array/" + massnahme, befunde);
+}
+
+// What the window pages and the window measure page take: shares and
+// g-values as fractions of 0 to 100 %, U-values up to 1 000 000 W/(m²K).
+void FensterWerte(DFenster& f, std::string_view pfad, const std::string& massnahme, Lesebefunde& befunde)
+{
+    const DFenster neu;
+    Schalter(f.Sanbar, neu.Sanbar, pfad, "Sanbar", befunde);
+    Schalter(f.SanMuss, neu.SanMuss, pfad, "SanMuss", befunde);
+    Bereich(f.Flaeche, 0, grenzen::MaxFlaeche, neu.Flaeche, pfad, "Flaeche", befunde);
+    Bereich(f.kWertGlas, 0, grenzen::MaxUWertFenster, neu.kWertGlas, pfad, "kWertGlas", befunde);
+    Bereich(f.kWertRahmen, 0, grenzen::MaxUWertFenster, neu.kWertRahmen, pfad, "kWertRahmen", befunde);
+    Bereich(f.gWert, 0, 1, neu.gWert, pfad, "gWert", befunde);
+    Bereich(f.Rahmenanteil, 0, 1, neu.Rahmenanteil, pfad, "Rahmenanteil", befunde);
+    const DSFenster keine;
+    for (DSFenster& m : f.m_aSan) {
+        Bereich(m.kWertGlas, 0, grenzen::MaxUWertFenster, keine.kWertGlas, massnahme, "kWertGlas", befunde);
+        Bereich(m.kWertRahmen, 0, grenzen::MaxUWertFenster, keine.kWertRahmen, massnahme, "kWertRahmen", befunde);
+        Bereich(m.gWert, 0, 1, keine.gWert, massnahme, "gWert", befunde);
+        Bereich(m.Rahmenanteil, 0, 1, keine.Rahmenanteil, massnahme, "Rahmenanteil", befunde);
+    }
+}
+
+// What the heating pages take: efficiencies and losses as fractions of 0
+// to 100 % (a boiler's annual efficiency up to 120 %), 0 to 8760 hours.
+void HeizungsWerte(DHeizung& h, Lesebefunde& befunde)
+{
+    const DHeizung neu;
+    const std::string_view pfad = "Haus/DHeizungArray/DHeizung";
+    Schalter(h.Einzelheiz, neu.Einzelheiz, pfad, "Einzelheiz", befunde);
+    Schalter(h.Sanbar, neu.Sanbar, pfad, "Sanbar", befunde);
+    Schalter(h.SanMuss, neu.SanMuss, pfad, "SanMuss", befunde);
+    Bereich(h.Jahresnutzungsgrad, 0, HoechsterKesselnutzungsgrad / 100, neu.Jahresnutzungsgrad, pfad,
+            "Jahresnutzungsgrad", befunde);
+    Bereich(h.EtaEinzel, 0, HoechsterNutzungsgrad / 100, neu.EtaEinzel, pfad, "EtaEinzel", befunde);
+    Bereich(h.Verteilungsnutzungsgrad, 0, HoechsterNutzungsgrad / 100, neu.Verteilungsnutzungsgrad, pfad,
+            "Verteilungsnutzungsgrad", befunde);
+    Bereich(h.Abgasverlust, 0, HoechsterVerlust / 100, neu.Abgasverlust, pfad, "Abgasverlust", befunde);
+    Bereich(h.Strahlungsverlust, 0, HoechsterVerlust / 100, neu.Strahlungsverlust, pfad, "Strahlungsverlust",
+            befunde);
+    Bereich(h.Bereitschaftsverlust, 0, HoechsterVerlust / 100, neu.Bereitschaftsverlust, pfad,
+            "Bereitschaftsverlust", befunde);
+    Bereich(h.Bereitschaftszeit, 0, HoechsteEinschaltdauer, neu.Bereitschaftszeit, pfad, "Bereitschaftszeit",
+            befunde);
+}
+
 // The heights of the house and of a zone: none is below the ground it
 // stands on (lengths beyond any house are refused before, PruefeWerte).
 // A new house has the heights of a new zone.
@@ -273,14 +365,26 @@ void PruefeCodes(Haus& h, Lesebefunde& befunde)
     Grenzarten(h.m_aBoden, AnzahlGrenzartenWandBoden, "Haus/DBodenArray/DBoden", "Haus/DBoden", h.m_defaultBoden,
                befunde);
     Grenzarten(h.m_aDecke, AnzahlGrenzartenDecke, "Haus/DDeckeArray/DDecke", "Haus/DDecke", h.m_defaultDecke, befunde);
+    // The flat-roof inputs offer no list: a flat roof borders what a wall
+    // or a floor may.
+    Grenzarten(h.m_aFlachdach, AnzahlGrenzartenWandBoden, "Haus/DFlachdachArray/DFlachdach", "Haus/DFlachdach",
+               h.m_defaultFlachdach, befunde);
+    OpakeWerte(h.m_aWand, h.m_defaultWand, befunde);
+    OpakeWerte(h.m_aBoden, h.m_defaultBoden, befunde);
+    OpakeWerte(h.m_aDecke, h.m_defaultDecke, befunde);
+    OpakeWerte(h.m_aFlachdach, h.m_defaultFlachdach, befunde);
+    OpakeWerte(h.m_aSteildach, h.m_defaultSteildach, befunde);
 
-    for (DHeizung& heizung : h.m_aHeizung)
+    for (DHeizung& heizung : h.m_aHeizung) {
         Code(heizung.Brennstoff, BrennstoffGas, BrennstoffSteinkohle, DHeizung().Brennstoff,
              "Haus/DHeizungArray/DHeizung", "Brennstoff", "Gas", befunde);
+        HeizungsWerte(heizung, befunde);
+    }
     const DFenster neuesFenster;
-    const auto fenster = [&](DFenster& f, std::string_view pfad) {
+    const auto fenster = [&](DFenster& f, const std::string& pfad) {
         Code(f.Richtung, 0, 7, neuesFenster.Richtung, pfad, "Richtung", "N", befunde);
         Code(f.Neigung, 0, 2, neuesFenster.Neigung, pfad, "Neigung", "0°", befunde);
+        FensterWerte(f, pfad, pfad + "/DSFensterArray/DSFenster", befunde);
     };
     for (DFenster& f : h.m_aFenster)
         fenster(f, "Haus/DFensterArray/DFenster");
@@ -306,6 +410,15 @@ void PruefeCodes(Haus& h, Lesebefunde& befunde)
 }
 
 } // namespace
+
+void PruefeOptionen(DOptionen& o, Lesebefunde& befunde)
+{
+    const DOptionen neu;
+    Code(o.Index, 0, 2, neu.Index, "Optionen", "Index", {}, befunde);
+    Code(o.Brennstoff, BrennstoffGas, BrennstoffSteinkohle, neu.Brennstoff, "Optionen", "Brennstoff", "Gas", befunde);
+    // Two methods: every combination, or as many tries as Versuche says.
+    Code(o.Sanierungsalgorithmus, 0, 1, neu.Sanierungsalgorithmus, "Optionen", "Sanierungsalgorithmus", {}, befunde);
+}
 
 void BegrenzeAnzahlenImDokument(CXmlArchiveFile& ar)
 {

@@ -14,6 +14,7 @@
 namespace zeva {
 
 class CXmlArchiveFile;
+class DOptionen;
 class Haus;
 class Lesebefunde;
 class Notifier;
@@ -30,12 +31,18 @@ public:
 // the notifier; too many roofs or dormers, or a length, area or volume that is
 // not a number or beyond its limit, raise DokumentBeschaedigt and leave the
 // house as it was. A code the editors choose from a list (the method, the
-// use type, the climate region, a zone's or component's border) that is
-// none of the list takes a new house's or record's and is noted in
-// `befunde`, for the one message about values that were not taken; without
-// them it is reported in a message of its own.
+// use type, the climate region, a zone's or component's border, a flag of a
+// check box) that is none of the list, and a value outside the range the
+// inputs take it in (a height, a share, an efficiency, a negative area or
+// U-value), takes a new house's or record's and is noted in `befunde`, for
+// the one message about values that were not taken; without them it is
+// reported in a message of its own.
 void PruefeDokumentgrenzen(Haus& haus, Notifier& notifier, Lesebefunde& befunde);
 void PruefeDokumentgrenzen(Haus& haus, Notifier& notifier);
+
+// The codes of the options a document holds (the optimiser's criterion and
+// method, the fuel of a new variant), held to their lists like the house's.
+void PruefeOptionen(DOptionen& optionen, Lesebefunde& befunde);
 
 // The part of PruefeDokumentgrenzen that the surface generator makes: the
 // component records and the house's planes, every length and area within

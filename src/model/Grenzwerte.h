@@ -26,11 +26,15 @@ inline constexpr double MaxLaenge = 1e5;    // m
 inline constexpr double MaxFlaeche = 1e10;  // m²
 inline constexpr double MaxVolumen = 1e15;  // m³
 
-// The air change rate the project page admits (1/h), and the inside
-// temperatures a heated house can be computed for (°C).
-inline constexpr double MaxLuftwechsel = 50;
+// The air change rate the project page admits (1/h; its check of the page
+// warns from 50 on, and keeps the value), and the inside temperatures a
+// heated house can be computed for (°C).
+inline constexpr double MaxLuftwechsel = 100;
 inline constexpr double MinInnentemperatur = 0;
 inline constexpr double MaxInnentemperatur = 40;
+// The U-values of a window's glazing and frame the window pages admit
+// (W/(m²K)).
+inline constexpr double MaxUWertFenster = 1e6;
 
 inline constexpr const char* MeldungStockwerke =
     "Die Zahl der Vollgeschosse lag außerhalb von 0 bis 100 und wurde begrenzt.";

@@ -1,6 +1,7 @@
 #include "model/Haus.h"
 
 #include "model/Notifier.h"
+#include "model/Waermeverlust.h"
 
 #include <string>
 
@@ -105,6 +106,23 @@ Haus& Haus::operator=(const Haus& quelle)
 
     Zonen = quelle.Zonen;
     return *this;
+}
+
+void Haus::SetzeKeller(std::int32_t beheizt, double hoehe)
+{
+    if (beheizt == KellerBeheizt && hoehe == Kellerhoehe)
+        return;
+    const bool vorher = KellerLaesstArbeitVonUntenZu(KellerBeheizt != 0, Kellerhoehe);
+    KellerBeheizt = beheizt;
+    Kellerhoehe = hoehe;
+    const bool jetzt = KellerLaesstArbeitVonUntenZu(KellerBeheizt != 0, Kellerhoehe);
+    if (jetzt != vorher)
+        m_defaultBoden.SanbarAussen = jetzt ? 1 : 0;
+}
+
+void Haus::PasseBodenangrenzungAn()
+{
+    m_defaultBoden.Zone = BodenAngrenzung(m_defaultBoden.Zone, KellerBeheizt != 0, Kellerhoehe);
 }
 
 int Haus::LeseKlimadaten(int zone)

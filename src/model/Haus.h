@@ -176,6 +176,16 @@ public:
     void MeldeUngeleseneKlimadaten(Notifier& notifier) const;
     bool KlimafehlerGemeldet() const { return m_bKlimafehlerGemeldet; }
 
+    // The house takes the basement (heated flag, height). When the basement
+    // then answers otherwise whether the floor above it may be worked on
+    // from below (KellerLaesstArbeitVonUntenZu), the default floor's
+    // SanbarAussen takes that answer; a place chosen in the floor's details
+    // stays while the basement's answer stays.
+    void SetzeKeller(std::int32_t beheizt, double hoehe);
+    // The default floor's border becomes one the basement allows
+    // (BodenAngrenzung): a choice that fits it stays.
+    void PasseBodenangrenzungAn();
+
     // Number of building states: the existing building and the variants.
     int AnzahlZustaende() const { return Varianten + 1; }
 

@@ -2,6 +2,7 @@
 // area of every opaque component, the envelope area and the short component
 // labels.
 #include "model/Arbeitszaehler.h"
+#include "model/GeometrieToleranzen.h"
 #include "model/Haus.h"
 #include "model/PlaneID.h"
 
@@ -9,6 +10,7 @@
 #include <cassert>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -95,6 +97,57 @@ std::string Geschossstueck(int m)
     if (m == 0)
         return "EG-";
     return Stueck(m < 10 ? "0%d-" : "%2d-", m);
+}
+
+// The top full storey, which a ceiling or a flat roof at the eaves closes
+// from above: the ground floor of a one-storey house, an upper storey of a
+// taller one.
+std::string OberstesGeschoss(int geschosse)
+{
+    return geschosse <= 1 ? "EG-" : "OG-";
+}
+
+// The heights of the zone a plane ID names; the house's own where the house
+// has no such zone (a component entered without a plane).
+struct Geschosse {
+    int zahl;
+    double traufe; // height of the eaves: basement, full storeys and knee wall
+};
+Geschosse GeschosseDerZone(const Haus& haus, int z)
+{
+    if (z >= 0 && static_cast<std::size_t>(z) < haus.m_aZone.size()) {
+        const Zone& zone = haus.m_aZone[static_cast<std::size_t>(z)];
+        return {zone.Stockwerkszahl,
+                zone.Kellerhoehe + zone.Stockwerkszahl * zone.Stockwerkshoehe + zone.Drempelhoehe};
+    }
+    return {haus.Stockwerkszahl, haus.Kellerhoehe + haus.Stockwerkszahl * haus.Stockwerkshoehe + haus.Drempelhoehe};
+}
+
+// The storey a ceiling closes: one above the eaves of its zone closes the
+// heated attic storey (the attic ceiling of a heated roof, a dormer's
+// ceiling), one at the eaves the top full storey. `oben` is the height of
+// the ceiling in the house, from the plane the house draws for it: a
+// record's own plane of a roof part is only a rectangle of its area.
+std::string DeckenGeschoss(const Haus& haus, std::optional<double> oben, int z)
+{
+    const Geschosse g = GeschosseDerZone(haus, z);
+    return oben && *oben > g.traufe + toleranz::InEbene ? "DG-" : OberstesGeschoss(g.zahl);
+}
+
+// The highest corner of every ceiling plane the house draws, by ID.
+std::unordered_map<std::int32_t, double> Deckenhoehen(const CPlaneArray& planes)
+{
+    std::unordered_map<std::int32_t, double> hoehen;
+    for (const Plane& p : planes) {
+        const std::int32_t art = p.ArtAusID() / IdArtFaktor;
+        if (art != flaechenart::DeckeUnterDach && art != flaechenart::GaubenDecke)
+            continue;
+        double oben = p.Ecke(0).y;
+        for (int k = 1; k < 4; ++k)
+            oben = std::max(oben, p.Ecke(k).y);
+        hoehen.try_emplace(p.ID, oben);
+    }
+    return hoehen;
 }
 
 // Zone, index and default number piece share their format.
@@ -244,9 +297,14 @@ void Haus::ErzeugeBauteilnamen()
                      + Zweistellig(id.k) + Nummernstueck(id.n);
     }
 
+    const std::unordered_map<std::int32_t, double> deckenhoehen = Deckenhoehen(m_aPlane);
     for (DDecke& d : m_aDecke) {
         const IDTeile id(d.m_plane);
-        d.Kurzname = "De-OG-" + Zweistellig(id.k) + Nummernstueck(id.n);
+        const auto hoehe = deckenhoehen.find(d.m_plane.ID);
+        d.Kurzname = "De-" +
+                     DeckenGeschoss(*this, hoehe == deckenhoehen.end() ? std::nullopt : std::optional(hoehe->second),
+                                    id.z) +
+                     Zweistellig(id.k) + Nummernstueck(id.n);
     }
 
     for (DSteildach& d : m_aSteildach) {
@@ -257,7 +315,8 @@ void Haus::ErzeugeBauteilnamen()
 
     for (DFlachdach& d : m_aFlachdach) {
         const IDTeile id(d.m_plane);
-        d.Kurzname = "Fd-OG-" + zonenstueck(id.z) + Zweistellig(id.k) + Nummernstueck(id.n);
+        d.Kurzname = "Fd-" + OberstesGeschoss(GeschosseDerZone(*this, id.z).zahl) + zonenstueck(id.z) +
+                     Zweistellig(id.k) + Nummernstueck(id.n);
     }
 
     // Windows by the kind of their carrier (kind 50 + the carrier's kind);

@@ -14,11 +14,6 @@ namespace zeva {
 
 namespace {
 
-bool HatBrennstoffbilanz(int verfahren)
-{
-    return verfahren == BerechnungEnEV || verfahren == BerechnungSIA;
-}
-
 // Quantity per kWh of fuel energy; fuels without a factor count in kWh, the
 // unit the pane names for them.
 double Mengenfaktor(const DHeizung& heizung)
@@ -64,41 +59,32 @@ std::string GrenzeText(double grenze)
 
 double Heizwaermebedarf(const DBedarf& bedarf, int berechnungsverfahren)
 {
-    if (HatBrennstoffbilanz(berechnungsverfahren))
-        return bedarf.Waermebedarf -
-               (bedarf.Fenstergewinnnutzbarsumme + bedarf.PersonenNutzbar + bedarf.ElektrizitaetNutzbar);
-    return bedarf.Waermebedarf;
+    return BilanzNachVerfahren(bedarf, berechnungsverfahren).heizwaermebedarf;
 }
 
 double Heizenergiebedarf(const DBedarf& bedarf, int berechnungsverfahren)
 {
-    return HatBrennstoffbilanz(berechnungsverfahren) ? bedarf.Brennstoffenergiebedarf : 0.0;
+    return BilanzNachVerfahren(bedarf, berechnungsverfahren).heizenergiebedarf;
 }
 
 double Endbedarf(const DBedarf& bedarf, int berechnungsverfahren)
 {
-    return HatBrennstoffbilanz(berechnungsverfahren) ? bedarf.Brennstoffenergiebedarf
-                                                     : Heizwaermebedarf(bedarf, berechnungsverfahren);
+    return BilanzNachVerfahren(bedarf, berechnungsverfahren).Heizung();
 }
 
 double NutzbareInterneGewinne(const DBedarf& bedarf, int berechnungsverfahren)
 {
-    if (berechnungsverfahren == BerechnungWSVO95)
-        return bedarf.Elektrizitaet;
-    return bedarf.PersonenNutzbar + bedarf.ElektrizitaetNutzbar;
+    return BilanzNachVerfahren(bedarf, berechnungsverfahren).interneGewinneNutzbar;
 }
 
 double NutzbareSolareGewinne(const DBedarf& bedarf, int berechnungsverfahren)
 {
-    if (berechnungsverfahren == BerechnungWSVO95)
-        return bedarf.Fenstergewinnsumme;
-    return bedarf.Fenstergewinnnutzbarsumme;
+    return BilanzNachVerfahren(bedarf, berechnungsverfahren).solareGewinneNutzbar;
 }
 
 double WsvoVerluste(const DBedarf& b)
 {
-    return b.Bodensumme + b.Deckesumme + b.Steildachsumme + b.Flachdachsumme + b.Fensterverlustsumme + b.Wandsumme +
-           b.Lueftung;
+    return BilanzNachVerfahren(b, BerechnungWSVO95).Verluste();
 }
 
 Monatsheizung MonatlicheHeizung(const Haus& tabellen, double brennstoffenergiebedarf)
@@ -143,13 +129,6 @@ double Gruppeneinsparungen::Gruppensumme() const
 
 namespace {
 
-// The losses of the saving groups in a demand record, per m² and year.
-std::array<double, AnzahlEinsparungsgruppen> Gruppenverluste(const DBedarf& b)
-{
-    return {b.Flachdachsumme + b.Steildachsumme, b.Deckesumme, b.Wandsumme, b.Fensterverlustsumme, b.Bodensumme,
-            b.Heizungsverlust};
-}
-
 // Savings with the existing state at price p0 and the variant at pn (1 and 1
 // for energy).
 Gruppeneinsparungen Einsparungen(const Haus& haus, int n, double p0, double pn)
@@ -158,14 +137,15 @@ Gruppeneinsparungen Einsparungen(const Haus& haus, int n, double p0, double pn)
     if (n < 1 || !haus.IstZustand(n) || !haus.IstZustand(0))
         return e;
     const double f = haus.Energiebezugsflaeche;
-    const DBedarf& b0 = haus.m_aBedarf[0];
-    const DBedarf& bn = haus.m_aBedarf[static_cast<std::size_t>(n)];
-    const auto v0 = Gruppenverluste(b0);
-    const auto vn = Gruppenverluste(bn);
+    // Each group saves what it stands for in the demand as the method
+    // counts it; what the groups alone do not explain is the interaction.
+    const Energiebilanz b0 = BilanzDesZustands(haus, 0);
+    const Energiebilanz bn = BilanzDesZustands(haus, n);
+    const auto v0 = b0.Gruppenbedarf();
+    const auto vn = bn.Gruppenbedarf();
     for (std::size_t g = 0; g < e.gruppen.size(); ++g)
         e.gruppen[g] = f * (p0 * v0[g] - pn * vn[g]);
-    const int verfahren = haus.Berechnungsverfahren;
-    e.gesamt = f * (p0 * Endbedarf(b0, verfahren) - pn * Endbedarf(bn, verfahren));
+    e.gesamt = f * (p0 * b0.Heizung() - pn * bn.Heizung());
     // A heating that turns no heat into fuel energy has no fuel figure (the
     // pages show "–"): its losses and the fuel it would save count as no
     // saving, and the whole is what the components save.

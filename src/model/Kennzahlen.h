@@ -4,6 +4,7 @@
 // same numbers.
 #include "model/DBedarf.h"
 #include "model/DHeizung.h"
+#include "model/Energiebilanz.h"
 #include "model/Klimadaten.h"
 
 #include <array>
@@ -16,6 +17,9 @@ class DOptionen;
 class Haus;
 
 // ---- Heat-demand view (kWh/m²a)
+//
+// Single figures of the balance (Energiebilanz) of a demand record by its
+// method, for the places that need one of them.
 
 // "Heizwärmebedarf": methods 0 and 1 store the gross losses, from which the
 // usable gains come off; method 2 stores the demand after gains.
@@ -92,12 +96,14 @@ double ProQm(double wert, double energiebezugsflaeche);
 // The groups in the order of the renovation details: Dach (flat and pitched
 // roofs), Decke, Wand, Fenster, Boden, Heizung (the losses of the heating).
 inline constexpr int AnzahlEinsparungsgruppen = 6;
+static_assert(std::tuple_size_v<decltype(Energiebilanz{}.Gruppenbedarf())> == AnzahlEinsparungsgruppen);
 
 struct Gruppeneinsparungen {
     std::array<double, AnzahlEinsparungsgruppen> gruppen{};
-    // What the variant saves as a whole; the groups alone miss how the
-    // measures act together (lost solar gains of new glazing, a smaller
-    // usable share of the gains, another fuel).
+    // What the variant saves as a whole; the groups (each what it stands
+    // for in the demand as the method counts it) miss how the measures act
+    // together in the monthly balances (lost solar gains of new glazing, a
+    // smaller usable share of the gains, another fuel).
     double gesamt = 0;
     double Gruppensumme() const;
     double Wechselwirkung() const { return gesamt - Gruppensumme(); }

@@ -46,6 +46,7 @@ constexpr std::pair<std::string_view, const char*> Objektwoerter[] = {
 // Members whose name in the document is not how the user knows them.
 constexpr std::pair<std::string_view, const char*> Bezeichnungen[] = {
     {"Energiebezugsflaeche", "Energiebezugsfläche"},
+    {"Strasse", "Straße"},
     {"Etagenflaeche", "Etagenfläche"},
     {"Flaeche", "Fläche"},
     {"Flaeche2DEingabe", "Fläche der Eingabefläche"},
@@ -362,6 +363,12 @@ std::string Gelesen(std::string_view text)
     return "„" + Gezeigt(text) + "“" + (MitDezimalkomma(text) ? " (Komma statt Punkt)" : "");
 }
 
+// The text a text member kept, as the message shows it.
+std::string Textwert(std::string_view text)
+{
+    return text.empty() ? std::string("leer") : "„" + Gezeigt(text) + "“";
+}
+
 // How a number the older form held shows: it was not finite.
 std::string NichtEndlichText(double wert)
 {
@@ -438,7 +445,12 @@ void Lesebefunde::Merke(const std::string& feld, const std::vector<std::string>&
 void Lesebefunde::MerkeAus(const CXmlArchiveFile& ar)
 {
     for (const CXmlArchiveFile::NichtGenommen& n : ar.NichtGenommeneWerte())
-        Merke(Feldname(n.pfad, n.name), n.texte, n.anzahl, Befundwert(n.wert), n.andere);
+        Merke(Feldname(n.pfad, n.name)
+                  + (n.anlass == CXmlArchiveFile::Anlass::Nochmals         ? " (mehrfach angegeben)"
+                     : n.anlass == CXmlArchiveFile::Anlass::AusserDerReihe ? " (an falscher Stelle)"
+                                                                           : ""),
+              n.texte, n.anzahl,
+              n.text ? Textwert(*n.text) : Befundwert(n.wert), n.andere);
     m_weitere += ar.NichtGenommeneWeitere();
 }
 

@@ -28,37 +28,37 @@ SanZeileOpaque SanZeileFlachdach::AlsOpaque() const
     return z;
 }
 
-bool BerechneSanPreis(const SanZeileOpaque& z, SanPreisWeg weg, SanPreis& preis)
+std::int32_t ErsteVerwendung(std::int32_t innen, std::int32_t zwischen, std::int32_t aussen, const Sanierungsorte& orte)
 {
+    if (innen != 0 && orte.Innen)
+        return DSBauteilOpaque::Innen;
+    if (aussen != 0 && orte.Aussen)
+        return DSBauteilOpaque::Aussen;
+    if (zwischen != 0 && orte.Zwischen)
+        return DSBauteilOpaque::Zwischen;
+    return DSBauteilOpaque::Keine;
+}
+
+bool BerechneSanPreis(const SanZeileOpaque& z, SanPreisWeg weg, std::int32_t verwendung, SanPreis& preis)
+{
+    if (verwendung != DSBauteilOpaque::Innen && verwendung != DSBauteilOpaque::Aussen &&
+        verwendung != DSBauteilOpaque::Zwischen)
+        return false;
     const double summeProQm = z.Zusatzkosten + z.Sowiesokosten;
     const double summeFix = z.Zusatzkostenfix + z.Sowiesokostenfix;
 
     if (weg == SanPreisWeg::Optimierer) {
         // Per m² only; an outside measure is charged without the costs that
         // arise anyway.
-        std::int32_t verwendung = DSBauteilOpaque::Keine;
-        if (z.Innen != 0)
-            verwendung = DSBauteilOpaque::Innen;
-        else if (z.Aussen != 0)
-            verwendung = DSBauteilOpaque::Aussen;
-        else if (z.Zwischen != 0)
-            verwendung = DSBauteilOpaque::Zwischen;
-        else
-            return false;
         preis = {verwendung, OptimiererNurMehrkosten(verwendung) ? z.Zusatzkosten : summeProQm, 0};
         return true;
     }
-
     // The browse dialogs: a core fill is charged without the costs that
-    // arise anyway, and it is tested before outside.
-    if (z.Innen != 0)
-        preis = {0, summeProQm, summeFix};
-    else if (z.Zwischen != 0)
-        preis = {2, z.Zusatzkosten, z.Zusatzkostenfix};
-    else if (z.Aussen != 0)
-        preis = {1, summeProQm, summeFix};
+    // arise anyway.
+    if (verwendung == DSBauteilOpaque::Zwischen)
+        preis = {verwendung, z.Zusatzkosten, z.Zusatzkostenfix};
     else
-        return false;
+        preis = {verwendung, summeProQm, summeFix};
     return true;
 }
 

@@ -102,23 +102,53 @@ struct SanZeileHeizkessel {
     std::string Bitmappfad;
 };
 
+// The row of either kind as the opaque measure setting reads it.
+inline const SanZeileOpaque& OpakeZeile(const SanZeileOpaque& zeile)
+{
+    return zeile;
+}
+inline SanZeileOpaque OpakeZeile(const SanZeileFlachdach& zeile)
+{
+    return zeile.AlsOpaque();
+}
+
+// The places at which a component allows a measure.
+struct Sanierungsorte {
+    bool Innen = false;
+    bool Aussen = false;
+    bool Zwischen = false;
+};
+inline constexpr Sanierungsorte AlleSanierungsorte{true, true, true};
+
+// The use of a measure made for the row's places (a column other than 0)
+// on a component that allows `orte`: the first of inside (0), outside (1)
+// and core fill (2) that both have, or -1 when they share none. The one rule
+// of a measure's use, and with it of its price, of where the Glaser check
+// puts its layers and of what the measure pages show.
+std::int32_t ErsteVerwendung(std::int32_t innen, std::int32_t zwischen, std::int32_t aussen, const Sanierungsorte& orte);
+template <class Zeile>
+std::int32_t ErsteVerwendung(const Zeile& zeile, const Sanierungsorte& orte)
+{
+    return ErsteVerwendung(zeile.Innen, zeile.Zwischen, zeile.Aussen, orte);
+}
+
 // Where a measure price is asked for. The optimiser takes a row's price by
 // one rule; the browse dialogs of the manual measure pages by another (they
-// also hand back a fixed price and rank core fill before outside).
+// also hand back a fixed price).
 enum class SanPreisWeg {
     Optimierer,
     Auswahldialog,
 };
 
 struct SanPreis {
-    std::int32_t Verwendung = -1; // 0 inside, 1 outside, 2 core fill: the column that decided
+    std::int32_t Verwendung = -1; // 0 inside, 1 outside, 2 core fill: the use priced
     double PreisProQm = 0;        // EUR/m²
     double Preisfix = 0;          // EUR; always 0 on the optimiser's path
 };
 
-// The price of a row on the given path; false when none of Innen, Zwischen,
-// Aussen is set (the caller then keeps what it had).
-bool BerechneSanPreis(const SanZeileOpaque& zeile, SanPreisWeg weg, SanPreis& preis);
+// The price of a row used at `verwendung` (ErsteVerwendung) on the given
+// path; false for no use (the caller then keeps what it had).
+bool BerechneSanPreis(const SanZeileOpaque& zeile, SanPreisWeg weg, std::int32_t verwendung, SanPreis& preis);
 
 // Whether the optimiser charges a measure used at this place (Verwendung)
 // its extra cost alone: work outside comes with what the renewal of the

@@ -41,6 +41,22 @@ constexpr std::int32_t BodenUeberUnbeheiztemKeller(std::int32_t gewaehlt)
     return gewaehlt >= 3 && gewaehlt <= 6 ? gewaehlt : 6;
 }
 
+// The border of a floor as the basement below it allows: without a basement
+// (height 0) the floor lies on the ground, and over a heated basement the
+// floor that loses heat is the basement's own, on the ground as well; over
+// an unheated basement it is the user's choice (BodenUeberUnbeheiztemKeller).
+constexpr std::int32_t BodenAngrenzung(std::int32_t gewaehlt, bool kellerBeheizt, double kellerhoehe)
+{
+    return kellerhoehe == 0 || kellerBeheizt ? 2 : BodenUeberUnbeheiztemKeller(gewaehlt);
+}
+
+// Whether the basement leaves room to work on the floor above it from below:
+// not when it is heated or lower than 1 m (no basement at all included).
+constexpr bool KellerLaesstArbeitVonUntenZu(bool beheizt, double kellerhoehe)
+{
+    return !(beheizt || kellerhoehe < 1.0);
+}
+
 // The border of a ceiling under a roof space, which is never heated: the
 // user's choice for the default ceiling when it is one of the unheated
 // borders, else "unbeheizt + 4°C".

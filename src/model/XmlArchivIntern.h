@@ -188,31 +188,44 @@ std::optional<std::string> MemberText(const XmlMember& m);
 bool StoreText(const XmlMember& m, const std::optional<std::string_view>& text);
 // The value of a number member (kinds 1 and 2); nothing for any other.
 std::optional<double> MemberZahl(const XmlMember& m);
+// Whether the text (nothing: an element without content) gives the member
+// the value it holds.
+bool GleicherWert(const XmlMember& m, const std::optional<std::string_view>& text);
 
 // The file a save replaces: symbolic links are followed to their target,
 // also to one that does not exist yet.
 std::filesystem::path SaveTarget(const std::filesystem::path& path);
-// The temporary file a save writes lies beside its target, named this and
-// mkstemp's six characters: short and of one length whatever the target is
-// called, so that every name the file system takes can be saved under.
+// A save writes the document into a temporary file beside its target, and
+// announces it by a small file of its own beside it, the mark: named this
+// and mkstemp's six characters (short and of one length whatever the target
+// is called, so that every name the file system takes can be saved under),
+// the document's file the mark's name with TemporaerDokument added.
 inline constexpr std::string_view TemporaerAnfang = ".zeva-";
-// What a temporary file holds at its start until the save is complete: a
-// file of the name pattern is the program's own only when it begins so (a
-// finished document begins with its XML declaration).
+inline constexpr std::string_view TemporaerDokument = ".neu";
+// What the mark holds: a file of the name pattern is the program's own only
+// when it begins so. The mark is made before the document's file and removed
+// after it was put in place, so that whatever a killed save left is found
+// by its mark; the document's file holds the document and nothing else.
 inline constexpr std::string_view TemporaerKennung = "ZEVA: Speichern unvollendet\n";
-// Removes what saves that were killed on the way left in the folder: files
-// of the name pattern that begin with the marker and that no save holds.
+// The line that follows TemporaerKennung when the save could not lock its
+// mark (a file system without locks): the process that saves, by its
+// number, its process namespace and its computer, which a clean-up asks
+// instead of the lock.
+inline constexpr std::string_view TemporaerOhneSperre = "ohne Sperre: ";
+// Removes what saves that were killed on the way left in the folder: a mark
+// (or an empty file of its name, which a save killed at its first step
+// left) that no save holds, and the document's file beside it.
 void RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 // The file a save writes into: a temporary file beside the target, renamed
 // over it only when complete, so a failed save leaves the previous file as it
 // was. A symbolic link is followed: the file it points to is replaced, the
 // link stays a link; a target that is not a regular file (a folder, a device,
-// a FIFO) is refused before anything is written. The temporary file is
-// locked and marked while it is written. Every failure removes the temporary
-// file and raises with the path the caller named and a German sentence of
-// what failed where; so does the destructor of one that was never put in
-// place.
+// a FIFO) is refused before anything is written. The temporary file's mark
+// is locked while the save runs (where the file system has no locks, the
+// mark names the process instead). Every failure removes both files and
+// raises with the path the caller named and a German sentence of what failed
+// where; so does the destructor of one that was never put in place.
 class SichereErsetzung {
 public:
     explicit SichereErsetzung(const std::filesystem::path& path);
@@ -234,16 +247,17 @@ public:
 private:
     enum class Schritt { Anlegen, Schreiben, Ersetzen };
     [[noreturn]] void Wirf(int err, Schritt schritt, const std::string& phrase) const;
-    void SchreibeAb(const char* data, std::size_t left, off_t stelle);
+    void LegeAn();
+    void GibAuf();
+    void SchreibeAb(int fd, const char* data, std::size_t left);
 
     std::filesystem::path m_gemeldet; // the path errors name
     std::filesystem::path m_ziel;     // the file replaced (links followed)
     std::filesystem::path m_ordner;
-    std::string m_temporaer;
+    std::string m_kennung;   // the mark
+    std::string m_temporaer; // the document's file
+    int m_kennungFd = -1;    // held (and locked) until the save ends
     int m_fd = -1;
-    // The document's first bytes, held back while the marker stands in
-    // their place.
-    std::string m_anfang;
 };
 
 } // namespace zeva::archivintern

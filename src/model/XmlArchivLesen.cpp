@@ -125,6 +125,7 @@ struct CXmlArchiveFile::StromLeser {
         std::uint32_t attributAnzahl = 0;
         std::uint32_t ende = 0; // one past its last descendant in `knoten`
         bool hatText = false;
+        bool verweis = false;          // its text holds a reference not read
         const char* element = nullptr; // its first child element (parser's dictionary)
     };
     // How far the three buffers were filled: what a level has kept lies
@@ -159,15 +160,25 @@ struct CXmlArchiveFile::StromLeser {
         // The children the object reading it will look for (NurKinder).
         std::span<const char* const> kinder;
         bool kinderBekannt = false;
+        // The members its object has read, from here on in `gelesen`, and
+        // the children it passed before their turn, in `verpasst`.
+        std::size_t gelesenAnfang = 0;
+        std::size_t verpasstAnfang = 0;
+        // A bit for the first letter of each member read (of its last six
+        // bits): a child of another letter is none of them, without a
+        // comparison.
+        std::uint64_t gelesenMaske = 0;
     };
 
-    enum class Art : std::uint8_t { Element, Ende, Text, Anderes };
+    // Verweis: a reference to an entity that is not read (not internal,
+    // not declared, or with markup in it), its text as it stands.
+    enum class Art : std::uint8_t { Element, Ende, Text, Verweis };
 
     // What the parser reported, in document order. The end of an element
     // written as "<x/>" is not noted: such an element is one node, as in
     // the tree.
     struct Ereignis {
-        Art art = Art::Anderes;
+        Art art = Art::Text;
         bool leer = false;          // Element: written as "<x/>"
         int tiefe = 0;              // ancestors of the node
         int zeile = 0;              // Text: the line it ends in
@@ -234,6 +245,8 @@ struct CXmlArchiveFile::StromLeser {
     std::string ablehnungsGrund;
     std::size_t attributDeklarationen = 0;
     std::uint64_t ersetzungsRest = 0; // what entities in attribute values may still give
+    std::uint64_t inhaltsRest = 0;    // what entities in elements' content may still give
+    bool attributVerweis = false;     // the start tag being read refers to an entity not declared
     struct Teilstueck {
         const xmlChar* anfang;
         const xmlChar* ende;
@@ -252,6 +265,25 @@ struct CXmlArchiveFile::StromLeser {
     std::string offeneWerte;
     std::string textPuffer; // the text a member reads, kept for the next
 
+    // The members that the objects of the levels on the way have read from
+    // their elements' children (each level's from its `gelesenAnfang`): a
+    // child passed later under the name of one of them is that member given
+    // again, which the reading never takes. Noted in `nochmals` with what
+    // it held and the value that applies, the first one's, for the archive
+    // to name.
+    std::vector<XmlMember> gelesen;
+    struct Nochmals {
+        XmlMember mitglied;
+        std::string pfad;
+        std::string text;
+    };
+    std::vector<Nochmals> nochmals;
+    struct Verpasst {
+        const char* name; // none once the member was looked for
+        std::string text;
+    };
+    std::vector<Verpasst> verpasst;
+
     // Kept aside.
     std::vector<Aufgehoben> knoten;
     std::vector<Attributstelle> aufAttribute;
@@ -266,6 +298,7 @@ struct CXmlArchiveFile::StromLeser {
         quelle.fd = OeffneLesedatei(path, dateigroesse);
         quelle.grenze = dateigroesse;
         ersetzungsRest = MaxAttributLaenge + dateigroesse;
+        inhaltsRest = MaxWertLaenge + dateigroesse;
         try {
             capture = std::make_unique<ParseErrorCapture>();
             stueck = std::make_unique<char[]>(StueckGroesse);
@@ -390,11 +423,85 @@ struct CXmlArchiveFile::StromLeser {
         return letzteEntitaet;
     }
 
+    // The character a character reference names ("&#38;", "&#x26;", of
+    // the digits between "&#" and ";"), as UTF-8 in `utf8`; its length, 0
+    // when it names none XML takes.
+    static int Zeichenverweis(std::string_view ziffern, xmlChar (&utf8)[8])
+    {
+        int zeichen = 0;
+        bool gut = !ziffern.empty();
+        const bool hex = gut && (ziffern[0] == 'x');
+        for (std::size_t i = hex ? 1 : 0; gut && i < ziffern.size() && zeichen <= 0x10FFFF; ++i) {
+            const char z = ziffern[i];
+            const int ziffer = z >= '0' && z <= '9'            ? z - '0'
+                               : hex && z >= 'a' && z <= 'f' ? z - 'a' + 10
+                               : hex && z >= 'A' && z <= 'F' ? z - 'A' + 10
+                                                             : -1;
+            gut = ziffer >= 0;
+            zeichen = zeichen * (hex ? 16 : 10) + std::max(ziffer, 0);
+        }
+        if (!gut || !xmlIsChar(zeichen))
+            return 0;
+        return std::max(xmlCopyCharMultiByte(utf8, zeichen), 0);
+    }
+
+    // The value of the attribute of that name as the start tag the parser
+    // has just read holds it, between its quotes, into `von` and `bis`
+    // (left as they are when it is not found). The tag begins at the last
+    // "<" before the parser's position, as no value holds one.
+    void RoherWert(const char* name, const xmlChar*& von, const xmlChar*& bis) const
+    {
+        const xmlParserInputPtr in = ctxt->input;
+        if (in == nullptr || in->cur == nullptr || in->base == nullptr)
+            return;
+        const xmlChar* z = in->cur;
+        while (z > in->base && *z != '<')
+            --z;
+        if (*z != '<')
+            return;
+        const auto leer = [](xmlChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+        const xmlChar* ende = in->cur;
+        ++z;
+        while (z < ende && !leer(*z))
+            ++z;
+        const std::string_view gesucht(name);
+        while (z < ende) {
+            while (z < ende && leer(*z))
+                ++z;
+            const xmlChar* n = z;
+            while (z < ende && !leer(*z) && *z != '=')
+                ++z;
+            const std::string_view attribut(C(n), static_cast<std::size_t>(z - n));
+            while (z < ende && leer(*z))
+                ++z;
+            if (z >= ende || *z != '=')
+                return;
+            ++z;
+            while (z < ende && leer(*z))
+                ++z;
+            if (z >= ende || (*z != '"' && *z != '\''))
+                return;
+            const xmlChar quote = *z++;
+            const xmlChar* wert = z;
+            while (z < ende && *z != quote)
+                ++z;
+            if (z >= ende)
+                return;
+            if (attribut == gesucht) {
+                von = wert;
+                bis = z;
+                return;
+            }
+            ++z;
+        }
+    }
+
     // An attribute's value as the tree holds it: libxml2 hands it over as it
     // stands when it refers to nothing; with a reference in it (then there
     // is a "&" in it) the parts are put together here as the tree does: a
     // character reference gives its character, an internal entity its text
-    // with the references in it followed in turn, anything else nothing.
+    // with the references in it followed in turn; a reference to anything
+    // else stays as it stands (no member takes it, and it is named).
     // The work is linear in what it gives; what the entities give in the
     // whole document and in each value is bounded (MaxAttributLaenge).
     // False when the document was refused on the way.
@@ -450,37 +557,28 @@ struct CXmlArchiveFile::StromLeser {
             if (und[1] == '#') {
                 // A character reference ("&#38;" is how libxml2 hands over a
                 // "&" that is text).
-                const std::string_view ziffern(C(und + 2), static_cast<std::size_t>(semikolon - und - 2));
-                int zeichen = 0;
-                bool gut = !ziffern.empty();
-                const bool hex = gut && (ziffern[0] == 'x');
-                for (std::size_t i = hex ? 1 : 0; gut && i < ziffern.size() && zeichen <= 0x10FFFF; ++i) {
-                    const char z = ziffern[i];
-                    const int ziffer = z >= '0' && z <= '9'            ? z - '0'
-                                       : hex && z >= 'a' && z <= 'f' ? z - 'a' + 10
-                                       : hex && z >= 'A' && z <= 'F' ? z - 'A' + 10
-                                                                     : -1;
-                    gut = ziffer >= 0;
-                    zeichen = zeichen * (hex ? 16 : 10) + std::max(ziffer, 0);
-                }
-                if (gut && xmlIsChar(zeichen)) {
-                    xmlChar utf8[8];
-                    const int n = xmlCopyCharMultiByte(utf8, zeichen);
-                    if (n > 0 && !Wertteil(utf8, utf8 + n, wertAnfang))
-                        return false;
-                }
+                xmlChar utf8[8];
+                const int n =
+                    Zeichenverweis(std::string_view(C(und + 2), static_cast<std::size_t>(semikolon - und - 2)), utf8);
+                if (n > 0 && !Wertteil(utf8, utf8 + n, wertAnfang))
+                    return false;
                 continue;
             }
             const xmlEntityPtr entitaet = Entitaet(std::string_view(C(und + 1), static_cast<std::size_t>(semikolon - und - 1)));
-            if (entitaet == nullptr || entitaet->content == nullptr)
-                continue;
-            if (entitaet->etype == XML_INTERNAL_PREDEFINED_ENTITY) {
+            if (entitaet != nullptr && entitaet->content != nullptr
+                && entitaet->etype == XML_INTERNAL_PREDEFINED_ENTITY) {
                 if (!Wertteil(entitaet->content, entitaet->content + entitaet->length, wertAnfang))
                     return false;
                 continue;
             }
-            if (entitaet->etype != XML_INTERNAL_GENERAL_ENTITY)
+            if (entitaet == nullptr || entitaet->content == nullptr || entitaet->etype != XML_INTERNAL_GENERAL_ENTITY) {
+                // Not read (an entity the document does not declare): the
+                // reference as it stands, which no number member takes, so
+                // that the member is named with it.
+                if (!Wertteil(und, semikolon + 1, wertAnfang))
+                    return false;
                 continue;
+            }
             if (entitaeten.size() > MaxEntitaetenTiefe)
                 return zuViel();
             entitaeten.push_back({entitaet->content, entitaet->content + entitaet->length});
@@ -541,12 +639,20 @@ struct CXmlArchiveFile::StromLeser {
                 Attributstelle neu;
                 neu.name = a[1] != nullptr ? l->VollerName(a[1], a[0]) : C(a[0]);
                 neu.anfang = l->texte.size();
-                if (!l->NotiereWert(a[3], a[4]))
+                // libxml2 drops a reference to an entity the document does
+                // not declare from the value it hands over; the value as
+                // the start tag holds it keeps the reference.
+                const xmlChar* von = a[3];
+                const xmlChar* bis = a[4];
+                if (l->attributVerweis)
+                    l->RoherWert(neu.name, von, bis);
+                if (!l->NotiereWert(von, bis))
                     return;
                 neu.laenge = l->texte.size() - neu.anfang;
                 l->attribute.push_back(neu);
             }
             e.laenge = static_cast<std::uint32_t>(l->attribute.size() - e.anfang);
+            l->attributVerweis = false;
             l->offenLeer.push_back(e.leer);
             l->offeneNamensraeume.push_back(namensraeume);
             l->namensraeume += static_cast<std::size_t>(namensraeume);
@@ -598,23 +704,132 @@ struct CXmlArchiveFile::StromLeser {
         }
     }
 
-    // A node that is neither an element nor text: it ends a run of text.
-    void NotiereAnderes()
+    // The text an internal entity stands for where an element's content
+    // refers to it, as a reader that substitutes entities gives it: its
+    // replacement text, the character references in it turned into their
+    // characters and the entities it refers to replaced in turn; appended
+    // to `texte`. Ungelesen when the entity is not declared or not internal
+    // (an external one is never loaded), or when its text holds markup (an
+    // element, a comment, a CDATA section): the reference is then kept as
+    // it stands, and a member whose text it is in is named with it. The
+    // work is linear in what it gives, and what the entities give in the
+    // whole document is bounded (MaxWertLaenge and the file's size); the
+    // document is refused beyond it.
+    enum class Ersetzung { Gelesen, Ungelesen, Abgelehnt };
+    Ersetzung ErsetzeEntitaet(std::string_view name)
     {
-        try {
-            Ereignis e;
-            e.art = Art::Anderes;
-            e.tiefe = parsertiefe;
-            ereignisse.push_back(e);
-        } catch (...) {
-            Abbruch();
+        const auto zuViel = [&] {
+            Ablehnen("Die Entitäten in einem Text in Zeile " + std::to_string(Zeile())
+                         + " ergeben mehr Text, als ein Dokument dieser Größe enthalten kann.",
+                     Zeile());
+            return Ersetzung::Abgelehnt;
+        };
+        const auto teil = [&](const xmlChar* von, const xmlChar* bis) {
+            const auto n = static_cast<std::uint64_t>(bis - von);
+            if (n > inhaltsRest)
+                return false;
+            inhaltsRest -= n;
+            texte.append(C(von), static_cast<std::size_t>(n));
+            return true;
+        };
+        const xmlEntityPtr entitaet = Entitaet(name);
+        if (entitaet == nullptr || entitaet->content == nullptr)
+            return Ersetzung::Ungelesen;
+        if (entitaet->etype == XML_INTERNAL_PREDEFINED_ENTITY)
+            return teil(entitaet->content, entitaet->content + entitaet->length) ? Ersetzung::Gelesen : zuViel();
+        if (entitaet->etype != XML_INTERNAL_GENERAL_ENTITY)
+            return Ersetzung::Ungelesen;
+        entitaeten.clear();
+        entitaeten.push_back({entitaet->content, entitaet->content + entitaet->length});
+        while (!entitaeten.empty()) {
+            Teilstueck& t = entitaeten.back();
+            if (t.anfang == t.ende) {
+                entitaeten.pop_back();
+                continue;
+            }
+            const xmlChar* bis = t.anfang;
+            while (bis < t.ende && *bis != '&' && *bis != '<')
+                ++bis;
+            if (!teil(t.anfang, bis))
+                return zuViel();
+            t.anfang = bis;
+            if (bis == t.ende)
+                continue;
+            if (*bis == '<')
+                return Ersetzung::Ungelesen;
+            const auto* semikolon =
+                static_cast<const xmlChar*>(std::memchr(bis, ';', static_cast<std::size_t>(t.ende - bis)));
+            if (semikolon == nullptr)
+                return Ersetzung::Ungelesen;
+            t.anfang = semikolon + 1;
+            // A reference costs what it takes to write it.
+            const auto verweis = static_cast<std::uint64_t>(semikolon - bis + 1);
+            if (verweis > inhaltsRest)
+                return zuViel();
+            inhaltsRest -= verweis;
+            if (bis[1] == '#') {
+                xmlChar utf8[8];
+                const int n =
+                    Zeichenverweis(std::string_view(C(bis + 2), static_cast<std::size_t>(semikolon - bis - 2)), utf8);
+                if (!teil(utf8, utf8 + n))
+                    return zuViel();
+                continue;
+            }
+            const xmlEntityPtr innen =
+                Entitaet(std::string_view(C(bis + 1), static_cast<std::size_t>(semikolon - bis - 1)));
+            if (innen == nullptr || innen->content == nullptr)
+                return Ersetzung::Ungelesen;
+            if (innen->etype == XML_INTERNAL_PREDEFINED_ENTITY) {
+                if (!teil(innen->content, innen->content + innen->length))
+                    return zuViel();
+                continue;
+            }
+            if (innen->etype != XML_INTERNAL_GENERAL_ENTITY)
+                return Ersetzung::Ungelesen;
+            if (entitaeten.size() > MaxEntitaetenTiefe)
+                return zuViel();
+            entitaeten.push_back({innen->content, innen->content + innen->length});
         }
+        return Ersetzung::Gelesen;
     }
 
-    static void Verweis(void* kontext, const xmlChar*)
+    // A reference to an entity in an element's content: the text it stands
+    // for, or itself when it is not read (ErsetzeEntitaet).
+    static void Verweis(void* kontext, const xmlChar* name)
     {
-        if (StromLeser* l = Von(kontext))
-            l->NotiereAnderes();
+        StromLeser* l = Von(kontext);
+        if (l == nullptr)
+            return;
+        try {
+            if (name == nullptr)
+                throw std::bad_alloc();
+            // libxml2 reports so a reference in an attribute's value to an
+            // entity the document does not declare, which it then leaves
+            // out of the value: no part of the content.
+            if (l->ctxt->instate == XML_PARSER_ATTRIBUTE_VALUE || l->ctxt->instate == XML_PARSER_START_TAG) {
+                l->attributVerweis = true;
+                return;
+            }
+            Ereignis e;
+            e.art = Art::Text;
+            e.tiefe = l->parsertiefe;
+            e.anfang = l->texte.size();
+            e.zeile = l->Zeile();
+            const Ersetzung ersetzung = l->ErsetzeEntitaet(C(name));
+            if (ersetzung == Ersetzung::Abgelehnt)
+                return;
+            if (ersetzung == Ersetzung::Ungelesen) {
+                l->texte.resize(e.anfang);
+                e.art = Art::Verweis;
+                l->texte.append("&").append(C(name)).append(";");
+            }
+            if (l->texte.size() - e.anfang > std::numeric_limits<std::uint32_t>::max())
+                throw std::bad_alloc();
+            e.laenge = static_cast<std::uint32_t>(l->texte.size() - e.anfang);
+            l->ereignisse.push_back(e);
+        } catch (...) {
+            l->Abbruch();
+        }
     }
 
     // An attribute the document type declares; libxml2 keeps it. Every
@@ -828,11 +1043,14 @@ struct CXmlArchiveFile::StromLeser {
     // Gives up what a live level kept aside (nothing is kept past the end
     // of the level that kept it, and nothing before the cursor is ever
     // looked at again).
-    void GibAufgehobeneAuf(Ebene& e)
+    void GibAufgehobeneAuf(Ebene& e, bool pruefen = true)
     {
         // Only what was passed while another child was looked for is kept.
         if (e.puffer.empty())
             return;
+        if (pruefen)
+            for (std::size_t i = e.kopf; i < e.puffer.size(); ++i)
+                PruefeAufgegeben(e, e.puffer[i]);
         e.puffer.clear();
         e.kopf = 0;
         if (allesBehalten)
@@ -974,7 +1192,7 @@ struct CXmlArchiveFile::StromLeser {
             }
             if (Tiefe() != o.tiefe + 1)
                 continue;
-            if (typ == Art::Text) {
+            if (typ == Art::Text || typ == Art::Verweis) {
                 Aufgehoben& k = knoten[o.index];
                 if (o.lauf == Lauf::Davor) {
                     o.lauf = Lauf::Darin;
@@ -988,6 +1206,7 @@ struct CXmlArchiveFile::StromLeser {
                         ZuLangerText();
                     aufTexte.append(Wert());
                     k.textLaenge += Wert().size();
+                    k.verweis = k.verweis || typ == Art::Verweis;
                 }
                 continue;
             }
@@ -1009,10 +1228,12 @@ struct CXmlArchiveFile::StromLeser {
     // Reads the element the reader stands on to its end, passing over its
     // children; true when it has a text as a member reads it (the first run
     // of text among its children), which is then in `text`; `element` is
-    // the name of its first child element, if any.
-    bool NimmText(std::string& text, const char*& element)
+    // the name of its first child element, if any; `verweis` whether the
+    // text holds a reference to an entity that is not read.
+    bool NimmText(std::string& text, const char*& element, bool& verweis)
     {
         element = nullptr;
+        verweis = false;
         if (IstLeer()) {
             aufKnoten = false;
             return false;
@@ -1028,7 +1249,7 @@ struct CXmlArchiveFile::StromLeser {
                 break;
             if (Tiefe() != tiefe + 1)
                 continue;
-            if (typ == Art::Text) {
+            if (typ == Art::Text || typ == Art::Verweis) {
                 if (lauf == Lauf::Davor) {
                     lauf = Lauf::Darin;
                     hatText = true;
@@ -1038,6 +1259,7 @@ struct CXmlArchiveFile::StromLeser {
                     if (text.size() + Wert().size() > MaxWertLaenge)
                         ZuLangerText();
                     text.append(Wert());
+                    verweis = verweis || typ == Art::Verweis;
                 }
                 continue;
             }
@@ -1095,6 +1317,109 @@ struct CXmlArchiveFile::StromLeser {
         return Fund::Keiner;
     }
 
+    static std::uint64_t Buchstabenbit(const char* name)
+    {
+        return std::uint64_t{1} << (static_cast<unsigned char>(name[0]) & 63u);
+    }
+
+    // A member the object reading the innermost element has read from a
+    // child element.
+    void MerkeGelesen(const XmlMember& member)
+    {
+        gelesen.push_back(member);
+        ebenen.back().gelesenMaske |= Buchstabenbit(member.name);
+    }
+
+    // The member of that name the object reading e has read, once; none
+    // when it has read none or several (the values of an array).
+    const XmlMember* Gelesen(const Ebene& e, const char* name) const
+    {
+        if ((e.gelesenMaske & Buchstabenbit(name)) == 0)
+            return nullptr;
+        const XmlMember* treffer = nullptr;
+        for (std::size_t i = e.gelesenAnfang; i < gelesen.size(); ++i)
+            if (std::strcmp(gelesen[i].name, name) == 0) {
+                if (treffer != nullptr)
+                    return nullptr;
+                treffer = &gelesen[i];
+            }
+        return treffer;
+    }
+
+    // The text of the child kept aside at `index` as the message shows what
+    // a member held there: with the element in it, if any; whether it holds
+    // a reference not read.
+    std::string TextVon(std::uint32_t index, bool& nurText) const
+    {
+        const Aufgehoben& k = knoten[index];
+        std::string text = k.hatText ? aufTexte.substr(k.textAnfang, k.textLaenge) : std::string();
+        nurText = k.element == nullptr && !k.verweis;
+        if (k.element != nullptr)
+            text.append("<").append(k.element).append(">");
+        return text;
+    }
+
+    // A child kept aside at `index` that the reading of level e passes for
+    // good: a member its object has read, given again (named unless it
+    // holds the same value), or one it has yet to read, given before its
+    // place (named when the member is looked for).
+    void PruefeAufgegeben(const Ebene& e, std::uint32_t index)
+    {
+        const char* name = knoten[index].name;
+        bool nurText = false;
+        if (const XmlMember* frueher = Gelesen(e, name)) {
+            std::string text = TextVon(index, nurText);
+            if (!nurText || !GleicherWert(*frueher, knoten[index].hatText ? std::optional<std::string_view>(text)
+                                                                            : std::nullopt))
+                nochmals.push_back({*frueher, Pfad(), std::move(text)});
+        } else if (e.kinderBekannt && Gefragt(e, name) && verpasst.size() < MaxNichtGenommen) {
+            verpasst.push_back({name, TextVon(index, nurText)});
+        }
+    }
+
+    // The same for a child in the file, which is read to its end.
+    void PruefeAufgegebenImStrom(const Ebene& e)
+    {
+        const XmlMember* frueher = Gelesen(e, Name());
+        if (frueher == nullptr) {
+            Uebergehe();
+            return;
+        }
+        const char* element = nullptr;
+        bool verweis = false;
+        std::string text;
+        const bool hatText = NimmText(text, element, verweis);
+        if (!hatText)
+            text.clear();
+        if (element != nullptr)
+            text.append("<").append(element).append(">");
+        else if (!verweis && GleicherWert(*frueher, hatText ? std::optional<std::string_view>(text) : std::nullopt))
+            return;
+        nochmals.push_back({*frueher, Pfad(), std::move(text)});
+    }
+
+    // The children of a level kept aside from `von` up to `bis` (in
+    // `knoten`) that are passed for good.
+    void PruefeUebergangene(const Ebene& e, std::uint32_t von, std::uint32_t bis)
+    {
+        for (std::uint32_t i = von; i < bis; i = knoten[i].ende)
+            PruefeAufgegeben(e, i);
+    }
+
+    // The texts of the children named so that the level's object passed
+    // for good before it read the member of that name; taken out.
+    std::vector<std::string> NimmVerpasste(const char* name)
+    {
+        std::vector<std::string> texte;
+        const Ebene& e = ebenen.back();
+        for (std::size_t i = e.verpasstAnfang; i < verpasst.size(); ++i)
+            if (verpasst[i].name != nullptr && std::strcmp(verpasst[i].name, name) == 0) {
+                texte.push_back(std::move(verpasst[i].text));
+                verpasst[i].name = nullptr;
+            }
+        return texte;
+    }
+
     // Moves the cursor onto the found child and returns it (in `knoten`),
     // when kept aside.
     std::uint32_t Bewege(Fund fund, std::size_t stelle)
@@ -1102,6 +1427,7 @@ struct CXmlArchiveFile::StromLeser {
         Ebene& e = ebenen.back();
         if (!e.live) {
             const auto index = static_cast<std::uint32_t>(stelle);
+            PruefeUebergangene(e, e.naechstes, index);
             e.naechstes = knoten[index].ende;
             return index;
         }
@@ -1111,6 +1437,8 @@ struct CXmlArchiveFile::StromLeser {
             return 0;
         }
         // Taken by the caller: the cursor stands after it.
+        for (std::size_t i = e.kopf; i < stelle; ++i)
+            PruefeAufgegeben(e, e.puffer[i]);
         e.kopf = stelle + 1;
         return e.puffer[stelle];
     }
@@ -1123,6 +1451,8 @@ struct CXmlArchiveFile::StromLeser {
             return false;
         const std::uint32_t index = Bewege(fund, stelle);
         Ebene neu;
+        neu.gelesenAnfang = gelesen.size();
+        neu.verpasstAnfang = verpasst.size();
         if (fund == Fund::ImStrom) {
             Oeffne(neu);
         } else {
@@ -1140,9 +1470,19 @@ struct CXmlArchiveFile::StromLeser {
             return false;
         Ebene& e = ebenen.back();
         if (e.live) {
-            while (NaechstesKind(e))
-                Uebergehe();
+            GibAufgehobeneAuf(e);
+            while (NaechstesKind(e)) {
+                if (Typ() == Art::Element)
+                    PruefeAufgegebenImStrom(e);
+                else
+                    Uebergehe();
+            }
+        } else {
+            PruefeUebergangene(e, e.naechstes, knoten[e.knoten].ende);
+            e.naechstes = knoten[e.knoten].ende;
         }
+        gelesen.resize(e.gelesenAnfang);
+        verpasst.resize(e.verpasstAnfang);
         GibFrei(e);
         ebenen.pop_back();
         return true;
@@ -1151,8 +1491,9 @@ struct CXmlArchiveFile::StromLeser {
     // The text of the next child of that name as a member reads it: false
     // when there is no such child; `text` is empty when the child has no
     // text, else it shows the text until the next reading; `element` names
-    // the child's first child element, if it has one.
-    bool KindText(std::string_view name, std::optional<std::string_view>& text, const char*& element)
+    // the child's first child element, if it has one; `verweis` says that
+    // the text holds a reference to an entity that is not read.
+    bool KindText(std::string_view name, std::optional<std::string_view>& text, const char*& element, bool& verweis)
     {
         std::size_t stelle = 0;
         const Fund fund = Suche(name, stelle);
@@ -1160,10 +1501,11 @@ struct CXmlArchiveFile::StromLeser {
             return false;
         const std::uint32_t index = Bewege(fund, stelle);
         if (fund == Fund::ImStrom) {
-            text = NimmText(textPuffer, element) ? std::optional<std::string_view>(textPuffer) : std::nullopt;
+            text = NimmText(textPuffer, element, verweis) ? std::optional<std::string_view>(textPuffer) : std::nullopt;
         } else {
             const Aufgehoben& k = knoten[index];
             element = k.element;
+            verweis = k.verweis;
             text = k.hatText ? std::optional<std::string_view>(std::string_view(aufTexte).substr(k.textAnfang, k.textLaenge))
                              : std::nullopt;
         }
@@ -1227,7 +1569,7 @@ struct CXmlArchiveFile::StromLeser {
         }
         for (std::size_t i = e.kopf; i < e.puffer.size(); ++i)
             n += name == knoten[e.puffer[i]].name ? 1 : 0;
-        GibAufgehobeneAuf(e);
+        GibAufgehobeneAuf(e, false);
         while (NaechstesKind(e)) {
             if (Typ() == Art::Element && std::string_view(Name()) == name)
                 ++n;
@@ -1302,17 +1644,23 @@ bool CXmlArchiveFile::BeginReadElement(const std::string& name)
 {
     // Without an element of that name the position stays where it is: the
     // object keeps its values and its siblings are still found.
-    return m_leser->Betrete(name);
+    const bool betreten = m_leser->Betrete(name);
+    NimmNochmals();
+    return betreten;
 }
 
 bool CXmlArchiveFile::EndReadElement()
 {
-    return m_leser->Verlasse();
+    const bool verlassen = m_leser->Verlasse();
+    NimmNochmals();
+    return verlassen;
 }
 
 bool CXmlArchiveFile::FolgtKindelement(const std::string& name)
 {
-    return m_leser->Folgt(name);
+    const bool folgt = m_leser->Folgt(name);
+    NimmNochmals();
+    return folgt;
 }
 
 std::size_t CXmlArchiveFile::UeberspringeRest(const std::string& name)
@@ -1341,12 +1689,42 @@ bool CXmlArchiveFile::ReadMember(const XmlMember& member)
         return static_cast<XmlSerialisierbar*>(member.member)->ReadXml(*this);
     std::optional<std::string_view> text;
     const char* element = nullptr;
+    bool verweis = false;
     const bool attribut = (member.flags & XmlMember::Attribute) != 0;
+    std::vector<std::string> verpasst;
     if (attribut) {
         text = m_leser->Attribut(member.name);
         if (!text)
             return false;
-    } else if (!m_leser->KindText(member.name, text, element)) {
+    } else {
+        const bool gefunden = m_leser->KindText(member.name, text, element, verweis);
+        NimmNochmals();
+        // Given before its place, where the reading had passed it for good:
+        // not taken when the member is not given at its place, given again
+        // when it is.
+        verpasst = m_leser->NimmVerpasste(member.name);
+        if (!gefunden) {
+            for (const std::string& t : verpasst)
+                MerkeNichtGenommen(member, t, Anlass::AusserDerReihe);
+            return false;
+        }
+        m_leser->MerkeGelesen(member);
+    }
+    const bool gelesen = Nimm(member, text, element, verweis, attribut);
+    for (const std::string& t : verpasst)
+        if (!GleicherWert(member, std::string_view(t)))
+            MerkeNichtGenommen(member, t, Anlass::Nochmals);
+    return gelesen;
+}
+
+bool CXmlArchiveFile::Nimm(const XmlMember& member, const std::optional<std::string_view>& text, const char* element,
+                           bool verweis, bool attribut)
+{
+    // A text with an entity that is not read is not the text the document
+    // means: the member keeps its value and is named with the text as it
+    // stands, a text member as well as a number.
+    if (verweis) {
+        MerkeNichtGenommen(member, text.value_or(std::string_view()));
         return false;
     }
     // A number is one text: with an element inside, the text before it is
@@ -1364,12 +1742,30 @@ bool CXmlArchiveFile::ReadMember(const XmlMember& member)
     return false;
 }
 
-void CXmlArchiveFile::MerkeNichtGenommen(const XmlMember& member, std::string_view text)
+void CXmlArchiveFile::MerkeNichtGenommen(const XmlMember& member, std::string_view text, Anlass anlass,
+                                         const std::string* pfad)
 {
-    const std::optional<double> wert = MemberZahl(member);
-    if (!wert || (member.flags & (XmlMember::Anzahl | XmlMember::Satzpruefung)) != 0)
+    // A record that fails its check for a code it did not take says so
+    // itself; a member given again or out of its place is named all the
+    // same.
+    if (anlass == Anlass::NichtGenommen && (member.flags & (XmlMember::Anzahl | XmlMember::Satzpruefung)) != 0)
         return;
-    Notiere(member.name, *wert, text);
+    const std::string hier = pfad != nullptr ? *pfad : m_leser->Pfad();
+    if (const std::optional<double> wert = MemberZahl(member)) {
+        Notiere(hier, member.name, *wert, std::nullopt, text, anlass);
+        return;
+    }
+    if (member.kind == XmlMember::Text)
+        Notiere(hier, member.name, 0, MemberText(member).value_or(std::string()), text, anlass);
+}
+
+void CXmlArchiveFile::NimmNochmals()
+{
+    if (m_leser == nullptr || m_leser->nochmals.empty())
+        return;
+    for (const StromLeser::Nochmals& n : m_leser->nochmals)
+        MerkeNichtGenommen(n.mitglied, n.text, Anlass::Nochmals, &n.pfad);
+    m_leser->nochmals.clear();
 }
 
 void CXmlArchiveFile::MerkeArrayGroesse(std::size_t gelesen)
@@ -1377,28 +1773,35 @@ void CXmlArchiveFile::MerkeArrayGroesse(std::size_t gelesen)
     const std::optional<std::string_view> text = m_leser->Attribut("Size");
     if (!text)
         return;
-    // Read as the array's own reading takes it.
-    std::int32_t size = -1;
+    // Any number, also one beyond an integer ("2147483648"); a text that is
+    // no number says nothing the records do not.
+    double size = -1;
     const std::string kopie(*text);
-    if (!StoreText(XmlInt("Size", size), std::string_view(kopie)))
+    if (!StoreText(XmlDouble("Size", size), std::string_view(kopie)))
         return;
-    if (size >= 0 && static_cast<std::size_t>(size) == gelesen)
+    if (size == static_cast<double>(gelesen))
         return;
-    Notiere("Size", static_cast<double>(gelesen), kopie);
+    Notiere(m_leser->Pfad(), "Size", static_cast<double>(gelesen), std::nullopt, kopie, Anlass::NichtGenommen);
 }
 
-void CXmlArchiveFile::Notiere(const char* name, double wert, std::string_view text)
+void CXmlArchiveFile::Notiere(const std::string& pfad, const char* name, double wert, std::optional<std::string> gilt,
+                              std::string_view text, Anlass anlass)
 {
-    const std::string pfad = m_leser->Pfad();
     auto it = std::find_if(m_nichtGenommen.begin(), m_nichtGenommen.end(), [&](const NichtGenommen& n) {
-        return n.name == name && n.pfad == pfad;
+        return n.name == name && n.pfad == pfad && n.anlass == anlass;
     });
     if (it == m_nichtGenommen.end()) {
         if (m_nichtGenommen.size() >= MaxNichtGenommen) {
             ++m_nichtGenommenWeitere;
             return;
         }
-        it = m_nichtGenommen.insert(m_nichtGenommen.end(), NichtGenommen{pfad, name, {}, wert, 0});
+        NichtGenommen neu;
+        neu.pfad = pfad;
+        neu.name = name;
+        neu.wert = wert;
+        neu.text = std::move(gilt);
+        neu.anlass = anlass;
+        it = m_nichtGenommen.insert(m_nichtGenommen.end(), std::move(neu));
     }
     ++it->anzahl;
     // A text of megabytes is not worth more than its start; a multi-byte

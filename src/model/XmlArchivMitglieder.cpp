@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 namespace zeva {
 
@@ -192,6 +193,28 @@ bool archivintern::StoreText(const XmlMember& m, const std::optional<std::string
     }
 }
 
+bool archivintern::GleicherWert(const XmlMember& m, const std::optional<std::string_view>& text)
+{
+    if (m.kind != XmlMember::Integer && m.kind != XmlMember::Floating && m.kind != XmlMember::Text)
+        return false;
+    // Stored into a member of the same kind and size, then both written
+    // as the document writes them.
+    alignas(8) char zahl[8] = {};
+    std::string zeichenkette;
+    std::vector<char> puffer;
+    XmlMember probe = m;
+    if (m.kind == XmlMember::Text) {
+        if (m.size <= 0) {
+            probe.member = &zeichenkette;
+        } else {
+            puffer.resize(static_cast<std::size_t>(m.size));
+            probe.member = puffer.data();
+        }
+    } else {
+        probe.member = zahl;
+    }
+    return StoreText(probe, text) && MemberText(probe) == MemberText(m);
+}
 
 CXmlArchiveFile::CXmlArchiveFile(std::filesystem::path path, bool storing)
     : m_path(std::move(path))

@@ -7,12 +7,14 @@
 
 #include <libxml/entities.h>
 
+#include <signal.h>
 #include <sys/file.h>
 
 #include <algorithm>
 #include <cctype>
-#include <csignal>
+#include <charconv>
 #include <dirent.h>
+#include <limits>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -105,11 +107,55 @@ std::filesystem::path archivintern::SaveTarget(const std::filesystem::path& path
     ThrowIo(ELOOP, path);
 }
 
-// The temporary files saves that were killed on the way left in the
-// folder: TemporaerAnfang followed by mkstemp's six characters, regular
-// files that begin with the marker a save writes (a user's own file of such
-// a name stays) and that no save holds locked (one that is still running,
-// in this program or another, keeps its file).
+namespace {
+
+// The process as a mark without a lock names it: its number, its process
+// namespace (numbers of other namespaces mean other processes) and its
+// computer (a folder on a network drive is seen by several).
+std::string Prozesskennung()
+{
+    char rechner[256] = {};
+    if (::gethostname(rechner, sizeof rechner - 1) != 0)
+        rechner[0] = '\0';
+    char raum[64] = {};
+    const ssize_t n = ::readlink("/proc/self/ns/pid", raum, sizeof raum - 1);
+    raum[n > 0 ? n : 0] = '\0';
+    return std::to_string(::getpid()) + " " + (raum[0] != '\0' ? raum : "-") + " "
+           + (rechner[0] != '\0' ? rechner : "-");
+}
+
+// Whether the save a mark without a lock names has ended: it ran in this
+// process namespace on this computer, and no process of its number runs.
+// A save of another computer or namespace is not known here, and its mark
+// stays (that computer's next start removes it).
+bool SpeicherungBeendet(std::string_view kennung)
+{
+    const std::size_t ende = kennung.find('\n');
+    if (ende == std::string_view::npos)
+        return false;
+    kennung = kennung.substr(0, ende);
+    const std::size_t leer = kennung.find(' ');
+    if (leer == std::string_view::npos)
+        return false;
+    long long pid = 0;
+    const auto r = std::from_chars(kennung.data(), kennung.data() + leer, pid);
+    if (r.ec != std::errc() || r.ptr != kennung.data() + leer || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    const std::string eigene = Prozesskennung();
+    if (kennung.substr(leer) != std::string_view(eigene).substr(eigene.find(' ')))
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+} // namespace
+
+// What saves that were killed on the way left in the folder: a mark, named
+// TemporaerAnfang and mkstemp's six characters, that begins with the marker
+// (a user's own file of such a name stays) and whose save has ended (one
+// that is still running, in this program or another, holds its mark
+// locked, or is named in it as running), and the document's file beside it.
+// An empty file of the name is a mark whose save was killed before it wrote
+// it, unless a save holds it.
 void archivintern::RemoveStaleTemporaries(const std::filesystem::path& folder)
 {
     const std::string_view prefix = TemporaerAnfang;
@@ -131,12 +177,31 @@ void archivintern::RemoveStaleTemporaries(const std::filesystem::path& folder)
         if (fd < 0)
             continue;
         struct stat info {};
-        char anfang[TemporaerKennung.size()];
-        const bool unsere = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
-                            && ::pread(fd, anfang, sizeof anfang, 0) == static_cast<ssize_t>(sizeof anfang)
-                            && std::string_view(anfang, sizeof anfang) == TemporaerKennung;
-        if (unsere && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        char anfang[TemporaerKennung.size() + TemporaerOhneSperre.size() + 400];
+        ssize_t gelesen = -1;
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+            gelesen = ::pread(fd, anfang, sizeof anfang, 0);
+        const std::string_view inhalt(anfang, gelesen > 0 ? static_cast<std::size_t>(gelesen) : 0);
+        bool beendet = false;
+        if (gelesen == 0 || (gelesen > 0 && inhalt.starts_with(TemporaerKennung))) {
+            const std::string_view rest = inhalt.substr(std::min(inhalt.size(), TemporaerKennung.size()));
+            // The lock is held from before the marker is written to the end
+            // of the save; a save that could not take it named itself instead.
+            beendet = rest.starts_with(TemporaerOhneSperre)
+                          ? SpeicherungBeendet(rest.substr(TemporaerOhneSperre.size()))
+                          : ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        }
+        if (beendet) {
+            // The document's file first: a clean-up that is killed between
+            // the two leaves the mark, which the next one finds.
+            std::string dokument(name);
+            dokument += TemporaerDokument;
+            struct stat dok {};
+            if (::fstatat(::dirfd(dir.get()), dokument.c_str(), &dok, AT_SYMLINK_NOFOLLOW) == 0
+                && S_ISREG(dok.st_mode))
+                ::unlinkat(::dirfd(dir.get()), dokument.c_str(), 0);
             ::unlinkat(::dirfd(dir.get()), entry->d_name, 0);
+        }
         ::close(fd);
     }
 }
@@ -154,10 +219,8 @@ archivintern::SichereErsetzung::SichereErsetzung(const std::filesystem::path& pa
     , m_ziel(SaveTarget(path))
 {
     // A file-size limit must end in a write error the user is told of, not
-    // end the program with his edits in it: the program never wants the
-    // signal that the kernel sends for it. Set at every save, as nothing
-    // else in the process may have put it back.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // end the program with his edits in it.
+    IgnoriereDateigroessensignal();
 
     m_ordner = m_ziel.has_parent_path() ? m_ziel.parent_path() : std::filesystem::path(".");
     // Only a regular file (or none) is replaced: a save onto a device or a
@@ -170,19 +233,16 @@ archivintern::SichereErsetzung::SichereErsetzung(const std::filesystem::path& pa
     }
 
     RemoveStaleTemporaries(m_ordner);
-    std::string name(TemporaerAnfang);
-    name.append("XXXXXX");
-    m_temporaer = (m_ordner / name).string();
-    m_fd = ::mkstemp(m_temporaer.data());
-    if (m_fd < 0)
-        Wirf(errno, Schritt::Anlegen, DateiGrund(std::error_code(errno, std::generic_category())));
-    // Held while the file is written, so that no other program takes it for
-    // the rest of a killed save; taken before the marker is there.
-    ::flock(m_fd, LOCK_EX | LOCK_NB);
-    SchreibeAb(TemporaerKennung.data(), TemporaerKennung.size(), -1);
+    // A constructor that raises is followed by no destructor.
+    try {
+        LegeAn();
+    } catch (...) {
+        GibAuf();
+        throw;
+    }
 
     // Keep the permissions of the file being replaced; a new file gets
-    // the usual ones (mkstemp makes it private).
+    // the usual ones (it was made private).
     mode_t mode = 0;
     if (::stat(m_ziel.c_str(), &ziel) == 0) {
         mode = ziel.st_mode & 07777;
@@ -195,12 +255,71 @@ archivintern::SichereErsetzung::SichereErsetzung(const std::filesystem::path& pa
         Fehler(errno);
 }
 
-archivintern::SichereErsetzung::~SichereErsetzung()
+// The mark, locked and marked, then the document's file beside it. A
+// clean-up may take a mark for a killed save's while it is still empty: the
+// lock it then holds, or the name it has taken away, sends the save to
+// another name. What fails on the way removes what was made (the caller's
+// GibAuf, for what fails otherwise than by a system call).
+void archivintern::SichereErsetzung::LegeAn()
+{
+    constexpr int Versuche = 100;
+    for (int versuch = 1;; ++versuch) {
+        std::string kennung = (m_ordner / (std::string(TemporaerAnfang) + "XXXXXX")).string();
+        std::string inhalt(TemporaerKennung);
+        const int k = ::mkstemp(kennung.data());
+        if (k < 0)
+            Wirf(errno, Schritt::Anlegen, DateiGrund(std::error_code(errno, std::generic_category())));
+        m_kennung.swap(kennung);
+        m_kennungFd = k;
+        if (::flock(k, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno == EWOULDBLOCK || errno == EINTR) && versuch < Versuche) {
+                // Held by a clean-up, which removes it.
+                ::close(k);
+                m_kennungFd = -1;
+                continue;
+            }
+            inhalt.append(TemporaerOhneSperre).append(Prozesskennung()).push_back('\n');
+        }
+        SchreibeAb(k, inhalt.data(), inhalt.size());
+        struct stat info {};
+        if (::fstat(k, &info) == 0 && info.st_nlink == 0 && versuch < Versuche) {
+            ::close(k);
+            m_kennungFd = -1;
+            continue;
+        }
+        m_temporaer = m_kennung + std::string(TemporaerDokument);
+        m_fd = ::open(m_temporaer.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (m_fd >= 0)
+            return;
+        const int e = errno;
+        GibAuf();
+        // Someone's file of the document's name (a save never leaves one
+        // without its mark): another name.
+        if (e == EEXIST && versuch < Versuche)
+            continue;
+        Wirf(e, Schritt::Anlegen, DateiGrund(std::error_code(e, std::generic_category())));
+    }
+}
+
+// Removes what the save made: the document's file first, the mark last, so
+// that what a killed one leaves always has its mark.
+void archivintern::SichereErsetzung::GibAuf()
 {
     if (m_fd >= 0) {
         ::close(m_fd);
         ::unlink(m_temporaer.c_str());
     }
+    m_fd = -1;
+    if (m_kennungFd >= 0) {
+        ::unlink(m_kennung.c_str());
+        ::close(m_kennungFd);
+    }
+    m_kennungFd = -1;
+}
+
+archivintern::SichereErsetzung::~SichereErsetzung()
+{
+    GibAuf();
 }
 
 void archivintern::SichereErsetzung::Wirf(int err, Schritt schritt, const std::string& phrase) const
@@ -223,17 +342,14 @@ void archivintern::SichereErsetzung::Wirf(int err, Schritt schritt, const std::s
 
 void archivintern::SichereErsetzung::Fehler(int err)
 {
-    ::close(m_fd);
-    ::unlink(m_temporaer.c_str());
-    m_fd = -1;
+    GibAuf();
     Wirf(err, Schritt::Schreiben, DateiGrund(std::error_code(err, std::generic_category())));
 }
 
-void archivintern::SichereErsetzung::SchreibeAb(const char* data, std::size_t left, off_t stelle)
+void archivintern::SichereErsetzung::SchreibeAb(int fd, const char* data, std::size_t left)
 {
     while (left > 0) {
-        // At `stelle`, or (below 0) where the file's offset stands.
-        const ssize_t written = stelle < 0 ? ::write(m_fd, data, left) : ::pwrite(m_fd, data, left, stelle);
+        const ssize_t written = ::write(fd, data, left);
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -241,44 +357,35 @@ void archivintern::SichereErsetzung::SchreibeAb(const char* data, std::size_t le
         }
         data += written;
         left -= static_cast<std::size_t>(written);
-        if (stelle >= 0)
-            stelle += written;
     }
 }
 
 void archivintern::SichereErsetzung::Schreibe(const char* data, std::size_t size)
 {
-    // The document's first bytes wait in memory until the end, where they
-    // replace the marker; the rest follows the marker in the file.
-    if (m_anfang.size() < TemporaerKennung.size()) {
-        const std::size_t n = std::min(size, TemporaerKennung.size() - m_anfang.size());
-        m_anfang.append(data, n);
-        data += n;
-        size -= n;
-    }
-    SchreibeAb(data, size, -1);
+    SchreibeAb(m_fd, data, size);
 }
 
 void archivintern::SichereErsetzung::Ersetze()
 {
-    SchreibeAb(m_anfang.data(), m_anfang.size(), 0);
-    if (m_anfang.size() < TemporaerKennung.size() && ::ftruncate(m_fd, static_cast<off_t>(m_anfang.size())) != 0)
-        Fehler(errno);
     if (::fsync(m_fd) != 0)
         Fehler(errno);
     const int err = ::close(m_fd) != 0 ? errno : 0;
     m_fd = -1;
     if (err != 0) {
         ::unlink(m_temporaer.c_str());
+        GibAuf();
         Wirf(err, Schritt::Schreiben, DateiGrund(std::error_code(err, std::generic_category())));
     }
     if (::rename(m_temporaer.c_str(), m_ziel.c_str()) != 0) {
         const int e = errno;
         ::unlink(m_temporaer.c_str());
+        GibAuf();
         Wirf(e, Schritt::Ersetzen, DateiGrund(std::error_code(e, std::generic_category())));
     }
+    // The document is the project file now; its mark goes.
+    GibAuf();
     // Make the rename itself durable.
-    const int dirFd = ::open(m_ordner.c_str(), O_RDONLY | O_DIRECTORY);
+    const int dirFd = ::open(m_ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);

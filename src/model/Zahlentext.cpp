@@ -477,6 +477,16 @@ std::string GerundeterText(const Dezimalziffern& z, int nachkomma, bool tausende
     return GruppierterText(r, tausender);
 }
 
+// The shortest exact decimal digits of a finite figure, as every text here
+// rounds them.
+bool ZiffernVon(double x, Dezimalziffern& z)
+{
+    char puffer[400];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed);
+    return fehler == std::errc() &&
+           LeseDezimalziffern(std::string_view(puffer, static_cast<std::size_t>(ende - puffer)), z);
+}
+
 } // namespace
 
 std::string Zahltext(double x, int nachkomma, int signifikant, bool tausender)
@@ -486,10 +496,8 @@ std::string Zahltext(double x, int nachkomma, int signifikant, bool tausender)
     // The shortest exact text of the figure: both cuts, to the significant
     // digits and to the decimals shown, are made on its digits (0.625 shows
     // "0,63", 2.675 to three digits "2,68").
-    char puffer[400];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed);
     Dezimalziffern z;
-    if (fehler != std::errc() || !LeseDezimalziffern(std::string_view(puffer, static_cast<std::size_t>(ende - puffer)), z))
+    if (!ZiffernVon(x, z))
         return {};
     int stelle = 0;
     if (signifikant <= 0 || signifikant > 30 || !SignifikanteStelle(z, signifikant, stelle))
@@ -523,57 +531,6 @@ std::string Geldtext(double betrag)
 std::string GeldProQmText(double betrag)
 {
     return Zahltext(betrag, 2);
-}
-
-std::vector<std::string> Bilanztexte(const std::vector<double>& teile, double summe, int nachkomma, int signifikant)
-{
-    // The total as it is shown on its own; its decimals are the parts'.
-    const std::string gesamt = Zahltext(summe, nachkomma, signifikant);
-    const std::size_t komma = gesamt.find(DezimalTrenner);
-    const int stellen = komma == std::string::npos ? 0 : static_cast<int>(gesamt.size() - komma - 1);
-    // Everything is counted in units of the last shown digit, so that the
-    // sums are exact.
-    const auto einheiten = [stellen](const std::string& text, double& wert) {
-        double gezeigt = 0;
-        if (!LeseGezeigteZahl(text, gezeigt))
-            return false;
-        wert = std::round(MalZehnHoch(gezeigt, stellen));
-        return true;
-    };
-    double ziel = 0;
-    bool gueltig = einheiten(gesamt, ziel);
-    // Each part first as Zahltext rounds it alone, with how far that moved
-    // it from its value.
-    std::vector<double> gerundet(teile.size());
-    std::vector<double> abweichung(teile.size());
-    double summeGerundet = 0;
-    for (std::size_t i = 0; i < teile.size(); ++i) {
-        gueltig = einheiten(Zahltext(teile[i], stellen), gerundet[i]) && gueltig;
-        abweichung[i] = MalZehnHoch(teile[i], stellen) - gerundet[i];
-        summeGerundet += gerundet[i];
-    }
-    if (gueltig && !teile.empty()) {
-        // The units the parts miss (or have too many) go to the parts that
-        // rounding moved furthest the other way, one each, the earlier part
-        // first among equals: every part stays within one last digit of its
-        // value.
-        const double fehlt = ziel - summeGerundet;
-        std::vector<std::size_t> folge(teile.size());
-        for (std::size_t i = 0; i < folge.size(); ++i)
-            folge[i] = i;
-        std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) {
-            return fehlt > 0 ? abweichung[a] > abweichung[b] : abweichung[a] < abweichung[b];
-        });
-        const auto schritte = static_cast<std::size_t>(std::fabs(fehlt));
-        for (std::size_t k = 0; k < schritte; ++k)
-            gerundet[folge[k % folge.size()]] += fehlt > 0 ? 1 : -1;
-    }
-    std::vector<std::string> texte;
-    texte.reserve(teile.size() + 1);
-    for (std::size_t i = 0; i < teile.size(); ++i)
-        texte.push_back(gueltig ? Zahltext(MalZehnHoch(gerundet[i], -stellen), stellen) : Zahltext(teile[i], stellen));
-    texte.push_back(gesamt);
-    return texte;
 }
 
 bool LeseGezeigteZahl(const std::string& text, double& wert)
@@ -614,11 +571,73 @@ std::string Resttext(const std::vector<std::string>& zeilen, const std::string& 
     return Zahltext(MalZehnHoch(rest, -meiste), meiste);
 }
 
+double GerundetWieGezeigt(double x, int nachkomma)
+{
+    if (!std::isfinite(x))
+        return std::nan("");
+    // The digits Zahltext rounds, read back as a number.
+    Dezimalziffern z;
+    if (!ZiffernVon(x, z))
+        return x;
+    const Dezimalziffern r = RundeZiffern(z, std::max(nachkomma, 0));
+    const std::string text = (r.negativ ? "-" : "") + (r.ganz.empty() ? std::string("0") : r.ganz) + "." + r.bruch + "0";
+    double wert = x;
+    std::from_chars(text.data(), text.data() + text.size(), wert);
+    return wert == 0 ? 0.0 : wert; // no -0
+}
+
+double GezeigterUWert(double u)
+{
+    return GerundetWieGezeigt(u, 3);
+}
+
+Vergleichstexte GleichGerundet(double vorher, double nachher, int nachkomma, int signifikant, bool tausender)
+{
+    Vergleichstexte t;
+    const double differenz = vorher - nachher;
+    Dezimalziffern zv, zn, zd;
+    if (!std::isfinite(vorher) || !std::isfinite(nachher) || !std::isfinite(differenz) || !ZiffernVon(vorher, zv) ||
+        !ZiffernVon(nachher, zn) || !ZiffernVon(differenz, zd))
+        return t;
+    // The place: where the larger figure or the difference, whichever needs
+    // the finer one, shows its significant digits, at most the `nachkomma`-th
+    // decimal. The difference then reads as it reads alone.
+    int stelle = std::max(nachkomma, 0);
+    if (signifikant > 0 && signifikant <= 30) {
+        bool gefunden = false;
+        int feinste = 0;
+        for (const Dezimalziffern* z : {std::fabs(vorher) >= std::fabs(nachher) ? &zv : &zn, &zd}) {
+            int s = 0;
+            if (!SignifikanteStelle(*z, signifikant, s))
+                continue;
+            s = std::min(s, stelle);
+            // A carry into a new place (999,6 → 1.000) takes one digit off.
+            int neu = 0;
+            if (SignifikanteStelle(RundeZiffern(*z, s), signifikant, neu) && neu < s)
+                s = neu;
+            feinste = gefunden ? std::max(feinste, s) : s;
+            gefunden = true;
+        }
+        // Two zeros: no significant digit, and no decimal to show one.
+        stelle = gefunden ? feinste : 0;
+    }
+    t.vorher = GruppierterText(RundeZiffern(zv, stelle), tausender);
+    t.differenz = GruppierterText(RundeZiffern(zd, stelle), tausender);
+    // The second is what the first shown less the difference shown leaves,
+    // counted in units of that place: the rows shown subtract.
+    double v = 0, d = 0;
+    if (!LeseGezeigteZahl(t.vorher, v) || !LeseGezeigteZahl(t.differenz, d))
+        return {};
+    const double einheiten = std::round(MalZehnHoch(v, stelle)) - std::round(MalZehnHoch(d, stelle));
+    t.nachher = Zahltext(MalZehnHoch(einheiten, -stelle), std::max(stelle, 0), 0, tausender);
+    return t;
+}
+
 std::string UWerttext(double u)
 {
     if (u < 0)
         return {};
-    return Zahltext(u, 3, 0, false);
+    return Zahltext(GezeigterUWert(u), 3, 0, false);
 }
 
 std::string Kennwerttext(double x)

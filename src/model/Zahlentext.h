@@ -66,21 +66,30 @@ std::string Geldtext(double betrag);
 // no cut to significant digits (49.864 → "49,86").
 std::string GeldProQmText(double betrag);
 
-// The texts of a balance's parts and of its total, so that the parts a
-// reader adds up give the total shown: the total is shown as
-// Zahltext(summe, nachkomma, signifikant) shows it alone, correctly rounded,
-// and its decimals are the parts'. Each part is rounded as Zahltext rounds
-// it; where those do not add up to the total, the parts that rounding moved
-// furthest the other way give or take one last digit each. The total's text
-// is the last element.
-std::vector<std::string> Bilanztexte(const std::vector<double>& teile, double summe, int nachkomma, int signifikant);
-
 // The row that makes the rows shown add up to the total shown (the
 // interaction of measures beside their single savings): the total less the
 // rows, as their texts read, with as many decimals as the most any of them
 // shows (a zero, which shows its decimals whatever the figure's rule, sets
 // none), "." grouping. Empty when a text is no figure.
 std::string Resttext(const std::vector<std::string>& zeilen, const std::string& summe);
+
+// Two figures that the reader subtracts (a state before and after a
+// variant) and their difference, rounded alike: all three at the place
+// where the larger figure or the difference, whichever needs the finer
+// place, shows `signifikant` significant digits, or at the `nachkomma`-th
+// decimal, whichever comes first (0 significant digits: no such cut). The
+// difference reads as Zahltext shows it alone, the first is rounded at
+// that place, and the second is what those two shown leave, within one
+// unit of that place of its value: the rows shown subtract (40.213 and
+// 39.163 with 30 and 3: "40.210", "39.160", "1.050"). Two zeros with
+// significant digits asked for show "0". Empty texts for a non-finite
+// figure.
+struct Vergleichstexte {
+    std::string vorher;
+    std::string nachher;
+    std::string differenz;
+};
+Vergleichstexte GleichGerundet(double vorher, double nachher, int nachkomma, int signifikant, bool tausender = true);
 
 // Reads a figure as the texts above show it (decimal comma, "." grouping);
 // false for anything else.
@@ -93,6 +102,15 @@ int Nachkommastellen(const std::string& text);
 // only as far as those digits reach, "." grouping (27040 → "27.000",
 // 946.45 → "946", 12.345 → "12,3"); Zahltext's rule.
 std::string Kennwerttext(double x);
+
+// The figure Zahltext(x, nachkomma) shows, as a number: rounded half away
+// from zero on the decimal digits, so that two figures are equal here
+// exactly when their texts are. Not a number for a non-finite x.
+double GerundetWieGezeigt(double x, int nachkomma);
+
+// A U-value as every list, field, page and the report show it, as a number
+// (GerundetWieGezeigt to three decimals); UWerttext shows this value.
+double GezeigterUWert(double u);
 
 // A U-value (W/m²K) wherever it is shown, in a list, a field, a page or
 // the report: three decimals (0.2499875 → "0,250"); Zahltext's rule, no

@@ -337,7 +337,7 @@ private:
 class Schichten {
 public:
     Schichten(sqlite3* db, const Abhaengigkeit& erklaerung, const std::vector<std::string>& spalten, int schluessel)
-        : m_spalten(spalten), m_verweis(Stelle(spalten, erklaerung.verweis)),
+        : m_tabelle(erklaerung.tabelle), m_spalten(spalten), m_verweis(Stelle(spalten, erklaerung.verweis)),
           m_position(erklaerung.position.empty() ? -1 : Stelle(spalten, erklaerung.position)),
           m_bestimmend(Stellen(spalten, erklaerung.bestimmend)), m_ziel(db, erklaerung.tabelle, spalten, schluessel),
           m_umhaengen(db, "UPDATE main." + SqlName(erklaerung.tabelle) + " SET " + SqlName(erklaerung.verweis) +
@@ -364,7 +364,7 @@ public:
             return;
         bool ganz = satz.ganz;
         for (std::size_t i = 0; i < zeile.size(); ++i)
-            if (Beschaedigt(zeile[i], m_spalten[i], bereiche)) {
+            if (Beschaedigt(zeile[i], m_tabelle, m_spalten[i], bereiche)) {
                 zeile[i] = SqlValue{};
                 ganz = false;
             }
@@ -433,16 +433,18 @@ public:
         m_aufraeumen.Reset();
     }
 
-    static bool Beschaedigt(const SqlValue& wert, const std::string& spalte, const std::vector<Wertebereich>& bereiche)
+    static bool Beschaedigt(const SqlValue& wert, const std::string& tabelle, const std::string& spalte,
+                            const std::vector<Wertebereich>& bereiche)
     {
         if (const auto* text = std::get_if<std::string>(&wert))
             return text->find('\0') != std::string::npos;
-        return !std::holds_alternative<std::monostate>(wert) && AusserhalbDesBereichs(bereiche, spalte, wert);
+        return !std::holds_alternative<std::monostate>(wert) && AusserhalbDesBereichs(bereiche, tabelle, spalte, wert);
     }
 
 private:
     std::string Pos() const { return SqlName(m_spalten[static_cast<std::size_t>(m_position)]); }
 
+    std::string m_tabelle;
     std::vector<std::string> m_spalten;
     int m_verweis;
     int m_position;
@@ -619,7 +621,7 @@ Uebernahme AusBeschaedigter(const fs::path& alt, const fs::path& neu, const Date
             auto& zeile = satz.werte;
             bool ganz = satz.ganz;
             for (std::size_t i = 0; i < zeile.size(); ++i)
-                if (Schichten::Beschaedigt(zeile[i], spalten[i], bereiche)) {
+                if (Schichten::Beschaedigt(zeile[i], bt.tabelle, spalten[i], bereiche)) {
                     zeile[i] = SqlValue{};
                     ganz = false;
                 }
@@ -799,7 +801,7 @@ std::string TabelleMitBeschaedigtenWerten(sqlite3* db, const std::vector<Wertebe
                 break;
             }
             for (const auto& b : bereiche)
-                if (b.spalte == s.name) {
+                if (b.tabelle == tabelle && b.spalte == s.name) {
                     oder("(typeof(" + name + ") IN ('integer', 'real') AND " + name +
                          (b.ausgeschlossen ? " <= ?)" : " < ?)"));
                     grenzen.emplace_back(b.kleinster);

@@ -1,6 +1,7 @@
 #include "platform/Dateigrund.h"
 
 #include <cerrno>
+#include <csignal>
 
 namespace zeva {
 
@@ -48,6 +49,11 @@ std::string DateiGrund(const std::error_code& ec)
         }
     }
     return "Fehler des Dateisystems Nr. " + std::to_string(ec.value());
+}
+
+void IgnoriereDateigroessensignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace zeva

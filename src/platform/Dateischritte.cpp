@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -55,21 +56,74 @@ void SichereOrdner(const fs::path& ordner)
     }
 }
 
+namespace {
+
+[[noreturn]] void WirfErrno()
+{
+    throw Fehlschlag(std::error_code(errno, std::generic_category()));
+}
+
+// Writes the bytes of `quelle` into the open file `aus` and gives it the
+// permissions of `quelle`, writable by its owner (the template may be
+// write-protected). Read and written here, not by the library's copy: a copy
+// the file-size limit of the process cuts short must fail with its own
+// reason, which the library's copy turns into an input/output error.
+// Throws Fehlschlag; closes nothing.
+void SchreibeInhalt(const fs::path& quelle, int aus)
+{
+    const int ein = ::open(quelle.c_str(), O_RDONLY | O_CLOEXEC);
+    if (ein < 0)
+        WirfErrno();
+    struct Schliessen {
+        int fd;
+        ~Schliessen() { ::close(fd); }
+    } schliessen{ein};
+    struct stat art {};
+    if (::fstat(ein, &art) != 0)
+        WirfErrno();
+    std::vector<char> puffer(256 * 1024);
+    for (;;) {
+        const ssize_t gelesen = ::read(ein, puffer.data(), puffer.size());
+        if (gelesen < 0 && errno == EINTR)
+            continue;
+        if (gelesen < 0)
+            WirfErrno();
+        if (gelesen == 0)
+            break;
+        for (ssize_t geschrieben = 0; geschrieben < gelesen;) {
+            const ssize_t n = ::write(aus, puffer.data() + geschrieben, static_cast<std::size_t>(gelesen - geschrieben));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                WirfErrno();
+            geschrieben += n;
+        }
+    }
+    if (::fchmod(aus, (art.st_mode & 07777) | S_IRUSR | S_IWUSR) != 0)
+        WirfErrno();
+}
+
+} // namespace
+
 // Copies through a temporary name, so a copy cut short never passes for the
 // user's data base at the next start.
 void Kopiere(const fs::path& quelle, const fs::path& ziel)
 {
     const fs::path temp = MitProzess(ziel, ".part");
     try {
-        std::error_code ec;
-        fs::copy_file(quelle, temp, fs::copy_options::overwrite_existing, ec);
-        if (ec)
-            throw Fehlschlag(ec);
-        // The copy of a write-protected template is write-protected too.
-        fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-        if (ec)
-            throw Fehlschlag(ec);
+        const int aus = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (aus < 0)
+            WirfErrno();
+        try {
+            SchreibeInhalt(quelle, aus);
+        } catch (...) {
+            ::close(aus);
+            throw;
+        }
+        if (::close(aus) != 0)
+            WirfErrno();
         Sichere(temp);
+        std::error_code ec;
         fs::rename(temp, ziel, ec);
         if (ec)
             throw Fehlschlag(ec);
@@ -110,14 +164,17 @@ bool KopiereInNeueDatei(const fs::path& quelle, const fs::path& ziel)
     if (fd < 0) {
         if (errno == EEXIST)
             return false;
-        throw Fehlschlag(std::error_code(errno, std::generic_category()));
+        WirfErrno();
     }
-    ::close(fd);
     try {
-        std::error_code ec;
-        fs::copy_file(quelle, ziel, fs::copy_options::overwrite_existing, ec);
-        if (ec)
-            throw Fehlschlag(ec);
+        try {
+            SchreibeInhalt(quelle, fd);
+        } catch (...) {
+            ::close(fd);
+            throw;
+        }
+        if (::close(fd) != 0)
+            WirfErrno();
         Sichere(ziel);
     } catch (...) {
         std::error_code egal;

@@ -19,10 +19,39 @@ Benutzertabelle Eintraege(const std::string& tabelle, const std::string& schlues
     return {tabelle, schluessel, {}, {}, {"Name"}};
 }
 
-// The ranges are those the program's own dialogs hold a stored value to (a
-// build-up's or a measure's U-value above 0, a measure's thickness, a
-// layer's conductivity and vapour resistance from 0 on), so no entry a user
-// stored falls outside one.
+// The ranges of the existing-components data base, per table: what the
+// storing dialogs take (their fields are bounded by these very ranges) and
+// the delivered rows hold. A build-up's U-value lies above 0; a layer's
+// conductivity and µ from 0 on, except a ceiling layer's µ, which its
+// details dialog takes from -1; a glazing's and a frame's U-value above 0.
+std::vector<Wertebereich> BestandBereiche()
+{
+    std::vector<Wertebereich> bereiche;
+    for (const char* art : {"Boden", "Decke", "Flachdach", "Steildach", "Wand"}) {
+        const std::string typ = art;
+        bereiche.push_back({typ, "kWert", 0, true});
+        bereiche.push_back({typ + "schicht", "Lambda", 0, false});
+        bereiche.push_back({typ + "schicht", "Mu", typ == "Decke" ? -1.0 : 0.0, false});
+    }
+    bereiche.push_back({"Schicht", "Lambda", 0, false});
+    bereiche.push_back({"Schicht", "Mu", 0, false});
+    bereiche.push_back({"Verglasung", "k-Wert", 0, true});
+    bereiche.push_back({"Rahmen", "k-Wert", 0, true});
+    return bereiche;
+}
+
+// The renovation measures of the opaque components: a U-value above 0 and a
+// thickness from 0 on, as the measure pages store them.
+std::vector<Wertebereich> SanierungBereiche()
+{
+    std::vector<Wertebereich> bereiche;
+    for (const char* tabelle : {"SanBoden", "SanDecke", "SanSteildach", "SanWand", "SanFlachdach"}) {
+        bereiche.push_back({tabelle, "kWert", 0, true});
+        bereiche.push_back({tabelle, "Dicke", 0, false});
+    }
+    return bereiche;
+}
+
 const std::vector<Datenbankbeziehungen>& Alle()
 {
     static const std::vector<Datenbankbeziehungen> alle = {
@@ -37,7 +66,7 @@ const std::vector<Datenbankbeziehungen>& Alle()
           Eintraege("Rahmen", "RahmenID"),
           Eintraege("Heizkessel", "HeizungID")},
          {"Kategorie", "Versionsnummer"},
-         {{"kWert", 0, true}, {"k-Wert", 0, true}, {"Lambda", 0, false}, {"Mu", 0, false}}},
+         BestandBereiche()},
         {"San2kvyke.db",
          {Eintraege("SanBoden", "ID"),
           Eintraege("SanDecke", "ID"),
@@ -47,7 +76,7 @@ const std::vector<Datenbankbeziehungen>& Alle()
           Eintraege("SanFenster", "FensterID"),
           Eintraege("SanHeizkessel", "HeizungID")},
          {},
-         {{"kWert", 0, true}, {"Dicke", 0, false}}},
+         SanierungBereiche()},
     };
     return alle;
 }
@@ -62,7 +91,18 @@ const Datenbankbeziehungen* BeziehungenDerDatei(const std::string& dateiname)
     return nullptr;
 }
 
-bool AusserhalbDesBereichs(const std::vector<Wertebereich>& bereiche, const std::string& spalte,
+const Wertebereich* BereichDerSpalte(const std::string& dateiname, const std::string& tabelle,
+                                     const std::string& spalte)
+{
+    if (const auto* beziehungen = BeziehungenDerDatei(dateiname))
+        for (const auto& b : beziehungen->wertebereiche)
+            if (b.tabelle == tabelle && b.spalte == spalte)
+                return &b;
+    return nullptr;
+}
+
+bool AusserhalbDesBereichs(const std::vector<Wertebereich>& bereiche, const std::string& tabelle,
+                           const std::string& spalte,
                            const std::variant<std::monostate, long long, double, std::string>& wert)
 {
     double zahl = 0;
@@ -73,7 +113,8 @@ bool AusserhalbDesBereichs(const std::vector<Wertebereich>& bereiche, const std:
     else
         return false;
     for (const auto& b : bereiche)
-        if (b.spalte == spalte && (zahl < b.kleinster || (b.ausgeschlossen && zahl == b.kleinster) || zahl != zahl))
+        if (b.tabelle == tabelle && b.spalte == spalte &&
+            (zahl < b.kleinster || (b.ausgeschlossen && zahl == b.kleinster) || zahl != zahl))
             return true;
     return false;
 }

@@ -34,11 +34,14 @@ struct Benutzertabelle {
     std::vector<std::string> bestimmend;
 };
 
-// The values a number column can hold, in every table of the file that has
-// it: at least `kleinster`, and above it when `ausgeschlossen`. A value
-// outside (a U-value 0, a negative thickness) is no entry anyone stored but
-// what a damaged page left.
+// The values a number column of one table can hold: at least `kleinster`,
+// and above it when `ausgeschlossen`. A range is what the program's storing
+// dialogs accept for that column and all its store lets through (a
+// ceiling's layer takes µ from -1, every other layer from 0), so a value
+// outside (a U-value 0, a negative conductivity) is no entry anyone stored
+// but what a damaged page left.
 struct Wertebereich {
+    std::string tabelle;
     std::string spalte;
     double kleinster = 0;
     bool ausgeschlossen = false;
@@ -53,11 +56,18 @@ struct Datenbankbeziehungen {
     std::vector<Wertebereich> wertebereiche;
 };
 
-// Whether the number `wert` lies outside the range `bereiche` declares for
-// the column `spalte` (a column without one has no bound; a text or NULL is
-// no number and never outside).
-bool AusserhalbDesBereichs(const std::vector<Wertebereich>& bereiche, const std::string& spalte,
+// Whether the number `wert` lies outside the range `bereiche` declare for
+// the column `spalte` of `tabelle` (a column without one has no bound; a
+// text or NULL is no number and never outside; NaN always is).
+bool AusserhalbDesBereichs(const std::vector<Wertebereich>& bereiche, const std::string& tabelle,
+                           const std::string& spalte,
                            const std::variant<std::monostate, long long, double, std::string>& wert);
+
+// The range the declaration of the file `dateiname` gives the column
+// `spalte` of `tabelle`; nullptr where it gives none. The storing dialogs
+// take their bounds from it.
+const Wertebereich* BereichDerSpalte(const std::string& dateiname, const std::string& tabelle,
+                                     const std::string& spalte);
 
 // The declaration for a data-base file name, nullptr for a file the program
 // does not know (its copy is made and checked, but no row is carried).

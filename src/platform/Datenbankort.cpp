@@ -1,6 +1,7 @@
 #include "platform/Datenbankort.h"
 
 #include "platform/Benutzerzeilen.h"
+#include "platform/Dateigrund.h"
 #include "platform/Dateischritte.h"
 #include "platform/Fehlergrund.h"
 #include "platform/RegularFile.h"
@@ -29,7 +30,7 @@ namespace {
 std::string Grund(const std::exception& e)
 {
     if (const auto* sql = dynamic_cast<const SqlError*>(&e)) {
-        const std::string grund = SqlGrund(sql->Code());
+        const std::string grund = SqlGrund(sql->Code(), sql->SystemFehler());
         return grund.empty() ? "die Datenbank meldet einen unerwarteten Fehler" : grund;
     }
     if (dynamic_cast<const Fehlschlag*>(&e) != nullptr)
@@ -151,16 +152,19 @@ bool LaengePasst(const fs::path& kopie)
     return seiten == 0 || Vier(92) != Vier(24) || seiten * seite == groesse;
 }
 
+// Up to this size a copy gets SQLite's full check at every start (measured
+// in the README).
+constexpr std::uintmax_t GanzePruefungBis = 16 * 1024 * 1024;
+
 // Why the copy is damaged, in German, or empty when it is sound: PRAGMA
-// quick_check fails, its length is not that of its pages, a text holds a
-// NUL byte, a value is of another kind than its column's or a number lies
-// outside its column's range (with `beziehungen`,
-// which declare the ranges), or (with `vorlage`) a table of the template is missing
-// or its columns differ from the template's in name, order or declared type
-// (a copy made from that template has them as it has; a definition that
-// changed no longer fits the rows stored under it). Only damage counts: a
-// copy that is merely busy or unreadable now is left alone (opening it
-// reports why).
+// integrity_check (quick_check above GanzePruefungBis) fails, its length is
+// not that of its pages, a text holds a NUL byte, a value is of another
+// kind than its column's or a number lies outside its column's range (with `beziehungen`, which declare the ranges), or
+// (with `vorlage`) a table of the template is missing or its columns differ
+// from the template's in name, order or declared type (a copy made from that
+// template has them as it has; a definition that changed no longer fits the
+// rows stored under it). Only damage counts: a copy that is merely busy or
+// unreadable now is left alone (opening it reports why).
 std::string Schaden(const fs::path& kopie, const fs::path* vorlage, const Datenbankbeziehungen* beziehungen)
 {
     sqlite3* roh = nullptr;
@@ -169,11 +173,20 @@ std::string Schaden(const fs::path& kopie, const fs::path* vorlage, const Datenb
     if (offen != SQLITE_OK)
         return {};
     sqlite3_busy_timeout(db.get(), 5000);
+    // The full check also finds an index that disagrees with its table (a
+    // page of another table copied over one of its pages, which the quick
+    // check passes); on the copies users have it takes a few milliseconds,
+    // on a copy of GanzePruefungBis about a tenth of a second. A larger copy
+    // gets the quick check, which costs about half as much on large copies.
+    std::error_code ec;
+    const auto groesse = fs::file_size(kopie, ec);
+    const char* const pruefung =
+        !ec && groesse <= GanzePruefungBis ? "PRAGMA integrity_check" : "PRAGMA quick_check";
     // The report lists the faults line by line; whether it is "ok" is all
     // that matters here, the user reads the German reason.
     std::string ergebnis;
     const int rc = sqlite3_exec(
-        db.get(), "PRAGMA quick_check",
+        db.get(), pruefung,
         [](void* ziel, int, char** werte, char**) {
             auto& text = *static_cast<std::string*>(ziel);
             if (text.empty() && werte[0] != nullptr)
@@ -378,9 +391,9 @@ Datenbankwahl Ersetze(const fs::path& vorlage, const fs::path& kopie, const Vorl
             throw Fehlschlag(ec);
     } catch (const std::exception& e) {
         fs::remove(neu, ec);
-        // The damaged copy stays in its place; the next start sets it aside
-        // again, so the name it got now goes (it is the same file, or a copy
-        // of its bytes).
+        // The damaged copy stays in its place with every byte, so its
+        // set-aside twin goes: the next start sets it aside once, not once
+        // more for every start that failed.
         if (!beiseite.empty())
             fs::remove(beiseite, ec);
         return {vorlage, true,
@@ -427,6 +440,9 @@ bool IstNeuer(const Vorlagenstand& vorlage, const Vorlagenstand& kopie)
 
 Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateiname)
 {
+    // Copying the template, renewing and replacing a copy under a file-size
+    // limit fail with their German reason and leave nothing half-made.
+    IgnoriereDateigroessensignal();
     const fs::path vorlage = ort.programmOrdner / "DB" / dateiname;
     std::error_code ec;
     const bool vorlageDa = fs::is_regular_file(vorlage, ec);
@@ -483,6 +499,9 @@ Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateina
             return NurDieVorlage(vorlage, ordner, Grund(e));
         }
         SchreibeStand(kopie, stand);
+        // What a first copy killed on the way (or one of another program)
+        // left beside it goes as well.
+        RaeumeAuf(kopie, [](const fs::path&) { return false; });
         return {kopie, false, {}};
     }
     if (const auto grund = NichtBeschreibbar(kopie))

@@ -49,13 +49,13 @@ struct Datenbankwahl {
 // - the user's copy in <benutzerOrdner>/DB, made from the template beside the
 //   program when it does not exist yet, renewed from the template with the
 //   user's rows carried over when the template is newer;
-// - a damaged copy (PRAGMA quick_check fails, it is no data base, its length
-//   is not that of the pages its head counts, a text holds a NUL byte, a
-//   value is of another kind than its column's or a number lies outside its
-//   column's declared range, when it is not due for
-//   renewal a table of its template is missing or has other
-//   columns (names, order, declared types), or its user rows cannot be read
-//   as the declared relations say) is set aside under a dated name no file
+// - a damaged copy (PRAGMA integrity_check fails, on a copy of more than
+//   16 MB quick_check; it is no data base, its length is not that of the
+//   pages its head counts, a text holds a NUL byte, a value is of another
+//   kind than its column's or a number lies outside the range declared for its table's column, when it is not due for
+//   renewal a table of its template is missing or has other columns (names,
+//   order, declared types), or its user rows cannot be read as the declared
+//   relations say) is set aside once under a dated name no file
 //   has yet ("Bestand2000.beschaedigt-<date>.db", "...-<date>-2.db") and
 //   replaced by a fresh copy of the template with every user row that can
 //   still be read whole; the message says how many were carried and how many
@@ -75,7 +75,10 @@ struct Datenbankwahl {
 // - the template itself, for reading only, when there is no user folder or no
 //   copy can be made, and when it is missing and no copy exists (opening then
 //   reports the missing file).
-// When the copy cannot be renewed the old copy stays in use. Under the lock,
+// When the copy cannot be renewed the old copy stays in use; when a damaged
+// copy cannot be replaced it stays in place, not set aside. Under a
+// file-size limit of the process each of these writes fails with its German
+// reason, and the process goes on. Under the lock,
 // temporary files that programs no longer running left beside the copy are
 // removed, and a dated old copy once its user rows are in the copy.
 Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateiname);

@@ -2,10 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace zeva {
 
-std::string SqlGrund(int code)
+std::string SqlGrund(int code, int systemFehler)
 {
+    // SQLite calls a write the limit stopped an input/output error, or a
+    // full disk when part of it went through.
+    if (systemFehler == EFBIG && ((code & 0xff) == SQLITE_IOERR || (code & 0xff) == SQLITE_FULL))
+        return DateiGrund(std::error_code(EFBIG, std::generic_category()));
     switch (code & 0xff) {
     case SQLITE_CORRUPT:
         return "die Datei ist beschädigt";
@@ -64,6 +70,11 @@ std::string WerteBeschaedigtGrund(const std::string& tabelle)
 std::string LaengeWeichtAbGrund()
 {
     return "die Datei ist nicht so lang, wie ihr Kopf angibt";
+}
+
+std::string WertZuKleinGrund(const std::string& tabelle, const std::string& spalte)
+{
+    return "die Tabelle [" + tabelle + "] nimmt in der Spalte [" + spalte + "] einen so kleinen Wert nicht auf";
 }
 
 } // namespace zeva

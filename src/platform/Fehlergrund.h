@@ -12,8 +12,10 @@ namespace zeva {
 
 // The German phrase for an SQLite result code (primary or extended), e.g.
 // "die Datei ist beschädigt"; empty for a code without one (an error in the
-// program's own query).
-std::string SqlGrund(int code);
+// program's own query). `systemFehler` is the errno of the failed system
+// call behind it (sqlite3_system_errno), 0 when unknown: a write the
+// file-size limit of the process stopped is named as such.
+std::string SqlGrund(int code, int systemFehler = 0);
 
 // What was found wrong in a table of a data-base copy, e.g. "in der Tabelle
 // [Wand] fehlt die Spalte [Name]"; the names come without brackets.
@@ -24,5 +26,7 @@ std::string KategorieUnlesbarGrund(const std::string& tabelle);
 std::string WerteBeschaedigtGrund(const std::string& tabelle);
 // The file is shorter or longer than the pages its head counts.
 std::string LaengeWeichtAbGrund();
+// A value below the smallest the column of the table takes.
+std::string WertZuKleinGrund(const std::string& tabelle, const std::string& spalte);
 
 } // namespace zeva

@@ -57,10 +57,11 @@ void SqlDatabase::Open(const std::filesystem::path& file, bool readOnly)
     char* error = nullptr;
     if (sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &error) != SQLITE_OK) {
         const int code = sqlite3_extended_errcode(m_db);
-        std::string text = SqlFehlertext(code, error != nullptr ? error : sqlite3_errmsg(m_db));
+        const int systemFehler = SystemfehlerDer(m_db);
+        std::string text = SqlFehlertext(code, error != nullptr ? error : sqlite3_errmsg(m_db), systemFehler);
         sqlite3_free(error);
         Close();
-        throw SqlError(text + " (" + file.string() + ")", code);
+        throw SqlError(text + " (" + file.string() + ")", code, systemFehler);
     }
 }
 
@@ -90,9 +91,10 @@ void SqlDatabase::Execute(const std::string& sql)
     char* error = nullptr;
     if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         const int code = sqlite3_extended_errcode(m_db);
-        std::string text = SqlFehlertext(code, error != nullptr ? error : sqlite3_errmsg(m_db));
+        const int systemFehler = SystemfehlerDer(m_db);
+        std::string text = SqlFehlertext(code, error != nullptr ? error : sqlite3_errmsg(m_db), systemFehler);
         sqlite3_free(error);
-        throw SqlError(text, code);
+        throw SqlError(text, code, systemFehler);
     }
 }
 

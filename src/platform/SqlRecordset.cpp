@@ -1,5 +1,7 @@
 #include "platform/SqlRecordset.h"
 
+#include "platform/Datenbankbeziehungen.h"
+#include "platform/Fehlergrund.h"
 #include "platform/SqlDatabase.h"
 #include "platform/SqlStatement.h"
 
@@ -15,6 +17,23 @@ namespace zeva {
 namespace {
 
 const SqlValue NullValue{};
+
+// A value the program writes is never one the check of a copy would take
+// for what a damaged page left: one outside the range the file's
+// declaration gives its column is refused before anything is written.
+void PruefeBereiche(const SqlDatabase& db, const std::string& table,
+                    const std::vector<std::pair<std::string, SqlValue>>& werte)
+{
+    const std::string datei = db.File().filename().string();
+    for (const auto& [spalte, wert] : werte) {
+        // SQLite stores NaN as NULL, which no check takes for damage.
+        if (const auto* d = std::get_if<double>(&wert); d != nullptr && std::isnan(*d))
+            continue;
+        const Wertebereich* bereich = BereichDerSpalte(datei, table, spalte);
+        if (bereich != nullptr && AusserhalbDesBereichs({*bereich}, table, spalte, wert))
+            throw SqlError(WertZuKleinGrund(table, spalte));
+    }
+}
 
 std::string BareName(const std::string& column)
 {
@@ -440,6 +459,7 @@ long long SqlRecordset::Update()
 {
     RequireOpen("Update");
     SqlDatabase& db = *m_pDatabase;
+    PruefeBereiche(db, BareName(m_table), m_pending);
     std::string sql;
     if (m_editMode == EditMode::Add) {
         if (m_pending.empty()) {

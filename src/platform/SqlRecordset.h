@@ -120,7 +120,9 @@ public:
     void AddNew();
     void Edit();
     void SetField(const std::string& column, SqlValue value);
-    // Writes; returns the row id of the appended or changed row.
+    // Writes; returns the row id of the appended or changed row. A value
+    // outside the range the declaration of the file gives its column
+    // (Datenbankbeziehungen) is refused with SqlError, and nothing is written.
     long long Update();
     // Appends with the key column set to the highest key plus 1, read inside
     // the same write transaction (its own one unless one is open); returns

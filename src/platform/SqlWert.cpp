@@ -6,12 +6,23 @@
 
 namespace zeva {
 
-std::string SqlFehlertext(int code, const char* sqliteText)
+std::string SqlFehlertext(int code, const char* sqliteText, int systemFehler)
 {
-    std::string grund = SqlGrund(code);
+    std::string grund = SqlGrund(code, systemFehler);
     if (grund.empty())
         grund = sqliteText != nullptr ? sqliteText : sqlite3_errstr(code);
     return grund;
+}
+
+int SystemfehlerDer(sqlite3* db)
+{
+    // SQLite keeps the errno of a failed write with the file written, and
+    // takes the connection's own from the errno of the moment it reports,
+    // which the rollback after the write may have changed.
+    int letzter = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &letzter) == SQLITE_OK && letzter != 0)
+        return letzter;
+    return sqlite3_system_errno(db);
 }
 
 void ThrowSqlError(sqlite3* db)
@@ -19,7 +30,8 @@ void ThrowSqlError(sqlite3* db)
     if (db == nullptr)
         throw SqlError("the data base is not open");
     const int code = sqlite3_extended_errcode(db);
-    throw SqlError(SqlFehlertext(code, sqlite3_errmsg(db)), code);
+    const int systemFehler = SystemfehlerDer(db);
+    throw SqlError(SqlFehlertext(code, sqlite3_errmsg(db), systemFehler), code, systemFehler);
 }
 
 SqlValue SqlColumnValue(sqlite3_stmt* stmt, int i)

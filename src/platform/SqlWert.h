@@ -19,20 +19,31 @@ using SqlValue = std::variant<std::monostate, long long, double, std::string>;
 // or ours for a misuse; Meldung() is what a dialog shows the user.
 class SqlError : public std::runtime_error {
 public:
-    explicit SqlError(const std::string& text, int code = 0) : std::runtime_error(text), m_code(code) {}
+    explicit SqlError(const std::string& text, int code = 0, int systemFehler = 0)
+        : std::runtime_error(text), m_code(code), m_systemFehler(systemFehler)
+    {
+    }
 
     // "Database error: " followed by the error text.
     std::string Meldung() const { return "Database error: " + std::string(what()); }
     // SQLite's extended result code, 0 for a failure of ours.
     int Code() const { return m_code; }
+    // The errno of the system call that failed under it, 0 when none is known.
+    int SystemFehler() const { return m_systemFehler; }
 
 private:
     int m_code = 0;
+    int m_systemFehler = 0;
 };
 
-// The text of an SqlError for an SQLite result code: the German reason where
-// there is one, else SQLite's own text `sqliteText`.
-std::string SqlFehlertext(int code, const char* sqliteText);
+// The text of an SqlError for an SQLite result code (and the errno of the
+// system call behind it, 0 when unknown): the German reason where there is
+// one, else SQLite's own text `sqliteText`.
+std::string SqlFehlertext(int code, const char* sqliteText, int systemFehler = 0);
+
+// The errno of the system call that failed under the connection's last
+// error, 0 when none is known.
+int SystemfehlerDer(sqlite3* db);
 
 // Throws SqlError with the connection's last error (or that it is not open,
 // for nullptr).

@@ -149,7 +149,6 @@ void CBerechnungSanDlg::Initialisiere()
     const int verfahren = Arbeitshaus().Berechnungsverfahren;
     const QSignalBlocker sperre(m_Verfahren);
     m_Verfahren->setCurrentIndex(verfahren >= 0 && verfahren <= 2 ? verfahren : -1);
-    m_Grafik->setVisible(verfahren != BerechnungWSVO95);
 }
 
 void CBerechnungSanDlg::Aktualisiere()
@@ -194,7 +193,6 @@ void CBerechnungSanDlg::OnVerfahren(int index)
         dok->SetModifiedFlag(true);
         rahmen.AktualisiereNachRechengrundlage();
     }
-    m_Grafik->setVisible(index != BerechnungWSVO95);
     Aktualisiere();
     // The details of this variant show what the page shows.
     if (auto* pane = dynamic_cast<CBedarfDlg*>(rahmen.Bedarfsfenster());

@@ -12,6 +12,7 @@
 #include "renovation/Variantenrechnung.h"
 #include "ui/SteuerelementId.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -54,6 +55,8 @@ CFensterSanDlg::CFensterSanDlg(Seitenbesitzer& besitzer) : CSanierungsSeite(besi
     zeile(1, 3, "Sockelpreis", m_SockelpreisEdit, "EUR");
     zeile(2, 3, "Flächenpreis:", m_FlaechenpreisEdit, "EUR/m²");
     zeile(3, 3, "Lebensdauer:", m_LebensdauerEdit, "a");
+    m_Eigene = EigeneMassnahmeSchalter(m_Gruppe);
+    raster->addWidget(m_Eigene, 5, 0, 1, 6);
 
     auto* knoepfe = new QHBoxLayout;
     m_LoeschenButton = Loeschknopf(this, knoepfe);
@@ -61,6 +64,33 @@ CFensterSanDlg::CFensterSanDlg(Seitenbesitzer& besitzer) : CSanierungsSeite(besi
 
     connect(m_Liste, &QTreeWidget::currentItemChanged, this, [this] { OnListeGeaendert(); });
     connect(m_LoeschenButton, &QPushButton::clicked, this, [this] { OnLoeschen(); });
+    connect(m_Eigene, &QCheckBox::toggled, this, [this] { OnEigeneMassnahme(); });
+    // Until the user opens them for his own measure, the fields are read.
+    SetzeFelderAktiv(true);
+}
+
+void CFensterSanDlg::SetzeFelderAktiv(bool aktiv)
+{
+    SetzeMassnahmenfelder({m_BezeichnungEdit, m_UGlasEdit, m_URahmenEdit, m_gWertEdit, m_RahmenanteilEdit,
+                           m_SockelpreisEdit, m_FlaechenpreisEdit, m_LebensdauerEdit},
+                          m_Eigene->isChecked(), aktiv);
+}
+
+void CFensterSanDlg::OnEigeneMassnahme()
+{
+    if (!m_Eigene->isChecked()) {
+        // The fields show the current row's measure again; without rows,
+        // what they held, to be read.
+        if (Anzahl() == 0) {
+            m_Gruppe->setTitle(QStringLiteral("Sanierungsmaßnahme"));
+            SetzeFelderAktiv(true);
+        }
+        OnListeGeaendert();
+        return;
+    }
+    m_Gruppe->setTitle(QString::fromUtf8(EigeneMassnahmeTitel));
+    SetzeFelderAktiv(true);
+    m_BezeichnungEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void CFensterSanDlg::DoDataExchange(DatenAustausch& dx)
@@ -127,7 +157,9 @@ void CFensterSanDlg::OnListeGeaendert()
 
 void CFensterSanDlg::ZeigeMassnahme()
 {
-    if (Anzahl() == 0 || m_nAktuell < 0 || m_nAktuell >= Anzahl())
+    // The fields hold the user's own measure: the row changes nothing of
+    // them.
+    if (Anzahl() == 0 || m_nAktuell < 0 || m_nAktuell >= Anzahl() || m_Eigene->isChecked())
         return;
     m_Gruppe->setTitle(QStringLiteral("Sanierungsmaßnahme für Fenster Nr. ") + QString::number(m_nAktuell + 1));
     const DSFenster* m = Massnahme(m_nAktuell, Variante());
@@ -147,10 +179,7 @@ void CFensterSanDlg::ZeigeMassnahme()
         m_Sockelpreis = m_Flaechenpreis = m_Lebensdauer = 0;
     }
     UpdateData(false);
-    const bool aktiv = Fenster(m_nAktuell).Sanbar != 0;
-    for (QLineEdit* feld : {m_BezeichnungEdit, m_UGlasEdit, m_URahmenEdit, m_gWertEdit, m_RahmenanteilEdit,
-                            m_SockelpreisEdit, m_FlaechenpreisEdit, m_LebensdauerEdit})
-        feld->setEnabled(aktiv);
+    SetzeFelderAktiv(Fenster(m_nAktuell).Sanbar != 0);
 }
 
 bool CFensterSanDlg::HatAuswahl() const

@@ -10,6 +10,7 @@
 
 #include <string>
 
+class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -52,6 +53,9 @@ private:
     void DoDataExchange(DatenAustausch& dx) override;
     void ZeigeZeile(int i);
     void OnListeGeaendert();
+    void OnEigeneMassnahme();
+    // The fields to read, or open for the user's own measure.
+    void SetzeFelderAktiv(bool aktiv);
     int Anzahl() const;
     DFenster& Fenster(int i) const;
     DSFenster* Massnahme(int i, int v) const;
@@ -69,6 +73,7 @@ private:
     QLineEdit* m_SockelpreisEdit = nullptr;
     QLineEdit* m_FlaechenpreisEdit = nullptr;
     QLineEdit* m_LebensdauerEdit = nullptr;
+    QCheckBox* m_Eigene = nullptr;
     QPushButton* m_LoeschenButton = nullptr;
 };
 

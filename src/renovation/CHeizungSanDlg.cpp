@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace zeva {
@@ -94,26 +95,39 @@ CHeizungSanDlg::CHeizungSanDlg(Seitenbesitzer& besitzer) : CSanierungsSeite(besi
     m_StrahlungEdit = Massnahmenfeld(m_Kesselblock, 1150);
     m_BereitschaftEdit = Massnahmenfeld(m_Kesselblock, 1151);
     m_VerteilungEdit = Massnahmenfeld(m_Kesselblock, 1153);
-    zeile(kessel, m_Kesselblock, 0, "&Bezeichnung:", m_BezeichnungEdit, nullptr);
-    zeile(kessel, m_Kesselblock, 1, "Kessel-Nenn&leistung:", m_NennleistungEdit, nullptr);
-    // Beside the power the power the variant requires, and under it the note
-    // on a boiler below that.
+    // Two columns, the boiler's figures on the left and its losses on the
+    // right: one under the other, the page was higher than the smallest
+    // screen.
+    auto feldzeile = [kessel, this](int r, int spalte, const char* text, QWidget* feld, const char* einheit) {
+        auto* label = new QLabel(QString::fromUtf8(text), m_Kesselblock);
+        label->setBuddy(feld);
+        kessel->addWidget(label, r, spalte);
+        kessel->addWidget(feld, r, spalte + 1);
+        if (einheit != nullptr)
+            kessel->addWidget(new QLabel(QString::fromUtf8(einheit), m_Kesselblock), r, spalte + 2);
+    };
+    auto* bezeichnung = new QLabel(QStringLiteral("&Bezeichnung:"), m_Kesselblock);
+    bezeichnung->setBuddy(m_BezeichnungEdit);
+    kessel->addWidget(bezeichnung, 0, 0);
+    kessel->addWidget(m_BezeichnungEdit, 0, 1, 1, 6);
+    feldzeile(1, 0, "Kessel-Nenn&leistung:", m_NennleistungEdit, nullptr);
+    // Beside the power the power the variant requires, and under the rows,
+    // right of the fields, the note on a boiler below that.
     m_ErforderlichLabel = new QLabel(QString::fromStdString(ErforderlichText(0)), m_Kesselblock);
     SetzeId(m_ErforderlichLabel, 1339);
+    kessel->addWidget(m_ErforderlichLabel, 1, 2);
     m_LeistungHinweis = new QLabel(QString::fromUtf8(HinweisLeistungZuKlein), m_Kesselblock);
     m_LeistungHinweis->setWordWrap(true);
     m_LeistungHinweis->setVisible(false);
-    auto* leistung = new QVBoxLayout;
-    leistung->addWidget(m_ErforderlichLabel);
-    leistung->addWidget(m_LeistungHinweis);
-    kessel->addLayout(leistung, 1, 2);
-    zeile(kessel, m_Kesselblock, 2, "Eins&chaltdauer:", m_EinschaltdauerEdit, "h/Jahr");
-    zeile(kessel, m_Kesselblock, 3, "Kesseln&utzungsgrad:", m_KesselnutzungsgradEdit, "%");
-    kessel->addWidget(new QLabel(QStringLiteral("Verluste in % der Nennleistung:"), m_Kesselblock), 4, 0, 1, 3);
-    zeile(kessel, m_Kesselblock, 5, "Abgas:", m_AbgasEdit, "%");
-    zeile(kessel, m_Kesselblock, 6, "St&rahlung:", m_StrahlungEdit, "%");
-    zeile(kessel, m_Kesselblock, 7, "Berei&tschaft:", m_BereitschaftEdit, "%");
-    zeile(kessel, m_Kesselblock, 8, "Verteilun&gsnutzungsgrad:", m_VerteilungEdit, "%");
+    feldzeile(2, 0, "Eins&chaltdauer:", m_EinschaltdauerEdit, "h/Jahr");
+    feldzeile(3, 0, "Kesseln&utzungsgrad:", m_KesselnutzungsgradEdit, "%");
+    feldzeile(4, 0, "Verteilun&gsnutzungsgrad:", m_VerteilungEdit, "%");
+    kessel->addWidget(new QLabel(QStringLiteral("Verluste in % der Nennleistung:"), m_Kesselblock), 1, 4, 1, 3);
+    feldzeile(2, 4, "Abgas:", m_AbgasEdit, "%");
+    feldzeile(3, 4, "St&rahlung:", m_StrahlungEdit, "%");
+    feldzeile(4, 4, "Berei&tschaft:", m_BereitschaftEdit, "%");
+    kessel->setColumnMinimumWidth(3, 12);
+    kessel->addWidget(m_LeistungHinweis, 5, 2, 1, 5);
     auto* verteilung = new QGroupBox(QStringLiteral("Art der Wär&meerzeugung"), m_Kesselblock);
     SetzeId(verteilung, 1249);
     auto* verteilungLayout = new QVBoxLayout(verteilung);
@@ -121,7 +135,13 @@ CHeizungSanDlg::CHeizungSanDlg(Seitenbesitzer& besitzer) : CSanierungsSeite(besi
     for (const Auswahlwert& a : Verteilungsarten())
         m_Verteilungsart->addItem(QString::fromUtf8(a.text));
     verteilungLayout->addWidget(m_Verteilungsart);
-    kessel->addWidget(verteilung, 9, 0, 1, 3);
+    kessel->addWidget(verteilung, 6, 0, 1, 7);
+    // The keyboard goes down the left column, then down the right one.
+    QWidget* reihe[] = {m_BezeichnungEdit, m_NennleistungEdit, m_EinschaltdauerEdit, m_KesselnutzungsgradEdit,
+                        m_VerteilungEdit,  m_AbgasEdit,        m_StrahlungEdit,      m_BereitschaftEdit,
+                        m_Verteilungsart};
+    for (std::size_t i = 0; i + 1 < std::size(reihe); ++i)
+        setTabOrder(reihe[i], reihe[i + 1]);
 
     // The single-room generator.
     m_Einzelblock = new QGroupBox(QStringLiteral("Einzelheizung"), this);

@@ -1,5 +1,6 @@
 #include "renovation/COpakSanDlg.h"
 
+#include "database/Bestandsdatenbank.h"
 #include "database/CDatenbankDialog.h"
 #include "database/Datenbankdateien.h"
 #include "model/Haus.h"
@@ -12,6 +13,7 @@
 #include "ui/SteuerelementId.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -109,6 +111,8 @@ COpakSanDlg::COpakSanDlg(Seitenbesitzer& besitzer, const OpakeSeitenArt& art)
     ortLayout->addWidget(m_Aussen);
     ortLayout->addWidget(m_Zwischen);
     raster->addWidget(ort, 1, 6, 3, 1);
+    m_Eigene = EigeneMassnahmeSchalter(m_Gruppe);
+    raster->addWidget(m_Eigene, 4, 0, 1, 7);
 
     m_GlaserButton = new QPushButton(QStringLiteral("Glaser-Diagramm"), this);
     SetzeId(m_GlaserButton, 1121);
@@ -127,6 +131,9 @@ COpakSanDlg::COpakSanDlg(Seitenbesitzer& besitzer, const OpakeSeitenArt& art)
     connect(m_Liste, &QTreeWidget::itemSelectionChanged, this, [this] { OnListeGeaendert(); });
     connect(m_LoeschenButton, &QPushButton::clicked, this, [this] { OnLoeschen(); });
     connect(m_GlaserButton, &QPushButton::clicked, this, [this] { OnGlaser(); });
+    connect(m_Eigene, &QCheckBox::toggled, this, [this] { OnEigeneMassnahme(); });
+    // Until the user opens them for his own measure, the fields are read.
+    SetzeFelderAktiv(true);
 }
 
 void COpakSanDlg::DoDataExchange(DatenAustausch& dx)
@@ -182,14 +189,37 @@ void COpakSanDlg::Aktualisiere()
 
 void COpakSanDlg::SetzeFelderAktiv(bool aktiv)
 {
-    for (QLineEdit* feld : {m_BezeichnungEdit, m_UWertEdit, m_DickeEdit, m_MuEdit, m_FlaechenpreisEdit,
-                            m_LebensdauerEdit})
-        feld->setEnabled(aktiv);
+    SetzeMassnahmenfelder({m_BezeichnungEdit, m_UWertEdit, m_DickeEdit, m_MuEdit, m_FlaechenpreisEdit,
+                           m_LebensdauerEdit, m_Innen, m_Aussen, m_Zwischen},
+                          m_Eigene->isChecked(), aktiv);
+}
+
+void COpakSanDlg::OnEigeneMassnahme()
+{
+    if (!m_Eigene->isChecked()) {
+        // The fields show the current row's measure again; without rows,
+        // what they held, to be read.
+        if (Anzahl() == 0) {
+            m_Gruppe->setTitle(QStringLiteral("Sanierungsmaßnahme"));
+            SetzeFelderAktiv(true);
+        }
+        OnListeGeaendert();
+        return;
+    }
+    m_Gruppe->setTitle(QString::fromUtf8(EigeneMassnahmeTitel));
+    SetzeFelderAktiv(true);
+    m_BezeichnungEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void COpakSanDlg::OnListeGeaendert()
 {
     const std::vector<int> auswahl = AusgewaehlteZeilen(m_Liste);
+    if (m_art.wand && auswahl.size() > 1 && m_Eigene->isChecked()) {
+        // The user's own measure stays in the fields.
+        m_GlaserButton->setEnabled(false);
+        m_GlaserUrteil->clear();
+        return;
+    }
     if (m_art.wand && auswahl.size() > 1) {
         // Several walls: no single measure to show.
         m_Gruppe->setTitle(QStringLiteral("Mehrere Wände (%1 - %2) ausgewählt, keine Detailausgabe möglich!")
@@ -218,6 +248,15 @@ void COpakSanDlg::ZeigeMassnahme()
     if (Anzahl() == 0 || m_nAktuell < 0 || m_nAktuell >= Anzahl())
         return;
     const BauteilDaten w = Daten(m_nAktuell);
+    if (m_Eigene->isChecked()) {
+        // The fields hold the user's own measure: the row changes nothing
+        // of them.
+        if (m_art.glaser) {
+            BerechneTauwasser(m_nAktuell, Variante());
+            m_GlaserUrteil->setText(GlaserUrteilstext());
+        }
+        return;
+    }
     m_Gruppe->setTitle(QString::fromUtf8(m_art.ueberschrift) + QString::number(m_nAktuell + 1));
     const DSBauteilOpaque* m = Massnahme(m_nAktuell, Variante());
     if (m != nullptr && !m->Name.empty()) {
@@ -305,28 +344,33 @@ void COpakSanDlg::OnAusDB()
     dialog->m_nAuswahl = m_nBrowse;
     if (dialog->exec() == QDialog::Accepted && dialog->HatZeile()) {
         const SanZeileOpaque zeile = dialog->Zeile();
-        // A component's renovation limits bind a measure chosen by hand as
-        // they bind the optimiser's: the others of the selection keep theirs.
-        QStringList nichtErlaubt;
+        // A component's kind and renovation limits bind a measure chosen by
+        // hand as they bind the optimiser's: it goes where they allow it,
+        // used at the first of its places they allow; the others of the
+        // selection keep theirs.
+        std::vector<AbgelehnteMassnahme> abgelehnt;
         for (int i : auswahl) {
             DSBauteilOpaque* m = Massnahme(i, Variante());
             if (m == nullptr)
                 continue;
-            if (!Erlaubt(i, zeile)) {
-                nichtErlaubt.append(QString::number(i + 1));
+            const Massnahmenort ort = Ort(i, *dialog);
+            if (ort.Verwendung == DSBauteilOpaque::Keine) {
+                abgelehnt.push_back({i + 1, ort.Hindernis});
                 continue;
             }
             const BauteilDaten d = Daten(i);
-            WendeAuswahlAn(*m, zeile, dialog->m_Preisfix, dialog->m_PreisProQm, d.flaeche, d.schicht, *d.schichten,
-                           m_art.wand);
+            WendeAuswahlAn(*m, zeile, ort.Verwendung, d.flaeche, d.schicht, *d.schichten, m_art.wand);
+            // The row's mark says what the check finds for the measure it
+            // now carries, not for the build-up or measure it had before.
+            if (m_art.glaser)
+                HalteTauwasser(i, BerechneTauwasser(i, Variante()));
             ZeigeZeile(i);
         }
+        if (m_art.glaser)
+            Besitzer().ZeigeTauwassermarken();
         ZeigeMassnahme();
-        if (!nichtErlaubt.isEmpty())
-            Meldung::Hinweis(QStringLiteral("„%1“ ist nach den Angaben „Sanierung möglich“ nicht erlaubt für %2 Nr. %3; "
-                                            "dort bleibt die bisherige Maßnahme.")
-                                 .arg(QString::fromStdString(zeile.Name), QString::fromUtf8(m_art.wort),
-                                      nichtErlaubt.join(QStringLiteral(", "))),
+        if (!abgelehnt.empty())
+            Meldung::Hinweis(QString::fromStdString(Ablehnungstext(zeile.Name, m_art.wort, abgelehnt)),
                              Meldung::Symbol::Ausruf, this);
     }
     m_nBrowse = dialog->GetAuswahl();
@@ -403,7 +447,9 @@ void COpakSanDlg::OnNachDB()
         return oops("Bitte eine von 0 verschiedene Lebensdauer eingeben!");
     if (m_Mu == 0)
         return oops("µ sollte von 0 verschieden sein!");
-    if (!(m_UWert > 0))
+    // The bound is the measure table's own range, which the check of the
+    // user's copy holds every stored U-value to.
+    if (!Zulaessig(SanierungsdatenbankDatei, ErzeugeSanierungsSet(m_art.gruppe, nullptr)->Table(), "kWert", m_UWert))
         return oops("Bitte einen U-Wert größer 0 eingeben!");
 
     const SanGruppe gruppe = m_art.gruppe;

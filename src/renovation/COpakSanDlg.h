@@ -22,6 +22,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -106,8 +107,9 @@ protected:
     virtual BauteilDaten Daten(int i) const = 0;
     // Measure v of component i of the working copy, or null.
     virtual DSBauteilOpaque* Massnahme(int i, int v) = 0;
-    // Whether component i's renovation limits allow a measure of this row.
-    virtual bool Erlaubt(int i, const SanZeileOpaque& zeile) const = 0;
+    // Where the row the browse dialog stands on goes on component i: its
+    // use there, or why it does not go there.
+    virtual Massnahmenort Ort(int i, const CSanierungDBDlg& dialog) const = 0;
 
     CGlaser m_Glaser;
 
@@ -116,6 +118,7 @@ private:
     void ZeigeZeile(int i);
     void OnListeGeaendert();
     void SetzeFelderAktiv(bool aktiv);
+    void OnEigeneMassnahme();
     static bool HatSanbar(const BauteilDaten& d)
     {
         return d.sanbarInnen != 0 || d.sanbarZwischen != 0 || d.sanbarAussen != 0;
@@ -138,6 +141,7 @@ private:
     QRadioButton* m_Innen = nullptr;
     QRadioButton* m_Aussen = nullptr;
     QRadioButton* m_Zwischen = nullptr;
+    QCheckBox* m_Eigene = nullptr;
     QPushButton* m_GlaserButton = nullptr;
     QLabel* m_GlaserUrteil = nullptr;
     QPushButton* m_LoeschenButton = nullptr;
@@ -153,7 +157,8 @@ public:
             return 0;
         T bauteil = Gruppe()[static_cast<std::size_t>(i)];
         const DSBauteilOpaque* m = MassnahmeSlot(bauteil, v);
-        m_Paar.SetzeBauteil(bauteil);
+        // The measure's layers go where it is used.
+        m_Paar.SetzeBauteil(bauteil, m != nullptr ? m->Verwendung : DSBauteilOpaque::Keine);
         m_Glaser.SetzeSchichtquelle(&m_Paar);
         m_Glaser.LeseSchichttext(m != nullptr ? m->Schichten : std::string());
         m_Glaser.Berechne();
@@ -183,13 +188,30 @@ protected:
     BauteilDaten Daten(int i) const override
     {
         const T& b = Gruppe()[static_cast<std::size_t>(i)];
-        return BauteilDaten{b.Kurzname.str(), b.Name,          b.Flaeche,          b.Schicht,
-                            b.SanbarInnen,    b.SanbarZwischen, b.SanbarAussen,     &b.m_Schichtaufbau};
+        // A place the component's kind forbids counts as not allowed, whatever
+        // its flag says.
+        auto sanbar = [&b](std::int32_t flag, std::int32_t ort) { return b.ArtErlaubtOrt(ort) ? flag : 0; };
+        return BauteilDaten{b.Kurzname.str(),
+                            b.Name,
+                            b.Flaeche,
+                            b.Schicht,
+                            sanbar(b.SanbarInnen, DSBauteilOpaque::Innen),
+                            sanbar(b.SanbarZwischen, DSBauteilOpaque::Zwischen),
+                            sanbar(b.SanbarAussen, DSBauteilOpaque::Aussen),
+                            &b.m_Schichtaufbau};
     }
 
-    bool Erlaubt(int i, const SanZeileOpaque& zeile) const override
+    Massnahmenort Ort(int i, const CSanierungDBDlg& dialog) const override
     {
-        return i >= 0 && i < Anzahl() && Gruppe()[static_cast<std::size_t>(i)].ErlaubtMassnahme(zeile);
+        if (i < 0 || i >= Anzahl())
+            return {};
+        const T& b = Gruppe()[static_cast<std::size_t>(i)];
+        // A flat-roof row carries the roof kind it is made for.
+        if constexpr (std::is_same_v<T, DFlachdach>) {
+            if (const auto* flachdach = dynamic_cast<const CFlachdachSanDBDlg*>(&dialog))
+                return b.OrtDerMassnahme(flachdach->FlachdachZeile());
+        }
+        return b.OrtDerMassnahme(dialog.Zeile());
     }
 
     DSBauteilOpaque* Massnahme(int i, int v) override

@@ -11,6 +11,7 @@
 #include "renovation/CSanierungsSeite.h"
 #include "shell/CMainFrame.h"
 #include "shell/CZEVADoc.h"
+#include "ui/Bildschirmplatz.h"
 #include "ui/MeldungsNotifier.h"
 #include "ui/SteuerelementId.h"
 
@@ -95,6 +96,8 @@ CSanierungVarianteDlg::CSanierungVarianteDlg(CMainFrame& rahmen, int n)
 
     m_Tabs = new QTabWidget(this);
     SetzeId(m_Tabs, 1156);
+    // Every tab in sight: its mark ("## Wand") leads the user to a page.
+    m_Tabs->setUsesScrollButtons(false);
     m_AusDB = Knopf(this, "Aus &DB...", 1118);
     m_NachDB = Knopf(this, "&Nach DB...", 1119);
     auto* ok = Knopf(this, "&OK", 1);
@@ -296,10 +299,17 @@ void CSanierungVarianteDlg::AktualisiereDBKnoepfe()
 
 void CSanierungVarianteDlg::Platziere()
 {
-    adjustSize();
-    const QSize rahmen = m_rahmen.size();
-    const QPoint versatz = Versatz(m_nVariante, rahmen, frameGeometry().size());
-    move(m_rahmen.mapToGlobal(QPoint(0, 0)) + versatz);
+    // As large as the pages want within the work area: on a small screen the
+    // lists scroll sideways, and the buttons stay on the screen. The window
+    // frame is the one the main frame has; the dialog has none before it is
+    // shown.
+    const QRect frei = Arbeitsbereich(m_rahmen);
+    const QSize rand = m_rahmen.frameGeometry().size() - m_rahmen.size();
+    resize(GroesseImArbeitsbereich(*this, frei, rand));
+    const QSize mitRand = size() + rand;
+    const QPoint versatz = Versatz(m_nVariante, m_rahmen.size(), mitRand);
+    // The cascade of later dialogs stops at the edge of the work area.
+    move(OrtImArbeitsbereich(QRect(m_rahmen.mapToGlobal(QPoint(0, 0)) + versatz, mitRand), frei));
 }
 
 void CSanierungVarianteDlg::SetzeNummer(int n)

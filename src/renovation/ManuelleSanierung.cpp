@@ -3,6 +3,7 @@
 #include "model/Haus.h"
 #include "model/Zahlentext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zeva {
@@ -49,26 +50,15 @@ double Luftschichtdicke(const CDSchichtArray& schichten)
     return summe;
 }
 
-void WendeAuswahlAn(DSBauteilOpaque& m, const SanZeileOpaque& zeile, double preisfix, double preisProQm,
-                    double flaeche, std::int32_t schicht, const CDSchichtArray& schichtaufbau,
-                    bool nurGewaehlteVerwendung)
+void WendeAuswahlAn(DSBauteilOpaque& m, const SanZeileOpaque& zeile, std::int32_t verwendung, double flaeche,
+                    std::int32_t schicht, const CDSchichtArray& schichtaufbau, bool nurGewaehlteVerwendung)
 {
     const std::string bild = m.Bitmappfad;
-    const std::int32_t verwendung = m.Verwendung;
-    // Names, texts, thickness and U-value with the core-fill rule that every
-    // measure setting shares; use, prices and picture follow this dialog's
+    // Names, texts, use, thickness and U-value with the core-fill rule that
+    // every measure setting shares; prices and picture follow this dialog's
     // own rules below.
-    SetzeOpakeSanierung(m, zeile, flaeche, schicht, schichtaufbau);
+    SetzeOpakeSanierung(m, zeile, verwendung, flaeche, schicht, schichtaufbau);
     m.Bitmappfad = bild;
-
-    if (zeile.Innen != 0)
-        m.Verwendung = DSBauteilOpaque::Innen;
-    else if (zeile.Aussen != 0)
-        m.Verwendung = DSBauteilOpaque::Aussen;
-    else if (zeile.Zwischen != 0)
-        m.Verwendung = DSBauteilOpaque::Zwischen;
-    else
-        m.Verwendung = verwendung;
 
     if (nurGewaehlteVerwendung) {
         switch (m.Verwendung) {
@@ -83,9 +73,72 @@ void WendeAuswahlAn(DSBauteilOpaque& m, const SanZeileOpaque& zeile, double prei
         m.MoeglichZwischen = zeile.Zwischen;
     }
 
-    m.Preisfix = preisfix;
-    m.PreisProQm = preisProQm;
-    m.Preis = preisProQm * flaeche + preisfix;
+    SanPreis preis;
+    if (!BerechneSanPreis(zeile, SanPreisWeg::Auswahldialog, verwendung, preis))
+        preis = SanPreis{};
+    m.Preisfix = preis.Preisfix;
+    m.PreisProQm = preis.PreisProQm;
+    m.Preis = preis.PreisProQm * flaeche + preis.Preisfix;
+}
+
+std::vector<SanierungsSchicht> SchichtenAmOrt(std::vector<SanierungsSchicht> schichten, std::int32_t verwendung)
+{
+    auto hat = [&](auto seite) {
+        return std::any_of(schichten.begin(), schichten.end(), [&](const SanierungsSchicht& s) { return seite(s.Position); });
+    };
+    auto innen = [](int c) { return c >= 11; };
+    auto aussen = [](int c) { return c <= -1; };
+    auto fuellung = [](int c) { return c == 0; };
+    switch (verwendung) {
+    case DSBauteilOpaque::Aussen:
+        if (!hat(aussen))
+            for (SanierungsSchicht& s : schichten)
+                s.Position = innen(s.Position) ? 10 - s.Position : fuellung(s.Position) ? -1 : s.Position;
+        break;
+    case DSBauteilOpaque::Innen:
+        if (!hat(innen))
+            for (SanierungsSchicht& s : schichten)
+                s.Position = aussen(s.Position) ? 10 - s.Position : fuellung(s.Position) ? 11 : s.Position;
+        break;
+    case DSBauteilOpaque::Zwischen:
+        if (!hat(fuellung))
+            for (SanierungsSchicht& s : schichten)
+                if (s.Position == 11 || s.Position == -1) {
+                    s.Position = 0;
+                    break;
+                }
+        break;
+    default: break;
+    }
+    return schichten;
+}
+
+std::string Ablehnungstext(const std::string& massnahme, const std::string& wort,
+                           const std::vector<AbgelehnteMassnahme>& abgelehnt)
+{
+    // One clause per reason, in the order of the reasons.
+    const std::pair<Massnahmenhindernis, const char*> gruende[] = {
+        {Massnahmenhindernis::Grenzen, "ist nach den Angaben „Sanierung möglich“ nicht erlaubt für %w Nr. %n"},
+        {Massnahmenhindernis::Kaltdach,
+         "ist eine Maßnahme für Warmdächer und nicht für %w Nr. %n (Kaltdach: außerhalb der belüfteten Luftschicht "
+         "bringt keine Schicht etwas)"},
+        {Massnahmenhindernis::Warmdach, "ist eine Maßnahme für Kaltdächer und nicht für %w Nr. %n (Warmdach)"},
+        {Massnahmenhindernis::Erdreich, "wird von unten aufgebracht und ist nicht möglich für %w Nr. %n (auf dem Erdreich)"},
+    };
+    std::string text;
+    for (const auto& [grund, satz] : gruende) {
+        std::string nummern;
+        for (const AbgelehnteMassnahme& a : abgelehnt)
+            if (a.grund == grund)
+                nummern += (nummern.empty() ? "" : ", ") + std::to_string(a.nummer);
+        if (nummern.empty())
+            continue;
+        std::string teil = satz;
+        teil.replace(teil.find("%w"), 2, wort);
+        teil.replace(teil.find("%n"), 2, nummern);
+        text += (text.empty() ? "" : "; ") + ("„" + massnahme + "“ ") + teil;
+    }
+    return text.empty() ? text : text + "; dort bleibt die bisherige Maßnahme.";
 }
 
 double MuAusSchichten(const std::string& schichten)

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace zeva {
 
@@ -51,14 +52,34 @@ std::array<std::string, 6> Zeilentexte(int i, const std::string& kurzname, const
 // The summed thickness of the layers named exactly "Luftschicht".
 double Luftschichtdicke(const CDSchichtArray& schichten);
 
-// Gives measure m the chosen row with the prices the browse dialog worked out:
-// name, texts, life, layers, use (inside before outside before core fill),
-// the row's flags (or, with nurGewaehlteVerwendung, only the chosen use's),
-// the price on the area, thickness and U-value with the core-fill rule, CO2
-// and KEA. The condensate of the last Glaser check and the picture stay.
-void WendeAuswahlAn(DSBauteilOpaque& m, const SanZeileOpaque& zeile, double preisfix, double preisProQm,
-                    double flaeche, std::int32_t schicht, const CDSchichtArray& schichtaufbau,
-                    bool nurGewaehlteVerwendung);
+// Gives measure m the chosen row used at `verwendung` (the component's
+// OrtDerMassnahme): name, texts, life, layers, use, the row's flags (or,
+// with nurGewaehlteVerwendung, only the use's), the browse dialog's price of
+// that use on the area, thickness and U-value with the core-fill rule, CO2
+// and KEA. The condensate of the last Glaser check and the picture stay. No
+// use (-1) keeps the use the slot had, at no price.
+void WendeAuswahlAn(DSBauteilOpaque& m, const SanZeileOpaque& zeile, std::int32_t verwendung, double flaeche,
+                    std::int32_t schicht, const CDSchichtArray& schichtaufbau, bool nurGewaehlteVerwendung);
+
+// The layers of a measure where it is used: a layer text written for one
+// side of the build-up goes to the side of the use when it has no layer
+// there. Used outside, the inside codes 11, 12, … become −1, −2, … (the
+// same distance from the existing layers) and a fill (0) −1; used inside,
+// the other way round and a fill 11; used as a core fill, the layer next to
+// the existing ones (11 or −1) becomes the fill (0). Codes 1 to 9 and any
+// other use leave the layers as they are.
+std::vector<SanierungsSchicht> SchichtenAmOrt(std::vector<SanierungsSchicht> schichten, std::int32_t verwendung);
+
+// The text that names the components a measure chosen by hand did not go
+// onto and why: per reason "„Name“ ist nach den Angaben „Sanierung möglich“
+// nicht erlaubt für Wand Nr. 2, 3", joined by "; ", then "; dort bleibt
+// die bisherige Maßnahme.". Empty when the list is.
+struct AbgelehnteMassnahme {
+    int nummer; // 1-based row of the page
+    Massnahmenhindernis grund;
+};
+std::string Ablehnungstext(const std::string& massnahme, const std::string& wort,
+                           const std::vector<AbgelehnteMassnahme>& abgelehnt);
 
 // µ of a measure, from its layer text read as the Glaser check reads it: the
 // layer's µ for a measure of one layer; for several the µ that gives the
@@ -89,10 +110,13 @@ bool GleicheVariante(const Haus& a, const Haus& b, int n);
 template <class T>
 class CSanPaar : public CSchichtquelle {
 public:
-    void SetzeBauteil(const T& bauteil)
+    // The component as it exists, and the use of the measure whose layers
+    // come (SchichtenAmOrt).
+    void SetzeBauteil(const T& bauteil, std::int32_t verwendung = DSBauteilOpaque::Keine)
     {
         m_Saniert = T();
         m_Bestand = bauteil;
+        m_Verwendung = verwendung;
     }
 
     std::vector<GlaserSchicht> HoleSchichtaufbau() const override
@@ -103,8 +127,9 @@ public:
         return aufbau;
     }
 
-    bool UebernehmeSanierungsschichten(const std::vector<SanierungsSchicht>& schichten) override
+    bool UebernehmeSanierungsschichten(const std::vector<SanierungsSchicht>& text) override
     {
+        const std::vector<SanierungsSchicht> schichten = SchichtenAmOrt(text, m_Verwendung);
         m_Saniert = m_Bestand;
         CDSchichtArray& aufbau = m_Saniert.m_Schichtaufbau;
         const SanierungsPlatzierung p = PlatziereSanierungsschichten(aufbau.size(), schichten, ErsteLuftschicht(aufbau));
@@ -128,6 +153,7 @@ public:
 private:
     T m_Saniert;
     T m_Bestand;
+    std::int32_t m_Verwendung = DSBauteilOpaque::Keine;
 };
 
 using CFlachdachSanPaar = CSanPaar<DFlachdach>;

@@ -50,7 +50,7 @@ auto* ErstesVerlierendes(Bauteile& bauteile)
 }
 
 // Whether a measure of a group's list goes onto a component: one that loses
-// heat and whose renovation limits allow the place the measure is made for.
+// heat and whose kind and renovation limits allow it (ErlaubtMassnahme).
 // Windows have no such limits.
 template <class B, class Zeile>
 bool NimmtMassnahme(const B& bauteil, const Zeile& zeile)
@@ -64,20 +64,22 @@ bool NimmtMassnahme(const B& bauteil, const Zeile& zeile)
 }
 
 // What the pages show of group g's components in the house as it stands:
-// each U-value to three decimals, as the report prints it; a window's with
-// its g-value, which the balance takes as well.
-std::string GezeigteGestalt(const Haus& h, int g)
+// each U-value rounded as every page shows it, a window's with its g-value,
+// which the balance takes as well.
+std::vector<double> GezeigteGestalt(const Haus& h, int g)
 {
-    std::string text;
-    MitGruppe(h, g, [&text](const auto& bauteile) {
+    std::vector<double> gestalt;
+    MitGruppe(h, g, [&gestalt](const auto& bauteile) {
         for (const auto& b : bauteile) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(b)>, DFenster>)
-                text += UWerttext(b.UWert()) + "/" + Zahltext(b.gWert, 2) + ";";
-            else
-                text += UWerttext(b.kWert) + ";";
+            if constexpr (std::is_same_v<std::decay_t<decltype(b)>, DFenster>) {
+                gestalt.push_back(GezeigterUWert(b.UWert()));
+                gestalt.push_back(GerundetWieGezeigt(b.gWert, 2));
+            } else {
+                gestalt.push_back(GezeigterUWert(b.kWert));
+            }
         }
     });
-    return text;
+    return gestalt;
 }
 
 // Empties measure n of a component. An emptied window measure keeps the
@@ -92,6 +94,31 @@ void LeereSlot(B& bauteil, int n)
     m.Leere();
     if constexpr (std::is_same_v<B, DFenster>)
         m.Rahmenanteil = bauteil.Rahmenanteil;
+}
+
+// Puts entry e onto component b as measure n: the row of e that the
+// component takes (a flat-roof entry may carry one per roof kind), or none,
+// which empties the slot. True when a row went on.
+template <class B, class K>
+bool SetzeEintrag(B& b, int n, const K& e)
+{
+    if constexpr (std::is_same_v<K, XDBFlachdachSanKandidat>) {
+        const SanZeileFlachdach erste = e.Zeile();
+        for (const SanZeileFlachdach* z : {&erste, e.m_Zweitzeile ? &*e.m_Zweitzeile : nullptr}) {
+            if (z != nullptr && NimmtMassnahme(b, *z)) {
+                b.SetzeSanierung(n, *z);
+                return true;
+            }
+        }
+    } else {
+        const auto z = e.Zeile();
+        if (NimmtMassnahme(b, z)) {
+            b.SetzeSanierung(n, z);
+            return true;
+        }
+    }
+    LeereSlot(b, n);
+    return false;
 }
 
 // Reads the rows of an open set: bewerte for each row, then the move on; the
@@ -136,19 +163,6 @@ double Abstand(const SanErgebnis& neu, const SanErgebnis& e, int kriterium)
     case 0: return neu.m_Gewinn - e.m_Gewinn;
     case 1: return neu.m_Einsparung - e.m_Einsparung;
     case 2: return e.m_Kosten - neu.m_Kosten;
-    default: return 0;
-    }
-}
-
-// The criterion's figure as the variant's calculation page shows it: the
-// gain per 1000 EUR with its cents, the saving to three digits, the costs in
-// whole euros. Positive for a better figure, as Abstand.
-double GezeigterAbstand(const SanErgebnis& neu, const SanErgebnis& e, int kriterium)
-{
-    switch (kriterium) {
-    case 0: return GezeigteZahl(neu.m_Gewinn, Feldart::Satz) - GezeigteZahl(e.m_Gewinn, Feldart::Satz);
-    case 1: return GezeigteZahl(neu.m_Einsparung) - GezeigteZahl(e.m_Einsparung);
-    case 2: return GezeigteZahl(e.m_Kosten, Feldart::Geld) - GezeigteZahl(neu.m_Kosten, Feldart::Geld);
     default: return 0;
     }
 }
@@ -375,62 +389,83 @@ bool ProgSan::BewerteBauteil(int gruppe, Kandidat& k, Notifier& modell)
     }
 }
 
+template <class Liste, class Kandidat, class Bauteile>
+bool ProgSan::PruefeKandidat(int gruppe, Liste& liste, Kandidat& k, Bauteile& bauteile, Notifier& modell)
+{
+    // A component that does not take the entry keeps no measure; an entry
+    // that reaches no component is none.
+    bool erreicht = false;
+    for (auto& b : bauteile)
+        erreicht = SetzeEintrag(b, 1, k) || erreicht;
+    if (!erreicht)
+        return false;
+    if (BewerteBauteil(gruppe, k, modell))
+        liste.FuegeEin(std::make_unique<Kandidat>(k),
+                       [this](const auto& a, const auto& b) { return Vergleiche(a, b, m_nKriterium); });
+    return true;
+}
+
 template <class Liste, class Set, class Bauteile>
 bool ProgSan::SucheBauteil(int gruppe, Liste& liste, Set& set, Bauteile& bauteile, Notifier& modell)
 {
     using Kandidat = std::remove_reference_t<decltype(liste[0])>;
-    const auto* erstes = ErstesVerlierendes(bauteile);
-    if (erstes == nullptr)
+    if (ErstesVerlierendes(bauteile) == nullptr)
         return true;
     if (m_pFortschritt != nullptr)
         m_pFortschritt->Status(Gruppennamen[gruppe]);
     LoescheKandidatenmassnahmen();
 
-    // The opaque groups ask for every place that some component the
-    // measures go onto allows; each measure then goes onto the components
-    // whose limits allow its place (NimmtMassnahme). Every window measure is
-    // a candidate.
+    // The opaque groups ask for every place, and the flat roofs for every
+    // roof kind, that some component the measures go onto has; each measure
+    // then goes onto the components whose kind and limits allow it
+    // (NimmtMassnahme). Every window measure is a candidate.
+    bool warm = false;
+    bool kalt = false;
     if constexpr (!std::is_same_v<Set, XDBFensterSanSet>) {
         set.AussenParam = set.InnenParam = set.ZwischenParam = 0;
         for (const auto& b : bauteile) {
             if (!VerliertWaerme(b))
                 continue;
-            set.AussenParam |= b.ErlaubtMassnahme(0, 0, 1) ? 1 : 0;
-            set.InnenParam |= b.ErlaubtMassnahme(1, 0, 0) ? 1 : 0;
-            set.ZwischenParam |= b.ErlaubtMassnahme(0, 1, 0) ? 1 : 0;
+            set.AussenParam |= b.ErlaubtOrt(DSBauteilOpaque::Aussen) ? 1 : 0;
+            set.InnenParam |= b.ErlaubtOrt(DSBauteilOpaque::Innen) ? 1 : 0;
+            set.ZwischenParam |= b.ErlaubtOrt(DSBauteilOpaque::Zwischen) ? 1 : 0;
+            if constexpr (std::is_same_v<Set, XDBFlachdachSanSet>)
+                (b.Warmdach != 0 ? warm : kalt) = true;
         }
         if constexpr (std::is_same_v<Set, XDBFlachdachSanSet>) {
-            set.WarmdachParam = erstes->Warmdach;
-            set.m_strFilter = XDBFlachdachSanSet::Warmdachfilter;
+            set.WarmdachParam = warm ? 1 : 0;
+            set.WeitereDachartParam = kalt ? 0 : 1;
+            set.m_strFilter = XDBFlachdachSanSet::Dachartfilter;
         } else {
             set.m_strFilter = XDBOpakSanSet::Platzierungsfilter;
         }
     }
     set.Open();
 
+    // The flat-roof rows that reached a roof, by the kind they are made for.
+    std::vector<Kandidat> warme, kalte;
     LiesZeilen(
         set, m_bAbgebrochen,
         [&] {
-            // A component that does not take this measure keeps none; a
-            // measure that reaches no component is none (the flat roofs'
-            // query asks for the roof kind alone).
-            bool erreicht = false;
-            for (auto& b : bauteile) {
-                if (NimmtMassnahme(b, set.Zeile())) {
-                    b.SetzeSanierung(1, set.Zeile());
-                    erreicht = true;
-                } else {
-                    LeereSlot(b, 1);
-                }
-            }
-            if (!erreicht)
-                return;
             Kandidat k(set);
-            if (BewerteBauteil(gruppe, k, modell))
-                liste.FuegeEin(std::make_unique<Kandidat>(k),
-                               [this](const auto& a, const auto& b) { return Vergleiche(a, b, m_nKriterium); });
+            if (!PruefeKandidat(gruppe, liste, k, bauteile, modell))
+                return;
+            if constexpr (std::is_same_v<Set, XDBFlachdachSanSet>)
+                (set.Warmdach != 0 ? warme : kalte).push_back(Kandidat(set));
         },
         [this] { Pruefe(); });
+    // Warm and cold roofs: a proposal may give each kind its own measure,
+    // so every warm-roof row goes with every cold-roof row as one entry too.
+    if constexpr (std::is_same_v<Set, XDBFlachdachSanSet>) {
+        for (std::size_t i = 0; i < warme.size() && !m_bAbgebrochen; ++i) {
+            for (std::size_t j = 0; j < kalte.size() && !m_bAbgebrochen; ++j) {
+                Kandidat k = warme[i];
+                k.m_Zweitzeile = kalte[j].Zeile();
+                PruefeKandidat(gruppe, liste, k, bauteile, modell);
+                Pruefe();
+            }
+        }
+    }
     LoescheKandidatenmassnahmen();
     HaengeKeineMassnahmeAn(gruppe, liste);
     OrdneGestalten(liste);
@@ -679,17 +714,11 @@ bool ProgSan::Vor(const SanErgebnis& a, const SanErgebnis& b) const
     const double d = Abstand(a, b, m_nKriterium);
     if (std::isnan(d))
         return false;
-    const double c = b.m_Kosten - a.m_Kosten; // positive: a is cheaper
-    // Rounding keeps the order of the exact figures, so the shown ones need
-    // a look only where the costs order the two the other way.
-    if (d >= 0 && c >= 0)
-        return d > 0 || c > 0;
-    if (d <= 0 && c <= 0)
-        return false;
-    const double gezeigt = GezeigterAbstand(a, b, m_nKriterium);
-    if (gezeigt != 0)
-        return gezeigt > 0;
-    return c > 0;
+    // Rounding keeps the order of the exact figures: whatever a page shows
+    // of them stands in this order.
+    if (d != 0)
+        return d > 0;
+    return b.m_Kosten - a.m_Kosten > 0;
 }
 
 bool ProgSan::FaelltHeraus(const SanErgebnis& r) const
@@ -1031,10 +1060,10 @@ void ProgSan::WendeKombinationAn(Haus& haus, int n, const SanErgebnis& r, Notifi
             return;
         const auto& e = liste[static_cast<std::size_t>(r.m_Kombination.m_anIndex[static_cast<std::size_t>(g)])];
         for (auto& b : bauteile) {
-            if (e.m_bKeineMassnahme != 0 || !NimmtMassnahme(b, e.Zeile()))
+            if (e.m_bKeineMassnahme != 0)
                 LeereSlot(b, n);
             else
-                b.SetzeSanierung(n, e.Zeile());
+                SetzeEintrag(b, n, e);
         }
     };
     schreibe(GruppeFlachdach, m_Flachdach, haus.m_aFlachdach);

@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,18 +67,24 @@ struct SanKandidatenwerte {
     // these).
     Gruppensumme m_Summe;
     // What the pages show of the group's components with this entry: each
-    // one's U-value as the report prints it (a window's with its g-value).
-    // Empty for an entry not read from the data base.
-    std::string m_Gestalt;
+    // one's U-value rounded as every page shows it (GezeigterUWert), a
+    // window's with its g-value rounded as shown. Empty for an entry not
+    // read from the data base.
+    std::vector<double> m_Gestalt;
     // The first entry of the list with the same m_Gestalt; -1 when it has
     // none (then it is nobody's twin).
     std::int32_t m_nGestalt = -1;
 };
 
+// A flat-roof entry puts its row onto the roofs of the row's kind. Where the
+// house has warm and cold flat roofs, an entry may carry a second row, of
+// the other kind, for the other roofs: each kind gets its own measure in
+// one proposal.
 class XDBFlachdachSanKandidat : public XDBFlachdachSanSet, public SanKandidatenwerte {
 public:
     XDBFlachdachSanKandidat() = default;
     explicit XDBFlachdachSanKandidat(const XDBFlachdachSanSet& s) : XDBFlachdachSanSet(s) {}
+    std::optional<SanZeileFlachdach> m_Zweitzeile;
 };
 // The four opaque groups share their row; the class names the group.
 template <int G, class Set>
@@ -243,16 +250,17 @@ public:
     // Whether a combination is accepted by the criterion.
     bool IstZulaessig(const SanErgebnis& r) const;
     // The order of the results, true when a ranks before b: the better
-    // criterion figure as the variant's calculation page shows it first; of
-    // two that read the same there, the cheaper; of two as dear, the better
-    // exact figure. A figure that is not a number ranks before nothing.
+    // criterion figure first, to its last digit, so that every page that
+    // shows the figures shows them in this order; of two alike, the
+    // cheaper. A figure that is not a number ranks before nothing.
     bool Vor(const SanErgebnis& a, const SanErgebnis& b) const;
     // Whether a result carries a measure in any group.
     bool HatMassnahme(const SanKombination& k) const;
     // Whether two results are the same proposal to the user: the same
     // boiler (or none) and in every group entries that leave every component
-    // with the same shown U-value (m_nGestalt). The demand and the saving
-    // follow from those. Of two such, only the cheaper is a proposal.
+    // with the same U-value (and window g-value) as shown (m_nGestalt). The
+    // demand and the saving follow from those. Of two such, only the cheaper
+    // is a proposal.
     bool SindZwillinge(const SanErgebnis& a, const SanErgebnis& b) const;
     // The evaluation of a single boiler row with heating record 1 of the
     // scratch house holding it; true when it is a candidate.
@@ -310,6 +318,11 @@ public:
 private:
     template <class Liste, class Set, class Bauteile>
     bool SucheBauteil(int gruppe, Liste& liste, Set& set, Bauteile& bauteile, Notifier& modell);
+    // Evaluates an entry on the scratch variant (its rows on the components
+    // that take them) and files it when it is a candidate; false when it
+    // goes onto no component.
+    template <class Liste, class Kandidat, class Bauteile>
+    bool PruefeKandidat(int gruppe, Liste& liste, Kandidat& k, Bauteile& bauteile, Notifier& modell);
     bool SucheHeizung(SqlDatabase& db, Notifier& modell);
     template <class Kandidat>
     bool BewerteBauteil(int gruppe, Kandidat& k, Notifier& modell);

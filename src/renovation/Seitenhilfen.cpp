@@ -3,6 +3,7 @@
 #include "ui/SteuerelementId.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,9 +13,31 @@
 
 namespace zeva {
 
+namespace {
+
+// A component list that asks for the width of all its columns and makes do
+// with less on a small screen, where it scrolls sideways.
+class Bauteilliste final : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    void SetzeBreite(int breite) { m_breite = breite; }
+    QSize sizeHint() const override { return {m_breite, QTreeWidget::sizeHint().height()}; }
+    QSize minimumSizeHint() const override
+    {
+        return {std::min(m_breite, MindestBreite), QTreeWidget::minimumSizeHint().height()};
+    }
+
+private:
+    // Number, position and the start of the name and the measure.
+    static constexpr int MindestBreite = 360;
+    int m_breite = 0;
+};
+
+} // namespace
+
 QTreeWidget* ErzeugeBauteilliste(QWidget* eltern, int id, const QString& uWert)
 {
-    auto* liste = new QTreeWidget(eltern);
+    auto* liste = new Bauteilliste(eltern);
     SetzeId(liste, id);
     liste->setColumnCount(6);
     liste->setHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Position"), QStringLiteral("Bezeichnung"),
@@ -24,6 +47,11 @@ QTreeWidget* ErzeugeBauteilliste(QWidget* eltern, int id, const QString& uWert)
                            std::max(120, liste->header()->fontMetrics().horizontalAdvance(uWert) + 16), 120};
     for (int s = 0; s < 6; ++s)
         liste->setColumnWidth(s, breiten[s]);
+    // Every column visible at once where the screen allows.
+    int breite = 2 * liste->frameWidth() + 4;
+    for (const int b : breiten)
+        breite += b;
+    liste->SetzeBreite(breite);
     liste->header()->setSectionsClickable(false);
     liste->setRootIsDecorated(false);
     liste->setAllColumnsShowFocus(true);
@@ -31,11 +59,6 @@ QTreeWidget* ErzeugeBauteilliste(QWidget* eltern, int id, const QString& uWert)
     liste->setSelectionBehavior(QAbstractItemView::SelectRows);
     liste->setTextElideMode(Qt::ElideNone);
     liste->setMinimumHeight(140);
-    // Every column visible at once, and with it every tab of the dialog.
-    int breite = 2 * liste->frameWidth() + 4;
-    for (const int b : breiten)
-        breite += b;
-    liste->setMinimumWidth(breite);
     return liste;
 }
 
@@ -54,6 +77,25 @@ QLineEdit* Massnahmenfeld(QWidget* eltern, int id)
     SetzeId(feld, id);
     feld->setMinimumWidth(feld->fontMetrics().horizontalAdvance(QStringLiteral("0000000,000")));
     return feld;
+}
+
+QCheckBox* EigeneMassnahmeSchalter(QWidget* gruppe)
+{
+    auto* schalter = new QCheckBox(QString::fromUtf8(EigeneMassnahmeText), gruppe);
+    schalter->setObjectName(QStringLiteral("EigeneMassnahme"));
+    return schalter;
+}
+
+void SetzeMassnahmenfelder(std::initializer_list<QWidget*> felder, bool eigene, bool sanierbar)
+{
+    for (QWidget* feld : felder) {
+        if (auto* zeile = qobject_cast<QLineEdit*>(feld)) {
+            zeile->setReadOnly(!eigene);
+            zeile->setEnabled(eigene || sanierbar);
+        } else {
+            feld->setEnabled(eigene);
+        }
+    }
 }
 
 QPushButton* Loeschknopf(QWidget* seite, QBoxLayout* knoepfe)

@@ -163,6 +163,17 @@ std::string Bezugstext(const Berechnungswerte& w, int verfahren)
     return "bezogen auf A_N = 0,4 · V = " + Zahltext(WsvoBezugsflaeche(w), 2) + " m²";
 }
 
+Vergleichstexte Vergleichszeilen(double vorher, double nachher, Feldart art)
+{
+    // Money and rates stand at one place whatever the figure (whole euros,
+    // cents): each as every page shows it. What the page cannot show stays
+    // by the rule of a single figure.
+    Vergleichstexte t{Berechnungstext(vorher, art), Berechnungstext(nachher, art), Berechnungstext(vorher - nachher, art)};
+    if (art != Feldart::Energie || t.vorher == "###" || t.nachher == "###" || t.differenz == "###")
+        return t;
+    return GleichGerundet(vorher, nachher, 30, 3);
+}
+
 std::vector<std::pair<int, std::string>> Berechnungstexte(const Berechnungswerte& w, int verfahren)
 {
     std::vector<std::pair<int, std::string>> texte;
@@ -175,35 +186,38 @@ std::vector<std::pair<int, std::string>> Berechnungstexte(const Berechnungswerte
     auto teile = [&](int id, double zaehler, double nenner, Feldart art = Feldart::Energie) {
         texte.emplace_back(id, Verhaeltnistext(zaehler, nenner, art));
     };
+    // "vorher", "nachher" and "eingespart" of one column: the reader
+    // subtracts them, so they are rounded alike and the saving is what the
+    // two shown leave.
+    auto vergleiche = [&](int idVorher, int idNachher, int idDifferenz, double vorher, double nachher,
+                          Feldart art = Feldart::Energie) {
+        const Vergleichstexte t = Vergleichszeilen(vorher, nachher, art);
+        texte.emplace_back(idVorher, t.vorher);
+        texte.emplace_back(idNachher, t.nachher);
+        texte.emplace_back(idDifferenz, t.differenz);
+    };
     using A = Feldart;
     if (verfahren == 0 || verfahren == 1) {
-        setze(1220, w.B0 * w.A);
-        setze(1224, w.B0);
-        setze(1225, w.Bn * w.A);
-        setze(1226, w.Bn);
-        setze(1221, (w.B0 - w.Bn) * w.A);
-        setze(1227, w.B0 - w.Bn);
-        setze(1240, w.P0 * w.B0 * w.A, A::Geld);
-        setze(1242, w.P0 * w.B0, A::Satz);
-        setze(1243, w.Pn * w.Bn * w.A, A::Geld);
-        setze(1244, w.Pn * w.Bn, A::Satz);
+        vergleiche(1220, 1225, 1221, w.B0 * w.A, w.Bn * w.A);
+        vergleiche(1224, 1226, 1227, w.B0, w.Bn);
+        vergleiche(1240, 1243, 1241, w.P0 * w.B0 * w.A, w.Pn * w.Bn * w.A, A::Geld);
+        vergleiche(1242, 1244, 1245, w.P0 * w.B0, w.Pn * w.Bn, A::Satz);
         // The heating costs saved, each state's fuel at its own price; the
         // specific figure is that saving per 1000 EUR of the variant's cost.
         const double ersparnis = (w.P0 * w.B0 - w.Pn * w.Bn) * w.A;
-        setze(1241, ersparnis, A::Geld);
-        setze(1245, w.P0 * w.B0 - w.Pn * w.Bn, A::Satz);
         setze(1222, w.Gn, A::Geld);
         setze(1000, w.Sowieso, A::Geld);
         setze(1247, w.Jn, A::Geld);
         teile(1223, ersparnis, w.Gn * 0.001, A::Satz);
     } else if (verfahren == 2) {
         const double bezug = WsvoBezugsflaeche(w);
-        setze(1220, w.A * w.Q0);
-        teile(1224, w.A * w.Q0, bezug);
-        setze(1225, w.A * w.Qn);
-        teile(1226, w.A * w.Qn, bezug);
-        setze(1221, (w.Q0 - w.Qn) * w.A);
-        teile(1227, (w.Q0 - w.Qn) * w.A, bezug);
+        vergleiche(1220, 1225, 1221, w.A * w.Q0, w.A * w.Qn);
+        if (bezug == 0) {
+            for (const int id : {1224, 1226, 1227})
+                texte.emplace_back(id, KeinVerhaeltnis);
+        } else {
+            vergleiche(1224, 1226, 1227, w.A * w.Q0 / bezug, w.A * w.Qn / bezug);
+        }
     }
     return texte;
 }

@@ -9,6 +9,7 @@
 #include "model/DFenster.h"
 #include "model/Kennzahlen.h"
 #include "model/SanierungsZeile.h"
+#include "model/Zahlentext.h"
 
 #include <array>
 #include <string>
@@ -98,6 +99,13 @@ std::string Berechnungstext(double x, Feldart art = Feldart::Energie);
 // volume). A quotient by 0 is no figure, neither 0 nor "too large".
 std::string Verhaeltnistext(double zaehler, double nenner, Feldart art = Feldart::Energie);
 inline constexpr const char* KeinVerhaeltnis = "–";
+// A figure before and after the variant and what the variant saves, as the
+// page shows them side by side, rounded alike: energies by GleichGerundet
+// (the saving with its three digits, before and after to its place, so
+// that they subtract as shown), money in whole euros and rates with their
+// cents each as every page shows it; by Berechnungstext each where one of
+// them cannot be shown.
+Vergleichstexte Vergleichszeilen(double vorher, double nachher, Feldart art = Feldart::Energie);
 // The figure the calculation page shows for x, as a number: two figures
 // whose texts read the same give the same number. x itself where the page
 // shows no figure.

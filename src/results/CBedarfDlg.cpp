@@ -148,7 +148,6 @@ void CBedarfDlg::Rechne(Haus& haus)
     // figures and its footer do.
     const int verfahren = haus.Berechnungsverfahren;
     m_Verfahren->setCurrentIndex(verfahren >= 0 && verfahren < m_Verfahren->count() ? verfahren : -1);
-    m_Grafik->setVisible(verfahren != BerechnungWSVO95);
     MeldungsNotifier notifier(this);
     haus.BerechneBedarf(m_nVariante, notifier);
     m_rahmen.AktualisiereBedarfsansicht(haus, m_nVariante);

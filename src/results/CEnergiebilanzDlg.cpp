@@ -1,6 +1,7 @@
 #include "results/CEnergiebilanzDlg.h"
 
 #include "model/Haus.h"
+#include "model/Energiebilanz.h"
 #include "model/Kennzahlen.h"
 #include "model/Zahlentext.h"
 #include "results/Ergebnisseiten.h"
@@ -89,6 +90,7 @@ const Segmentfarbe FarbeLueftung{QColor(0, 0, 255), Qt::SolidPattern};
 const Segmentfarbe FarbeIntern{QColor(0, 128, 128), Qt::SolidPattern};
 const Segmentfarbe FarbeSolar{QColor(255, 128, 0), Qt::BDiagPattern};
 const Segmentfarbe FarbeHeizenergie{QColor(128, 0, 0), Qt::CrossPattern};
+const Segmentfarbe FarbeRest{CEnergiebilanzDlg::FarbeNichtAngerechnet, Qt::FDiagPattern};
 
 // One stacked bar from y, the segments between the boundaries of their
 // running sums.
@@ -116,8 +118,10 @@ void ZeichneStapel(Zeichenflaeche& z, bool drucken, int x, int y, int breite,
 struct CEnergiebilanzDlg::Balkenwerte {
     double Dach = 0, Wand = 0, Fenster = 0, Boden = 0, Heizverlust = 0, Lueftung = 0;
     double Intern = 0, Solar = 0, Heizenergie = 0;
+    // The annual balance's tenth not counted, on top of the gains.
+    double NichtAngerechnet = 0;
     double Verluste() const { return Dach + Wand + Fenster + Boden + Heizverlust + Lueftung; }
-    double Gewinne() const { return Intern + Solar + Heizenergie; }
+    double Gewinne() const { return Intern + Solar + Heizenergie + NichtAngerechnet; }
 };
 
 CEnergiebilanzDlg::CEnergiebilanzDlg(QWidget* parent, Haus& haus, const DOptionen& optionen, int variante,
@@ -364,19 +368,51 @@ void CEnergiebilanzDlg::Zeichne(Zeichenflaeche& z, const Bereich& diagramm, cons
 
 // ---- Energy flow
 
+void CEnergiebilanzDlg::ZeichneHinweis(Zeichenflaeche& z, const std::string& grund)
+{
+    const Bereich& b = m_rcDiagramm;
+    z.SetzeSchrift(Ganz(0.035 * b.H), 0, 400);
+    z.Absatz(b, U(grund));
+}
+
+std::string CEnergiebilanzDlg::KeinDiagramm() const
+{
+    const auto grundVon = [&](int n) { return diagramm::KeinEnergiefluss(BilanzDesZustands(m_haus, n)); };
+    if (m_nZustand == Vergleich) {
+        // The comparison draws the annual bars of both states, and names
+        // the state that cannot be drawn.
+        if (const std::string bestand = grundVon(0); !bestand.empty())
+            return "Bestand: " + bestand;
+        if (const std::string variante = grundVon(m_nVariante); !variante.empty())
+            return "Sanierung " + std::to_string(m_nVariante) + ": " + variante;
+        return {};
+    }
+    if (m_nDarstellungsart == BalkenMonatlich)
+        return diagramm::KeineMonatsbilanz(BilanzDesZustands(m_haus, m_nVariante));
+    return grundVon(m_nVariante);
+}
+
 void CEnergiebilanzDlg::SankeyDiagramm(Zeichenflaeche& z)
 {
     Rechne(m_haus, m_nVariante);
     const Bereich& b = m_rcDiagramm;
-    const diagramm::Energiefluesse e = diagramm::Energiefluesse::Aus(BedarfVon(m_haus, m_nVariante));
+    const Energiebilanz bilanz = BilanzDesZustands(m_haus, m_nVariante);
+    if (const std::string grund = KeinDiagramm(); !grund.empty()) {
+        ZeichneHinweis(z, grund);
+        return;
+    }
+    const diagramm::Energiefluesse e = diagramm::Energiefluesse::Aus(bilanz);
     const diagramm::Anteile a = diagramm::Anteile::Aus(e);
     const bool heizverlust = e.Heizungsverlust > 0;
     const bool negativ = e.Heizungsverlust < 0;
+    // The annual balance's tenth not counted comes in where the heating's
+    // losses would leave (it has none): named there, as they would be.
+    const bool nichtAngerechnet = a.fN > 0;
     const double W = b.W, H = b.H;
     auto X = [&](double f) { return b.X(f); };
     auto Y = [&](double f) { return b.Y(f); };
 
-    const diagramm::Heizverlustbeschriftung heizung = diagramm::SankeyHeizverlust(b, a);
+    const diagramm::Heizverlustbeschriftung oben = diagramm::SankeyHeizverlust(b, a);
     z.SetzeStift(Qt::black, 1);
     auto ueberschrift = [&] { z.SetzeSchrift(Ganz(0.05 * H), Ganz(0.013 * W), 700, true); };
     auto beschriftung = [&] { z.SetzeSchrift(Ganz(0.04 * H), Ganz(0.012 * W), 700); };
@@ -397,8 +433,11 @@ void CEnergiebilanzDlg::SankeyDiagramm(Zeichenflaeche& z)
     const diagramm::SankeyPolygone p = diagramm::SankeyEcken(b, a, heizverlust);
     if (a.Zeichenbar) {
         beschriftung();
+        // What the heating brings in: the monthly balances' fuel energy,
+        // the annual balance's heat demand.
+        const char* heizung = bilanz.mitHeizung ? "Heizenergiebedarf" : "Heizwärmebedarf";
         const std::pair<const char*, std::pair<double, double>> texte[] = {
-            {"Intern", {0.054, 0.3}},  {"Solar", {0.054, 0.467}},   {"Heizenergiebedarf", {0.054, 0.634}},
+            {"Intern", {0.054, 0.3}},  {"Solar", {0.054, 0.467}},   {heizung, {0.054, 0.634}},
             {DachUndDecke.data(), {0.785, 0.223}},  {"Wände", {0.785, 0.366}},   {"Fenster", {0.785, 0.509}},
             {"Lüftung", {0.785, 0.652}}, {"Boden", {0.785, 0.795}},
         };
@@ -411,7 +450,10 @@ void CEnergiebilanzDlg::SankeyDiagramm(Zeichenflaeche& z)
             z.Text(x, Y(ort.second), U(text), Zeichenflaeche::H::Links, Zeichenflaeche::V::Grundlinie);
         }
         if (heizverlust)
-            z.Text(heizung.textX, Y(0.08), U("Heizungsverluste"), Zeichenflaeche::H::Links,
+            z.Text(oben.textX, Y(0.08), U("Heizungsverluste"), Zeichenflaeche::H::Links,
+                   Zeichenflaeche::V::Grundlinie);
+        if (nichtAngerechnet)
+            z.Text(oben.textX, Y(0.08), U(std::string(NichtAngerechnet)), Zeichenflaeche::H::Links,
                    Zeichenflaeche::V::Grundlinie);
     }
 
@@ -420,12 +462,15 @@ void CEnergiebilanzDlg::SankeyDiagramm(Zeichenflaeche& z)
     if (a.Zeichenbar) {
         z.Polygon(p.Zufuhr, z.Pinsel(QColor(255, 0, 0)));
         z.Polygon(p.Verluste, z.Pinsel(QColor(0, 0, 255)));
+        if (nichtAngerechnet)
+            z.Polygon(p.NichtAngerechnet, z.Pinsel(FarbeNichtAngerechnet, m_bDrucken ? Qt::FDiagPattern
+                                                                                    : Qt::SolidPattern));
     }
 
     if (a.Zeichenbar) {
-        // The flows with the decimals of their totals, so that the parts
-        // read add up to the total read; the shares add up to 100 %. The
-        // boxes come after the bands, on white: no band covers a figure.
+        // Every flow as the balance page shows it, rounded alone; the
+        // shares add up to 100 %. The boxes come after the bands, on white:
+        // no band covers a figure.
         const diagramm::SankeyTexte t = diagramm::SankeyTexte::Aus(e, a);
         struct Kasten {
             double x1, x2, y1, y2;
@@ -467,8 +512,12 @@ void CEnergiebilanzDlg::SankeyDiagramm(Zeichenflaeche& z)
         for (const Kasten& k : kaesten)
             zeichne({X(k.x1), Y(k.y1), X(k.x2), Y(k.y2)}, k.wert, k.prozent);
         if (heizverlust) {
-            zeichne(heizung.wert, t.Heizungsverlust, false);
-            zeichne(heizung.anteil, t.fQ, true);
+            zeichne(oben.wert, t.Heizungsverlust, false);
+            zeichne(oben.anteil, t.fQ, true);
+        }
+        if (nichtAngerechnet) {
+            zeichne(oben.wert, t.NichtAngerechnet, false);
+            zeichne(oben.anteil, t.fN, true);
         }
     }
 
@@ -484,13 +533,21 @@ void CEnergiebilanzDlg::SankeyDiagramm(Zeichenflaeche& z)
         z.Text(x, Y(0.13), U("Wärmeverlusten resultiert aus Heizungsgewinnen"));
         z.Text(x, Y(0.16), U("durch Brennwertnutzung des Abgases."));
     }
+    if (nichtAngerechnet && a.Zeichenbar) {
+        // What the figures mean: the supply makes up the share of the losses
+        // the ordinance counts, the rest is named.
+        z.Text(Ganz(b.L + W / 2), Y(0.94),
+               U("Energiezufuhr = " + Zahltext(bilanz.verlustanteil, 1) +
+                 " · Wärmeverluste; der Rest der Wärmeverluste ist " + std::string(NichtAngerechnet) + "."),
+               Zeichenflaeche::H::Mitte, Zeichenflaeche::V::Oben);
+    }
 }
 
 // ---- Bars
 
 CEnergiebilanzDlg::Balkenwerte CEnergiebilanzDlg::Jahreswerte(int n) const
 {
-    const diagramm::Energiefluesse e = diagramm::Energiefluesse::Aus(BedarfVon(m_haus, n));
+    const diagramm::Energiefluesse e = diagramm::Energiefluesse::Aus(BilanzDesZustands(m_haus, n));
     Balkenwerte w;
     w.Dach = e.Dach;
     w.Wand = e.Waende;
@@ -501,6 +558,7 @@ CEnergiebilanzDlg::Balkenwerte CEnergiebilanzDlg::Jahreswerte(int n) const
     w.Intern = e.Intern;
     w.Solar = e.Solar;
     w.Heizenergie = e.Heizenergie;
+    w.NichtAngerechnet = e.NichtAngerechnet;
     return w;
 }
 
@@ -541,7 +599,11 @@ void CEnergiebilanzDlg::ZeichneGewinnbalken(Zeichenflaeche& z, int x, int y, int
                                             double massstab)
 {
     ZeichneStapel(z, m_bDrucken, x, y, breite,
-                  {{w.Intern, &FarbeIntern}, {w.Solar, &FarbeSolar}, {w.Heizenergie, &FarbeHeizenergie}}, massstab);
+                  {{w.Intern, &FarbeIntern},
+                   {w.Solar, &FarbeSolar},
+                   {w.Heizenergie, &FarbeHeizenergie},
+                   {w.NichtAngerechnet, &FarbeRest}},
+                  massstab);
 }
 
 void CEnergiebilanzDlg::ZeichneTitel(Zeichenflaeche& z, const QString& titel)
@@ -570,8 +632,19 @@ void CEnergiebilanzDlg::ZeichneJahresbilanz(Zeichenflaeche& z)
     auto X = [&](double f) { return b.X(f); };
     auto Y = [&](double f) { return b.Y(f); };
 
+    // A state whose balance has a flow that cannot be drawn: the chart says
+    // why in place of the bars.
+    if (const std::string grund = KeinDiagramm(); !grund.empty()) {
+        ZeichneHinweis(z, grund);
+        return;
+    }
+
+    // One scale for every state that can be drawn, so that stepping through
+    // the variants compares like with like.
     double m = 0;
     for (int n = 0; n <= m_nAnzahlVarianten; ++n) {
+        if (!diagramm::KeinEnergiefluss(BilanzDesZustands(m_haus, n)).empty())
+            continue;
         const Balkenwerte w = Jahreswerte(n);
         m = std::max({m, w.Verluste(), w.Gewinne()});
     }
@@ -641,8 +714,16 @@ void CEnergiebilanzDlg::ZeichneJahresbilanz(Zeichenflaeche& z)
 
 void CEnergiebilanzDlg::ZeichneMonatsbilanz(Zeichenflaeche& z)
 {
-    m_bMonatlich = true;
     RechneAlle();
+    // The annual balance has no months; a balance with a flow that cannot
+    // be drawn has none to draw either.
+    if (const std::string grund = KeinDiagramm(); !grund.empty()) {
+        m_aHeizenergieMonat.fill(0);
+        m_aHeizungsverlustMonat.fill(0);
+        ZeichneHinweis(z, grund);
+        return;
+    }
+    m_bMonatlich = true;
     const Bereich& b = m_rcDiagramm;
     const double W = b.W, H = b.H;
     auto X = [&](double f) { return b.X(f); };
@@ -740,25 +821,41 @@ void CEnergiebilanzDlg::ZeichneLegende(Zeichenflaeche& z)
     z.Text(Ganz(x0 + 0.1 * wl), Ganz(y0 + 0.075 * hl), U("Verluste :"));
     z.Text(Ganz(x0 + 0.5733 * wl), Ganz(y0 + 0.075 * hl), U("Gewinne :"));
     z.SetzeStift(Qt::black, 1);
-    auto spalte = [&](double xl, double xr, double xt, std::initializer_list<std::pair<const char*, Segmentfarbe>> z_) {
+    auto spalte = [&](double xl, double xr, double xt, const std::vector<std::pair<QString, Segmentfarbe>>& z_) {
         int y = Ganz(y0 + 0.12 * hl);
         for (const auto& [text, f] : z_) {
             const int y2 = Ganz(y + 0.03 * hl);
             const Ecke ecken[] = {{Ganz(x0 + xl * wl), y}, {Ganz(x0 + xr * wl), y}, {Ganz(x0 + xr * wl), y2},
                                   {Ganz(x0 + xl * wl), y2}};
             z.Polygon(ecken, z.Pinsel(f.farbe, m_bDrucken ? f.druck : Qt::SolidPattern));
-            z.Text(Ganz(x0 + xt * wl), y, U(text));
+            // A name of two words that would run out of the column stands
+            // on two lines.
+            const qsizetype leer = text.indexOf(QLatin1Char(' '));
+            if (leer > 0 && z.TextBreite(text) > Ganz((1 - xt) * wl)) {
+                z.Text(Ganz(x0 + xt * wl), y, text.left(leer));
+                z.Text(Ganz(x0 + xt * wl), y + z.TextHoehe() * (m_bDrucken ? -1 : 1), text.mid(leer + 1));
+            } else {
+                z.Text(Ganz(x0 + xt * wl), y, text);
+            }
             y = Ganz(y2 + 0.025 * hl);
         }
     };
-    spalte(0.1, 0.2567, 0.2967,
-           {{"Lüftung", FarbeLueftung},
-            {"Heizung", FarbeHeizverlust},
-            {"Boden", FarbeBoden},
-            {"Fenster", FarbeFenster},
-            {"Wand", FarbeWand},
-            {DachUndDecke.data(), FarbeDach}});
-    spalte(0.5733, 0.71, 0.76, {{"Intern", FarbeIntern}, {"Solar", FarbeSolar}, {"Heizung", FarbeHeizenergie}});
+    // The rows of the shown state's method: the annual balance has no
+    // heating losses, and names the tenth of its losses it does not count.
+    const Energiebilanz bilanz = BilanzDesZustands(m_haus, m_nVariante);
+    std::vector<std::pair<QString, Segmentfarbe>> verluste{{U("Lüftung"), FarbeLueftung}};
+    if (bilanz.mitHeizung)
+        verluste.emplace_back(U("Heizung"), FarbeHeizverlust);
+    for (const auto& zeile : std::initializer_list<std::pair<QString, Segmentfarbe>>{
+             {U("Boden"), FarbeBoden}, {U("Fenster"), FarbeFenster}, {U("Wand"), FarbeWand},
+             {U(std::string(DachUndDecke)), FarbeDach}})
+        verluste.push_back(zeile);
+    std::vector<std::pair<QString, Segmentfarbe>> gewinne{
+        {U("Intern"), FarbeIntern}, {U("Solar"), FarbeSolar}, {U("Heizung"), FarbeHeizenergie}};
+    if (bilanz.NichtAngerechneteVerluste() > 0)
+        gewinne.emplace_back(U(std::string(NichtAngerechnet)), FarbeRest);
+    spalte(0.1, 0.2567, 0.2967, verluste);
+    spalte(0.5733, 0.71, 0.76, gewinne);
 }
 
 // ---- Printing
@@ -824,6 +921,13 @@ void CEnergiebilanzDlg::Drucke(QPrinter& drucker)
 
 void CEnergiebilanzDlg::OnDrucken()
 {
+    // A chart that cannot be drawn is not printed either: the user is told
+    // why, as the dialog shows it, before any printer is asked for.
+    RechneAlle();
+    if (const std::string grund = KeinDiagramm(); !grund.empty()) {
+        m_melder.Nachricht(grund + " Es gibt nichts zu drucken.", Notifier::Art::Information);
+        return;
+    }
     QPrinter& drucker = Druckauswahl::Drucker();
     if (Druckauswahl::Frage(drucker, this))
         Drucke(drucker);

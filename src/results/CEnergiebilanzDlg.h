@@ -12,9 +12,11 @@
 #include "results/Diagrammgeometrie.h"
 #include "ui/MeldungsNotifier.h"
 
+#include <QColor>
 #include <QDialog>
 
 #include <array>
+#include <string>
 
 class QButtonGroup;
 class QGroupBox;
@@ -43,6 +45,9 @@ public:
     ~CEnergiebilanzDlg() override;
 
     static constexpr int Spaltenbreite = 185; // the control column left of the chart
+    // The annual balance's tenth of the losses not counted, in every chart:
+    // the supply's red, pale.
+    static inline const QColor FarbeNichtAngerechnet{255, 170, 170};
     static constexpr const char* Hinweiszeile = "Die Ergebnisse sind Näherungswerte und ersetzen keine Fachplanung.";
 
     int Variante() const { return m_nVariante; }
@@ -56,6 +61,10 @@ public:
     void Zeichne(Zeichenflaeche& z, const diagramm::Bereich& diagramm, const diagramm::Bereich& legende, bool drucken);
     // Prints the chart page on `drucker` (header, chart, legend, footer).
     void Drucke(QPrinter& drucker);
+    // Why the shown chart cannot be drawn for the balance of its state (or
+    // states), as the demand records hold it; empty when it can. The chart
+    // shows the reason in its place, "Drucken" tells it.
+    std::string KeinDiagramm() const;
 
     // The monthly heating energy and losses of the last monthly drawing.
     const std::array<double, 12>& HeizenergieMonat() const { return m_aHeizenergieMonat; }
@@ -95,6 +104,9 @@ private:
                               double massstab);
     void ZeichneGewinnbalken(Zeichenflaeche& z, int x, int y, int breite, const Balkenwerte& w, double massstab);
     void ZeichneTitel(Zeichenflaeche& z, const QString& titel);
+    // What stands in the drawing area in place of a chart that cannot be
+    // drawn: the reason.
+    void ZeichneHinweis(Zeichenflaeche& z, const std::string& grund);
     void ZeichneAnmerkung(Zeichenflaeche& z, const char* const zeilen[3], double yAnmerkung, bool anmerkungOben,
                           const double yZeilen[3]);
 

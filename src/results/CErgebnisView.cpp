@@ -61,12 +61,13 @@ QString CErgebnisView::Vorlage()
     return QString::fromUtf8(datei.readAll());
 }
 
-QString CErgebnisView::Dokument(const std::string& seite)
+QString CErgebnisView::Dokument(const std::string& seite, bool papier)
 {
     QString text = Vorlage();
     const QString leer = QStringLiteral("<body></body>");
     const qsizetype stelle = text.indexOf(leer);
-    const QString koerper = QStringLiteral("<body>") + QString::fromStdString(seite) + QStringLiteral("</body>");
+    const QString koerper = (papier ? QStringLiteral("<body class=\"papier\">") : QStringLiteral("<body>")) +
+                            QString::fromStdString(seite) + QStringLiteral("</body>");
     if (stelle < 0)
         return text + koerper;
     return text.replace(stelle, leer.size(), koerper);
@@ -76,6 +77,10 @@ void CErgebnisView::SchreibeSeite(const std::string& seite)
 {
     m_strSeite = seite;
     setHtml(Dokument(seite));
+    // The page's margin of 2 em of its 12-point text is the document's, not
+    // the body's: the body's would indent every paragraph and table, on
+    // paper too, where the paper's own margin takes the document's place.
+    document()->setDocumentMargin(24 * logicalDpiY() / 72.0);
 }
 
 namespace {
@@ -124,7 +129,11 @@ void PasseAnPapierbreite(QTextDocument& dokument, double breite)
 
 std::unique_ptr<QTextDocument> CErgebnisView::Druckvorlage() const
 {
-    return std::unique_ptr<QTextDocument>(document()->clone());
+    // The page as written, in the paper's style, with the view's fonts and
+    // text option.
+    std::unique_ptr<QTextDocument> vorlage(document()->clone());
+    vorlage->setHtml(Dokument(m_strSeite, true));
+    return vorlage;
 }
 
 bool CErgebnisView::Drucke(QPrinter& drucker) const

@@ -25,8 +25,9 @@ public:
     // The style template: an HTML document with its style sheet and an empty
     // body.
     static QString Vorlage();
-    // The template with the page text as its body.
-    static QString Dokument(const std::string& seite);
+    // The template with the page text as its body, on paper in the paper's
+    // style.
+    static QString Dokument(const std::string& seite, bool papier = false);
 
     // Shows a page (the body's content).
     void SchreibeSeite(const std::string& seite);
@@ -48,7 +49,8 @@ public:
 protected:
     // A link's command: the text after the target's last "#".
     virtual void BearbeiteLink(const QString& befehl);
-    // The page as it goes to the paper: a copy of what the view shows.
+    // The page as it goes to the paper: the page written last, in the
+    // paper's style.
     virtual std::unique_ptr<QTextDocument> Druckvorlage() const;
 
     CMainFrame& m_rahmen;

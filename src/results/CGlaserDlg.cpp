@@ -40,6 +40,97 @@ QString U(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// A text broken into lines of the width at its spaces; a figure keeps the
+// word after it (its unit) on its line, and a word wider than the width
+// alone is shortened.
+QStringList Umbrochen(const Zeichenflaeche& z, const QString& text, int breite)
+{
+    QStringList teile;
+    for (const QString& wort : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!teile.isEmpty() && teile.back().back().isDigit())
+            teile.back() += QLatin1Char(' ') + wort;
+        else
+            teile << wort;
+    }
+    QStringList zeilen;
+    for (const QString& teil : teile) {
+        if (!zeilen.isEmpty() && z.TextBreite(zeilen.back() + QLatin1Char(' ') + teil) <= breite)
+            zeilen.back() += QLatin1Char(' ') + teil;
+        else
+            zeilen << teil;
+    }
+    for (QString& zeile : zeilen)
+        zeile = z.Gekuerzt(zeile, breite);
+    return zeilen;
+}
+
+constexpr const char* Mengennamen[2] = {"Kondensation im Winter", "Austrocknung im Sommer"};
+constexpr const char* Kurvennamen[3] = {"Sättigungsdampfdruck", "Wasserdampfdruck", "Temperatur"};
+
+// The legend below the diagram, laid out from what it says and the width it
+// has: the verdict and its note across the whole width; beneath them the
+// layers on the left with what their bands leave out, and on the right the
+// amounts and the curves' key. The right column begins at the middle, or
+// where the layers' names or its own entries need; where the two do not
+// fit side by side it stands below the layers. Nothing stands on anything
+// else, whatever the paper; a name wider than its column is shortened.
+struct Glaserlegende {
+    QStringList kopf;        // verdict and note, line by line
+    QStringList namen;       // each layer's name, as it fits
+    QStringList anmerkungen; // what the bands leave out, line by line
+    QString mengen[2];       // condensate and evaporation
+    int namenX = 0;          // the names, from the legend's left
+    int xRechts = 0;         // the right column, from the legend's left
+    int yRechts = 0;         // the right column, from the columns' top
+    int spalten = 0;         // the columns' top, from the legend's top
+    int hoehe = 0;           // the whole legend
+
+    static Glaserlegende Aus(const Zeichenflaeche& z, const CGlaser& glaser, int breite, int g)
+    {
+        Glaserlegende l;
+        const int th = z.TextHoehe();
+        const int zeile = th + th / 4;
+        const int cx = z.TextBreite(QStringLiteral("(10)"));
+        l.namenX = cx + th + cx / 4;
+        l.kopf = Umbrochen(z, U(glaser.Urteilstext()), breite);
+        if (!glaser.Hinweis().empty())
+            l.kopf += Umbrochen(z, U(glaser.Hinweis()), breite);
+        l.spalten = static_cast<int>(l.kopf.size()) * zeile + th / 4;
+
+        const bool berechnet = glaser.Urteil() != GlaserUrteil::NichtBerechenbar;
+        const auto menge = [berechnet](double wert) {
+            return berechnet ? U(diagramm::Zahl(wert, 3) + " [kg/m²]") : QString::fromUtf8("\u2013 [kg/m²]");
+        };
+        l.mengen[0] = menge(glaser.Kondensat());
+        l.mengen[1] = menge(glaser.Verdunstung());
+        int rechts = 0;
+        for (int i = 0; i < 2; ++i)
+            rechts = std::max(rechts, z.TextBreite(QString::fromUtf8(Mengennamen[i])) + th + z.TextBreite(l.mengen[i]));
+        for (const char* name : Kurvennamen)
+            rechts = std::max(rechts, g + z.TextBreite(QString::fromUtf8(name)));
+
+        int namen = 0;
+        for (const std::string& name : glaser.Schichtnamen())
+            namen = std::max(namen, z.TextBreite(U(name)));
+        // A text's height between the columns at least.
+        const bool nebeneinander = l.namenX + namen + th + rechts <= breite;
+        l.xRechts = nebeneinander ? std::clamp((breite - g) / 2 + g, l.namenX + namen + th, breite - rechts) : 0;
+        const int raum = (nebeneinander ? l.xRechts - th : breite) - l.namenX;
+        for (const std::string& name : glaser.Schichtnamen())
+            l.namen << z.Gekuerzt(U(name), raum);
+        if (glaser.Hinterlueftet())
+            l.anmerkungen += Umbrochen(z, QString::fromUtf8("Hinterlüftung und äußere Schichten nicht gerechnet"), raum);
+        if (glaser.HatDampfdichteSchicht())
+            l.anmerkungen += Umbrochen(z, QString::fromUtf8("dampfdichte Schicht: Breite nicht maßstäblich"), raum);
+
+        const int links = static_cast<int>(glaser.Sd().size() + static_cast<std::size_t>(l.anmerkungen.size())) * zeile;
+        const int rechtsHoehe = zeile + 2 * th + 3 * zeile;
+        l.yRechts = nebeneinander ? 0 : links + th;
+        l.hoehe = l.spalten + std::max(links, l.yRechts + rechtsHoehe);
+        return l;
+    }
+};
+
 } // namespace
 
 QString GlaserLuftzustand(const char* seite, double temperatur, double feuchte)
@@ -73,8 +164,18 @@ void ZeichneGlaser(Zeichenflaeche& z, const CGlaser& glaser, const QRect& r, int
     const int th = z.TextHoehe();
     z.FuelleRechteck(r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), z.Pinsel(Qt::white));
     const int w = r.width(), h = r.height();
-    const diagramm::GlaserLayout l = diagramm::GlaserLayout::Aus(w, h, legendenteiler);
-    const int g = l.g, tick = l.tick, W = l.W, Ht = l.H;
+    // The legend first: where it says more than its share of the height
+    // holds, the axes give it room.
+    const int g = diagramm::GlaserLayout::Aus(w, h, legendenteiler).g;
+    const int lw = w - 2 * g;
+    const Glaserlegende legende = Glaserlegende::Aus(z, glaser, lw, g);
+    const int legendenplatz = legende.hoehe + th - g;
+    const diagramm::GlaserLayout l =
+        diagramm::GlaserLayout::Aus(w, h, legendenteiler, legendenplatz + 2 * g * legendenversatz);
+    const int tick = l.tick, W = l.W, Ht = l.H;
+    // The legend moves down by 2g · legendenversatz as far as the height
+    // leaves room for it.
+    const int versatz = std::clamp(l.hl - legendenplatz, 0, 2 * g * legendenversatz);
 
     const std::vector<double>& sd = glaser.Sd();
     const double SD = glaser.SdSumme();
@@ -105,7 +206,9 @@ void ZeichneGlaser(Zeichenflaeche& z, const CGlaser& glaser, const QRect& r, int
     }
     const int x0 = X + g + g / 2;
     z.Linie(x0, B, x0 + W, B);
-    z.Text(x0 + W, B + th / 2 + th, QString::fromUtf8("diffusionsäquivalente Luftschichtdicke [m]"), H::Rechts, V::Oben);
+    // The axis's name below its figures, however long the ticks.
+    z.Text(x0 + W, B + std::max(th / 2, tick) + th, QString::fromUtf8("diffusionsäquivalente Luftschichtdicke [m]"),
+           H::Rechts, V::Oben);
     const std::vector<std::string> sdTexte = diagramm::SdBeschriftungen(zeichenbar ? SD : 0);
     for (int k = 0; k <= 5; ++k) {
         const int x = x0 + Ganz(k * W / 5.0);
@@ -237,21 +340,18 @@ void ZeichneGlaser(Zeichenflaeche& z, const CGlaser& glaser, const QRect& r, int
 
     // ---- The legend
     const int lx = r.left() + g;
-    const int ly = r.top() + (h - l.hl - g) + 2 * g * legendenversatz + th;
-    const int lw = w - 2 * g;
+    const int ly = r.top() + (h - l.hl - g) + versatz + th;
+    const int zeile = th + th / 4;
     const int cx = z.TextBreite(QStringLiteral("(10)"));
-    const std::vector<std::string>& namen = glaser.Schichtnamen();
     // The verdict first and across the legend's width: the two amounts alone
     // do not say whether the component passes.
     int y = ly;
-    z.Text(lx, y, U(glaser.Urteilstext()));
-    y += th + th / 4;
-    if (!glaser.Hinweis().empty()) {
-        z.Text(lx, y, U(glaser.Hinweis()));
-        y += th + th / 4;
+    for (const QString& text : legende.kopf) {
+        z.Text(lx, y, text);
+        y += zeile;
     }
-    y += th / 4;
-    const int oben = y;
+    const int oben = ly + legende.spalten;
+    y = oben;
     // Each layer's swatch is a square of the text's height, whatever the
     // margin of the page.
     for (std::size_t i = 0; i < n; ++i) {
@@ -259,41 +359,32 @@ void ZeichneGlaser(Zeichenflaeche& z, const CGlaser& glaser, const QRect& r, int
         z.SetzeStift(stifte.Achsen);
         const Ecke feld[] = {{lx + cx, y}, {lx + cx + th, y}, {lx + cx + th, y + th}, {lx + cx, y + th}};
         z.Polygon(feld, grau(i));
-        if (i < namen.size())
-            z.Text(lx + cx + th + cx / 4, y, U(namen[i]));
-        y += th + th / 4;
+        if (i < static_cast<std::size_t>(legende.namen.size()))
+            z.Text(lx + legende.namenX, y, legende.namen[static_cast<qsizetype>(i)]);
+        y += zeile;
     }
     // What the bands leave out.
-    if (glaser.Hinterlueftet()) {
-        z.Text(lx + cx + th + cx / 4, y, QString::fromUtf8("Hinterlüftung und äußere Schichten nicht gerechnet"));
-        y += th + th / 4;
+    for (const QString& text : legende.anmerkungen) {
+        z.Text(lx + legende.namenX, y, text);
+        y += zeile;
     }
-    if (glaser.HatDampfdichteSchicht())
-        z.Text(lx + cx + th + cx / 4, y, QString::fromUtf8("dampfdichte Schicht: Breite nicht maßstäblich"));
-    const int xr = lx + (lw - g) / 2 + g;
+    const int xr = lx + legende.xRechts;
     // The amounts end at the legend's right edge: both with three decimals
     // and one unit, they stand digit under digit, and however wide a figure
     // the label before it keeps its room.
     const int xWert = lx + lw;
-    y = oben;
-    const bool berechnet = glaser.Urteil() != GlaserUrteil::NichtBerechenbar;
-    auto menge = [&](double wert) {
-        return berechnet ? U(diagramm::Zahl(wert, 3) + " [kg/m²]") : QString::fromUtf8("\u2013 [kg/m²]");
-    };
-    z.Text(xr, y, QStringLiteral("Kondensation im Winter"));
-    z.Text(xWert, y, menge(glaser.Kondensat()), H::Rechts);
-    y += th + th / 4;
-    z.Text(xr, y, QStringLiteral("Austrocknung im Sommer"));
-    z.Text(xWert, y, menge(glaser.Verdunstung()), H::Rechts);
-    y += th + th;
-    const std::pair<const QPen*, const char*> schluessel[] = {
-        {&stifte.Saettigung, "Sättigungsdampfdruck"}, {&stifte.Dampfdruck, "Wasserdampfdruck"},
-        {&stifte.Temperatur, "Temperatur"}};
-    for (const auto& [stift, text] : schluessel) {
-        z.SetzeStift(*stift);
+    y = oben + legende.yRechts;
+    for (int i = 0; i < 2; ++i) {
+        z.Text(xr, y, QString::fromUtf8(Mengennamen[i]));
+        z.Text(xWert, y, legende.mengen[i], H::Rechts);
+        y += i == 0 ? zeile : 2 * th;
+    }
+    const QPen* kurvenstifte[] = {&stifte.Saettigung, &stifte.Dampfdruck, &stifte.Temperatur};
+    for (int k = 0; k < 3; ++k) {
+        z.SetzeStift(*kurvenstifte[k]);
         z.Linie(xr, y + th / 2, xr + g / 2, y + th / 2);
-        z.Text(xr + g, y, QString::fromUtf8(text));
-        y += th + th / 4;
+        z.Text(xr + g, y, QString::fromUtf8(Kurvennamen[k]));
+        y += zeile;
     }
 }
 
@@ -345,6 +436,23 @@ void CGlaserDlg::SetzeGlaser(CGlaser* glaser)
     m_Diagramm->update();
 }
 
+void ZeichneGlaserseite(Zeichenflaeche& z, CGlaser& glaser, const QSize& seite, double dpi, bool farbe)
+{
+    const double mm = dpi / 25.4;
+    // A tenth of the paper's shorter side, 20 mm at most: an A4 sheet keeps
+    // its margin of 2 cm, a small one its room for the drawing.
+    const int rand = static_cast<int>(std::lround(std::min(20 * mm, 0.1 * std::min(seite.width(), seite.height()))));
+    const QRect r(rand, rand, std::max(1, seite.width() - 2 * rand), std::max(1, seite.height() - 2 * rand));
+    // The text as large against the drawing as on an upright A4 sheet, 3,6 mm
+    // on 170 mm of width, and never so large that the legend crowds the axes
+    // out of a sheet on its side; on small paper not below 6 pt.
+    const double schrift = std::clamp(std::min(r.width() / 47.0, r.height() / 50.0), 6 / 72.0 * dpi, 3.6 * mm);
+    // The screen's samples serve the page as well when the diagram was shown.
+    glaser.ErzeugeSaettigungskurve(r.width());
+    z.SetzeSchrift(std::lround(schrift), 0, 400, false, false, QStringLiteral("Arial"));
+    ZeichneGlaser(z, glaser, r, 3, 1, GlaserStifte::Drucker(farbe, 0.1 * mm, 0.2 * mm));
+}
+
 void CGlaserDlg::Drucke(QPrinter& drucker)
 {
     if (!m_pGlaser)
@@ -354,17 +462,9 @@ void CGlaserDlg::Drucke(QPrinter& drucker)
     QPainter painter;
     if (!Druckauswahl::Beginne(painter, &drucker, this))
         return;
-    const double dpi = drucker.logicalDpiY();
-    const double mm = dpi / 25.4;
-    const QRect seite = drucker.pageLayout().paintRectPixels(drucker.resolution());
-    const int rand = static_cast<int>(std::lround(20 * mm));
-    const QRect r(rand, rand, std::max(1, seite.width() - 2 * rand), std::max(1, seite.height() - 2 * rand));
-    const bool farbe = drucker.colorMode() == QPrinter::Color;
-    // The screen's samples serve the page as well when the diagram was shown.
-    m_pGlaser->ErzeugeSaettigungskurve(r.width());
     Zeichenflaeche z(painter);
-    z.SetzeSchrift(std::lround(3.6 * mm), 0, 400, false, false, QStringLiteral("Arial"));
-    ZeichneGlaser(z, *m_pGlaser, r, 3, 1, GlaserStifte::Drucker(farbe, 0.1 * mm, 0.2 * mm));
+    ZeichneGlaserseite(z, *m_pGlaser, drucker.pageLayout().paintRectPixels(drucker.resolution()).size(),
+                       drucker.logicalDpiY(), drucker.colorMode() == QPrinter::Color);
     painter.end();
 }
 

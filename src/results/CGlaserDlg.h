@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPen>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QPrinter;
@@ -40,6 +41,11 @@ QString GlaserLuftzustand(const char* seite, double temperatur, double feuchte);
 void ZeichneGlaser(Zeichenflaeche& z, const CGlaser& glaser, const QRect& r, int legendenteiler, int legendenversatz,
                    const GlaserStifte& stifte);
 
+// The printed page of the diagram on paper whose printable area is `seite`
+// device pixels at `dpi`: margin, text size and drawing laid out from the
+// paper, so that nothing stands on anything else on any paper.
+void ZeichneGlaserseite(Zeichenflaeche& z, CGlaser& glaser, const QSize& seite, double dpi, bool farbe);
+
 // The drawing control of the dialog.
 class CGlaserDiagramm : public QWidget {
 public:
@@ -64,8 +70,8 @@ public:
     void SetzeGlaser(CGlaser* glaser);
     CGlaserDiagramm* Diagramm() const { return m_Diagramm; }
 
-    // Prints the diagram on one page inside a 20 mm margin, in colour when
-    // the printer prints colour.
+    // Prints the diagram on one page (ZeichneGlaserseite), in colour when the
+    // printer prints colour.
     void Drucke(QPrinter& drucker);
     void OnDrucken();
 

@@ -41,7 +41,8 @@ void CReportView::Zeige(const QString& html)
 
 std::unique_ptr<QTextDocument> CReportView::Druckvorlage() const
 {
-    std::unique_ptr<QTextDocument> vorlage = CErgebnisView::Druckvorlage();
+    // The report's page is its own, not the result pages' template.
+    std::unique_ptr<QTextDocument> vorlage(document()->clone());
     if (m_dSchriftfaktor < 1)
         SkaliereSchrift(*vorlage, 1 / m_dSchriftfaktor);
     return vorlage;

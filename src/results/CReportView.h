@@ -20,7 +20,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
-    // The paper is wide enough for the page as written.
+    // A copy of the page shown, with its text as written: the paper is as
+    // wide as the page needs.
     std::unique_ptr<QTextDocument> Druckvorlage() const override;
 
 private:

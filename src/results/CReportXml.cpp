@@ -2,6 +2,7 @@
 
 #include "model/DaempfbarerNotifier.h"
 #include "model/DOptionen.h"
+#include "model/Energiebilanz.h"
 #include "model/Haus.h"
 #include "model/Kennzahlen.h"
 #include "model/Zahlentext.h"
@@ -228,7 +229,11 @@ void CReportXml::SchreibeProjektDaten()
     SchreibeSicher("Ort", h.Ort);
     SchreibeSicher("Kommentar", h.Kommentar);
     SchreibeSicher("Baujahr", Ganzzahl(h.Baujahr));
-    SchreibeEnergie("Heizgradtage", JahresGradtage(h));
+    // Degree days are a count of the climate file, not a computed result:
+    // whole, as the twelve months add up (2 995, not the 3.000 of three
+    // significant digits).
+    const double gradtage = JahresGradtage(h);
+    SchreibeZahl("Heizgradtage", Zahl(RundeNachkomma(gradtage, 0), false), Zahltext(gradtage, 0));
     SchreibeSicher("Klimaregion", Klimaregion(h.Klimazone));
     SchreibeFlaeche("BeheiztesGebaeudebruttovolumen", h.Bruttovolumen());
     SchreibeFlaeche("BeheiztesLuftvolumen", h.Volumen);
@@ -285,9 +290,10 @@ void CReportXml::SchreibeFensterListe()
     for (const DFenster& f : m_pHaus->m_aFenster) {
         Betrete("Fenster");
         SchreibeSicher("Nummer", Ganzzahl(++nummer), true);
-        // Glazing and frame, ", " between them only when both are named.
-        SchreibeSicher("Name", f.NameGlas.empty() || f.NameRahmen.empty() ? f.NameGlas + f.NameRahmen
-                                                                           : f.NameGlas + ", " + f.NameRahmen);
+        // The window's designation, as its tables and pages show it: the
+        // glazing's name, which the user may have changed. The frame is part
+        // of the U-value beside it, not of the name.
+        SchreibeSicher("Name", f.NameGlas);
         SchreibeSicher("Position", f.Kurzname.str());
         SchreibeFlaeche("Flaeche", f.Flaeche);
         SchreibeUWert("kWert", f.UWert());
@@ -379,56 +385,68 @@ void CReportXml::SchreibeBestand()
     Verlasse();
 }
 
-void CReportXml::SchreibeErgebnis(const DBedarf& b, int n)
+void CReportXml::SchreibeErgebnis(const DBedarf& bedarf, int n)
 {
-    // The figures as the energy-balance page and the heating pane derive
-    // them from the record for the house's method; what the page shows as
+    // The figures of the state's balance as its method counts it, as the
+    // energy-balance page and the charts show them; what the page shows as
     // "–" (a heating that turns no heat into fuel energy) is "–" here too.
-    const int verfahren = m_pHaus->Berechnungsverfahren;
+    const Energiebilanz b = BilanzNachVerfahren(bedarf, m_pHaus->Berechnungsverfahren, m_pHaus->EndenergieBerechenbar(n));
     const double flaeche = m_pHaus->Energiebezugsflaeche;
-    const bool heizungGueltig = m_pHaus->EndenergieBerechenbar(n);
     // The one rule for every figure that rests on the heating.
     const auto mitHeizung = [&](const std::string& name, double x, bool geld = false) {
-        if (!heizungGueltig)
+        if (!b.heizungGueltig)
             SchreibeKeinWert(name);
         else if (geld)
             SchreibeGeld(name, x);
         else
             SchreibeEnergie(name, x);
     };
-    SchreibeEnergie("InterneGewinne", b.Personen + b.Elektrizitaet);
-    SchreibeEnergie("InterneGewinneNutzbar", NutzbareInterneGewinne(b, verfahren));
-    SchreibeEnergie("SolareGewinne", b.Fenstergewinnsumme);
-    SchreibeEnergie("SolareGewinneNutzbar", NutzbareSolareGewinne(b, verfahren));
-    mitHeizung("Heizenergiebedarf", Heizenergiebedarf(b, verfahren));
-    SchreibeEnergie("Heizwaermebedarf", Heizwaermebedarf(b, verfahren));
-    mitHeizung("VerlusteImHeizungssystem", b.Heizungsverlust);
-    SchreibeEnergie("Lueftungsverluste", b.Lueftung);
+    SchreibeEnergie("InterneGewinne", b.interneGewinne);
+    SchreibeEnergie("InterneGewinneNutzbar", b.interneGewinneNutzbar);
+    SchreibeEnergie("SolareGewinne", b.solareGewinne);
+    SchreibeEnergie("SolareGewinneNutzbar", b.solareGewinneNutzbar);
+    mitHeizung("Heizenergiebedarf", b.heizenergiebedarf);
+    SchreibeEnergie("Heizwaermebedarf", b.heizwaermebedarf);
+    mitHeizung("VerlusteImHeizungssystem", b.heizungsverlust);
+    SchreibeEnergie("Lueftungsverluste", b.lueftung);
     Betrete("Waermeverluste");
-    SchreibeEnergie("Dach", b.Flachdachsumme + b.Steildachsumme);
-    SchreibeEnergie("Decke", b.Deckesumme);
-    SchreibeEnergie("Wand", b.Wandsumme);
-    SchreibeEnergie("Boden", b.Bodensumme);
-    SchreibeEnergie("Fenster", b.Fensterverlustsumme);
-    if (verfahren == BerechnungWSVO95) {
+    SchreibeEnergie("Dach", b.dach);
+    SchreibeEnergie("Decke", b.decke);
+    SchreibeEnergie("Wand", b.wand);
+    SchreibeEnergie("Boden", b.boden);
+    SchreibeEnergie("Fenster", b.fenster);
+    if (b.bekannt && !b.mitHeizung) {
         // The annual balance counts a share of its losses against the
         // gains: with their sum and that share its rows add up to its
         // demand, as on its page.
-        SchreibeEnergie("Summe", WsvoVerluste(b));
-        SchreibeZahl("Anteil", Zahl(WsvoVerlustanteil, false), Zahltext(WsvoVerlustanteil, 1));
-        SchreibeEnergie("Angerechnet", WsvoVerlustanteil * WsvoVerluste(b));
+        SchreibeEnergie("Summe", b.Verluste());
+        SchreibeZahl("Anteil", Zahl(b.verlustanteil, false), Zahltext(b.verlustanteil, 1));
+        SchreibeEnergie("Angerechnet", b.AngerechneteVerluste());
     }
     Verlasse();
-    const double brennstoff = Heizenergiebedarf(b, verfahren);
+    const double brennstoff = b.heizenergiebedarf;
     const double p = Preis(n);
+    // A variant's fuel per year and the existing state's, which its saving
+    // is the difference of, stand rounded alike, as the calculation page
+    // shows them: the variant's here, the existing state's beside it for the
+    // report's balance of the existing state (ProABestand). Money is whole
+    // euros everywhere.
+    const Energiebilanz b0 = BilanzDesZustands(*m_pHaus, 0);
     Betrete("Brennstoffbedarf");
-    mitHeizung("ProA", flaeche * brennstoff);
+    if (n > 0 && b.heizungGueltig && b0.heizungGueltig) {
+        const double x = flaeche * brennstoff, x0 = flaeche * b0.heizenergiebedarf;
+        const Vergleichstexte t = GleichGerundet(x0, x, 2, 3);
+        SchreibeZahl("ProA", Zahl(x), t.nachher);
+        SchreibeZahl("ProABestand", Zahl(x0), t.vorher);
+    } else {
+        mitHeizung("ProA", flaeche * brennstoff);
+    }
     mitHeizung("ProQmA", brennstoff);
     Verlasse();
     Betrete("Brennstoffkosten");
     mitHeizung("ProA", p * flaeche * brennstoff, true);
     // A rate per m², with the cents it has, as the heating pane shows it.
-    if (heizungGueltig)
+    if (b.heizungGueltig)
         SchreibeZahl("ProQmA", Zahl(RundeNachkomma(p * brennstoff, 2), false), GeldProQmText(p * brennstoff));
     else
         SchreibeKeinWert("ProQmA");

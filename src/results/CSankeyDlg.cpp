@@ -1,5 +1,6 @@
 #include "results/CSankeyDlg.h"
 
+#include "model/Energiebilanz.h"
 #include "model/Haus.h"
 #include "results/CEnergiebilanzDlg.h"
 #include "results/Ergebnisseiten.h"
@@ -42,21 +43,28 @@ void CSankeyDlg::SankeyDiagramm(Zeichenflaeche& z, const Haus& haus, int w, int 
     if ((w == 0 && h == 0) || haus.Phase < 19)
         return;
     const diagramm::Bereich b{0, 0, static_cast<double>(w), static_cast<double>(h)};
-    const DBedarf leer;
-    const DBedarf& d = m_nVariante >= 0 && static_cast<std::size_t>(m_nVariante) < haus.m_aBedarf.size()
-                           ? haus.m_aBedarf[static_cast<std::size_t>(m_nVariante)]
-                           : leer;
-    const diagramm::Energiefluesse e = diagramm::Energiefluesse::Aus(d);
+    const Energiebilanz bilanz = BilanzDesZustands(haus, m_nVariante);
+    z.FuelleRechteck(0, 0, w, h, z.Pinsel(Qt::white));
+    // A balance whose flow cannot be drawn: the window says why, as the
+    // chart dialog does.
+    if (const std::string grund = diagramm::KeinEnergiefluss(bilanz); !grund.empty()) {
+        z.SetzeSchrift(std::max(8, Ganz(0.06 * h)), 0, 400);
+        z.Absatz(b, QString::fromStdString(grund));
+        return;
+    }
+    const diagramm::Energiefluesse e = diagramm::Energiefluesse::Aus(bilanz);
     const diagramm::Anteile a = diagramm::Anteile::Aus(e);
     const bool heizverlust = e.Heizungsverlust > 0;
+    const bool nichtAngerechnet = a.fN > 0;
 
-    z.FuelleRechteck(0, 0, w, h, z.Pinsel(Qt::white));
     const diagramm::SankeyPolygone p = diagramm::SankeyEcken(b, a, heizverlust);
     z.SetzeStift(Qt::black, 1);
     z.Polygon(p.Haus, z.Pinsel(QColor(128, 128, 128)));
     if (a.Zeichenbar) {
         z.Polygon(p.Zufuhr, z.Pinsel(QColor(255, 0, 0)));
         z.Polygon(p.Verluste, z.Pinsel(QColor(0, 0, 255)));
+        if (nichtAngerechnet)
+            z.Polygon(p.NichtAngerechnet, z.Pinsel(CEnergiebilanzDlg::FarbeNichtAngerechnet));
     }
 
     using H = Zeichenflaeche::H;
@@ -67,9 +75,12 @@ void CSankeyDlg::SankeyDiagramm(Zeichenflaeche& z, const Haus& haus, int w, int 
     if (!a.Zeichenbar)
         return;
     z.SetzeSchrift(Ganz(0.05 * h), 0, 700);
+    // What the heating brings in: the monthly balances' fuel energy, the
+    // annual balance's heat demand.
+    const char* zweite = bilanz.mitHeizung ? "energie-" : "wärme-";
     const std::pair<const char*, std::pair<double, double>> texte[] = {
         {"Intern", {0.054, 0.3}},   {"Solar", {0.054, 0.475}},   {"Heiz-", {0.054, 0.64}},
-        {"energie-", {0.054, 0.69}}, {"bedarf", {0.054, 0.74}},   {DachUndDecke.data(), {0.785, 0.24}},
+        {zweite, {0.054, 0.69}},    {"bedarf", {0.054, 0.74}},   {DachUndDecke.data(), {0.785, 0.24}},
         {"Wände", {0.785, 0.49}},   {"Fenster", {0.785, 0.58}}, {"Lüftung", {0.785, 0.67}},
         {"Boden", {0.785, 0.85}},
     };
@@ -89,6 +100,9 @@ void CSankeyDlg::SankeyDiagramm(Zeichenflaeche& z, const Haus& haus, int w, int 
     }
     if (heizverlust)
         z.Text(b.X(0.409), b.Y(0.15), QStringLiteral("Heizungsverluste"), H::Links, V::Grundlinie);
+    if (nichtAngerechnet)
+        z.Text(b.X(0.409), b.Y(0.15), QString::fromUtf8(NichtAngerechnet.data(), NichtAngerechnet.size()), H::Links,
+               V::Grundlinie);
 }
 
 void CSankeyDlg::paintEvent(QPaintEvent*)

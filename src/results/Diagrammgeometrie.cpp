@@ -1,7 +1,9 @@
 #include "results/Diagrammgeometrie.h"
 
-#include "model/DBedarf.h"
+#include "model/Energiebilanz.h"
+#include "model/Kennzahlen.h"
 #include "model/Zahlentext.h"
+#include "results/Ergebnisseiten.h"
 
 #include <algorithm>
 #include <charconv>
@@ -51,37 +53,80 @@ std::string Zahl(double x, int nachkomma)
 
 // ---- Energy flow
 
-Energiefluesse Energiefluesse::Aus(const DBedarf& d)
+Energiefluesse Energiefluesse::Aus(const Energiebilanz& b)
 {
     Energiefluesse e;
-    e.Intern = d.ElektrizitaetNutzbar + d.PersonenNutzbar;
-    e.Solar = d.Fenstergewinnnutzbarsumme;
-    e.Heizenergie = d.Brennstoffenergiebedarf;
-    e.Dach = d.Flachdachsumme + d.Steildachsumme + d.Deckesumme;
-    e.Waende = d.Wandsumme;
-    e.Fenster = d.Fensterverlustsumme;
-    e.Lueftung = d.Lueftung;
-    e.Boden = d.Bodensumme;
-    e.Heizungsverlust = d.Heizungsverlust;
+    e.Intern = b.interneGewinneNutzbar;
+    e.Solar = b.solareGewinneNutzbar;
+    e.Heizenergie = b.Heizung();
+    e.Dach = b.DachUndDecke();
+    e.Waende = b.wand;
+    e.Fenster = b.fenster;
+    e.Lueftung = b.lueftung;
+    e.Boden = b.boden;
+    e.Heizungsverlust = b.mitHeizung ? b.heizungsverlust : 0.0;
+    e.NichtAngerechnet = b.NichtAngerechneteVerluste();
+    e.Angerechnet = b.AngerechneteVerluste();
     return e;
 }
 
 double Energiefluesse::Verlust() const
 {
-    return std::max(Heizungsverlust, 0.0) + Boden + Lueftung + Fenster + Waende + Dach;
+    // Added up as the balance adds its losses, so that the sum reads as the
+    // balance page's to the last bit.
+    return Dach + Waende + Fenster + Boden + Lueftung + std::max(Heizungsverlust, 0.0);
+}
+
+std::string KeinEnergiefluss(const Energiebilanz& b)
+{
+    if (!b.bekannt)
+        return "Für dieses Berechnungsverfahren gibt es keine Energiebilanz.";
+    if (!b.heizungGueltig)
+        return "Die Heizung ergibt keinen Heizenergiebedarf (in der Energiebilanz „–“): ohne ihn lässt sich der "
+               "Energiefluss nicht darstellen.";
+    if (!b.mitHeizung && b.heizwaermebedarf < 0)
+        return "Die Wärmegewinne übersteigen die angerechneten Wärmeverluste: der Heizwärmebedarf ist negativ, "
+               "und einen negativen Energiefluss gibt es nicht.";
+    const Energiefluesse e = Energiefluesse::Aus(b);
+    const std::pair<std::string_view, double> fluesse[] = {
+        {"Intern", e.Intern},
+        {"Solar", e.Solar},
+        {b.mitHeizung ? "Heizenergiebedarf" : "Heizwärmebedarf", e.Heizenergie},
+        {DachUndDecke, e.Dach},
+        {"Wände", e.Waende},
+        {"Fenster", e.Fenster},
+        {"Lüftung", e.Lueftung},
+        {"Boden", e.Boden},
+        {NichtAngerechnet, e.NichtAngerechnet},
+    };
+    for (const auto& [name, wert] : fluesse)
+        if (!std::isfinite(wert) || wert < 0)
+            return "Der Energiefluss „" + std::string(name) + "“ der Bilanz ist " +
+                   (std::isfinite(wert) ? "negativ (" + Werttext(wert) + " kWh/(m²a))" : std::string("keine Zahl")) +
+                   "; einen negativen Energiefluss gibt es nicht.";
+    return {};
+}
+
+std::string KeineMonatsbilanz(const Energiebilanz& b)
+{
+    if (b.bekannt && !b.mitHeizung)
+        return "Nach " + Verfahrensname(b.verfahren) +
+               " wird nur das ganze Jahr bilanziert: eine monatliche Bilanz gibt es nach diesem Verfahren nicht.";
+    return KeinEnergiefluss(b);
 }
 
 Anteile Anteile::Aus(const Energiefluesse& e)
 {
     Anteile a;
-    const double zufuhr = e.Zufuhr();
+    const double zufluss = e.Zufluss();
     const double verlust = e.Verlust();
-    a.Zeichenbar = std::isfinite(zufuhr) && std::isfinite(verlust) && zufuhr > 0 && verlust > 0;
+    a.Zeichenbar = std::isfinite(zufluss) && std::isfinite(verlust) && zufluss > 0 && verlust > 0;
     if (!a.Zeichenbar)
         return a;
-    a.fH = e.Heizenergie / zufuhr;
-    a.fS = e.Solar / zufuhr;
-    a.fI = e.Intern / zufuhr;
+    a.fH = e.Heizenergie / zufluss;
+    a.fS = e.Solar / zufluss;
+    a.fI = e.Intern / zufluss;
+    a.fN = e.NichtAngerechnet / zufluss;
     a.fR = e.Dach / verlust;
     a.fWa = e.Waende / verlust;
     a.fWi = e.Fenster / verlust;
@@ -93,29 +138,24 @@ Anteile Anteile::Aus(const Energiefluesse& e)
 
 SankeyTexte SankeyTexte::Aus(const Energiefluesse& e, const Anteile& a)
 {
+    // Each figure as every page shows it, rounded alone: the wall loss
+    // here is the wall loss of the balance page to the last digit.
     SankeyTexte t;
-    const bool verlustTeil = e.Heizungsverlust > 0;
-    // While the heating loses, what comes in goes out: the two sides are one
-    // sum and show one total. A heating that gains (a condensing boiler)
-    // makes the supply smaller than the losses by that gain.
-    const double zufuhrSumme = e.Zufuhr();
-    const double verlustSumme = e.Heizungsverlust >= 0 ? zufuhrSumme : e.Verlust();
-    const std::vector<std::string> zufuhr = Bilanztexte({e.Intern, e.Solar, e.Heizenergie}, zufuhrSumme, 1, 3);
-    t.Intern = zufuhr[0], t.Solar = zufuhr[1], t.Heizenergie = zufuhr[2], t.Zufuhr = zufuhr[3];
-    std::vector<double> verlustteile{e.Dach, e.Waende, e.Fenster, e.Lueftung, e.Boden};
-    if (verlustTeil)
-        verlustteile.push_back(e.Heizungsverlust);
-    const std::vector<std::string> verlust = Bilanztexte(verlustteile, verlustSumme, 1, 3);
-    t.Dach = verlust[0], t.Waende = verlust[1], t.Fenster = verlust[2], t.Lueftung = verlust[3];
-    t.Boden = verlust[4], t.Verlust = verlust.back();
-    if (verlustTeil) {
-        t.Heizungsverlust = verlust[5];
-    } else {
-        // A gain is no part of the losses; it is shown with the decimals of
-        // the losses it is set against.
-        t.Heizungsverlust = Zahltext(e.Heizungsverlust, Nachkommastellen(t.Verlust));
-    }
-    t.fI = Zahl(a.fI * 100, 1), t.fS = Zahl(a.fS * 100, 1), t.fH = Zahl(a.fH * 100, 1);
+    // With a tenth not counted, what comes in is the share of the losses
+    // the method counts: the page's "davon angerechnet".
+    t.Zufuhr = Werttext(e.NichtAngerechnet > 0 ? e.Angerechnet : e.Zufuhr());
+    t.Intern = Werttext(e.Intern);
+    t.Solar = Werttext(e.Solar);
+    t.Heizenergie = Werttext(e.Heizenergie);
+    t.NichtAngerechnet = Werttext(e.NichtAngerechnet);
+    t.Verlust = Werttext(e.Verlust());
+    t.Dach = Werttext(e.Dach);
+    t.Waende = Werttext(e.Waende);
+    t.Fenster = Werttext(e.Fenster);
+    t.Lueftung = Werttext(e.Lueftung);
+    t.Boden = Werttext(e.Boden);
+    t.Heizungsverlust = Werttext(e.Heizungsverlust);
+    t.fI = Zahl(a.fI * 100, 1), t.fS = Zahl(a.fS * 100, 1), t.fH = Zahl(a.fH * 100, 1), t.fN = Zahl(a.fN * 100, 1);
     t.fR = Zahl(a.fR * 100, 1), t.fWa = Zahl(a.fWa * 100, 1), t.fWi = Zahl(a.fWi * 100, 1);
     t.fV = Zahl(a.fV * 100, 1), t.fB = Zahl(a.fB * 100, 1), t.fQ = Zahl(a.fQ * 100, 1);
     return t;
@@ -242,6 +282,21 @@ SankeyPolygone SankeyEcken(const Bereich& b, const Anteile& a, bool heizungsverl
             v[i] = {X(0.508), y455};
     }
     v[39] = {xR, y455};
+
+    // The tenth not counted comes in from above where the heating's losses
+    // would leave, as wide as its share of the supply: its tail notched
+    // inwards, it runs down into the house.
+    auto& n = p.NichtAngerechnet;
+    if (a.fN > 0) {
+        const double nStrich = a.fN * aH * k;
+        const int x1 = Ganz(xRd - 2 * nStrich - 0.03 * W);
+        const int x2 = Ganz(xRd - 0.03 * W);
+        const int yOben = Ganz(y455 - 0.232 * H);
+        n = {Ecke{x1, y455}, Ecke{x1, yOben}, Ecke{Ganz(nStrich) + x1, yOben + Ganz(0.02 * H)}, Ecke{x2, yOben},
+             Ecke{x2, y455}};
+    } else {
+        n.fill(Ecke{X(0.508), y455});
+    }
     return p;
 }
 
@@ -331,12 +386,13 @@ const std::array<const char*, 12>& Monatsnamen()
 
 // ---- Glaser diagram
 
-GlaserLayout GlaserLayout::Aus(int w, int h, int legendenteiler)
+GlaserLayout GlaserLayout::Aus(int w, int h, int legendenteiler, int legendenhoehe)
 {
     GlaserLayout l;
     l.g = w / 20;
     l.tick = l.g / 5;
     l.hl = legendenteiler > 0 ? h / legendenteiler : 0;
+    l.hl = std::max(l.hl, std::min(legendenhoehe, h - 3 * l.g - h / 4));
     l.W = w - 5 * l.g;
     l.H = h - l.hl - 3 * l.g;
     return l;

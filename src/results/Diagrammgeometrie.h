@@ -16,7 +16,7 @@
 
 namespace zeva {
 
-class DBedarf;
+struct Energiebilanz;
 
 namespace diagramm {
 
@@ -55,46 +55,64 @@ std::string Zahl(double x, int nachkomma);
 // Half the band thickness per unit share and unit height.
 inline constexpr double SankeyK = 0.119058;
 
-// The annual flows of one building state, kWh/(m²a).
+// The annual flows of one building state, kWh/(m²a), as its method counts
+// them: what comes in (the gains, what the heating brings in) and what goes
+// out (the losses, and the heating's own losses while it loses). The annual
+// balance (WSVO´95) sets its gains and its heat demand against 0,9 of its
+// losses; the tenth it does not count comes in beside them, named as such,
+// so that what comes in is what goes out.
 struct Energiefluesse {
     double Intern = 0;
     double Solar = 0;
-    double Heizenergie = 0;
-    double Dach = 0;
+    double Heizenergie = 0; // the monthly balances' fuel energy, the annual one's heat demand
+    double Dach = 0;        // roofs and the ceilings under an unheated roof space
     double Waende = 0;
     double Fenster = 0;
     double Lueftung = 0;
     double Boden = 0;
-    double Heizungsverlust = 0; // signed: a condensing boiler gains
+    double Heizungsverlust = 0;  // signed: a condensing boiler gains
+    double NichtAngerechnet = 0; // the losses the method does not count
+    double Angerechnet = 0;      // and those it counts, which the supply makes up (with a tenth not counted)
 
-    static Energiefluesse Aus(const DBedarf& bedarf);
+    static Energiefluesse Aus(const Energiebilanz& bilanz);
 
+    // What comes in as the method counts it (without the tenth it does not
+    // count).
     double Zufuhr() const { return Heizenergie + Solar + Intern; }
     // Heating losses count only when they are losses.
     double Verlust() const;
+    // Everything that flows in, the tenth included: the total the bands of
+    // the supply share.
+    double Zufluss() const { return Zufuhr() + NichtAngerechnet; }
 };
+
+// Why the energy flow of a balance cannot be drawn (the chart says so in
+// its place); empty when it can. A flow below 0 is never drawn.
+std::string KeinEnergiefluss(const Energiebilanz& bilanz);
+// The same for the monthly bars: the annual balance has no months.
+std::string KeineMonatsbilanz(const Energiebilanz& bilanz);
 
 // The shares of the flows in their totals.
 struct Anteile {
     double fH = 0, fS = 0, fI = 0;                         // supply
     double fR = 0, fWa = 0, fWi = 0, fV = 0, fB = 0, fQ = 0; // losses (fQ signed)
+    double fN = 0; // the tenth not counted, of everything that flows in
     // False when a total is not above 0: then no band can be drawn.
     bool Zeichenbar = false;
 
     static Anteile Aus(const Energiefluesse& e);
 };
 
-// The texts of the Sankey's boxes: the supply and the losses with their
-// parts as Bilanztexte makes them (the total rounded alone to three
-// significant digits and at most one decimal; the parts with its decimals,
-// adding up to it). While the heating loses, supply and losses are one sum
-// and both boxes show the one total; a heating gain is no part of the
-// losses and is shown with their decimals. The shares in percent with one
-// decimal.
+// The texts of the Sankey's boxes: every flow and total as the balance
+// page and the report show a figure (Werttext), each rounded alone, so
+// that a figure printed there and here reads the same; parts are not bent
+// to add up to a rounded total. Supply: what comes in as the method counts
+// it; losses: what goes out (the annual balance's "Summe der
+// Wärmeverluste"). The shares in percent with one decimal.
 struct SankeyTexte {
-    std::string Zufuhr, Intern, Solar, Heizenergie;
+    std::string Zufuhr, Intern, Solar, Heizenergie, NichtAngerechnet;
     std::string Verlust, Dach, Waende, Fenster, Lueftung, Boden, Heizungsverlust;
-    std::string fI, fS, fH, fR, fWa, fWi, fV, fB, fQ;
+    std::string fI, fS, fH, fN, fR, fWa, fWi, fV, fB, fQ;
     static SankeyTexte Aus(const Energiefluesse& e, const Anteile& a);
 };
 
@@ -102,10 +120,15 @@ struct SankeyPolygone {
     std::array<Ecke, 4> Haus;
     std::array<Ecke, 17> Zufuhr;
     std::array<Ecke, 40> Verluste;
+    // The tenth the annual balance does not count: a band that comes in
+    // from above where the monthly balances' heating losses leave, its tail
+    // notched as the supply's tails are. All at the house's edge when
+    // fN is 0.
+    std::array<Ecke, 5> NichtAngerechnet;
 };
 
-// The three polygons for the area and the shares (vertex n of a table is
-// index n − 1). `heizungsverlustPositiv` decides the heating-loss arrow.
+// The polygons for the area and the shares (vertex n of a table is index
+// n − 1). `heizungsverlustPositiv` decides the heating-loss arrow.
 SankeyPolygone SankeyEcken(const Bereich& b, const Anteile& a, bool heizungsverlustPositiv);
 
 // A box of the chart's figures: the corners (x1, y1) and (x2, y2) in the
@@ -114,10 +137,11 @@ struct Wertkasten {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
-// Where the heating losses are named above the house: the label's left end
-// (its baseline at 0.08 of the height), the box of the value under it and
-// the box of the share under the value's right end, as the other flows
-// have theirs. A large roof share makes the roof band rise beside them;
+// Where the heating losses (or the annual balance's tenth not counted, which
+// comes in where they would leave) are named above the house: the label's
+// left end (its baseline at 0.08 of the height), the box of the value under
+// it and the box of the share under the value's right end, as the other
+// flows have theirs. A large roof share makes the roof band rise beside them;
 // then all three stand left of the band, as far as the supply's boxes leave
 // room, so that the band covers no figure.
 struct Heizverlustbeschriftung {
@@ -161,8 +185,9 @@ struct GlaserLayout {
     int hl = 0;      // legend height
     int W = 0;       // width of the sd axis
     int H = 0;       // height of the axes
-    // For a drawing w × h; the legend takes h / divisor.
-    static GlaserLayout Aus(int w, int h, int legendenteiler);
+    // For a drawing w × h; the legend takes h / divisor, or the height it
+    // needs where that is more, the axes keeping a quarter of h at least.
+    static GlaserLayout Aus(int w, int h, int legendenteiler, int legendenhoehe = 0);
 };
 
 // x on the sd axis (m) → device x; SD the whole sd.

@@ -1,6 +1,7 @@
 #include "results/Ergebnisseiten.h"
 
 #include "model/DBedarf.h"
+#include "model/Energiebilanz.h"
 #include "model/Haus.h"
 #include "model/Kennzahlen.h"
 #include "model/Zahlentext.h"
@@ -109,6 +110,29 @@ struct Zeile {
     bool gueltig = true;
 };
 
+// The cells of a table's first row give the columns' shares of the width,
+// the same in every table of the balance, so that the title's and each
+// block's columns stand under one another.
+constexpr std::string_view BreiteLinks = " width=\"75%\"";
+constexpr std::string_view BreiteRechts = " width=\"25%\"";
+
+// Each block of the balance (demand, gains, losses) is a table of its own
+// with the block's name and unit as its header: a printed page that goes
+// on with a block repeats them, as the report's tables repeat theirs. A
+// block after another stands a line's height below it.
+void SchreibeBlockkopf(std::string& seite, const char* name, bool erster)
+{
+    seite += erster ? "</table><table width=\"100%\">"
+                    : "</tbody></table><table width=\"100%\" style=\"margin-top: 1em\">";
+    seite += "<thead><tr><th class=\"headerRef\"";
+    seite += BreiteLinks;
+    seite += ">";
+    seite += name;
+    seite += "</th><th class=\"headerValue\"";
+    seite += BreiteRechts;
+    seite += ">kWh/m<sup>2</sup></th></tr></thead><tbody>";
+}
+
 void SchreibeBlock(std::string& seite, std::initializer_list<Zeile> zeilen)
 {
     int nummer = 0;
@@ -134,61 +158,63 @@ std::string Bilanzfussnote(int verfahren)
     }
 }
 
-std::string Bilanzseite(const DBedarf& b, int verfahren, int variante, bool heizungGueltig, double energiebezugsflaeche)
+std::string Bilanzseite(const DBedarf& bedarf, int verfahren, int variante, bool heizungGueltig,
+                        double energiebezugsflaeche)
 {
-    // Codes below the annual balance read as the monthly balances; codes
-    // above it have no rows.
-    const bool monatlich = verfahren < BerechnungWSVO95;
-    const bool jaehrlich = verfahren == BerechnungWSVO95;
-    const std::string anteil = "davon angerechnet (× " + Zahltext(WsvoVerlustanteil, 1) + ")";
+    const Energiebilanz b = BilanzNachVerfahren(bedarf, verfahren, heizungGueltig);
+    // The rows as the balance of the method gives them; a code no method
+    // has shows the headings only.
+    const bool monatlich = b.mitHeizung;
+    const bool jaehrlich = b.bekannt && !b.mitHeizung;
+    const std::string anteil = "davon angerechnet (× " + Zahltext(b.verlustanteil, 1) + ")";
     // The annual balance holds the roofs and the ceiling under an unheated
     // roof space in one row, and says so, as the charts do.
     const std::string dachUndDecke = "Transmissionswärmeverluste " + std::string(DachUndDecke);
 
-    std::string seite =
-        "<table width=\"100%\"><colgroup><col width=\"75%\"><col width=\"25%\"></colgroup><thead><tr><th class=\"pageTitle\">"
-        "Berechnung der Energiebilanz</th><th>&nbsp;</th></tr><tr><th class=\"pageSubTitle\">";
+    std::string seite = "<table width=\"100%\"><tr><th class=\"pageTitle\"";
+    seite += BreiteLinks;
+    seite += ">Berechnung der Energiebilanz</th><th";
+    seite += BreiteRechts;
+    seite += ">&nbsp;</th></tr><tr><th class=\"pageSubTitle\">";
     seite += variante == 0 ? std::string("Bestand") : "Variante " + std::to_string(variante);
-    seite += "</th><th>&nbsp;</th></tr></thead><tbody><tr><th class=\"headerRef\">Bedarf</th>"
-             "<th class=\"headerValue\">kWh/m<sup>2</sup></th></tr>";
+    seite += "</th><th>&nbsp;</th></tr>";
+    SchreibeBlockkopf(seite, "Bedarf", true);
     if (monatlich)
-        SchreibeBlock(seite, {{"Heizenergiebedarf", Heizenergiebedarf(b, BerechnungEnEV), heizungGueltig},
-                              {"Heizwärmebedarf", Heizwaermebedarf(b, BerechnungEnEV)}});
+        SchreibeBlock(seite, {{"Heizenergiebedarf", b.heizenergiebedarf, b.heizungGueltig},
+                              {"Heizwärmebedarf", b.heizwaermebedarf}});
     else if (jaehrlich)
-        SchreibeBlock(seite, {{"Heizwärmebedarf", Heizwaermebedarf(b, BerechnungWSVO95)}});
+        SchreibeBlock(seite, {{"Heizwärmebedarf", b.heizwaermebedarf}});
 
-    seite += "<tr><td colspan=\"2\">&nbsp;</td></tr><tr><th class=\"headerRef\">Gewinnpfad</th>"
-             "<th class=\"headerValue\">kWh/m<sup>2</sup></th></tr>";
+    SchreibeBlockkopf(seite, "Gewinnpfad", false);
     if (monatlich)
-        SchreibeBlock(seite, {{"Nutzbare interne Gewinne", NutzbareInterneGewinne(b, verfahren)},
-                              {"Nutzbare solare Gewinne", NutzbareSolareGewinne(b, verfahren)}});
+        SchreibeBlock(seite, {{"Nutzbare interne Gewinne", b.interneGewinneNutzbar},
+                              {"Nutzbare solare Gewinne", b.solareGewinneNutzbar}});
     else if (jaehrlich)
-        SchreibeBlock(seite, {{"Nutzbare solare Wärmegewinne", NutzbareSolareGewinne(b, verfahren)},
-                              {"Nutzbare interne Wärmegewinne", NutzbareInterneGewinne(b, verfahren)}});
+        SchreibeBlock(seite, {{"Nutzbare solare Wärmegewinne", b.solareGewinneNutzbar},
+                              {"Nutzbare interne Wärmegewinne", b.interneGewinneNutzbar}});
 
-    seite += "<tr><td colspan=\"2\">&nbsp;</td></tr><tr><td class=\"headerRef\">Verlustpfad</td>"
-             "<td class=\"headerValue\">kWh/m<sup>2</sup></td></tr>";
+    SchreibeBlockkopf(seite, "Verlustpfad", false);
     if (monatlich)
-        SchreibeBlock(seite, {{"Verluste im Heizungssystem", b.Heizungsverlust, heizungGueltig},
-                              {"Lüftungsverluste", b.Lueftung},
-                              {"Wärmeverluste Dach", b.Flachdachsumme + b.Steildachsumme},
-                              {"Wärmeverluste Decke", b.Deckesumme},
-                              {"Wärmeverluste Wand", b.Wandsumme},
-                              {"Wärmeverluste Boden", b.Bodensumme},
-                              {"Wärmeverluste Fenster", b.Fensterverlustsumme}});
+        SchreibeBlock(seite, {{"Verluste im Heizungssystem", b.heizungsverlust, b.heizungGueltig},
+                              {"Lüftungsverluste", b.lueftung},
+                              {"Wärmeverluste Dach", b.dach},
+                              {"Wärmeverluste Decke", b.decke},
+                              {"Wärmeverluste Wand", b.wand},
+                              {"Wärmeverluste Boden", b.boden},
+                              {"Wärmeverluste Fenster", b.fenster}});
     else if (jaehrlich)
-        SchreibeBlock(seite, {{"Transmissionswärmeverluste Boden", b.Bodensumme},
-                              {dachUndDecke.c_str(), b.Deckesumme + b.Steildachsumme + b.Flachdachsumme},
-                              {"Transmissionswärmeverluste Fenster", b.Fensterverlustsumme},
-                              {"Transmissionswärmeverluste Wand", b.Wandsumme},
-                              {"Lüftungswärmeverluste", b.Lueftung},
+        SchreibeBlock(seite, {{"Transmissionswärmeverluste Boden", b.boden},
+                              {dachUndDecke.c_str(), b.DachUndDecke()},
+                              {"Transmissionswärmeverluste Fenster", b.fenster},
+                              {"Transmissionswärmeverluste Wand", b.wand},
+                              {"Lüftungswärmeverluste", b.lueftung},
                               // The ordinance counts a share of the losses
                               // against the gains: shown, the rows add up.
-                              {"Summe der Wärmeverluste", WsvoVerluste(b)},
-                              {anteil.c_str(), WsvoVerlustanteil * WsvoVerluste(b)}});
-    seite += "</table>";
+                              {"Summe der Wärmeverluste", b.Verluste()},
+                              {anteil.c_str(), b.AngerechneteVerluste()}});
+    seite += "</tbody></table>";
     if (jaehrlich) {
-        seite += "<p>Heizw&auml;rmebedarf = " + Zahltext(WsvoVerlustanteil, 1) +
+        seite += "<p>Heizw&auml;rmebedarf = " + Zahltext(b.verlustanteil, 1) +
                  " &middot; W&auml;rmeverluste &minus; W&auml;rmegewinne.</p>";
         if (energiebezugsflaeche > 0)
             seite += "<p>Alle Werte bezogen auf die Energiebezugsfl&auml;che A = " +

@@ -42,6 +42,10 @@ std::vector<std::string> Produkttexte(const std::vector<double>& faktorenProzent
 // annual balance's row and the charts' roof band and segment.
 inline constexpr std::string_view DachUndDecke = "Dach/Decke";
 
+// The name of the losses the annual balance (WSVO´95) does not count
+// against the gains, wherever a chart shows them beside what comes in.
+inline constexpr std::string_view NichtAngerechnet = "nicht angerechnet";
+
 // A figure as a table shows it: its text, and its value as that text reads.
 struct GezeigterWert {
     double wert = 0;

@@ -86,8 +86,11 @@ private:
 std::string Flaechenseite(const Haus& h)
 {
     const Flaechenkennzahlen k = BerechneFlaechenkennzahlen(h);
+    // The columns as wide as their labels and figures need, not in fixed
+    // shares of the width: a label stands on one line and a figure with its
+    // unit (the style sheet keeps both whole), whatever the paper.
     std::string seite =
-        "<table width=\"100%\"><col width=\"50%\"><col width=\"25%\"><col width=\"25%\"><thead><tr><th class=\"pageTitle\" "
+        "<table width=\"100%\" class=\"flaechen\"><thead><tr><th class=\"pageTitle\" "
         "colspan=\"2\">Volumen und Fl&auml;chen</th><td class=\"navLink\" align=\"right\"><a "
         "href=\"#close\">Schließen</a></td></tr><tr><th class=\"pageSubTitle\" colspan=\"2\">";
     seite += HtmlText(h.Beschreibung);

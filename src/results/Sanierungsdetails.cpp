@@ -156,10 +156,11 @@ std::string Seite(const Haus& h, const DOptionen& o, int k, int v, std::array<do
     s += std::to_string(v);
     s += "</td><td class=\"oddLine\" align=\"center\"><a class=\"navLink\" href=\"#prev\">&lt; Vorherige</a>"
          "&nbsp;&nbsp;<a class=\"navLink\" href=\"#next\">N&auml;chste &gt;</a></td></tr></table>";
+    // The header repeats on a printed page that goes on with the table.
     s += "<p><table cellspacing=\"0px\" cellpadding=\"4px\" align=\"center\" width=\"100%\" class=\"report\">"
-         "<tr><td class=\"headerRef\">&nbsp;</td><td class=\"headerName\">Bauteilgruppe</td><td class=\"headerValue\">";
+         "<thead><tr><td class=\"headerRef\">&nbsp;</td><td class=\"headerName\">Bauteilgruppe</td><td class=\"headerValue\">";
     s += Einheit(k);
-    s += "</td></tr>";
+    s += "</td></tr></thead><tbody>";
     // The savings add up to what the variant really saves: how the measures
     // act together stands in a row of its own.
     const bool einsparung = k == 3 || k == 4;
@@ -203,7 +204,7 @@ std::string Seite(const Haus& h, const DOptionen& o, int k, int v, std::array<do
          "<td class=\"sumName\">Gesamt</td><td class=\"sumValue\">";
     s += einsparung ? tabelle.gesamt.text : text(werte[6]);
     s += "</td></tr>";
-    s += "</tr></table></p>";
+    s += "</tbody></table></p>";
     if (k == 0 && !kosten.hinweis.empty())
         s += "<p>" + HtmlText(kosten.hinweis) + "</p>";
     return s;

@@ -24,6 +24,7 @@ struct Druckeinheit {
     int zeilenzahl = 0;        // of a paragraph
     int tabelle = -1;          // the table it belongs to
     bool kopf = false;         // the table's header rows
+    std::vector<Streifen> absatzzeilen; // each line of a paragraph
 };
 
 struct Drucktabelle {
@@ -95,9 +96,13 @@ public:
                 --letzte;
             if (letzte == i)
                 letzte = k;
-            const double schnitt =
+            double schnitt =
                 letzte > i ? std::min(Zwischen(m_einheiten[letzte - 1].zeilen, m_einheiten[letzte].zeilen), start + platz)
                            : ZwischenZeilen(start, start + platz);
+            // A paragraph that does not fit the room left fills it with its
+            // first lines (a heading above it then has its lines below it).
+            if (const std::optional<double> imAbsatz = AbsatzSchnitt(m_einheiten[k], start, start + platz, k == i))
+                schnitt = *imAbsatz;
             seite.inhalt = {start, schnitt};
             seiten.push_back(seite);
             start = schnitt;
@@ -149,6 +154,33 @@ private:
         return b.oben >= a.unten ? (a.unten + b.oben) / 2 : a.unten;
     }
 
+    // Where a paragraph is cut that does not fit above grenze: between two
+    // of its lines, as low as it fits, with two lines at least on either
+    // side so that no page holds one of its lines alone; none where that
+    // cannot be, and it moves on whole. A paragraph that starts the page
+    // takes what fits whatever is left (it would not fit the next page any
+    // better); a line taller than the page is not cut here.
+    static std::optional<double> AbsatzSchnitt(const Druckeinheit& e, double start, double grenze, bool seitenanfang)
+    {
+        if (e.ueberschrift || e.tabelle >= 0)
+            return std::nullopt;
+        std::vector<Streifen> rest;
+        for (const Streifen& z : e.absatzzeilen)
+            if (z.oben >= start - 0.5)
+                rest.push_back(z);
+        std::size_t passen = 0;
+        while (passen < rest.size() && rest[passen].unten <= grenze)
+            ++passen;
+        if (passen == rest.size())
+            return std::nullopt;
+        std::size_t oben = std::min(passen, rest.size() >= 2 ? rest.size() - 2 : 0);
+        if (oben < 2)
+            oben = seitenanfang ? passen : 0;
+        if (oben == 0)
+            return std::nullopt;
+        return std::min(Zwischen(rest[oben - 1], rest[oben]), grenze);
+    }
+
     // The lowest cut above grenze that crosses no line; grenze itself when
     // a line taller than the page leaves no other.
     double ZwischenZeilen(double start, double grenze) const
@@ -189,9 +221,9 @@ private:
         std::vector<Druckeinheit> reihen;
         for (int r = kopfzeilen; r < tabelle.rows(); ++r)
             if (const Streifen s = Reihe(tabelle, r); !Leer(s))
-                reihen.push_back({s, false, false, 0, index, false});
+                reihen.push_back({s, false, false, 0, index, false, {}});
         if (!Leer(kopf)) {
-            m_einheiten.push_back({kopf, false, true, 0, index, true});
+            m_einheiten.push_back({kopf, false, true, 0, index, true, {}});
             const double oben = m_layout.frameBoundingRect(&tabelle).top();
             t.kopf = Streifen{oben, reihen.empty() ? kopf.unten : Zwischen(kopf, reihen.front().zeilen)};
         }
@@ -203,7 +235,7 @@ private:
     {
         const QRectF r = m_layout.frameBoundingRect(&rahmen);
         if (r.height() > 0)
-            m_einheiten.push_back({{r.top(), r.bottom()}, false, false, 0, -1, false});
+            m_einheiten.push_back({{r.top(), r.bottom()}, false, false, 0, -1, false, {}});
     }
 
     void NimmAbsatz(const QTextBlock& block)
@@ -220,6 +252,7 @@ private:
         Druckeinheit e;
         e.zeilen = s;
         e.zeilenzahl = block.layout()->lineCount();
+        e.absatzzeilen = ZeilenDes(block);
         e.ueberschrift = block.blockFormat().headingLevel() > 0 && !block.text().trimmed().isEmpty();
         e.mitNaechster = e.ueberschrift;
         m_einheiten.push_back(e);

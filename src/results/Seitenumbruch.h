@@ -27,13 +27,14 @@ struct Druckseite {
 
 // Cuts a document laid out without pages (its text width set) into pages
 // of the given height, top to bottom: between paragraphs and between table
-// rows, never through a line. A heading stays with what it heads (through
-// the first row of a table below it, past a short line before that table,
-// or else the first line of the paragraph below it); a table row stays
-// whole; a page that continues a table repeats its header where the header
-// leaves room for the row that comes first. What is taller than a page is
-// cut between its lines, a line taller than a page at the page's height, so
-// that every page moves on.
+// rows, never through a line. A paragraph that does not fit the room left
+// is cut between its lines, two of them at least on either page. A heading
+// stays with what it heads (through the first row of a table below it, past
+// a short line before that table, or else the first lines of the paragraph
+// below it); a table row stays whole; a page that continues a table repeats
+// its header where the header leaves room for the row that comes first.
+// What is taller than a page is cut between its lines, a line taller than a
+// page at the page's height, so that every page moves on.
 std::vector<Druckseite> Seitenaufteilung(const QTextDocument& dokument, double hoehe);
 
 } // namespace zeva

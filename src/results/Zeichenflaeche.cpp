@@ -96,6 +96,12 @@ int Zeichenflaeche::TextBreite(const QString& text) const
     return Begrenzt(m_bPapier ? w / m_sx : w);
 }
 
+QString Zeichenflaeche::Gekuerzt(const QString& text, int breite) const
+{
+    const double geraet = std::max(0.0, m_bPapier ? breite * m_sx : breite);
+    return QFontMetricsF(m_schrift, m_painter.device()).elidedText(text, Qt::ElideRight, geraet);
+}
+
 void Zeichenflaeche::Polygon(std::span<const diagramm::Ecke> ecken, const QBrush& pinsel)
 {
     QPolygon p;
@@ -157,6 +163,32 @@ void Zeichenflaeche::Text(int x, int y, const QString& text, H h, V v)
     m_painter.drawText(grundlinie, text);
     if (m_kaesten)
         m_kaesten->append(QRectF(grundlinie.x(), grundlinie.y() - m.ascent(), breite, m.ascent() + m.descent()));
+}
+
+void Zeichenflaeche::Absatz(const diagramm::Bereich& bereich, const QString& text)
+{
+    const int breite = diagramm::Ganz(0.9 * std::fabs(bereich.W));
+    QStringList zeilen;
+    QString zeile;
+    for (const QString& wort : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString laenger = zeile.isEmpty() ? wort : zeile + QLatin1Char(' ') + wort;
+        if (!zeile.isEmpty() && TextBreite(laenger) > breite) {
+            zeilen << zeile;
+            zeile = wort;
+        } else {
+            zeile = laenger;
+        }
+    }
+    if (!zeile.isEmpty())
+        zeilen << zeile;
+    // Lines run down the page: on paper y grows upwards.
+    const int schritt = m_bPapier ? -TextHoehe() : TextHoehe();
+    const int x = bereich.X(0.5);
+    int y = bereich.Y(0.5) - schritt * static_cast<int>(zeilen.size()) / 2;
+    for (const QString& z : zeilen) {
+        Text(x, y, z, H::Mitte, V::Oben);
+        y += schritt;
+    }
 }
 
 } // namespace zeva

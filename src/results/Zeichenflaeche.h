@@ -55,6 +55,9 @@ public:
     // Height of a text line of the present font in logical units.
     int TextHoehe() const;
     int TextBreite(const QString& text) const;
+    // The text as it fits into the width, shortened with "…" where it is
+    // wider.
+    QString Gekuerzt(const QString& text, int breite) const;
 
     // Closed polygon, winding fill, outlined with the pen.
     void Polygon(std::span<const diagramm::Ecke> ecken, const QBrush& pinsel);
@@ -67,6 +70,11 @@ public:
     enum class V { Oben, Grundlinie, Unten, Mitte };
     // Text with its reference point at (x, y).
     void Text(int x, int y, const QString& text, H h = H::Links, V v = V::Oben);
+
+    // A text that stands in place of a chart: broken between its words into
+    // lines of at most nine tenths of the area's width, centred, the lines
+    // one under the other about the area's middle, in the present font.
+    void Absatz(const diagramm::Bereich& bereich, const QString& text);
 
     // Keeps every text drawn from now on (nullptr: none), for checks of
     // what a chart wrote, and with `kaesten` the device box of each at the

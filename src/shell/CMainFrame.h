@@ -384,9 +384,9 @@ private:
     // view that handles them itself takes them at any step.
     void AktualisiereDruckbefehle();
     std::vector<QWidget*> RechteFenster() const;
-    // The step panels are windows of their own: the frame's file commands
-    // reach them through their shortcuts only when the panel carries the
-    // actions too.
+    // The step panels and the variant dialogs are windows of their own: the
+    // frame's file commands reach them through their shortcuts only when the
+    // window carries the actions too.
     void NimmDateibefehleAuf(QWidget* fenster) const;
     QAction* NeueAktion(int id, const QString& text, const QString& status = QString());
     void ZeigeAktiveAnsicht(QWidget* ansicht);

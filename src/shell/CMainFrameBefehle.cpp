@@ -161,6 +161,8 @@ QDialog* CMainFrame::OeffneVariante(int n)
         if (!platz)
             return nullptr;
         platz->setModal(false);
+        // Strg+S, Strg+N and Strg+O act from the dialog as from the frame.
+        NimmDateibefehleAuf(platz);
     }
     platz->show();
     platz->raise();

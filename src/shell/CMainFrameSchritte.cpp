@@ -9,6 +9,7 @@
 #include "shell/Befehle.h"
 #include "shell/CIntroDlg.h"
 #include "shell/Schrittfolge.h"
+#include "ui/Bildschirmplatz.h"
 #include "ui/CHideBar.h"
 #include "ui/MeldungsNotifier.h"
 #include "ui/SteuerelementId.h"
@@ -223,13 +224,16 @@ QDialog* CMainFrame::StellePanelBereit(Panel panel)
         platz->setParent(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         platz->setModal(false);
         NimmDateibefehleAuf(platz);
-        platz->adjustSize();
-        // Centred on the work area of the frame's screen.
-        const QScreen* schirm = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (schirm) {
-            QRect r = platz->frameGeometry();
-            r.moveCenter(schirm->availableGeometry().center());
-            platz->move(r.topLeft());
+        // As large as its layout wants within the work area of the frame's
+        // screen, centred on it; the window frame is the main frame's, the
+        // panel has none before it is shown.
+        const QRect frei = Arbeitsbereich(*this);
+        const QSize rand = frameGeometry().size() - size();
+        platz->resize(GroesseImArbeitsbereich(*platz, frei, rand));
+        if (!frei.isEmpty()) {
+            QRect r(QPoint(0, 0), platz->size() + rand);
+            r.moveCenter(frei.center());
+            platz->move(OrtImArbeitsbereich(r, frei));
         }
     }
     return platz;

@@ -163,23 +163,27 @@ bool CZEVADoc::OnSaveDocument(const QString& pfad)
     SetModifiedFlag(false);
 
     const QString neuesBild = ProjektBild(datei);
-    if (neuesBild != altesBild) {
-        if (!altesBild.isEmpty() && QFileInfo(altesBild).isFile()) {
-            KopiereBild(altesBild, neuesBild);
-        } else if (HausAnbindung::Phase(*m_pHaus) >= 15) {
-            // From the 3D step on the 3D view, when it is there, renders the
-            // picture beside the new file. Without a view there is nothing
-            // to render: the project is saved all the same, and the picture
-            // comes with a later save from the 3D view.
-            QString fehler;
-            if (!m_umgebung.SpeichereAnsichtJpeg(neuesBild, fehler) && !fehler.isEmpty())
-                // The view is there but its picture could not be written:
-                // the file and the reason, not the view, are to blame.
-                Meldung::Hinweis(QString::fromUtf8(Druckauswahl::MeldungBild)
-                                     .arg(QDir::toNativeSeparators(neuesBild), fehler),
-                                 Meldung::Symbol::Stopp, m_umgebung.Fenster());
+    if (HausAnbindung::Phase(*m_pHaus) >= 15) {
+        // From the 3D step on the 3D view, when it is there, renders the
+        // picture beside the file at every save: it shows the house as it
+        // is saved, with the dormers and windows added since the save
+        // before. The view is there but its picture could not be written:
+        // the file and the reason, not the view, are to blame.
+        QString fehler;
+        if (m_umgebung.SpeichereAnsichtJpeg(neuesBild, fehler))
+            return true;
+        if (!fehler.isEmpty()) {
+            Meldung::Hinweis(QString::fromUtf8(Druckauswahl::MeldungBild)
+                                 .arg(QDir::toNativeSeparators(neuesBild), fehler),
+                             Meldung::Symbol::Stopp, m_umgebung.Fenster());
+            return true;
         }
+        // Without a view there is nothing to render: the project is saved
+        // all the same, takes the picture it has along, and a save from
+        // the 3D view brings it up to date.
     }
+    if (neuesBild != altesBild && !altesBild.isEmpty() && QFileInfo(altesBild).isFile())
+        KopiereBild(altesBild, neuesBild);
     return true;
 }
 

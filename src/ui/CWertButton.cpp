@@ -22,6 +22,14 @@ QString GText(double x)
     return FestKommaText(x, 6);
 }
 
+// The number before a power of ten: three significant digits as every key
+// figure shows them, a zero among them kept ("20,0 10^3" beside "23,8
+// 10^3", not "20 10^3").
+QString Mantisse(double x)
+{
+    return QString::fromStdString(Kennwerttext(x));
+}
+
 // Thousands grouping; a text the grouping cannot read stays as it was.
 QString Gruppiere(const QString& text, bool kuerzen, int n)
 {
@@ -60,7 +68,7 @@ void CWertButton::SetzeWert(double wert, int index)
         const double x = SkaliereEinheit(wert, potenz, 3, 3, true);
         if (potenz > 0) {
             m_potenz[index] = potenz;
-            m_strWert[index] = GText(x) + QStringLiteral(" 10^") + QString::number(potenz);
+            m_strWert[index] = Mantisse(x) + QStringLiteral(" 10^") + QString::number(potenz);
             update();
             return;
         }
@@ -114,8 +122,7 @@ void CWertButton::ZeigeMitZehnerpotenz(int potenz, int index)
         SetzeWert(wert, index);
         return;
     }
-    m_strWert[index] =
-        GText(RundeSignifikant(wert / std::pow(10.0, potenz), 3)) + QStringLiteral(" 10^") + QString::number(potenz);
+    m_strWert[index] = Mantisse(wert / std::pow(10.0, potenz)) + QStringLiteral(" 10^") + QString::number(potenz);
     update();
 }
 

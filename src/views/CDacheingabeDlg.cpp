@@ -240,6 +240,11 @@ void CDacheingabeDlg::WaehleDach(int index)
     if (CDach* alt = Dach(m_nDach); alt && alt->IstFertig())
         NimmWerte();
     m_nDach = Dach(index) ? index : -1;
+    ZeigeDachwerte();
+}
+
+void CDacheingabeDlg::ZeigeDachwerte()
+{
     const CDach* dach = Dach(m_nDach);
     ZeigeForm();
     if (dach && dach->IstFertig()) {
@@ -385,6 +390,12 @@ void CDacheingabeDlg::showEvent(QShowEvent* ereignis)
     CEingabeAssistentDlg::showEvent(ereignis);
     if (!Dach(m_nDach))
         WaehleErstesDach();
+    else if (!ereignis->spontaneous() && Feldtexte() == m_Gezeigt)
+        // The roof's heights may have changed while the pane was hidden (a
+        // height typed at the heights step): the pane shows the roof as it
+        // is now, so that taking its fields later writes nothing old back.
+        // An entry the user has not had taken yet stays.
+        ZeigeDachwerte();
     AktualisiereSchalter();
 }
 

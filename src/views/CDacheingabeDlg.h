@@ -95,6 +95,9 @@ private:
     // Takes the fields; into the selected roof when it is finished.
     bool NimmWerte();
     void ZeigeHausvorgaben(bool ersteZone);
+    // The selected roof's values in the fields (the house's for a new roof
+    // while none is finished), and its form in the list.
+    void ZeigeDachwerte();
     // Selects the house's first finished roof, or shows the house's
     // heights for a new one when there is none.
     void WaehleErstesDach();

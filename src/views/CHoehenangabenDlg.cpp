@@ -1,5 +1,6 @@
 #include "views/CHoehenangabenDlg.h"
 
+#include "geometry/DachVerschneidung.h"
 #include "geometry/Planzeichnung.h"
 #include "model/Haus.h"
 #include "platform/Meldung.h"
@@ -363,11 +364,20 @@ void CHoehenangabenDlg::Uebernehme()
     Zone& z = haus.m_aZone[0];
     z.Dachgeschosshoehe = haus.Dachgeschosshoehe = m_dDachgeschossHoehe;
     z.Drempelhoehe = haus.Drempelhoehe = m_dDrempelHoehe;
-    z.Kellerhoehe = haus.Kellerhoehe = m_dKellerHoehe;
+    // The default floor follows a new basement.
+    if (m_dKellerHoehe != haus.Kellerhoehe) {
+        haus.SetzeKeller(haus.KellerBeheizt, m_dKellerHoehe);
+        haus.PasseBodenangrenzungAn();
+    }
+    z.Kellerhoehe = m_dKellerHoehe;
     z.Stockwerkszahl = haus.Stockwerkszahl = m_nGeschosse;
     z.Stockwerkshoehe = haus.Stockwerkshoehe = m_dGeschossHoehe;
     z.HoeheUeberGrund = m_dHoeheUeberGrund;
     z.KlimaZone = m_nKlimaZone;
+    // The roofs are what the areas, the volume and the 3D view are made
+    // from: those with the house's height take the new one, a roof given its
+    // own height in the roof pane keeps it.
+    FolgeDachhoehe(haus.m_aDach, haus.Dachhoehe, m_dDachHoehe);
     z.Dachhoehe = haus.Dachhoehe = m_dDachHoehe;
 
     update();

@@ -39,8 +39,9 @@ public:
     explicit CHoehenangabenDlg(CMainFrame* rahmen, QWidget* eltern = nullptr);
 
     // Writes the pane's values into the first zone and the house (the attic
-    // storey limited to knee wall plus roof height, and to 0 below) and
-    // repaints the pane and the views.
+    // storey limited to knee wall plus roof height, and to 0 below; the
+    // roofs that had the house's roof height take the new one, the default
+    // floor follows a new basement) and repaints the pane and the views.
     void Uebernehme();
     // Loads the first zone's values again, into every field but one that
     // holds an entry not yet taken. Runs whenever the pane is shown.

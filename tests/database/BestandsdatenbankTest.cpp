@@ -10,10 +10,18 @@
 #include "database/DBODBCVerglasungSet.h"
 #include "database/DBODBCVersionsnummerSet.h"
 #include "database/DatenbankFixture.h"
+#include "platform/Benutzerzeilen.h"
+#include "platform/Dateigrund.h"
+#include "platform/Datenbankbeziehungen.h"
 #include "platform/SqlDatabase.h"
+#include "support/Dateigroessengrenze.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -271,6 +279,115 @@ TEST(Bestandsdatenbank, FailedLayerLeavesNeitherTypeNorLayers)
         EXPECT_EQ(set->GetRecordCount(), 0u);
         EXPECT_TRUE(LeseSchichtaufbau(db, art, 10).empty()) << ArtName(art);
     }
+}
+
+// What the program stores never passes for damage at the next start: a
+// value below the range the data base declares for its table's column is
+// refused before any row is written, with the reason in German, and every
+// value within it (a ceiling layer's µ of -1 among them) is stored and
+// found sound by the check of the user's copy.
+TEST(Bestandsdatenbank, AValueBelowItsColumnsRangeIsRefusedBeforeAnyRowIsWritten)
+{
+    std::filesystem::create_directories(test::ProcessTempDir() / "bereiche");
+    const auto datei = test::BestandFixture("bereiche/Bestand2000.db");
+    SqlDatabase db;
+    db.Open(datei);
+    struct Fall {
+        Bauteilart art;
+        double kWert, lambda, mu;
+        const char* grund; // nullptr: stored
+    };
+    const Fall faelle[] = {
+        {Bauteilart::Wand, 0.3, 0.5, -1, "die Tabelle [Wandschicht] nimmt in der Spalte [Mu] einen so kleinen Wert nicht auf"},
+        {Bauteilart::Decke, 0.3, 0.5, -1.5,
+         "die Tabelle [Deckeschicht] nimmt in der Spalte [Mu] einen so kleinen Wert nicht auf"},
+        {Bauteilart::Flachdach, 0.3, 0.5, -1,
+         "die Tabelle [Flachdachschicht] nimmt in der Spalte [Mu] einen so kleinen Wert nicht auf"},
+        {Bauteilart::Boden, 0.3, -0.1, 5,
+         "die Tabelle [Bodenschicht] nimmt in der Spalte [Lambda] einen so kleinen Wert nicht auf"},
+        {Bauteilart::Steildach, 0, 0.5, 5, "die Tabelle [Steildach] nimmt in der Spalte [kWert] einen so kleinen Wert nicht auf"},
+        {Bauteilart::Decke, 1e-9, 0, -1, nullptr},
+        {Bauteilart::Flachdach, 1e-9, 0, 0, nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(ArtName(f.art)) + " " + (f.grund != nullptr ? f.grund : "gespeichert"));
+        BauteiltypZeile typ = NeuerTyp("Grenze");
+        typ.kWert = f.kWert;
+        auto schichten = DreiSchichten();
+        schichten[1].Lambda = f.lambda;
+        schichten[1].Mu = f.mu;
+        const auto vorher = DBODBCBauteiltypSet::Erzeuge(f.art, &db);
+        vorher->Open();
+        const auto typen = vorher->GetRecordCount();
+        try {
+            SpeichereBauteiltyp(db, f.art, typ, schichten);
+            EXPECT_EQ(f.grund, nullptr);
+        } catch (const SqlError& e) {
+            EXPECT_EQ(e.Meldung(), std::string("Database error: ") + (f.grund != nullptr ? f.grund : ""));
+        }
+        EXPECT_FALSE(db.InTransaction());
+        auto set = DBODBCBauteiltypSet::Erzeuge(f.art, &db);
+        set->Open();
+        EXPECT_EQ(set->GetRecordCount(), typen + (f.grund == nullptr ? 1 : 0));
+    }
+    // A material takes µ from 0 only: the ceiling layer's -1 is no material's.
+    SchichtmaterialZeile material;
+    material.Name = "Folie";
+    material.Mu = -1;
+    EXPECT_THROW(SpeichereSchichtmaterial(db, material), SqlError);
+    material.Mu = 0;
+    material.Lambda = 0;
+    SpeichereSchichtmaterial(db, material);
+    EXPECT_EQ(db.Query("SELECT count(*) FROM [Schicht] WHERE [Name] = 'Folie'").at(0).at(0), SqlValue{1LL});
+    // What was stored is sound for the check of the user's copy.
+    EXPECT_EQ(TabelleMitBeschaedigtenWerten(db.Handle(), BeziehungenDerDatei("Bestand2000.db")->wertebereiche), "");
+}
+
+// A build-up stored where the file-size limit of the process stops the
+// write, as in a program started under `ulimit -f` (which ignores the
+// limit's signal from its start): the reason in German, and the data base
+// keeps every byte. Run in a child process, which alone has the limit.
+TEST(Bestandsdatenbank, AStoreStoppedByAFileSizeLimitSaysSoAndKeepsTheFile)
+{
+    const auto datei = test::BestandFixture("grenze.db");
+    const auto Inhalt = [&] {
+        std::ifstream in(datei, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string vorher = Inhalt();
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(rohr[0]);
+        const test::Dateigroessengrenze grenze(vorher.size());
+        IgnoriereDateigroessensignal();
+        std::string meldung = "gespeichert";
+        try {
+            SqlDatabase db;
+            db.Open(datei);
+            auto schichten = DreiSchichten();
+            for (auto& s : schichten)
+                s.Langtext = std::string(20000, 'l');
+            SpeichereBauteiltyp(db, Bauteilart::Wand, NeuerTyp("Zu groß"), schichten);
+        } catch (const SqlError& e) {
+            meldung = e.Meldung();
+        }
+        const ssize_t n = ::write(rohr[1], meldung.data(), meldung.size());
+        ::_exit(n == static_cast<ssize_t>(meldung.size()) ? 0 : 3);
+    }
+    ::close(rohr[1]);
+    std::string meldung;
+    char puffer[1024];
+    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
+        meldung.append(puffer, static_cast<std::size_t>(n));
+    ::close(rohr[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(meldung, "Database error: die Datei wird größer, als das System erlaubt");
+    EXPECT_TRUE(Inhalt() == vorher);
+    EXPECT_FALSE(std::filesystem::exists(datei.string() + "-journal"));
 }
 
 TEST(Bestandsdatenbank, NameWithApostropheIsStoredAndFound)

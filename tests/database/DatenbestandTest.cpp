@@ -853,6 +853,10 @@ TEST(Benutzerkopie, EveryTableOfTheTemplatesIsDeclared)
             for (const auto& b : t.bestimmend)
                 EXPECT_TRUE(Hat(spalten, b)) << t.tabelle << " " << b;
         }
+        // Every range names a column of its table: one that names none would
+        // leave the column unchecked and the storing dialogs without a bound.
+        for (const auto& b : beziehungen->wertebereiche)
+            EXPECT_TRUE(Hat(Spalten(b.tabelle), b.spalte)) << b.tabelle << " " << b.spalte;
     }
 
     // A copy of the template's schema with a table more that no entry names:

@@ -107,6 +107,40 @@ TEST(Sanierungsdatenbank, FlatRoofFilterUsesTheRoofKindAlone)
     EXPECT_DOUBLE_EQ(set.Dicke, 0.16);
 }
 
+// The optimiser's flat-roof query: the rows of the roof kinds the house has
+// (the same kind twice for one kind), at the places some roof allows.
+TEST(Sanierungsdatenbank, FlatRoofKindsAndPlacesFilter)
+{
+    const auto datei = test::SanierungFixture("dacharten.db");
+    SqlDatabase db;
+    db.Open(datei);
+    XDBFlachdachSanSet set(&db);
+    set.m_strFilter = XDBFlachdachSanSet::Dachartfilter;
+    struct Case {
+        int warmdach, weitere, aussen, innen, zwischen;
+        Namen namen;
+    };
+    const Case cases[] = {
+        {1, 1, 1, 1, 1, {"warm aussen", "warm innen"}},
+        {0, 0, 1, 1, 1, {"kalt zwischen", "kalt aussen"}},
+        {1, 0, 1, 1, 1, {"warm aussen", "kalt zwischen", "warm innen", "kalt aussen"}},
+        {1, 0, 1, 0, 0, {"warm aussen", "kalt aussen"}},
+        {1, 1, 0, 1, 0, {"warm innen"}},
+        {0, 0, 0, 1, 0, {}},
+        {1, 0, 0, 0, 0, {}},
+    };
+    set.Open();
+    for (const auto& c : cases) {
+        set.WarmdachParam = c.warmdach;
+        set.WeitereDachartParam = c.weitere;
+        set.AussenParam = c.aussen;
+        set.InnenParam = c.innen;
+        set.ZwischenParam = c.zwischen;
+        set.Requery();
+        EXPECT_EQ(Liste(set), c.namen) << c.warmdach << c.weitere << " " << c.aussen << c.innen << c.zwischen;
+    }
+}
+
 TEST(Sanierungsdatenbank, WindowFilterSplitsByFrameReplacement)
 {
     const auto datei = test::SanierungFixture("fenster.db");

@@ -722,6 +722,48 @@ TEST(C3DGenerator, GableRoofHouse)
     }
 }
 
+// A ceiling is named after the storey it closes: the heated attic storey
+// when it lies above the eaves, otherwise the top full storey, which in a
+// one-storey house is the ground floor; a flat roof after the top storey.
+TEST(C3DGenerator, CeilingsAndFlatRoofsNameTheStoreyTheyClose)
+{
+    struct Fall {
+        const char* was;
+        int dach; // 0: flat roof house
+        int geschosse;
+        int beheizt;
+        double geschossHoehe; // of the attic storey
+        std::vector<std::string> decken;
+        std::vector<std::string> flachdaecher;
+    };
+    const std::vector<Fall> faelle{
+        {"one storey, Mansard roof, cold attic", dachtyp::Mansarddach, 1, 0, 2.5, {"De-EG-01-00"}, {}},
+        {"one storey, Mansard roof, heated attic", dachtyp::Mansarddach, 1, 1, 2.5, {"De-DG-01-00"}, {}},
+        {"two storeys, Mansard roof, cold attic", dachtyp::Mansarddach, 2, 0, 2.5, {"De-OG-01-00"}, {}},
+        {"two storeys, gable roof, heated attic", dachtyp::Satteldach, 2, 1, 1.5, {"De-DG-01-00"}, {}},
+        {"one storey, flat roof", 0, 1, 0, 0, {}, {"Fd-EG-00-00"}},
+        {"three storeys, flat roof", 0, 3, 0, 0, {}, {"Fd-OG-00-00"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Plan p(f.dach != 0 ? 1 : 0);
+        p.haus.m_aZone[0].Stockwerkszahl = p.haus.Stockwerkszahl = f.geschosse;
+        if (f.dach != 0)
+            p.haus.m_aDach.Add(BaueDach(
+                {.typ = f.dach, .L = 10, .W = 8, .hoehe = 3, .geschossHoehe = f.geschossHoehe, .beheizt = f.beheizt}));
+        ASSERT_EQ(p.Erzeuge(), 1);
+        p.haus.ErzeugeBauteilnamen();
+        std::vector<std::string> decken;
+        for (const DDecke& d : p.haus.m_aDecke)
+            decken.push_back(d.Kurzname.str());
+        std::vector<std::string> flachdaecher;
+        for (const DFlachdach& d : p.haus.m_aFlachdach)
+            flachdaecher.push_back(d.Kurzname.str());
+        EXPECT_EQ(decken, f.decken);
+        EXPECT_EQ(flachdaecher, f.flachdaecher);
+    }
+}
+
 // ---- From the outline to the heat demand
 
 // The same climate in every month.

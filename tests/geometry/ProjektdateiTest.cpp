@@ -978,6 +978,16 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
     const std::string boden = "<Flaeche>96</Flaeche><kWert>0.996</kWert><Zone>";
     const std::string decke = "<Flaeche>60</Flaeche><kWert>0.96</kWert><Zone>";
     const std::string heizung = "<Name>Heizung 1</Name><Langtext/><Sanbar>1</Sanbar><SanMuss>0</SanMuss><Brennstoff>";
+    // The flat roof's border, a measure on it, the north wall's flags and
+    // the default window's direction.
+    const std::string flachdach = "<kWert>0.918</kWert><Zone>";
+    const std::string massnahme = "<Name>Garagendach Maßnahme 1</Name><Langtext/><Lebensdauer>0</Lebensdauer>"
+                                  "<Preis>1000.5</Preis><Preisfix>0</Preisfix><PreisProQm>0</PreisProQm><Bitmappfad/>"
+                                  "<Co2>0.3333333333333333</Co2><Kea>0</Kea></DSBauteil><Schichten/>"
+                                  "<Tauwassermenge>0</Tauwassermenge><Dicke>0</Dicke>"
+                                  "<kWert>0.21000000000000002</kWert><Verwendung>";
+    const std::string wand = "<kWert>0.9420000000000001</kWert><Zone>0</Zone><Schicht>";
+    const std::string vorgabeFenster = "<Flaeche>0</Flaeche><kWertGlas>0</kWertGlas><gWert>0</gWert><Richtung>";
     const std::string versionsMeldung =
         "Das Projekt wurde von einer neueren Version des Programms gespeichert (Dokumentversion 11, dieses "
         "Programm kennt sie bis 10). Was diese Version nicht kennt, kann beim Speichern verloren gehen.";
@@ -988,8 +998,40 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
         std::vector<std::string> meldungen;
         std::string gespeichert;      // what the next save writes there
         bool berechnungsverfahren = false; // the method the file held was none
+        std::string doctype = {};          // put before the root element
     };
+    // An entity of the document type in a member: an internal one is read
+    // as a reader that substitutes entities reads it; one that is not read
+    // (external, undeclared, or with an element in it) names the member
+    // with the text as it stands.
+    const auto dtd = [](const std::string& deklarationen) { return "<!DOCTYPE VykeZeva [" + deklarationen + "]>"; };
+    const std::string extern_ = dtd("<!ENTITY x SYSTEM \"x.txt\">");
+    const std::string ohneDeklaration = "<!DOCTYPE VykeZeva SYSTEM \"fehlt.dtd\">";
     const std::vector<Fall> faelle{
+        {"an internal entity in a text", "<Beschreibung>Reihenhaus Müller</Beschreibung>",
+         "<Beschreibung>Reihenhaus &n;</Beschreibung>", {}, "<Beschreibung>Reihenhaus Müller</Beschreibung>", false,
+         dtd("<!ENTITY n \"M&#xFC;ller\">")},
+        {"an internal entity as a number", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>&z;</Luftwechsel>", {},
+         "<Luftwechsel>0.7</Luftwechsel>", false, dtd("<!ENTITY z \"0.7\">")},
+        {"entities within an entity", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>&a;5</Luftwechsel>", {},
+         "<Luftwechsel>0.75</Luftwechsel>", false, dtd("<!ENTITY a \"0.&b;\"><!ENTITY b \"&#55;\">")},
+        {"an entity in an attribute", "<Punkt2D x=\"18\" y=\"6\"/>", "<Punkt2D x=\"&z;\" y=\"6\"/>", {},
+         "<Punkt2D x=\"0.7\" y=\"6\"/>", false, dtd("<!ENTITY z \"0.7\">")},
+        {"an external entity in a text", "<Beschreibung>Reihenhaus Müller</Beschreibung>",
+         "<Beschreibung>Reihenhaus &x;</Beschreibung>",
+         {meldung({"Beschreibung: „Reihenhaus &x;“, stattdessen leer"})}, "<Beschreibung/>", false, extern_},
+        {"an external entity as a number", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>&x;</Luftwechsel>",
+         {meldung({"Luftwechsel: „&x;“, stattdessen 0,8"})}, "<Luftwechsel>0.8</Luftwechsel>", false, extern_},
+        {"an entity with an element", "<Baujahr>1971</Baujahr>", "<Baujahr>19&b;1</Baujahr>",
+         {meldung({"Baujahr: „19&b;1“, stattdessen 1955"})}, "<Baujahr>1955</Baujahr>", false,
+         dtd("<!ENTITY b \"<b>7</b>\">")},
+        {"an undeclared entity in a text", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>0.&u;</Luftwechsel>",
+         {meldung({"Luftwechsel: „0.&u;“, stattdessen 0,8"})}, "<Luftwechsel>0.8</Luftwechsel>", false,
+         ohneDeklaration},
+        {"an undeclared entity in an attribute", "<Punkt2D x=\"18\" y=\"6\"/>", "<Punkt2D x=\"&u;\" y=\"6\"/>",
+         {meldung({"Punkt des Grundrisses: „&u;“, stattdessen 0"})}, "<Punkt2D x=\"0\" y=\"6\"/>", false,
+         ohneDeklaration},
+
         {"decimal comma", "<Energiebezugsflaeche>212.75</Energiebezugsflaeche>",
          "<Energiebezugsflaeche>212,75</Energiebezugsflaeche>",
          {meldung({"Energiebezugsfläche: „212,75“ (Komma statt Punkt), stattdessen 0"})},
@@ -1045,6 +1087,34 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
          {meldung({"Zahl der Heizungen: „-0“, stattdessen 4"})}, "<DHeizungArray Size=\"4\">"},
         {"more heatings claimed than held", "<DHeizungArray Size=\"4\">", "<DHeizungArray Size=\"9\">",
          {meldung({"Zahl der Heizungen: „9“, stattdessen 4"})}, "<DHeizungArray Size=\"4\">"},
+        {"a count beyond an integer", "<DHeizungArray Size=\"4\">", "<DHeizungArray Size=\"2147483648\">",
+         {meldung({"Zahl der Heizungen: „2147483648“, stattdessen 4"})}, "<DHeizungArray Size=\"4\">"},
+        // A member given again after it was read: the first applies, and
+        // the other is named unless it holds the same value.
+        {"a member given twice", "<Baujahr>1971</Baujahr>", "<Baujahr>1971</Baujahr><Baujahr>1980</Baujahr>",
+         {meldung({"Baujahr (mehrfach angegeben): „1980“, stattdessen 1971"})}, "<Baujahr>1971</Baujahr>"},
+        {"a member given again after another", "<Nutzungstyp>2</Nutzungstyp>",
+         "<Nutzungstyp>2</Nutzungstyp><Baujahr>1980</Baujahr><Baujahr>1.5</Baujahr>",
+         {meldung({"Baujahr (mehrfach angegeben): „1980“, „1.5“, stattdessen 1971"})},
+         "<Nutzungstyp>2</Nutzungstyp>"},
+        {"a member given twice alike", "<Baujahr>1971</Baujahr>", "<Baujahr>1971</Baujahr><Baujahr> 1971</Baujahr>",
+         {}, "<Baujahr>1971</Baujahr>"},
+        {"a text given twice", "<Ort>Görlitz</Ort>", "<Ort>Görlitz</Ort><Ort>Zittau</Ort>",
+         {meldung({"Ort (mehrfach angegeben): „Zittau“, stattdessen „Görlitz“"})}, "<Ort>Görlitz</Ort>"},
+        // One given before the members read ahead of it, where the reading
+        // has passed it: named when it is not given again at its place.
+        {"a member before its place", "<Baujahr>1971</Baujahr><Nutzungstyp>2</Nutzungstyp>",
+         "<Nutzungstyp>2</Nutzungstyp><Baujahr>1971</Baujahr>",
+         {meldung({"Gebäudetyp (an falscher Stelle): „2“, stattdessen 0"})},
+         "<Baujahr>1971</Baujahr><Nutzungstyp>0</Nutzungstyp>"},
+        {"a member before its place and at it", "<Baujahr>1971</Baujahr><Nutzungstyp>2</Nutzungstyp>",
+         "<Nutzungstyp>3</Nutzungstyp><Baujahr>1971</Baujahr><Nutzungstyp>2</Nutzungstyp>",
+         {meldung({"Gebäudetyp (mehrfach angegeben): „3“, stattdessen 2"})},
+         "<Baujahr>1971</Baujahr><Nutzungstyp>2</Nutzungstyp>"},
+        {"the last member of the options given twice", "<Versuche>12</Versuche>",
+         "<Versuche>12</Versuche><Versuche>13</Versuche>",
+         {meldung({"Zahl der Versuche in den Optionen (mehrfach angegeben): „13“, stattdessen 12"})},
+         "<Versuche>12</Versuche>"},
         // A size that is no number says nothing the records do not.
         {"a size that is no number", "<DHeizungArray Size=\"4\">", "<DHeizungArray Size=\"vier\">", {},
          "<DHeizungArray Size=\"4\">"},
@@ -1098,12 +1168,111 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
         // What the message shows of a long text is cut between characters.
         {"a long text of four-byte characters", "<Baujahr>1971</Baujahr>", "<Baujahr>a" + mal("😀", 30) + "</Baujahr>",
          {meldung({"Baujahr: „a" + mal("😀", 29) + "“, stattdessen 1955"})}, "<Baujahr>1955</Baujahr>"},
+        // Codes and flags of records, measures and options, each outside its
+        // list.
+        {"a flat roof's border 99", flachdach + "0</Zone>", flachdach + "99</Zone>",
+         {meldung({"Angrenzung eines Flachdachs: „99“, stattdessen 0"})}, flachdach + "0</Zone>"},
+        {"a flat roof's border -1", flachdach + "0</Zone>", flachdach + "-1</Zone>",
+         {meldung({"Angrenzung eines Flachdachs: „-1“, stattdessen 0"})}, flachdach + "0</Zone>"},
+        {"a flat roof's kind 2", "<Warmdach>0</Warmdach>", "<Warmdach>2</Warmdach>",
+         {meldung({"Warmdach eines Flachdachs: „2“, stattdessen 1"})}, "<Warmdach>1</Warmdach>"},
+        {"a single-room flag 2", heizung + "0</Brennstoff><Einzelheiz>0</Einzelheiz>",
+         heizung + "0</Brennstoff><Einzelheiz>2</Einzelheiz>",
+         {meldung({"Einzelheizung einer Heizung: „2“, stattdessen 0"})},
+         heizung + "0</Brennstoff><Einzelheiz>0</Einzelheiz>"},
+        {"a measure's placement 3", massnahme + "1</Verwendung>", massnahme + "3</Verwendung>",
+         {meldung({"Lage der Dämmung einer Maßnahme an einem Flachdach: „3“, stattdessen -1"})},
+         massnahme + "-1</Verwendung>"},
+        {"a measure's placement -2", massnahme + "1</Verwendung>", massnahme + "-2</Verwendung>",
+         {meldung({"Lage der Dämmung einer Maßnahme an einem Flachdach: „-2“, stattdessen -1"})},
+         massnahme + "-1</Verwendung>"},
+        {"the optimiser's criterion 3", "<Index>1</Index>", "<Index>3</Index>",
+         {meldung({"Optimierungskriterium in den Optionen: „3“, stattdessen 0"})}, "<Index>0</Index>"},
+        {"the fuel of a new variant 8", "<Brennstoff>0</Brennstoff><Waerme", "<Brennstoff>8</Brennstoff><Waerme",
+         {meldung({"Brennstoff in den Optionen: „8“, stattdessen 0 (Gas)"})}, "<Brennstoff>0</Brennstoff><Waerme"},
+        {"the optimiser's method 2", "<Sanierungsalgorithmus>0</Sanierungsalgorithmus>",
+         "<Sanierungsalgorithmus>2</Sanierungsalgorithmus>",
+         {meldung({"Optimierungsverfahren in den Optionen: „2“, stattdessen 0"})},
+         "<Sanierungsalgorithmus>0</Sanierungsalgorithmus>"},
+        {"the flags of a wall", wand + "1</Schicht><SanbarInnen>0</SanbarInnen><SanbarZwischen>1</SanbarZwischen>"
+                                       "<SanbarAussen>1</SanbarAussen><SanMussInnen>0</SanMussInnen>",
+         wand + "2</Schicht><SanbarInnen>-1</SanbarInnen><SanbarZwischen>5</SanbarZwischen>"
+                "<SanbarAussen>2</SanbarAussen><SanMussInnen>3</SanMussInnen>",
+         {meldung({"Berechnung aus dem Schichtaufbau einer Wand: „2“, stattdessen 1",
+                   "innen sanierbar einer Wand: „-1“, stattdessen 0",
+                   "in der Schicht sanierbar einer Wand: „5“, stattdessen 1",
+                   "außen sanierbar einer Wand: „2“, stattdessen 1",
+                   "muss innen saniert werden einer Wand: „3“, stattdessen 0"})},
+         wand + "1</Schicht><SanbarInnen>0</SanbarInnen><SanbarZwischen>1</SanbarZwischen>"
+                "<SanbarAussen>1</SanbarAussen><SanMussInnen>0</SanMussInnen>"},
+        // Physical values no house has, as the inputs take them: shares and
+        // g-values from 0 to 1, efficiencies up to 1.2, no negative U-value
+        // or area.
+        {"a frame share above 1", "<Rahmenanteil>0.3</Rahmenanteil>", "<Rahmenanteil>1.5</Rahmenanteil>",
+         {meldung({"Rahmenanteil eines Fensters: „1.5“, stattdessen 0,3"})}, "<Rahmenanteil>0.3</Rahmenanteil>"},
+        {"a frame share below 0", "<Rahmenanteil>0.3</Rahmenanteil>", "<Rahmenanteil>-0.1</Rahmenanteil>",
+         {meldung({"Rahmenanteil eines Fensters: „-0.1“, stattdessen 0,3"})}, "<Rahmenanteil>0.3</Rahmenanteil>"},
+        {"a frame share of 1", "<Rahmenanteil>0.3</Rahmenanteil>", "<Rahmenanteil>1</Rahmenanteil>", {},
+         "<Rahmenanteil>1</Rahmenanteil>"},
+        {"an annual efficiency of 0, as a single-room heating has", "<Jahresnutzungsgrad>0.8</Jahresnutzungsgrad>",
+         "<Jahresnutzungsgrad>0</Jahresnutzungsgrad>", {}, "<Jahresnutzungsgrad>0</Jahresnutzungsgrad>"},
+        {"an annual efficiency of -1", "<Jahresnutzungsgrad>0.8</Jahresnutzungsgrad>",
+         "<Jahresnutzungsgrad>-1</Jahresnutzungsgrad>",
+         {meldung({"Jahresnutzungsgrad einer Heizung: „-1“, stattdessen 0"})},
+         "<Jahresnutzungsgrad>0</Jahresnutzungsgrad>"},
+        {"an annual efficiency of 10^9", "<Jahresnutzungsgrad>0.8</Jahresnutzungsgrad>",
+         "<Jahresnutzungsgrad>1E+9</Jahresnutzungsgrad>",
+         {meldung({"Jahresnutzungsgrad einer Heizung: „1e+09“, stattdessen 0"})},
+         "<Jahresnutzungsgrad>0</Jahresnutzungsgrad>"},
+        {"an annual efficiency of 120 %", "<Jahresnutzungsgrad>0.8</Jahresnutzungsgrad>",
+         "<Jahresnutzungsgrad>1.2</Jahresnutzungsgrad>", {}, "<Jahresnutzungsgrad>1.2</Jahresnutzungsgrad>"},
+        {"an annual efficiency just above 120 %", "<Jahresnutzungsgrad>0.8</Jahresnutzungsgrad>",
+         "<Jahresnutzungsgrad>1.21</Jahresnutzungsgrad>",
+         {meldung({"Jahresnutzungsgrad einer Heizung: „1.21“, stattdessen 0"})},
+         "<Jahresnutzungsgrad>0</Jahresnutzungsgrad>"},
+        {"a g-value of 7", "<gWert>0</gWert><Richtung>4</Richtung>", "<gWert>7</gWert><Richtung>4</Richtung>",
+         {meldung({"g-Wert eines Fensters: „7“, stattdessen 0"})}, "<gWert>0</gWert><Richtung>4</Richtung>"},
+        {"a g-value of -1", "<gWert>0</gWert><Richtung>4</Richtung>", "<gWert>-1</gWert><Richtung>4</Richtung>",
+         {meldung({"g-Wert eines Fensters: „-1“, stattdessen 0"})}, "<gWert>0</gWert><Richtung>4</Richtung>"},
+        {"a negative U-value", "<kWert>0.9420000000000001</kWert>", "<kWert>-0.9420000000000001</kWert>",
+         {meldung({"U-Wert einer Wand: „-0.9420000000000001“, stattdessen 0"})}, "<kWert>0</kWert>"},
+        {"a negative area", "<Flaeche>42</Flaeche>", "<Flaeche>-42</Flaeche>",
+         {meldung({"Fläche einer Wand: „-42“, stattdessen 0"})}, "<Flaeche>0</Flaeche>"},
+        // The checks that have stood without a test of their own, and the
+        // ranges' bounds, which no message names.
+        {"a zone's negative storey height", "<Stockwerkshoehe>2.5</Stockwerkshoehe><Stockwerkszahl>1</Stockwerkszahl>",
+         "<Stockwerkshoehe>-2.5</Stockwerkshoehe><Stockwerkszahl>1</Stockwerkszahl>",
+         {meldung({"Geschosshöhe einer Zone: „-2.5“, stattdessen 2,5"})},
+         "<Stockwerkshoehe>2.5</Stockwerkshoehe><Stockwerkszahl>1</Stockwerkszahl>"},
+        {"the default window's direction 9", vorgabeFenster + "0</Richtung>", vorgabeFenster + "9</Richtung>",
+         {meldung({"Himmelsrichtung der Vorgabe „Fenster“: „9“, stattdessen 0 (N)"})}, vorgabeFenster + "0</Richtung>"},
+        {"one zone more in use than held", "<Zonen>2</Zonen>", "<Zonen>3</Zonen>",
+         {meldung({"Zahl der Zonen: „3“, stattdessen 2"})}, "<Zonen>2</Zonen>"},
+        {"no zone in use", "<Zonen>2</Zonen>", "<Zonen>0</Zonen>", {}, "<Zonen>0</Zonen>"},
+        {"air change 100", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>100</Luftwechsel>", {},
+         "<Luftwechsel>100</Luftwechsel>"},
+        {"air change 100.5", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>100.5</Luftwechsel>",
+         {meldung({"Luftwechsel: „100.5“, stattdessen 0,8"})}, "<Luftwechsel>0.8</Luftwechsel>"},
+        {"air change 0", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>0</Luftwechsel>", {},
+         "<Luftwechsel>0</Luftwechsel>"},
+        {"inside temperature 40", "<Innentemperatur>20.5</Innentemperatur>", "<Innentemperatur>40</Innentemperatur>",
+         {}, "<Innentemperatur>40</Innentemperatur>"},
+        {"inside temperature 40.5", "<Innentemperatur>20.5</Innentemperatur>",
+         "<Innentemperatur>40.5</Innentemperatur>", {meldung({"Innentemperatur: „40.5“, stattdessen 19"})},
+         "<Innentemperatur>19</Innentemperatur>"},
+        {"inside temperature 0", "<Innentemperatur>20.5</Innentemperatur>", "<Innentemperatur>0</Innentemperatur>",
+         {}, "<Innentemperatur>0</Innentemperatur>"},
+        {"inside temperature -0.5", "<Innentemperatur>20.5</Innentemperatur>",
+         "<Innentemperatur>-0.5</Innentemperatur>", {meldung({"Innentemperatur: „-0.5“, stattdessen 19"})},
+         "<Innentemperatur>19</Innentemperatur>"},
         {"a newer version with an element this one does not know", "<Version>10</Version>",
          "<Version>11</Version><Waermepumpe>1</Waermepumpe>", {versionsMeldung}, "<Version>10</Version>"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        Schreibe(Pfad("wert.vza"), ersetzeEinmal(sauber, f.alt, f.neu));
+        std::string text = ersetzeEinmal(sauber, f.alt, f.neu);
+        text.insert(text.find('\n') + 1, f.doctype);
+        Schreibe(Pfad("wert.vza"), text);
         DOptionen optionen;
         MerkNotifier notifier;
         std::unique_ptr<Haus> haus = OeffneProjekt(Pfad("wert.vza"), optionen, notifier);
@@ -1766,6 +1935,7 @@ TEST_F(ProjektdateiTest, NurGewoehnlicheDateienWerdenGelesenUndDieFormZaehltVorD
 TEST_F(ProjektdateiTest, SpeichernSchreibtDurchDenLinkUndRaeumtAlteTemporaereDateienAuf)
 {
     const fs::path ordner = Pfad("link");
+    fs::remove_all(ordner);
     fs::create_directories(ordner / "echt");
     auto haus = std::make_unique<Haus>();
     haus->Baujahr = 1977;
@@ -1786,15 +1956,19 @@ TEST_F(ProjektdateiTest, SpeichernSchreibtDurchDenLinkUndRaeumtAlteTemporaereDat
     EXPECT_EQ(LadeProjekt(ordner / "echt" / "Neu.vza", optionen, notifier)->Baujahr, 1977);
 
     // Beside the project: what earlier saves left, and files that only look
-    // like it. Only the program's own rest of a killed save goes: its name,
-    // the marker it wrote, and no save holding it.
+    // like it. Only the program's own rest of a killed save goes: its mark
+    // with the document's file beside it, and no save holding it.
     const fs::path echt = ordner / "echt";
-    const auto abgebrochen = [&](const std::string& name) {
+    const auto abgebrochen = [&](const fs::path& mark, bool ohneSperre) {
         const fs::path wo = Pfad("abbruch");
+        fs::remove_all(wo);
         fs::create_directories(wo);
         // A save killed half-way: the process ends in the middle of writing.
         const pid_t kind = ::fork();
         if (kind == 0) {
+            std::optional<test::Systemfehler> keineSperre;
+            if (ohneSperre)
+                keineSperre.emplace(test::Systemfehler::Aufruf::Sperren, ENOLCK);
             CXmlArchiveFile ar = CXmlArchiveFile::CreateStreamed(wo / "Haus.vza", CXmlArchiveFile::ProjektWurzel);
             std::string kommentar(3 << 20, 'k');
             ar.WriteMember(XmlString("Kommentar", kommentar));
@@ -1803,40 +1977,66 @@ TEST_F(ProjektdateiTest, SpeichernSchreibtDurchDenLinkUndRaeumtAlteTemporaereDat
         int status = 0;
         ASSERT_EQ(::waitpid(kind, &status, 0), kind);
         ASSERT_TRUE(WIFEXITED(status));
-        std::vector<fs::path> reste;
-        for (const auto& e : fs::directory_iterator(wo))
-            reste.push_back(e.path());
-        ASSERT_EQ(reste.size(), 1u);
-        EXPECT_EQ(reste[0].filename().string().rfind(".zeva-", 0), 0u);
-        EXPECT_GT(fs::file_size(reste[0]), 1u << 20) << "the save had written part of the file";
-        fs::rename(reste[0], name);
+        const std::vector<std::string> reste = DateienIn(wo);
+        ASSERT_EQ(reste.size(), 2u);
+        EXPECT_EQ(reste[0].rfind(".zeva-", 0), 0u);
+        EXPECT_EQ(reste[1], reste[0] + ".neu");
+        EXPECT_GT(fs::file_size(wo / reste[1]), 1u << 20) << "the save had written part of the file";
+        EXPECT_EQ(Inhalt(wo / reste[0]).rfind("ZEVA: Speichern unvollendet\n", 0), 0u);
+        fs::rename(wo / reste[0], mark);
+        fs::rename(wo / reste[1], mark.string() + ".neu");
     };
+    // How a save without a lock names its process: this one, on this
+    // computer, in a namespace of processes (as the kernel names it).
+    char rechner[256] = {};
+    ASSERT_EQ(::gethostname(rechner, sizeof rechner - 1), 0);
+    char raum[64] = {};
+    ASSERT_GT(::readlink("/proc/self/ns/pid", raum, sizeof raum - 1), 0);
+    const std::string ohneSperre = "ZEVA: Speichern unvollendet\nohne Sperre: ";
+    enum class Art { Abgebrochen, AbgebrochenOhneSperre, Datei, Ordner };
     struct Rest {
         std::string name;
-        const char* inhalt; // nullptr: the rest of a killed save; "": a folder
-        bool gehalten;      // locked as a running save holds its file
+        Art art;
+        std::string inhalt;  // of a file
+        bool gehalten;       // locked as a running save holds its mark
         bool bleibt;
+        const char* dokument = nullptr; // a file beside it of the document's name
     };
+    const std::string laufend = std::to_string(::getpid()) + " " + raum + " " + rechner + "\n";
     const Rest reste[] = {
-        {".zeva-a1B2c3", nullptr, false, false},              // a save killed long ago or just now
-        {".zeva-Zz9xY8", nullptr, true, true},                // a save still running
-        {".zeva-abc123", "Notizen des Nutzers", false, true}, // the user's own file
-        {".zeva-x1y2z3", "<?xml version=\"1.0\"?><VykeZeva/>", false, true},
-        {".zeva-q1w2e3", "", false, true}, // not a regular file
-        {".zeva-kurz", nullptr, false, true}, // not the program's pattern
-        {".zeva-a1B2c3d", nullptr, false, true},
-        {".zeva-a1B2c", nullptr, false, true},
-        {"zeva-a1B2c3", nullptr, false, true},
-        {".Haus.vza.a1B2c3", nullptr, false, true}, // not the program's name
+        {".zeva-a1B2c3", Art::Abgebrochen, "", false, false},   // a save killed long ago or just now
+        {".zeva-Zz9xY8", Art::Abgebrochen, "", true, true},     // a save still running
+        {".zeva-o1h2n3", Art::AbgebrochenOhneSperre, "", false, false}, // killed where locks fail
+        {".zeva-abc123", Art::Datei, "Notizen des Nutzers", false, true, "Entwurf des Nutzers"}, // the user's own
+        {".zeva-x1y2z3", Art::Datei, "<?xml version=\"1.0\"?><VykeZeva/>", false, true},
+        {".zeva-q1w2e3", Art::Ordner, "", false, true}, // not a regular file
+        // Empty: a save killed before it wrote its mark, unless one holds it.
+        {".zeva-e1e2e3", Art::Datei, "", false, false},
+        {".zeva-e4e5e6", Art::Datei, "", true, true},
+        // Marks of saves that could not lock them: a running one of this
+        // computer, one of another computer or namespace, one that names no
+        // process.
+        {".zeva-l1l2l3", Art::Datei, ohneSperre + laufend, false, true, "läuft"},
+        {".zeva-r1r2r3", Art::Datei, ohneSperre + "1 " + raum + " " + rechner + "-anderer\n", false, true, "dort"},
+        {".zeva-n1n2n3", Art::Datei, ohneSperre + "1 pid:[1] " + rechner + "\n", false, true, "dort"},
+        {".zeva-k1k2k3", Art::Datei, ohneSperre + "0 " + raum + " " + rechner + "\n", false, true, "?"},
+        {".zeva-kurz", Art::Abgebrochen, "", false, true}, // not the program's pattern
+        {".zeva-a1B2c3d", Art::Abgebrochen, "", false, true},
+        {".zeva-a1B2c", Art::Abgebrochen, "", false, true},
+        {"zeva-a1B2c3", Art::Abgebrochen, "", false, true},
+        {".Haus.vza.a1B2c3", Art::Abgebrochen, "", false, true}, // not the program's name
     };
     std::vector<int> gehalten;
     for (const Rest& r : reste) {
-        if (r.inhalt == nullptr)
-            abgebrochen((echt / r.name).string());
-        else if (*r.inhalt == '\0')
+        SCOPED_TRACE(r.name);
+        if (r.art == Art::Abgebrochen || r.art == Art::AbgebrochenOhneSperre)
+            abgebrochen(echt / r.name, r.art == Art::AbgebrochenOhneSperre);
+        else if (r.art == Art::Ordner)
             fs::create_directories(echt / r.name);
         else
-            Schreibe(echt / r.name, std::string(r.inhalt));
+            Schreibe(echt / r.name, r.inhalt);
+        if (r.dokument != nullptr)
+            Schreibe(echt / (r.name + ".neu"), std::string(r.dokument));
         if (r.gehalten) {
             const int fd = ::open((echt / r.name).c_str(), O_RDWR | O_CLOEXEC);
             ASSERT_GE(fd, 0);
@@ -1845,21 +2045,175 @@ TEST_F(ProjektdateiTest, SpeichernSchreibtDurchDenLinkUndRaeumtAlteTemporaereDat
         }
     }
     // A link of the pattern to such a rest elsewhere is not followed.
-    abgebrochen((ordner / "anderswo").string());
+    abgebrochen(ordner / "anderswo", false);
     fs::create_symlink("../anderswo", echt / ".zeva-l1n2k3");
     SpeichereProjekt(ordner / "Link.vza", *haus, optionen);
-    for (const Rest& r : reste)
+    for (const Rest& r : reste) {
         EXPECT_EQ(fs::exists(fs::symlink_status(echt / r.name)), r.bleibt) << r.name;
+        if (r.art == Art::Abgebrochen || r.art == Art::AbgebrochenOhneSperre || r.dokument != nullptr) {
+            EXPECT_EQ(fs::exists(echt / (r.name + ".neu")), r.bleibt) << r.name << ".neu";
+        }
+    }
+    EXPECT_EQ(Inhalt(echt / ".zeva-abc123.neu"), "Entwurf des Nutzers");
     EXPECT_TRUE(fs::is_symlink(echt / ".zeva-l1n2k3"));
     EXPECT_TRUE(fs::exists(ordner / "anderswo"));
+    EXPECT_TRUE(fs::exists(ordner / "anderswo.neu"));
 
     // Once its save is gone, so is its file, at the next clean-up.
     for (int fd : gehalten)
         ::close(fd);
     EntferneResteAbgebrochenerSpeicherungen(echt);
     EXPECT_FALSE(fs::exists(echt / ".zeva-Zz9xY8"));
+    EXPECT_FALSE(fs::exists(echt / ".zeva-Zz9xY8.neu"));
+    EXPECT_FALSE(fs::exists(echt / ".zeva-e4e5e6"));
     EXPECT_TRUE(fs::exists(echt / ".zeva-abc123"));
     EXPECT_TRUE(fs::exists(echt / ".zeva-x1y2z3"));
+    EXPECT_TRUE(fs::exists(echt / ".zeva-l1l2l3")) << "this process still runs";
+}
+
+// A save killed at any step from its first file to the end leaves the old
+// project file or the new one whole, and beside it nothing but what the
+// next clean-up removes: with its mark locked, and where the lock fails.
+// Each step is a call of the file system that the save makes, and the
+// process ends right before it.
+TEST_F(ProjektdateiTest, EinAbgebrochenesSpeichernHinterlaesstNurWasDasAufraeumenEntfernt)
+{
+    const fs::path ordner = Pfad("abbruch_schritte");
+    fs::remove_all(ordner);
+    fs::create_directories(ordner);
+    const fs::path pfad = ordner / "Haus.vza";
+    auto haus = std::make_unique<Haus>();
+    DOptionen optionen;
+    Befuelle(*haus, optionen);
+    // Two blocks of the writer.
+    haus->Kommentar = std::string((1 << 20) + 4096, 'k');
+    SpeichereProjekt(pfad, *std::make_unique<Haus>(), optionen);
+    const std::string alt = Inhalt(pfad);
+    SpeichereProjekt(Pfad("abbruch_ganz.vza"), *haus, optionen);
+    const std::string neu = Inhalt(Pfad("abbruch_ganz.vza"));
+    for (const bool sperre : {true, false}) {
+        SCOPED_TRACE(sperre ? "locked" : "where locks fail");
+        int abgebrochen = 0;
+        bool fertig = false;
+        for (int schritt = 1; schritt < 100 && !fertig; ++schritt) {
+            const pid_t kind = ::fork();
+            if (kind == 0) {
+                // A save that hangs ends the child, not the suite.
+                ::alarm(120);
+                std::optional<test::Systemfehler> keineSperre;
+                if (!sperre)
+                    keineSperre.emplace(test::Systemfehler::Aufruf::Sperren, ENOLCK);
+                const test::Systemabbruch abbruch(schritt);
+                try {
+                    SpeichereProjekt(pfad, *haus, optionen);
+                } catch (...) {
+                    ::_exit(1);
+                }
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+            ASSERT_TRUE(WIFEXITED(status)) << "step " << schritt;
+            const int code = WEXITSTATUS(status);
+            ASSERT_TRUE(code == 0 || code == test::Systemabbruch::AbbruchStatus) << "step " << schritt << ": " << code;
+            fertig = code == 0;
+            abgebrochen += fertig ? 0 : 1;
+            const std::string jetzt = Inhalt(pfad);
+            EXPECT_TRUE(jetzt == alt || jetzt == neu) << "killed before step " << schritt;
+            EXPECT_TRUE(!fertig || jetzt == neu);
+            EntferneResteAbgebrochenerSpeicherungen(ordner);
+            EXPECT_EQ(DateienIn(ordner), std::vector<std::string>{"Haus.vza"}) << "killed before step " << schritt;
+            Schreibe(pfad, alt);
+            if (HasFailure())
+                break;
+        }
+        EXPECT_TRUE(fertig);
+        // The mark, its lock and its marker, the document's file and its
+        // blocks, the flush, the rename, the mark's removal.
+        EXPECT_GE(abgebrochen, 9);
+    }
+}
+
+// A FIFO named as a save's files beside the project holds up neither a save
+// nor the clean-up: both pass it over. Run in a child that an alarm ends if
+// it hangs.
+TEST_F(ProjektdateiTest, EineFifoMitDemNamenDerTemporaerenDateienHaeltNichtsAuf)
+{
+    const fs::path ordner = Pfad("fifos");
+    fs::remove_all(ordner);
+    fs::create_directories(ordner);
+    const fs::path pfad = ordner / "Haus.vza";
+    DOptionen optionen;
+    SpeichereProjekt(pfad, *std::make_unique<Haus>(), optionen);
+    for (const char* name : {".zeva-f1f2f3", ".zeva-f1f2f3.neu", ".zeva-g1g2g3.neu"})
+        ASSERT_EQ(::mkfifo((ordner / name).c_str(), 0600), 0) << name;
+    // A killed save's mark whose document's name is taken by a FIFO.
+    Schreibe(ordner / ".zeva-g1g2g3", std::string("ZEVA: Speichern unvollendet\n"));
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::alarm(60);
+        auto haus = std::make_unique<Haus>();
+        haus->Baujahr = 1911;
+        try {
+            SpeichereProjekt(pfad, *haus, optionen);
+            EntferneResteAbgebrochenerSpeicherungen(ordner);
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+    MerkNotifier notifier;
+    EXPECT_EQ(LadeProjekt(pfad, optionen, notifier)->Baujahr, 1911);
+    for (const char* name : {".zeva-f1f2f3", ".zeva-f1f2f3.neu", ".zeva-g1g2g3.neu"})
+        EXPECT_EQ(fs::symlink_status(ordner / name).type(), fs::file_type::fifo) << name;
+    EXPECT_FALSE(fs::exists(ordner / ".zeva-g1g2g3"));
+}
+
+// The clean-up of another program's start, or of a save beside it, while a
+// save is open (its document partly written): the save's files stay and it
+// completes; so too where the save cannot lock its mark.
+TEST_F(ProjektdateiTest, DasAufraeumenLaesstEineLaufendeSpeicherungInRuhe)
+{
+    for (const bool sperre : {true, false}) {
+        SCOPED_TRACE(sperre ? "locked" : "where locks fail");
+        const fs::path ordner = Pfad("laufend");
+        fs::remove_all(ordner);
+        fs::create_directories(ordner);
+        const fs::path pfad = ordner / "Haus.vza";
+        DOptionen optionen;
+        SpeichereProjekt(pfad, *std::make_unique<Haus>(), optionen);
+        std::optional<CXmlArchiveFile> ar;
+        {
+            std::optional<test::Systemfehler> keineSperre;
+            if (!sperre)
+                keineSperre.emplace(test::Systemfehler::Aufruf::Sperren, ENOLCK);
+            ar.emplace(CXmlArchiveFile::CreateStreamed(pfad, CXmlArchiveFile::ProjektWurzel));
+            if (keineSperre) {
+                EXPECT_EQ(keineSperre->Ausgeloest(), 1) << "the save tried its lock once";
+            }
+        }
+        ar->BeginWriteElement("Haus");
+        std::string kommentar(3 << 20, 'k');
+        ar->WriteMember(XmlString("Kommentar", kommentar));
+        const std::vector<std::string> offen = DateienIn(ordner);
+        ASSERT_EQ(offen.size(), 3u);
+        ASSERT_GT(fs::file_size(ordner / offen[1]), 1u << 20);
+
+        EntferneResteAbgebrochenerSpeicherungen(ordner);
+        EXPECT_EQ(DateienIn(ordner), offen);
+        SpeichereProjekt(ordner / "Daneben.vza", *std::make_unique<Haus>(), optionen);
+        EXPECT_TRUE(fs::exists(ordner / offen[0]));
+        EXPECT_TRUE(fs::exists(ordner / offen[1]));
+
+        ASSERT_NO_THROW(ar->Commit());
+        ar.reset();
+        EXPECT_EQ(DateienIn(ordner), (std::vector<std::string>{"Daneben.vza", "Haus.vza"}));
+        EXPECT_NE(Inhalt(pfad).find("<Kommentar>kkk"), std::string::npos);
+    }
 }
 
 // A save replaces only a regular file: onto a FIFO, a device node or a link

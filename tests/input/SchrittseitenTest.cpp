@@ -21,9 +21,11 @@
 #include "shell/Befehle.h"
 #include "shell/Schrittplatzhalter.h"
 #include "ui/MeldungsNotifier.h"
+#include "views/CHoehenangabenDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -708,23 +710,109 @@ TEST_F(Schrittseiten, WindowPageFrameShareWithinZeroAndHundred)
     }
 }
 
-TEST_F(Schrittseiten, FloorPageFollowsTheBasementWhenActive)
+// What the user chose on the floor page stays his: the border and, in the
+// details, the places a renovation may use reach every floor the input
+// generates, at each generation, and the page shows them when the user comes
+// back, also after the project page at the end of the input. The basement
+// sets them only when it changes: a house without one has its floor on the
+// ground, with no work from below.
+TEST_F(Schrittseiten, TheFloorPagesChoicesReachTheGeneratedFloorAndStay)
 {
-    struct Fall {
-        int beheizt;
-        double hoehe;
-        int aussen;
-    };
+    test::GezeichnetesHaus(H()); // one zone over an unheated basement of 2,5 m
+    Klicke(*Zeige<CProjektDlg>(1), 1281);
     auto* boden = Zeige<CEinzelSeite>(7);
     ASSERT_NE(boden, nullptr);
-    for (const Fall& f : {Fall{1, 2.5, 0}, Fall{0, 0.9, 0}, Fall{0, 1.0, 1}, Fall{1, 0.5, 0}}) {
-        H().KellerBeheizt = f.beheizt;
-        H().Kellerhoehe = f.hoehe;
-        H().m_defaultBoden.SanbarAussen = 1 - f.aussen;
+    // The page becomes active, as it does when it is shown and whenever a
+    // dialog of its own closes.
+    const auto aktiviere = [&boden] {
         QEvent aktiv(QEvent::WindowActivate);
         QApplication::sendEvent(boden, &aktiv);
-        EXPECT_EQ(H().m_defaultBoden.SanbarAussen, f.aussen) << f.beheizt << " " << f.hoehe;
+    };
+    aktiviere();
+    EXPECT_EQ(H().m_defaultBoden.SanbarAussen, 1) << "a new house's floor over such a basement";
+    const auto details = [&](bool innen, bool aussen) {
+        test::BeiModalemDialog([innen, aussen](QDialog* d) {
+            for (const auto& [id, an] : {std::pair{1131, innen}, std::pair{1133, aussen}})
+                if (auto* kasten = Id<QCheckBox>(*d, id); kasten->isChecked() != an)
+                    kasten->click();
+            Klicke(*d, 1);
+        });
+        Klicke(*boden, 1283);
+        aktiviere();
+    };
+    // What the details show of the floor, the dialog cancelled.
+    const auto gezeigt = [&] {
+        std::pair<bool, bool> orte;
+        test::BeiModalemDialog([&orte](QDialog* d) {
+            orte = {Id<QCheckBox>(*d, 1131)->isChecked(), Id<QCheckBox>(*d, 1133)->isChecked()};
+            Bild(d, "boden-details-zurueck");
+            Klicke(*d, 2);
+        });
+        Klicke(*boden, 1283);
+        aktiviere();
+        return orte;
+    };
+    const auto erzeuge = [this] {
+        MeldungsNotifier notifier;
+        ASSERT_EQ(C3DGenerator(H(), notifier).Erzeuge3DFlaechen(), 1);
+        ASSERT_FALSE(H().m_aBoden.empty());
+    };
+    const auto pruefeBoeden = [this](int zone, int innen, int aussen) {
+        for (const DBoden& b : H().m_aBoden) {
+            EXPECT_EQ(b.Zone, zone);
+            EXPECT_EQ(b.SanbarInnen, innen);
+            EXPECT_EQ(b.SanbarAussen, aussen);
+        }
+    };
+    // The user comes back to the page from a later step.
+    const auto zurueck = [&] {
+        boden = Zeige<CEinzelSeite>(7);
+        aktiviere();
+    };
+
+    // The ceiling of the basement cannot be insulated from below.
+    Waehle(Id<QComboBox>(*boden, 1284), QStringLiteral("unbeheizt + 4°C"));
+    details(true, false);
+    EXPECT_EQ(H().m_defaultBoden.SanbarAussen, 0);
+    Klicke(*boden, 1281);
+    ASSERT_EQ(H().Phase, 8);
+    for (int generation = 1; generation <= 2; ++generation) {
+        SCOPED_TRACE(generation);
+        erzeuge();
+        pruefeBoeden(4, 1, 0);
+        zurueck();
+        EXPECT_EQ(Feld(boden, 1284), QStringLiteral("unbeheizt + 4°C"));
+        EXPECT_EQ(gezeigt(), std::pair(true, false));
+        Klicke(*boden, 1281);
     }
+
+    // The house has no basement after all: the heights step says so.
+    CHoehenangabenDlg hoehen(rahmen, nullptr);
+    hoehen.Create();
+    hoehen.show();
+    auto* keller = FindeId<QLineEdit>(&hoehen, CHoehenangabenDlg::IDC_KELLERHOEHE);
+    QFocusEvent ein(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(keller, &ein);
+    keller->setText(QStringLiteral("0"));
+    QFocusEvent aus(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(keller, &aus);
+    QCoreApplication::processEvents();
+    hoehen.hide();
+    ASSERT_EQ(H().m_aZone[0].Kellerhoehe, 0);
+    for (int generation = 1; generation <= 2; ++generation) {
+        SCOPED_TRACE(generation);
+        erzeuge();
+        pruefeBoeden(2, 1, 0);
+        // The end of the input passes the project page.
+        Klicke(*Zeige<CProjektDlg>(18), 1281);
+        zurueck();
+        EXPECT_EQ(Feld(boden, 1284), QStringLiteral("Erdreich"));
+        EXPECT_EQ(gezeigt(), std::pair(true, false));
+        Bild(boden, "boden-zurueck");
+        Klicke(*boden, 1281);
+    }
+    EXPECT_TRUE(meldungen.Anfragen().empty());
+
     // Other pages leave their records' flags alone.
     auto* wand = Zeige<CEinzelSeite>(2);
     H().m_defaultWand.SanbarAussen = 1;

@@ -470,9 +470,12 @@ TEST(XmlArchiveReading, MembersReadWhatTheDocumentsTreeGivesThem)
         {"an element ends the text", "<r><T>a<U/>b</T></r>", "a", nullptr},
         {"no text after an element", "<r><T><U/>b</T></r>", "", nullptr},
         {"no text", "<r><T><U>1</U></T></r>", "", nullptr},
-        {"only an entity", dtd + "<r><T>&e;</T></r>", "", nullptr},
-        {"an entity ends the text", dtd + "<r><T>x&e;y</T><O a=\"1&f;2\"/></r>", "x", "1FE2"},
-        {"an entity first", dtd + "<r><T>&e;y</T><O a=\"&e;\"/></r>", "y", "E"},
+        // An internal entity is its text, as a reader that substitutes
+        // entities reads it.
+        {"only an entity", dtd + "<r><T>&e;</T></r>", "E", nullptr},
+        {"an entity within the text", dtd + "<r><T>x&e;y</T><O a=\"1&f;2\"/></r>", "xEy", "1FE2"},
+        {"an entity first", dtd + "<r><T>&e;y</T><O a=\"&e;\"/></r>", "Ey", "E"},
+        {"an entity of entities", dtd + "<r><T>&f;&f;</T></r>", "FEFE", nullptr},
         // Every element has the defaults its document type declares, as in
         // the tree: one without content, one with content, one kept aside
         // while <T> was looked for; its own value comes first.
@@ -522,8 +525,15 @@ TEST(XmlArchiveReading, NoEntityOrDocumentTypeIsLoadedFromOutside)
         SCOPED_TRACE(text);
         CXmlArchiveFile file = OpenText(text);
         std::string t = "?";
-        EXPECT_TRUE(file.ReadMember(XmlString("T", t)));
-        EXPECT_EQ(t, "") << "a reference to what is not loaded is no text";
+        // A text with a reference to what is not loaded is not taken, and
+        // it is named with the reference.
+        EXPECT_FALSE(file.ReadMember(XmlString("T", t)));
+        EXPECT_EQ(t, "?");
+        ASSERT_EQ(file.NichtGenommeneWerte().size(), 1u);
+        EXPECT_EQ(file.NichtGenommeneWerte()[0].name, "T");
+        EXPECT_EQ(file.NichtGenommeneWerte()[0].texte,
+                  std::vector<std::string>{text.find("&e;") != std::string::npos ? "&e;" : "&d;"});
+        EXPECT_EQ(file.NichtGenommeneWerte()[0].text, std::optional<std::string>("?"));
         std::string a = "?";
         ASSERT_TRUE(file.BeginReadElement("O"));
         file.ReadMember(XmlString("a", a, XmlMember::Attribute));

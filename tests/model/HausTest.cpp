@@ -425,6 +425,54 @@ TEST_F(HausTest, SelbstzuweisungAendertNichts)
     EXPECT_EQ(h.m_aZone.size(), 2u);
 }
 
+// A new basement decides the default floor's outside renovation only when it
+// answers otherwise than the one before whether the floor may be worked on
+// from below (not over a heated basement or one lower than 1 m); a choice
+// made in the floor's details stays while the answer stays. The border then
+// becomes one the basement allows: a choice that fits stays.
+TEST_F(HausTest, TheBasementSetsTheFloorsDefaultsOnlyWhenItChanges)
+{
+    struct Fall {
+        const char* was;
+        std::int32_t beheizt;
+        double hoehe;
+        std::int32_t aussenVorher, zoneVorher; // the floor as the user left it
+        std::int32_t neuBeheizt;
+        double neuHoehe;
+        std::int32_t aussen, zone;
+    };
+    const Fall faelle[] = {
+        {"unticked over an unheated basement, a lower one still high enough", 0, 2.5, 0, 4, 0, 2.2, 0, 4},
+        {"ticked over a low basement, which gets lower still", 0, 0.8, 1, 4, 0, 0.5, 1, 4},
+        {"the basement becomes heated", 0, 2.5, 1, 4, 1, 2.5, 0, 2},
+        {"the heated basement becomes unheated", 1, 2.5, 0, 2, 0, 2.5, 1, 6},
+        {"the basement goes: a floor on the ground", 0, 2.5, 1, 4, 0, 0, 0, 2},
+        {"on the ground, then a basement below", 0, 0, 0, 2, 0, 2.5, 1, 6},
+        {"no basement, then a low one", 0, 0, 0, 0, 0, 0.9, 0, 6},
+        {"a basement of exactly 1 m", 0, 0.5, 0, 3, 0, 1.0, 1, 3},
+        {"nothing changes", 0, 2.5, 0, 5, 0, 2.5, 0, 5},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Haus h;
+        h.KellerBeheizt = f.beheizt;
+        h.Kellerhoehe = f.hoehe;
+        h.m_defaultBoden.SanbarAussen = f.aussenVorher;
+        h.m_defaultBoden.Zone = f.zoneVorher;
+        h.m_defaultBoden.SanbarInnen = 0;
+        h.m_defaultBoden.SanbarZwischen = 1;
+        h.SetzeKeller(f.neuBeheizt, f.neuHoehe);
+        EXPECT_EQ(h.KellerBeheizt, f.neuBeheizt);
+        EXPECT_EQ(h.Kellerhoehe, f.neuHoehe);
+        EXPECT_EQ(h.m_defaultBoden.SanbarAussen, f.aussen);
+        EXPECT_EQ(h.m_defaultBoden.SanbarInnen, 0) << "the other places are the user's alone";
+        EXPECT_EQ(h.m_defaultBoden.SanbarZwischen, 1);
+        EXPECT_EQ(h.m_defaultBoden.Zone, f.zoneVorher) << "the border waits for the page that fits it";
+        h.PasseBodenangrenzungAn();
+        EXPECT_EQ(h.m_defaultBoden.Zone, f.zone);
+    }
+}
+
 TEST_F(HausTest, LaufzeitklasseVorhanden)
 {
     RegisterModelClasses();

@@ -39,6 +39,59 @@ TEST(Kennzahlen, HeizwaermeUndHeizenergieJeVerfahren)
     EXPECT_EQ(Heizenergiebedarf(b, BerechnungWSVO95), 0);
 }
 
+// Each saving group saves what it stands for in the demand as the method
+// counts it. The annual balance counts 0,9 of every loss and every solar
+// gain whole: a group saves 0,9 of its transmission, the windows that less
+// the solar gain their new glazing loses; the groups then add up to what
+// the variant saves, and the interaction of the measures is nothing. The
+// monthly balances count the losses whole.
+TEST(Kennzahlen, SavingsByGroupAsTheMethodCountsThem)
+{
+    for (const int verfahren : {BerechnungWSVO95, BerechnungEnEV, BerechnungSIA}) {
+        SCOPED_TRACE(verfahren);
+        Haus h;
+        test::ReferenzHausMitKessel(h);
+        h.Berechnungsverfahren = verfahren;
+        h.m_aHeizung[0].Brennstoff = BrennstoffOel;
+        DOptionen optionen;
+        optionen.Brennstoffkosten2 = 0.07; // oil
+        ASSERT_EQ(h.NeueVariante(true, optionen), 1);
+        h.m_aWand[0].m_aSan[1] = test::OpakeMassnahme<DSWand>("Außendämmung", 0.3, DSBauteilOpaque::Aussen);
+        h.m_aDecke[0].m_aSan[1] = test::OpakeMassnahme<DSDecke>("Dämmung", 0.25, DSBauteilOpaque::Aussen);
+        h.m_aFenster[0].m_aSan[1] = test::FensterMassnahme("Wärmeschutzglas", 0.7, 0.5, 1.3, 0.3);
+        StillerNotifier still;
+        h.BerechneBedarf(0, still);
+        h.BerechneBedarf(1, still);
+        const DBedarf& b0 = h.m_aBedarf[0];
+        const DBedarf& b1 = h.m_aBedarf[1];
+        const double f = h.Energiebezugsflaeche;
+        const bool jaehrlich = verfahren == BerechnungWSVO95;
+        const double anteil = jaehrlich ? 0.9 : 1.0;
+        ASSERT_GT(b0.Fenstergewinnsumme - b1.Fenstergewinnsumme, 0) << "the new glazing lets in less sun";
+
+        const Gruppeneinsparungen e = Energieeinsparungen(h, 1);
+        EXPECT_NEAR(e.gruppen[0], 0, 1e-9) << "no roof";
+        EXPECT_NEAR(e.gruppen[1], f * anteil * (b0.Deckesumme - b1.Deckesumme), 1e-9);
+        EXPECT_NEAR(e.gruppen[2], f * anteil * (b0.Wandsumme - b1.Wandsumme), 1e-9);
+        const double fenster = f * anteil * (b0.Fensterverlustsumme - b1.Fensterverlustsumme);
+        EXPECT_NEAR(e.gruppen[3], jaehrlich ? fenster - f * (b0.Fenstergewinnsumme - b1.Fenstergewinnsumme) : fenster,
+                    1e-9);
+        EXPECT_NEAR(e.gruppen[4], 0, 1e-9) << "the floor is not renovated";
+        EXPECT_NEAR(e.gruppen[5], jaehrlich ? 0 : f * (b0.Heizungsverlust - b1.Heizungsverlust), 1e-9);
+        EXPECT_NEAR(e.Gruppensumme() + e.Wechselwirkung(), e.gesamt, 1e-9);
+        if (jaehrlich) {
+            EXPECT_NEAR(e.gesamt, f * (b0.Waermebedarf - b1.Waermebedarf), 1e-9);
+            EXPECT_NEAR(e.Wechselwirkung(), 0, 1e-9) << "the annual balance has no interaction";
+        } else {
+            EXPECT_NEAR(e.gesamt, f * (b0.Brennstoffenergiebedarf - b1.Brennstoffenergiebedarf), 1e-9);
+        }
+        // The heating costs by the same groups, at the fuel's price.
+        const Gruppeneinsparungen k = Heizkosteneinsparungen(h, 1, optionen);
+        for (std::size_t g = 0; g < e.gruppen.size(); ++g)
+            EXPECT_NEAR(k.gruppen[g], 0.07 * e.gruppen[g], 1e-9) << g;
+    }
+}
+
 // The heating energy of each month by the annual rule: the month's losses
 // raised by the year's ratio of fuel energy plus usable gains to losses,
 // less the month's usable gains.

@@ -246,15 +246,17 @@ TEST(Bauteilnamen, LabelsFromThePlaneIDs)
         {"Bo", 3000000, 1, "Bo-EG-00-00"},
         {"Bo", 1000000, 1, "Bo-KE-00-00"},
         {"Bo", 103000000, 2, "Bo-EG-01-00-00"},
-        {"De", 5000001, 1, "De-OG-01-00"},
-        {"De", 105000001, 2, "De-OG-01-00"},
-        {"De", 15010000, 1, "De-OG-00-01"},
+        // A ceiling and a flat roof at the eaves of a one-storey house close
+        // its ground floor.
+        {"De", 5000001, 1, "De-EG-01-00"},
+        {"De", 105000001, 2, "De-EG-01-00"},
+        {"De", 15010000, 1, "De-EG-00-01"},
         {"Sd", 9000001, 1, "Sd-DG-01-00"},
         {"Sd", 109000002, 2, "Sd-DG-02-00"},
         {"Sd", 11020000, 1, "Sd-GB-00-02"},
-        {"Fd", 7000000, 1, "Fd-OG-00-00"},
-        {"Fd", 107000000, 2, "Fd-OG-01-00-00"},
-        {"Fd", 7000001, 1, "Fd-OG-01-00"},
+        {"Fd", 7000000, 1, "Fd-EG-00-00"},
+        {"Fd", 107000000, 2, "Fd-EG-01-00-00"},
+        {"Fd", 7000001, 1, "Fd-EG-01-00"},
         // Windows by the kind of their carrier; never a zone piece.
         {"Fe", 54100112, 2, "FW-01-12-10"},
         {"Fe", 54500005, 1, "FW-EG-05-50"},

@@ -225,7 +225,7 @@ TEST(OpakeBauteile, SetzeSanierungVerwendungUndPreis)
         {"inside: both sums", Zeile(1, 0, 0), 0, 50},
         {"outside: additional costs alone", Zeile(0, 0, 1), 1, 40},
         {"core fill: both sums", Zeile(0, 1, 0), 2, 50},
-        {"inside and outside: inside", Zeile(1, 0, 1), 0, 50},
+        {"inside and outside on a wall that allows no inside work: outside", Zeile(1, 0, 1), 1, 40},
         {"outside and core fill: outside", Zeile(0, 1, 1), 1, 40},
     };
     for (const auto& f : faelle) {
@@ -245,6 +245,91 @@ TEST(OpakeBauteile, SetzeSanierungVerwendungUndPreis)
         EXPECT_EQ(m.Kea, 120) << f.was;
         EXPECT_EQ(m.Co2, 9) << f.was;
         EXPECT_TRUE(w.m_aSan[0].IstLeer()) << f.was;
+    }
+}
+
+// Where a measure goes and how it is used there: the component's renovation
+// limits and its kind decide together. A measure made for several places is
+// used at the first of inside, outside and core fill that the component
+// allows, and priced for that use; a core fill needs layers; a floor on the
+// ground takes nothing from below, whatever its limits say; a flat roof
+// takes only measures of its kind (on a cold roof what lies outside the
+// ventilated layer adds nothing).
+TEST(OpakeBauteile, ErlaubteMassnahmeUndIhreVerwendung)
+{
+    struct Grenzen {
+        std::int32_t innen, zwischen, aussen, schicht;
+    };
+    struct Fall {
+        const char* was;
+        Grenzen grenzen;
+        SanZeileOpaque zeile;
+        bool erlaubt;
+        int verwendung; // after SetzeSanierung
+        double proQm;
+    };
+    const std::vector<Fall> waende = {
+        {"inside and outside, both allowed: inside", {1, 0, 1, 0}, Zeile(1, 0, 1), true, 0, 50},
+        {"inside and outside, outside only: outside", {0, 0, 1, 0}, Zeile(1, 0, 1), true, 1, 40},
+        {"inside and outside, inside only: inside", {1, 0, 0, 0}, Zeile(1, 0, 1), true, 0, 50},
+        {"outside and core fill, both allowed: outside", {0, 1, 1, 1}, Zeile(0, 1, 1), true, 1, 40},
+        {"outside and core fill, core only: core fill", {0, 1, 0, 1}, Zeile(0, 1, 1), true, 2, 50},
+        {"core fill without layers is no place", {0, 1, 1, 0}, Zeile(0, 1, 0), false, 2, 50},
+        {"inside on an outside-only wall: nowhere", {0, 1, 1, 1}, Zeile(1, 0, 0), false, 0, 50},
+    };
+    for (const Fall& f : waende) {
+        DWand w = WandMit({Schicht("Ziegel", 0.24, 0.8), Schicht("Luftschicht", 0.04)}, f.grenzen.schicht);
+        w.SanbarInnen = f.grenzen.innen;
+        w.SanbarZwischen = f.grenzen.zwischen;
+        w.SanbarAussen = f.grenzen.aussen;
+        EXPECT_EQ(w.ErlaubtMassnahme(f.zeile), f.erlaubt) << f.was;
+        w.SetzeSanierung(1, f.zeile);
+        EXPECT_EQ(w.m_aSan[1].Verwendung, f.verwendung) << f.was;
+        EXPECT_DOUBLE_EQ(w.m_aSan[1].PreisProQm, f.proQm) << f.was;
+    }
+
+    // Floors: over an unheated cellar, over outside air and on the ground,
+    // every one with limits that allow inside and outside work.
+    struct Bodenfall {
+        std::int32_t zone;
+        SanZeileOpaque zeile;
+        bool erlaubt;
+        int verwendung;
+    };
+    const Bodenfall boeden[] = {
+        {3, Zeile(0, 0, 1), true, 1}, // from below, in the cellar
+        {0, Zeile(0, 0, 1), true, 1}, // from below, over a passage
+        {2, Zeile(0, 0, 1), false, -1},
+        {2, Zeile(1, 0, 1), true, 0},
+        {2, Zeile(1, 0, 0), true, 0},
+    };
+    for (const Bodenfall& f : boeden) {
+        DBoden b;
+        b.Flaeche = 10;
+        b.Zone = f.zone;
+        b.SanbarAussen = 1;
+        b.m_aSan.SetSize(2);
+        const std::string was = "Boden " + std::to_string(f.zone) + " " + std::to_string(f.zeile.Innen) +
+                                std::to_string(f.zeile.Aussen);
+        EXPECT_EQ(b.ErlaubtMassnahme(f.zeile), f.erlaubt) << was;
+        if (f.erlaubt) {
+            b.SetzeSanierung(1, f.zeile);
+            EXPECT_EQ(b.m_aSan[1].Verwendung, f.verwendung) << was;
+        }
+    }
+
+    // Flat roofs: each kind takes its own kind's measures, wherever its
+    // limits allow the place.
+    for (const int dachart : {0, 1}) {
+        for (const int zeilenart : {0, 1}) {
+            DFlachdach dach;
+            dach.Warmdach = dachart;
+            SanZeileFlachdach z;
+            z.Warmdach = zeilenart;
+            z.Aussen = 1;
+            z.Innen = 1;
+            EXPECT_EQ(dach.ErlaubtMassnahme(z), dachart == zeilenart) << dachart << " " << zeilenart;
+        }
     }
 }
 
@@ -278,6 +363,7 @@ TEST(OpakeBauteile, SetzeSanierungKernfuellung)
         double dicke;
         double kWert;
         bool ergebnis;
+        std::int32_t sanbarAussen = 1;
     };
     const std::vector<Fall> faelle = {
         {"two air layers fill 0.06 m",
@@ -289,9 +375,12 @@ TEST(OpakeBauteile, SetzeSanierungKernfuellung)
         {"no air layer (rear ventilation does not count)",
          {Schicht("Ziegel", 0.115, 0.8), Schicht("Hinterlüftung", 0.04)},
          1, Zeile(0, 1, 0), 2, 0, 0.06 * 0.5 * 1e8, false},
-        {"outside and core fill: outside price, core-fill thickness",
+        {"outside and core fill, both allowed: outside, the row's thickness",
          {Schicht("Ziegel", 0.115, 0.8), Schicht("Luftschicht", 0.03)},
-         1, Zeile(0, 1, 1), 1, 0.03, 1.0, true},
+         1, Zeile(0, 1, 1), 1, 0.06, 0.5, true},
+        {"outside and core fill on a wall that allows no outside work: core fill",
+         {Schicht("Ziegel", 0.115, 0.8), Schicht("Luftschicht", 0.03)},
+         1, Zeile(0, 1, 1), 2, 0.03, 1.0, true, 0},
         {"U-value and thickness entered directly: the row's",
          {Schicht("Luftschicht", 0.03)},
          0, Zeile(0, 1, 0), 2, 0.06, 0.5, true},
@@ -301,6 +390,7 @@ TEST(OpakeBauteile, SetzeSanierungKernfuellung)
     };
     for (const auto& f : faelle) {
         DWand w = WandMit(f.schichten, f.schicht);
+        w.SanbarAussen = f.sanbarAussen;
         EXPECT_EQ(w.SetzeSanierung(1, f.zeile), f.ergebnis) << f.was;
         const DSWand& m = w.m_aSan[1];
         EXPECT_EQ(m.Verwendung, f.verwendung) << f.was;
@@ -329,7 +419,9 @@ TEST(OpakeBauteile, SetzeSanierungAllerArten)
     EXPECT_EQ(steildach.m_aSan[2].Preis, 400);
     EXPECT_TRUE(boden.m_aSan[1].IstLeer());
 
-    // A flat-roof row carries the roof kind, which plays no part.
+    // A flat-roof row carries the roof kind; the measure setting fills the
+    // slot whatever the kind (where a measure may go is ErlaubtMassnahme's
+    // business), at the row's own place when the roof takes it nowhere.
     SanZeileFlachdach fz;
     fz.Name = "Umkehrdach";
     fz.Warmdach = 0;

@@ -9,12 +9,19 @@ namespace {
 
 struct PreisFall {
     const char* was;
-    int innen, zwischen, aussen;
+    int innen, zwischen, aussen; // the row's places
+    Sanierungsorte orte;         // what the component allows
     bool gesetzt;
     int verwendung;
     double proQm;
     double fix;
 };
+
+constexpr Sanierungsorte Alle = AlleSanierungsorte;
+constexpr Sanierungsorte NurInnen{true, false, false};
+constexpr Sanierungsorte NurAussen{false, true, false};
+constexpr Sanierungsorte NurKern{false, false, true};
+constexpr Sanierungsorte KeinInnen{false, true, true};
 
 // Zusatzkosten 40, Sowiesokosten 10 per m²; Zusatzkostenfix 300,
 // Sowiesokostenfix 100.
@@ -31,18 +38,23 @@ SanZeileOpaque Zeile(int innen, int zwischen, int aussen)
     return z;
 }
 
+// The use of the row on the component (the one rule), then its price.
 void Pruefe(SanPreisWeg weg, const std::vector<PreisFall>& faelle)
 {
     for (const auto& f : faelle) {
+        const SanZeileOpaque zeile = Zeile(f.innen, f.zwischen, f.aussen);
+        const std::int32_t verwendung = ErsteVerwendung(zeile, f.orte);
         SanPreis p{7, -1, -1};
-        const bool gesetzt = BerechneSanPreis(Zeile(f.innen, f.zwischen, f.aussen), weg, p);
+        const bool gesetzt = BerechneSanPreis(zeile, weg, verwendung, p);
         ASSERT_EQ(gesetzt, f.gesetzt) << f.was;
         if (!gesetzt) {
             // Nothing is handed back, so the caller keeps what it had.
+            EXPECT_EQ(verwendung, -1) << f.was;
             EXPECT_EQ(p.Verwendung, 7) << f.was;
             EXPECT_EQ(p.PreisProQm, -1) << f.was;
             continue;
         }
+        EXPECT_EQ(verwendung, f.verwendung) << f.was;
         EXPECT_EQ(p.Verwendung, f.verwendung) << f.was;
         EXPECT_DOUBLE_EQ(p.PreisProQm, f.proQm) << f.was;
         EXPECT_DOUBLE_EQ(p.Preisfix, f.fix) << f.was;
@@ -53,13 +65,16 @@ TEST(SanierungsPreis, OptimiererWeg)
 {
     Pruefe(SanPreisWeg::Optimierer,
            {
-               {"inside: both per-m² sums, no fixed price", 1, 0, 0, true, 0, 50, 0},
-               {"outside: additional costs alone", 0, 0, 1, true, 1, 40, 0},
-               {"core fill: both sums", 0, 1, 0, true, 2, 50, 0},
-               {"inside wins over outside", 1, 0, 1, true, 0, 50, 0},
-               {"outside is tested before core fill", 0, 1, 1, true, 1, 40, 0},
-               {"any non-zero value counts as set", 0, -3, 0, true, 2, 50, 0},
-               {"no column set: nothing", 0, 0, 0, false, 0, 0, 0},
+               {"inside: both per-m² sums, no fixed price", 1, 0, 0, Alle, true, 0, 50, 0},
+               {"outside: additional costs alone", 0, 0, 1, Alle, true, 1, 40, 0},
+               {"core fill: both sums", 0, 1, 0, Alle, true, 2, 50, 0},
+               {"inside comes before outside", 1, 0, 1, Alle, true, 0, 50, 0},
+               {"inside and outside where only outside is allowed: outside", 1, 0, 1, KeinInnen, true, 1, 40, 0},
+               {"outside comes before core fill", 0, 1, 1, Alle, true, 1, 40, 0},
+               {"outside and core fill where only the core is allowed: core fill", 0, 1, 1, NurKern, true, 2, 50, 0},
+               {"any non-zero value counts as set", 0, -3, 0, Alle, true, 2, 50, 0},
+               {"no column set: nothing", 0, 0, 0, Alle, false, 0, 0, 0},
+               {"no place the component allows: nothing", 0, 1, 1, NurInnen, false, 0, 0, 0},
            });
 }
 
@@ -67,12 +82,15 @@ TEST(SanierungsPreis, AuswahldialogWeg)
 {
     Pruefe(SanPreisWeg::Auswahldialog,
            {
-               {"inside: both sums, fixed and per m²", 1, 0, 0, true, 0, 50, 400},
-               {"core fill: additional costs alone", 0, 1, 0, true, 2, 40, 300},
-               {"outside: both sums", 0, 0, 1, true, 1, 50, 400},
-               {"inside wins over core fill", 1, 1, 0, true, 0, 50, 400},
-               {"core fill is tested before outside", 0, 1, 1, true, 2, 40, 300},
-               {"no column set: nothing", 0, 0, 0, false, 0, 0, 0},
+               {"inside: both sums, fixed and per m²", 1, 0, 0, Alle, true, 0, 50, 400},
+               {"core fill: additional costs alone", 0, 1, 0, Alle, true, 2, 40, 300},
+               {"outside: both sums", 0, 0, 1, Alle, true, 1, 50, 400},
+               {"inside comes before core fill", 1, 1, 0, Alle, true, 0, 50, 400},
+               {"outside comes before core fill, as on every path", 0, 1, 1, Alle, true, 1, 50, 400},
+               {"outside and core fill where only the core is allowed: core fill", 0, 1, 1, NurKern, true, 2, 40,
+                300},
+               {"inside and outside where only outside is allowed: outside", 1, 0, 1, NurAussen, true, 1, 50, 400},
+               {"no column set: nothing", 0, 0, 0, Alle, false, 0, 0, 0},
            });
 }
 

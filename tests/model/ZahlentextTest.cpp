@@ -396,6 +396,34 @@ TEST(UWerttext, ThreeDecimalsWhateverDigitsTheValueHas)
     EXPECT_EQ(UWerttext(std::numeric_limits<double>::infinity()), "");
 }
 
+// The rounded value of a figure is what its text shows: two figures are
+// equal rounded exactly when their texts are, and the U-value text shows the
+// rounded U-value.
+TEST(GerundetWieGezeigt, EqualExactlyWhenTheTextsAre)
+{
+    const struct {
+        double x;
+        int nachkomma;
+        double gerundet;
+    } faelle[] = {{0.625, 2, 0.63},   {2.675, 2, 2.68},   {0.2499875, 3, 0.25}, {-0.0004, 3, 0},
+                  {-1.2345, 3, -1.235}, {199.999, 2, 200}, {0.6, 2, 0.6},       {0.605, 2, 0.61}};
+    for (const auto& f : faelle) {
+        EXPECT_EQ(GerundetWieGezeigt(f.x, f.nachkomma), f.gerundet) << f.x;
+        EXPECT_EQ(Zahltext(GerundetWieGezeigt(f.x, f.nachkomma), f.nachkomma), Zahltext(f.x, f.nachkomma)) << f.x;
+    }
+    EXPECT_TRUE(std::isnan(GerundetWieGezeigt(std::nan(""), 2)));
+    for (const double u : {0.2499875, 0.35, 1.0 / 3, 0.0049, 1234.5678, 0.3636, 0.18120000000000003}) {
+        EXPECT_EQ(UWerttext(u), Zahltext(GezeigterUWert(u), 3, 0, false)) << u;
+        double gelesen = 0;
+        ASSERT_TRUE(LeseZahl(UWerttext(u), gelesen));
+        EXPECT_EQ(GezeigterUWert(u), gelesen) << u;
+    }
+    // Two U-values that read the same are equal rounded, two that do not
+    // are not.
+    EXPECT_EQ(GezeigterUWert(0.2857), GezeigterUWert(0.28649));
+    EXPECT_NE(GezeigterUWert(0.2857), GezeigterUWert(0.2854));
+}
+
 // Money per m² keeps its cents and is never cut to three digits.
 TEST(Zahltext, MoneyPerSquareMetreHasTwoDecimals)
 {
@@ -404,78 +432,76 @@ TEST(Zahltext, MoneyPerSquareMetreHasTwoDecimals)
     EXPECT_EQ(GeldProQmText(1234.5), "1.234,50");
 }
 
-// The parts of a balance shown with the decimals of the total, which is
-// rounded once, correctly; each part as Zahltext rounds it, and where those
-// do not add up to the total, the parts that rounding moved furthest from
-// their value give or take the last digit.
-TEST(Zahltext, BalancePartsAddUpToTheCorrectlyRoundedTotal)
+// Two figures the reader subtracts (before and after a variant) and their
+// difference: rounded alike, at the place where the larger figure or the
+// difference needs the finer one for its digits; the difference reads as
+// it reads alone, and the second figure is what the two others shown
+// leave, so that the rows shown subtract, each within one unit of that
+// place of its value.
+TEST(Zahltext, FiguresToSubtractAreRoundedAlike)
 {
     struct Fall {
-        std::vector<double> teile;
+        double vorher, nachher;
         int nachkomma, signifikant;
-        std::vector<std::string> erwartet; // the parts, then the total
+        const char* v;
+        const char* n;
+        const char* d;
     };
     const Fall faelle[] = {
-        // 383.0 + 25.3 + 0.0 = 408.3: to 3 digits "408", no decimal; the
-        // parts in whole units 383 + 25 + 0 already add up.
-        {{383.0, 25.3, 0.0}, 1, 3, {"383", "25", "0", "408"}},
-        // 0.45 + 0.45 + 99.2 = 100.1 → "100"; rounded alone 0 + 0 + 99 = 99:
-        // the first part rounded down by 0.45 (before the second, as far)
-        // takes the missing unit.
-        {{0.45, 0.45, 99.2}, 1, 3, {"1", "0", "99", "100"}},
-        // 3 × 33.333… = 100 → "100,0" with one decimal (no cut to digits):
-        // 33,3 × 3 = 99,9, one tenth to the first.
-        {{100.0 / 3, 100.0 / 3, 100.0 / 3}, 1, 0, {"33,4", "33,3", "33,3", "100,0"}},
-        // 1.27 + 2.26 = 3.53 → "3,5" (2 digits); 1,3 + 2,3 = 3,6 is one tenth
-        // too much: 2.26 was rounded up by 0.04, 1.27 by 0.03.
-        {{1.27, 2.26}, 1, 2, {"1,3", "2,2", "3,5"}},
-        // Already adding up: every part as Zahltext shows it alone.
-        {{10.2, 20.3}, 1, 3, {"10,2", "20,3", "30,5"}},
-        // Grouping is kept: 1.234,5 + 2.345,6 = 3.580,1 → "3.580"; alone
-        // 1.235 + 2.346 = 3.581; 1.234,5 went up by 0,5, 2.345,6 by 0,4.
-        {{1234.5, 2345.6}, 2, 3, {"1.234", "2.346", "3.580"}},
-        // Two units missing: 10,46 + 20,47 + 30,48 + 40,49 + 0,4 = 102,3
-        // → "102"; alone 10 + 20 + 30 + 40 + 0 = 100; the two rounded down
-        // furthest (40,49 and 30,48) take one each.
-        {{10.46, 20.47, 30.48, 40.49, 0.4}, 1, 3, {"10", "20", "31", "41", "0", "102"}},
-        // A negative part counts with its sign: 120,4 − 20,4 = 100.
-        {{120.4, -20.4}, 1, 3, {"120", "-20", "100"}},
+        // The variant's "Berechnung" page: 40.213 and 39.163 kWh/a saving
+        // 1.050 show all three to tens, not "40.200" and "39.200" beside
+        // the saving's three digits.
+        {40213, 39163, 30, 3, "40.210", "39.160", "1.050"},
+        // A saving as large as the figures: their place.
+        {40213, 9876, 30, 3, "40.200", "9.900", "30.300"},
+        // More than before: the difference with its sign.
+        {150, 200, 30, 3, "150,0", "200,0", "-50,0"},
+        // Per m²: 160,85 and 156,65.
+        {160.85, 156.65, 30, 3, "160,85", "156,65", "4,20"},
+        // A carry into a new place: 999,6 alone is "1.000"; beside a
+        // saving of 1,20 it keeps its decimals.
+        {999.6, 998.4, 30, 3, "999,60", "998,40", "1,20"},
+        // No decimal beyond `nachkomma`.
+        {1.234, 0.987, 2, 3, "1,23", "0,98", "0,25"},
+        {12.345, 9.8, 30, 3, "12,35", "9,80", "2,55"},
+        // Money in whole euros: 1.050,4 − 599,6 = 450,8 saves 451, and
+        // 1.050 less 451 leaves 599.
+        {1050.4, 599.6, 0, 0, "1.050", "599", "451"},
+        // Rates with their cents.
+        {10.504, 5.996, 2, 0, "10,50", "5,99", "4,51"},
+        // Nothing saved: the figures' own place.
+        {40213, 40213, 30, 3, "40.200", "40.200", "0"},
+        // Two zeros show "0" with significant digits asked for, the decimals
+        // asked for without.
+        {0, 0, 30, 3, "0", "0", "0"},
+        {0, 0, 2, 0, "0,00", "0,00", "0,00"},
+        // A figure at a rounding half: away from zero, as Zahltext.
+        {0.625, 0.125, 2, 0, "0,63", "0,13", "0,50"},
+    };
+    const auto wert = [](std::string t) {
+        std::erase(t, '.');
+        double x = 0;
+        EXPECT_TRUE(LeseZahl(t, x)) << t;
+        return x;
     };
     for (const Fall& f : faelle) {
-        double summe = 0;
-        for (const double t : f.teile)
-            summe += t;
-        EXPECT_EQ(Bilanztexte(f.teile, summe, f.nachkomma, f.signifikant), f.erwartet) << f.erwartet.back();
-    }
-
-    // Whatever the parts: the total is the total rounded alone, the parts
-    // read back add up to it, and none is more than one last digit off its
-    // value.
-    const std::vector<std::vector<double>> reihen = {
-        {12.34, 5.67, 89.01}, {1.11, 2.22, 3.33, 4.44, 5.55, 6.66}, {0.04, 0.03, 0.05},
-        {150.44, 40.46, 40.48}, {60.45, 70.44, 50.43, 30.42, 10.41, 9.23}, {999.5, 0.5}};
-    for (const auto& teile : reihen) {
-        double summe = 0;
-        for (const double t : teile)
-            summe += t;
-        const std::vector<std::string> texte = Bilanztexte(teile, summe, 1, 3);
-        ASSERT_EQ(texte.size(), teile.size() + 1);
-        EXPECT_EQ(texte.back(), Zahltext(summe, 1, 3));
-        const std::size_t komma = texte.back().find(',');
-        const double einheit = komma == std::string::npos ? 1 : std::pow(10.0, -static_cast<double>(texte.back().size() - komma - 1));
-        const auto wert = [](std::string t) {
-            std::erase(t, '.');
-            double x = 0;
-            EXPECT_TRUE(LeseZahl(t, x)) << t;
-            return x;
-        };
-        double gezeigt = 0;
-        for (std::size_t i = 0; i < teile.size(); ++i) {
-            gezeigt += wert(texte[i]);
-            EXPECT_LE(std::fabs(wert(texte[i]) - teile[i]), einheit * 1.0000001) << texte[i];
+        SCOPED_TRACE(std::to_string(f.vorher) + " / " + std::to_string(f.nachher));
+        const Vergleichstexte t = GleichGerundet(f.vorher, f.nachher, f.nachkomma, f.signifikant);
+        EXPECT_EQ(t.vorher, f.v);
+        EXPECT_EQ(t.nachher, f.n);
+        EXPECT_EQ(t.differenz, f.d);
+        EXPECT_NEAR(wert(t.vorher) - wert(t.nachher), wert(t.differenz), 1e-9);
+        EXPECT_EQ(Nachkommastellen(t.vorher), Nachkommastellen(t.nachher)) << "rounded alike";
+        EXPECT_EQ(Nachkommastellen(t.vorher), Nachkommastellen(t.differenz)) << "rounded alike";
+        // The difference reads as it reads alone (a saving of nothing shows
+        // no decimals).
+        if (f.vorher != f.nachher) {
+            EXPECT_EQ(t.differenz, Zahltext(f.vorher - f.nachher, f.nachkomma, f.signifikant));
         }
-        EXPECT_NEAR(gezeigt, wert(texte.back()), einheit * 1e-6) << texte.back();
     }
+    const Vergleichstexte leer = GleichGerundet(std::nan(""), 1, 2, 3);
+    EXPECT_TRUE(leer.vorher.empty() && leer.nachher.empty() && leer.differenz.empty());
+    EXPECT_EQ(GleichGerundet(12345, 2345, 30, 3, false).vorher, "12300") << "no grouping asked for";
 }
 
 TEST(FormatiereTausender, TextThatIsNoNumberBecomesEmpty)

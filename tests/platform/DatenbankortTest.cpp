@@ -4,6 +4,7 @@
 #include "platform/Datenbankort.h"
 #include "database/UnbeschreibbarerOrdner.h"
 #include "support/AllocationFault.h"
+#include "support/Dateigroessengrenze.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -1892,6 +1893,212 @@ TEST_F(DatenbankortTest, AFailingSyncLeavesADamagedCopyInPlace)
         // the next start sets it aside once.
         EXPECT_EQ(Beiseitegelegte(kopie.parent_path()), std::vector<fs::path>{});
     }
+}
+
+// What a start under a file-size limit of the process handed out: run in a
+// child process that keeps the limit's signal at its default, as a program
+// started under `ulimit -f` has it, so only the code under test can keep it
+// alive. `lebt` says the child ended by itself, not by a signal.
+struct StartUnterGrenze {
+    bool lebt = false;
+    fs::path datei;
+    bool nurLesen = false;
+    std::string meldung;
+};
+
+StartUnterGrenze StarteUnterGrenze(const Datenbankort& ort, rlim_t grenze)
+{
+    int rohr[2];
+    EXPECT_EQ(::pipe(rohr), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(rohr[0]);
+        const test::Dateigroessengrenze limit(grenze);
+        const Datenbankwahl wahl = Datenbankdatei(ort, "Bestand2000.db");
+        // A pipe knows no file-size limit.
+        const std::string bericht =
+            wahl.datei.string() + '\n' + (wahl.nurLesen ? "1" : "0") + '\n' + wahl.meldung;
+        for (std::size_t geschrieben = 0; geschrieben < bericht.size();) {
+            const ssize_t n = ::write(rohr[1], bericht.data() + geschrieben, bericht.size() - geschrieben);
+            if (n <= 0)
+                ::_exit(3);
+            geschrieben += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(rohr[1]);
+    std::string bericht;
+    char puffer[4096];
+    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
+        bericht.append(puffer, static_cast<std::size_t>(n));
+    ::close(rohr[0]);
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+    StartUnterGrenze start;
+    start.lebt = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    EXPECT_TRUE(start.lebt) << (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
+                                                     : "status " + std::to_string(status));
+    const auto erste = bericht.find('\n');
+    const auto zweite = erste == std::string::npos ? erste : bericht.find('\n', erste + 1);
+    if (zweite != std::string::npos) {
+        start.datei = bericht.substr(0, erste);
+        start.nurLesen = bericht.substr(erste + 1, zweite - erste - 1) == "1";
+        start.meldung = bericht.substr(zweite + 1);
+    }
+    return start;
+}
+
+// The temporary files a start leaves beside the copy.
+std::vector<std::string> Halbfertige(const fs::path& ordner)
+{
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(ordner)) {
+        const std::string n = e.path().filename().string();
+        if (n.find(".part-") != std::string::npos || n.find(".neu-") != std::string::npos ||
+            n.find(".bis-") != std::string::npos)
+            namen.push_back(n);
+    }
+    return namen;
+}
+
+// The user's boilers, each with a long name: a few pages of their own.
+std::string VieleKessel()
+{
+    std::string sql;
+    for (int id = 10; id < 70; ++id)
+        sql += "INSERT INTO [Heizkessel] VALUES (" + std::to_string(id) + ", 0, 'Mein Kessel " + std::to_string(id) +
+               " " + std::string(200, 'k') + "', 1);";
+    return sql;
+}
+
+// A copy made, renewed or replaced under a file-size limit of the process:
+// every write the limit stops says so in German, the program goes on with
+// the template for reading only or its old copy, nothing half-made is left,
+// and the next start without the limit does what was left undone, setting
+// a damaged copy aside once.
+TEST_F(DatenbankortTest, AFileSizeLimitEndsNoStartAndLosesNothing)
+{
+    const std::string grund = "(die Datei wird größer, als das System erlaubt)";
+    // Rows of the template that make a newer one six pages longer.
+    std::string laengereVorlage = BestandSchema;
+    for (int i = 10; i < 130; ++i)
+        laengereVorlage += "INSERT INTO [Kategorie] VALUES (" + std::to_string(i) + ", '" + std::string(200, 'b') + "');";
+    struct Fall {
+        const char* name;
+        // Prepares the files and returns the limit in bytes.
+        std::function<rlim_t()> vorbereiten;
+        // What the start under the limit hands out: the template or the copy.
+        bool vorlageHerausgegeben;
+        std::string satz;
+        // The user's boilers in the copy after the next start.
+        int kessel;
+    };
+    const Fall faelle[] = {
+        {"erste Kopie",
+         [&] {
+             Ausfuehren(vorlage, BestandSchema);
+             return static_cast<rlim_t>(fs::file_size(vorlage) / 2);
+         },
+         true, "kann keine Kopie der Datenbank Bestand2000.db angelegt werden " + grund, 0},
+        {"Erneuerung, die alte Kopie übersteigt die Grenze",
+         [&] {
+             KopieMit(BestandSchema, VieleKessel());
+             NeueVorlage(BestandSchema, 10);
+             return static_cast<rlim_t>(fs::file_size(kopie) - Seitengroesse(kopie));
+         },
+         false, "konnte nicht aktualisiert werden " + grund, 60},
+        {"Erneuerung, die eigenen Zeilen übersteigen die Grenze",
+         [&] {
+             KopieMit(BestandSchema, VieleKessel());
+             NeueVorlage(laengereVorlage, 10);
+             EXPECT_LT(fs::file_size(kopie), fs::file_size(vorlage));
+             return static_cast<rlim_t>(fs::file_size(vorlage) + 2048);
+         },
+         false, "konnte nicht aktualisiert werden " + grund, 60},
+        {"Wiederherstellung, die eigenen Zeilen übersteigen die Grenze",
+         [&] {
+             KopieMit(BestandSchema, VieleKessel());
+             Ausfuehren(kopie, "DROP TABLE [Versionsnummer];");
+             return static_cast<rlim_t>(fs::file_size(vorlage) + 2048);
+         },
+         true,
+         "ist beschädigt (die Tabelle [Versionsnummer] fehlt) und konnte nicht ersetzt werden " + grund +
+             "; sie bleibt unverändert liegen.",
+         60},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fs::remove_all(root);
+        const rlim_t grenze = fall.vorbereiten();
+        const std::string vorher = fs::exists(kopie) ? Inhalt(kopie) : std::string();
+
+        const StartUnterGrenze start = StarteUnterGrenze(ort, grenze);
+        ASSERT_TRUE(start.lebt);
+        EXPECT_EQ(start.datei, fall.vorlageHerausgegeben ? vorlage : kopie);
+        EXPECT_EQ(start.nurLesen, fall.vorlageHerausgegeben);
+        EXPECT_NE(start.meldung.find(fall.satz), std::string::npos) << start.meldung;
+        PruefeDeutsch(start.meldung);
+        EXPECT_TRUE(fs::exists(kopie) ? Inhalt(kopie) == vorher : vorher.empty());
+        EXPECT_EQ(Halbfertige(kopie.parent_path()), std::vector<std::string>{});
+        EXPECT_EQ(Beiseitegelegte(kopie.parent_path()), std::vector<fs::path>{});
+
+        // Without the limit: the copy made, renewed or replaced, every user
+        // row in it, a damaged copy set aside once, nothing else left.
+        std::string fehler;
+        EXPECT_EQ(Oeffne(&fehler), kopie);
+        const bool beschaedigt = !fehler.empty();
+        EXPECT_EQ(beschaedigt, std::string(fall.name).starts_with("Wiederherstellung")) << fehler;
+        EXPECT_EQ(Zeilen(kopie, "SELECT count(*) FROM [Heizkessel] WHERE [Kategorie] = 0"),
+                  std::vector<std::string>{std::to_string(fall.kessel)});
+        EXPECT_EQ(Beiseitegelegte(kopie.parent_path()).size(), beschaedigt ? 1U : 0U);
+        EXPECT_EQ(Halbfertige(kopie.parent_path()), std::vector<std::string>{});
+        EXPECT_EQ(Oeffne(&fehler), kopie);
+        EXPECT_EQ(fehler, "");
+    }
+}
+
+// A page of one layer table copied over the page of another with the same
+// columns: every page is a sound page of a table, so SQLite's quick check
+// passes it, but the index of the second table no longer agrees with its
+// rows. The start finds it damaged and sets it aside.
+TEST_F(DatenbankortTest, AnIndexThatDisagreesWithItsTableIsDamage)
+{
+    const std::string schema = std::string(BestandSchema) + R"(
+CREATE TABLE [Boden] ([Boden-ID] INTEGER PRIMARY KEY, [Kategorie] INTEGER NOT NULL DEFAULT 0, [Name] TEXT,
+  [Schichtzahl] INTEGER DEFAULT 0, [kWert] REAL);
+CREATE TABLE [Bodenschicht] ([LfdNr] INTEGER PRIMARY KEY AUTOINCREMENT, [Boden-ID] INTEGER, [Name] TEXT,
+  [Position] INTEGER);
+CREATE INDEX [Wandschicht-Typ] ON [Wandschicht]([Wand-ID], [Position]);
+CREATE INDEX [Bodenschicht-Typ] ON [Bodenschicht]([Boden-ID], [Position]);
+)";
+    KopieMit(schema, std::string(BenutzerZeilen) + R"(
+INSERT INTO [Boden] VALUES (2, 0, 'Mein Boden', 2, 0.4);
+INSERT INTO [Bodenschicht] ([Boden-ID], [Name], [Position]) VALUES (2, 'Estrich', 1), (2, 'Dämmung', 2);)");
+    const unsigned seite = Seitengroesse(kopie);
+    const std::string wandschichten =
+        Inhalt(kopie).substr(std::size_t{seite} * (Wurzel(kopie, "Wandschicht") - 1), seite);
+    {
+        std::fstream datei(kopie, std::ios::binary | std::ios::in | std::ios::out);
+        datei.seekp(static_cast<std::streamoff>(std::size_t{seite} * (Wurzel(kopie, "Bodenschicht") - 1)));
+        datei << wandschichten;
+    }
+    ASSERT_EQ(Zeilen(kopie, "PRAGMA quick_check"), std::vector<std::string>{"ok"});
+    ASSERT_NE(Zeilen(kopie, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    const std::string beschaedigt = Inhalt(kopie);
+
+    std::string fehler;
+    EXPECT_EQ(Oeffne(&fehler), kopie);
+    EXPECT_EQ(fehler.rfind("Die Datenbank \u201E" + kopie.string() + "\u201C ist beschädigt (die Datei ist beschädigt)",
+                           0),
+              0U)
+        << fehler;
+    PruefeDeutsch(fehler);
+    const auto beiseite = Beiseitegelegte(kopie.parent_path());
+    ASSERT_EQ(beiseite.size(), 1U);
+    EXPECT_TRUE(Inhalt(beiseite[0]) == beschaedigt);
+    EXPECT_EQ(Zeilen(kopie, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    EXPECT_EQ(Oeffne(&fehler), kopie);
+    EXPECT_EQ(fehler, "");
 }
 
 // The first copy cannot be made (a directory stands where the temporary copy

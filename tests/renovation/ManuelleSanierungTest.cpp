@@ -88,6 +88,10 @@ SanZeileOpaque Zeile(int innen, int zwischen, int aussen, double k = 0.04, doubl
     z.KEA = 5;
     z.CO2 = 2;
     z.Bitmappfad = "neu.bmp";
+    z.Zusatzkosten = 20;
+    z.Sowiesokosten = 10;
+    z.Zusatzkostenfix = 150;
+    z.Sowiesokostenfix = 50;
     return z;
 }
 
@@ -101,8 +105,9 @@ TEST(ManuelleSanierung, ChosenRowGivesPriceUseFlagsAndCoreFill)
     m.Bitmappfad = "alt.bmp";
     m.MoeglichAussen = 1;
 
-    // Inside and outside: inside wins; the wall page sets only that flag.
-    WendeAuswahlAn(m, Zeile(1, 0, 1), 200, 30, wand.Flaeche, wand.Schicht, wand.m_Schichtaufbau, true);
+    // Inside and outside, used inside; the wall page sets only that flag.
+    // The browse dialog's price of the use: 20 + 10 EUR/m² and 150 + 50 EUR.
+    WendeAuswahlAn(m, Zeile(1, 0, 1), DSBauteilOpaque::Innen, wand.Flaeche, wand.Schicht, wand.m_Schichtaufbau, true);
     EXPECT_DOUBLE_EQ(m.Preis, 575);
     EXPECT_DOUBLE_EQ(m.Preisfix, 200);
     EXPECT_DOUBLE_EQ(m.PreisProQm, 30);
@@ -118,14 +123,19 @@ TEST(ManuelleSanierung, ChosenRowGivesPriceUseFlagsAndCoreFill)
 
     // The other pages take the row's flags.
     DSWand n;
-    WendeAuswahlAn(n, Zeile(1, 0, 1), 0, 30, 10, 0, wand.m_Schichtaufbau, false);
+    WendeAuswahlAn(n, Zeile(1, 0, 1), DSBauteilOpaque::Aussen, 10, 0, wand.m_Schichtaufbau, false);
+    EXPECT_EQ(n.Verwendung, DSBauteilOpaque::Aussen);
     EXPECT_EQ(n.MoeglichInnen, 1);
     EXPECT_EQ(n.MoeglichAussen, 1);
     EXPECT_EQ(n.MoeglichZwischen, 0);
+    EXPECT_DOUBLE_EQ(n.Preis, 30 * 10 + 200);
 
-    // Core fill on an unlayered wall: the row's own values.
-    WendeAuswahlAn(m, Zeile(0, 1, 0), 0, 10, wand.Flaeche, wand.Schicht, wand.m_Schichtaufbau, true);
+    // Core fill on an unlayered wall: the row's own values, the additional
+    // costs alone.
+    WendeAuswahlAn(m, Zeile(0, 1, 0), DSBauteilOpaque::Zwischen, wand.Flaeche, wand.Schicht, wand.m_Schichtaufbau,
+                   true);
     EXPECT_EQ(m.Verwendung, DSBauteilOpaque::Zwischen);
+    EXPECT_DOUBLE_EQ(m.Preis, 20 * 12.5 + 150);
     EXPECT_DOUBLE_EQ(m.Dicke, 0.06);
     EXPECT_DOUBLE_EQ(m.kWert, 0.04);
 
@@ -137,14 +147,67 @@ TEST(ManuelleSanierung, ChosenRowGivesPriceUseFlagsAndCoreFill)
     wand.m_Schichtaufbau.Add(Schicht("luftschicht", 0.5));
     wand.m_Schichtaufbau.Add(Schicht("Luftschicht ", 0.5));
     EXPECT_DOUBLE_EQ(Luftschichtdicke(wand.m_Schichtaufbau), 0.05);
-    WendeAuswahlAn(m, Zeile(0, 1, 0), 0, 10, wand.Flaeche, wand.Schicht, wand.m_Schichtaufbau, true);
+    WendeAuswahlAn(m, Zeile(0, 1, 0), DSBauteilOpaque::Zwischen, wand.Flaeche, wand.Schicht, wand.m_Schichtaufbau,
+                   true);
     EXPECT_DOUBLE_EQ(m.Dicke, 0.05);
     EXPECT_NEAR(m.kWert, 0.048, 1e-12);
 
-    // A row without any place keeps the use it had.
-    m.Verwendung = DSBauteilOpaque::Aussen;
-    WendeAuswahlAn(m, Zeile(0, 0, 0), 0, 0, wand.Flaeche, wand.Schicht, wand.m_Schichtaufbau, false);
+    // The row used outside on the same wall is no fill there: the row's own
+    // thickness and U-value.
+    WendeAuswahlAn(m, Zeile(0, 1, 1), DSBauteilOpaque::Aussen, wand.Flaeche, wand.Schicht, wand.m_Schichtaufbau,
+                   true);
     EXPECT_EQ(m.Verwendung, DSBauteilOpaque::Aussen);
+    EXPECT_DOUBLE_EQ(m.Dicke, 0.06);
+    EXPECT_DOUBLE_EQ(m.kWert, 0.04);
+
+    // No use keeps the use it had, at no price.
+    m.Verwendung = DSBauteilOpaque::Innen;
+    WendeAuswahlAn(m, Zeile(0, 0, 0), DSBauteilOpaque::Keine, wand.Flaeche, wand.Schicht, wand.m_Schichtaufbau,
+                   false);
+    EXPECT_EQ(m.Verwendung, DSBauteilOpaque::Innen);
+    EXPECT_DOUBLE_EQ(m.Preis, 0);
+}
+
+// The layers of a measure go to the side of the build-up where it is used:
+// a text written for one side moves to the other when it has no layer
+// there, keeping each layer's distance from the existing ones.
+TEST(ManuelleSanierung, LayersGoWhereTheMeasureIsUsed)
+{
+    struct Fall {
+        std::vector<int> codes;
+        std::int32_t verwendung;
+        std::vector<int> erwartet;
+    };
+    const Fall faelle[] = {
+        {{12, 11}, DSBauteilOpaque::Aussen, {-2, -1}},
+        {{12, 11}, DSBauteilOpaque::Innen, {12, 11}},
+        {{-2, -1}, DSBauteilOpaque::Innen, {12, 11}},
+        {{-2, -1}, DSBauteilOpaque::Aussen, {-2, -1}},
+        {{0}, DSBauteilOpaque::Aussen, {-1}},
+        {{0}, DSBauteilOpaque::Innen, {11}},
+        {{0}, DSBauteilOpaque::Zwischen, {0}},
+        {{12, 11}, DSBauteilOpaque::Zwischen, {12, 0}},
+        {{-2, -1}, DSBauteilOpaque::Zwischen, {-2, 0}},
+        {{11, -1}, DSBauteilOpaque::Aussen, {11, -1}}, // a layer outside already: as written
+        {{9, 1}, DSBauteilOpaque::Aussen, {9, 1}},
+        {{11}, DSBauteilOpaque::Keine, {11}},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<SanierungsSchicht> schichten;
+        for (int c : f.codes) {
+            // Piece by piece: GCC 12 warns falsely on "S" + std::to_string(c).
+            std::string name = "S";
+            name += std::to_string(c);
+            schichten.push_back({name, c, 0.01, 0.04, 5});
+        }
+        const std::vector<SanierungsSchicht> am = SchichtenAmOrt(schichten, f.verwendung);
+        std::vector<int> codes;
+        for (std::size_t i = 0; i < am.size(); ++i) {
+            codes.push_back(am[i].Position);
+            EXPECT_EQ(am[i].Name, schichten[i].Name);
+        }
+        EXPECT_EQ(codes, f.erwartet) << f.verwendung << " " << ::testing::PrintToString(f.codes);
+    }
 }
 
 TEST(ManuelleSanierung, MuOfAMeasureIsWhatTheGlaserCheckReads)

@@ -409,12 +409,12 @@ TEST_P(SucheSynthetisch, GrenzenJeKriterium)
     EXPECT_TRUE(q->m_BestwertText.empty());
 }
 
-// Criterion 1 ranks by the saving as the variant's page shows it, to three
-// digits: 25 wall measures that all read "58,3" kWh/m²a, each dearer one
-// saving a little more, and one reading "58,4" that costs most. That one
-// leads; then the 25 by their costs, the cheapest first, and the list of 20
-// keeps the cheapest of them, not those that save a hundredth more.
-TEST_P(SucheSynthetisch, GleichGezeigteEinsparungDieGuenstigereZuerst)
+// Criterion 1 ranks by the saving, to the last digit: 25 wall measures
+// that all read "58,3" kWh/m²a on the calculation page, each dearer one
+// saving a little more, and one reading "58,4" that costs most. They stand
+// in the order of their savings, as the pages that show them to two
+// decimals order them, and the list of 20 keeps those that save most.
+TEST_P(SucheSynthetisch, GleichGezeigteEinsparungNachIhremWert)
 {
     auto p = Optimierer(Optionen(1, 1e9, 5));
     p->m_Bedarf0 = p->m_Bedarf1 = 0;
@@ -431,14 +431,14 @@ TEST_P(SucheSynthetisch, GleichGezeigteEinsparungDieGuenstigereZuerst)
         wand(58.34 - 0.003 * i, 5000 - 100 * i);
     wand(0, 0, true);
     ASSERT_EQ(Zahltext(58.34, 30, 3), Zahltext(58.34 - 0.003 * 24, 30, 3));
-    ASSERT_NE(Zahltext(58.36, 30, 3), Zahltext(58.34, 30, 3));
+    ASSERT_NE(Zahltext(58.34, 2), Zahltext(58.34 - 0.003 * 24, 2));
     p->Suche(n);
     ASSERT_EQ(p->m_Ergebnisse.size(), 20u);
     std::vector<int> wande;
     for (std::size_t i = 0; i < p->m_Ergebnisse.size(); ++i)
         wande.push_back(p->m_Ergebnisse[i].m_Kombination.m_anIndex[GruppeWand]);
-    std::vector<int> erwartet{0};
-    for (int i = 25; i > 6; --i)
+    std::vector<int> erwartet;
+    for (int i = 0; i < 20; ++i)
         erwartet.push_back(i);
     EXPECT_EQ(wande, erwartet);
 }
@@ -924,12 +924,13 @@ TEST(Zahlen, BasisformelnUndKesselpruefung)
 
 // ---- proposals that read the same
 
-// Two walls that save the same as the variant's page shows it, the one at
-// 44,27 EUR/m² (4427 EUR) a hair more than the one at 41,69 EUR/m² (4169
-// EUR); their U-values read 0,250 and 0,251, so both are proposals: under
-// criterion 1 the cheaper is proposed first, and the first variant adopted
-// is the cheaper.
-TEST(Reihenfolge, GleicheEinsparungDieGuenstigereZuerst)
+// Two walls that save the same as the variant's calculation page shows it,
+// to three digits, the one at 44,27 EUR/m² (4427 EUR) a hair more than the
+// one at 41,69 EUR/m² (4169 EUR); their U-values read 0,250 and 0,251, so
+// both are proposals. Under criterion 1 the one that saves more comes
+// first, as the pages that show the saving to two decimals order them, and
+// the first variant adopted is that one.
+TEST(Reihenfolge, DieGroessereEinsparungZuerstAuchWennDieSeiteGleichZeigt)
 {
     Haus haus;
     ReferenzHausMitKessel(haus);
@@ -943,11 +944,12 @@ TEST(Reihenfolge, GleicheEinsparungDieGuenstigereZuerst)
         ASSERT_EQ(p->m_Ergebnisse.size(), 3u);
         const SanErgebnis& erstes = p->m_Ergebnisse[0];
         const SanErgebnis& zweites = p->m_Ergebnisse[1];
-        EXPECT_EQ(ZeilenId(*p, GruppeWand, erstes.m_Kombination.m_anIndex[GruppeWand]), 2);
-        EXPECT_EQ(ZeilenId(*p, GruppeWand, zweites.m_Kombination.m_anIndex[GruppeWand]), 1);
-        EXPECT_DOUBLE_EQ(zweites.m_Kosten - erstes.m_Kosten, 258);
-        // The case: the dearer saves more, the page shows the same.
-        EXPECT_GT(zweites.m_Einsparung, erstes.m_Einsparung);
+        EXPECT_EQ(ZeilenId(*p, GruppeWand, erstes.m_Kombination.m_anIndex[GruppeWand]), 1);
+        EXPECT_EQ(ZeilenId(*p, GruppeWand, zweites.m_Kombination.m_anIndex[GruppeWand]), 2);
+        EXPECT_DOUBLE_EQ(erstes.m_Kosten - zweites.m_Kosten, 258);
+        // The case: the dearer saves more, the calculation page shows the
+        // same.
+        EXPECT_GT(erstes.m_Einsparung, zweites.m_Einsparung);
         EXPECT_EQ(Berechnungstext(zweites.m_Einsparung), Berechnungstext(erstes.m_Einsparung));
         EXPECT_EQ(Berechnungstext(p->m_Bedarf0 - zweites.m_Einsparung),
                   Berechnungstext(p->m_Bedarf0 - erstes.m_Einsparung));
@@ -955,8 +957,9 @@ TEST(Reihenfolge, GleicheEinsparungDieGuenstigereZuerst)
         Haus ziel(haus);
         AntwortNotifier a;
         ASSERT_EQ(p->UebernehmeBeste(ziel, a), 2);
-        EXPECT_EQ(ziel.m_aWand[0].m_aSan[1].Name, "Zellulose 14");
-        EXPECT_EQ(ziel.m_aWand[0].m_aSan[2].Name, "Zellulose 18");
+        EXPECT_EQ(ziel.m_aWand[0].m_aSan[1].Name, "Zellulose 18");
+        EXPECT_EQ(ziel.m_aWand[0].m_aSan[2].Name, "Zellulose 14");
+        EXPECT_GT(ziel.m_aBedarf[2].Brennstoffenergiebedarf, ziel.m_aBedarf[1].Brennstoffenergiebedarf);
     }
 }
 
@@ -1097,6 +1100,335 @@ TEST(Platzierung, JedeMassnahmeNurWoDasBauteilSieErlaubt)
                 }
             }
             EXPECT_TRUE(besterMitWand) << fall;
+        }
+    }
+}
+
+// ---- flat roofs of both kinds and floors on the ground
+
+// The row of a flat-roof measure as the test's data base holds it.
+struct Dachzeile {
+    int id;
+    const char* name;
+    int warmdach, innen, zwischen, aussen;
+    double k, d, zusatz, sowieso;
+
+    std::string Sql() const
+    {
+        return OpakZeile("SanFlachdach", id, name, innen, zwischen, aussen, k, d, zusatz, sowieso, 40, warmdach);
+    }
+    SanZeileFlachdach Zeile() const
+    {
+        SanZeileFlachdach z;
+        z.ID = id;
+        z.Name = name;
+        z.Warmdach = warmdach;
+        z.Innen = innen;
+        z.Zwischen = zwischen;
+        z.Aussen = aussen;
+        z.kWert = k;
+        z.Dicke = d;
+        z.Zusatzkosten = zusatz;
+        z.Sowiesokosten = sowieso;
+        z.Lebensdauer = 40;
+        z.KEA = 10 * d;
+        z.CO2 = 3 * d;
+        return z;
+    }
+};
+
+// A cold flat roof: a deck over beams with a ventilated air layer between
+// them.
+DFlachdach Kaltdach(double flaeche, double u)
+{
+    DFlachdach dach = Opak<DFlachdach>(flaeche, u);
+    dach.Warmdach = 0;
+    DSchicht luft;
+    luft.Name = DSchicht::NameLuftschicht;
+    luft.Dicke = 0.16;
+    dach.m_Schichtaufbau.Add(luft);
+    return dach;
+}
+
+// A warm flat roof of 40 m² and a cold one of 60 m², in both orders. The
+// data base offers two warm-roof measures on top of the seal and two
+// cold-roof ones, a fill of the beam space and an insulation from below. On
+// a cold roof what lies outside the ventilated layer adds nothing: a
+// warm-roof measure never goes there, nor a cold-roof one onto the warm
+// roof. Under every criterion and in both modes the proposals are the
+// choices of a measure of its kind (or none) for each roof, worked out
+// straight from the model, in the order of their variants' figures: each
+// kind gets its measures where they are best, both kinds in one proposal
+// where that is best, and each adopted variant is its proposal.
+TEST(Flachdaecher, JedeDachartNurIhreMassnahmenUndDieBestenZuerst)
+{
+    const std::vector<Dachzeile> warm = {
+        {1, "Warmdach aufdoppeln, EPS 12 cm", 1, 0, 0, 1, 0.2867, 0.13, 38, 50},
+        {2, "Warmdach aufdoppeln, EPS 20 cm", 1, 0, 0, 1, 0.1732, 0.21, 50, 50},
+    };
+    const std::vector<Dachzeile> kalt = {
+        {3, "Kaltdach ausblasen, Zellulose 14 cm", 0, 0, 1, 0, 0.2857, 0.14, 23.4, 0},
+        {4, "Kaltdach unterseitig, MW 6 cm", 0, 1, 0, 0, 0.5668, 0.0725, 49, 15},
+    };
+    std::string zeilen;
+    for (const Dachzeile& z : warm)
+        zeilen += z.Sql();
+    for (const Dachzeile& z : kalt)
+        zeilen += z.Sql();
+    const auto datei = SanDatenbank("dacharten.db", zeilen);
+
+    for (const bool warmZuerst : {true, false}) {
+        Haus haus;
+        ReferenzHausMitKessel(haus);
+        const DFlachdach warmdach = Opak<DFlachdach>(40, 0.9);
+        const DFlachdach kaltdach = Kaltdach(60, 0.8);
+        haus.m_aFlachdach.Add(warmZuerst ? warmdach : kaltdach);
+        haus.m_aFlachdach.Add(warmZuerst ? kaltdach : warmdach);
+        const std::size_t iWarm = warmZuerst ? 0 : 1;
+        const std::size_t iKalt = 1 - iWarm;
+        StillerNotifier still;
+        const double b0 = Haus(haus).BerechneBedarf(0, still);
+
+        // Every choice per roof, straight from the model.
+        struct Vorschlag {
+            std::string warm, kalt;
+            double einsparung = 0, kosten = 0, gewinn = 0;
+        };
+        auto rechne = [&](const DOptionen& o, const Dachzeile* w, const Dachzeile* k) {
+            Haus h(haus);
+            const int v = h.NeueVariante(false, o);
+            if (w != nullptr)
+                h.m_aFlachdach[iWarm].SetzeSanierung(v, w->Zeile());
+            if (k != nullptr)
+                h.m_aFlachdach[iKalt].SetzeSanierung(v, k->Zeile());
+            h.BerechneNormwaermebedarf(v, still);
+            const double bv = h.BerechneBedarf(v, still);
+            h.BerechneKosten(v, o);
+            Vorschlag s{w != nullptr ? w->name : "", k != nullptr ? k->name : ""};
+            s.einsparung = b0 - bv;
+            s.kosten = h.m_aBedarf[static_cast<std::size_t>(v)].Gesamtkosten;
+            s.gewinn = h.Energiebezugsflaeche * o.Brennstoffpreis(h.m_aHeizung[0].Brennstoff) * s.einsparung /
+                       (s.kosten * 0.001);
+            return s;
+        };
+        auto alle = [&](const DOptionen& o) {
+            std::vector<Vorschlag> v;
+            for (int wi = -1; wi < static_cast<int>(warm.size()); ++wi)
+                for (int ki = -1; ki < static_cast<int>(kalt.size()); ++ki)
+                    if (wi >= 0 || ki >= 0)
+                        v.push_back(rechne(o, wi < 0 ? nullptr : &warm[static_cast<std::size_t>(wi)],
+                                           ki < 0 ? nullptr : &kalt[static_cast<std::size_t>(ki)]));
+            return v;
+        };
+        // The limits: criterion 1 admits what costs below 5000 EUR, criterion
+        // 2 what leaves less than the middle of the remaining demands.
+        std::vector<double> rest;
+        for (const Vorschlag& s : alle(Optionen(0, 0)))
+            rest.push_back(b0 - s.einsparung);
+        std::sort(rest.begin(), rest.end());
+        const double grenze2 = (rest[rest.size() / 2 - 1] + rest[rest.size() / 2]) / 2;
+
+        struct Fall {
+            int kriterium;
+            double grenze;
+        };
+        for (const Fall& f : {Fall{0, 0}, Fall{1, 5000}, Fall{2, grenze2}}) {
+            const DOptionen o = Optionen(f.kriterium, f.grenze, 8);
+            std::vector<Vorschlag> erwartet;
+            for (const Vorschlag& s : alle(o)) {
+                const bool zulaessig = f.kriterium == 0   ? true
+                                       : f.kriterium == 1 ? s.kosten < f.grenze
+                                                          : b0 - s.einsparung < f.grenze;
+                if (zulaessig)
+                    erwartet.push_back(s);
+            }
+            auto wert = [&](const Vorschlag& s) {
+                return f.kriterium == 0 ? s.gewinn : f.kriterium == 1 ? s.einsparung : -s.kosten;
+            };
+            std::stable_sort(erwartet.begin(), erwartet.end(), [&](const Vorschlag& a, const Vorschlag& b) {
+                return wert(a) > wert(b) || (wert(a) == wert(b) && a.kosten < b.kosten);
+            });
+            // The case: some proposals are refused by the limit, and the best
+            // puts a measure on both roofs.
+            ASSERT_GT(erwartet.size(), 2u);
+            ASSERT_LT(erwartet.size(), 8u + (f.kriterium == 0 ? 1u : 0u));
+
+            for (const ProgSan::Modus modus : {ProgSan::Modus::Referenz, ProgSan::Modus::Schnell}) {
+                const std::string fall = std::string(warmZuerst ? "Warmdach zuerst" : "Kaltdach zuerst") +
+                                         ", Kriterium " + std::to_string(f.kriterium) +
+                                         (modus == ProgSan::Modus::Referenz ? " Referenz" : " Schnell");
+                SCOPED_TRACE(fall);
+                auto p = Lauf(haus, o, datei, modus);
+                std::vector<Vorschlag> gefunden;
+                for (std::size_t i = 0; i < p->m_Ergebnisse.size(); ++i) {
+                    const SanErgebnis& r = p->m_Ergebnisse[i];
+                    if (!p->HatMassnahme(r.m_Kombination))
+                        continue;
+                    Haus h(p->m_Haus);
+                    p->WendeKombinationAn(h, 1, r, still);
+                    Vorschlag s{h.m_aFlachdach[iWarm].m_aSan[1].Name, h.m_aFlachdach[iKalt].m_aSan[1].Name,
+                                r.m_Einsparung, r.m_Kosten, r.m_Gewinn};
+                    gefunden.push_back(s);
+                    // Each roof carries a measure of its kind or none.
+                    EXPECT_TRUE(s.warm.empty() || s.warm.rfind("Warmdach", 0) == 0) << "Ergebnis " << i << ": " << s.warm;
+                    EXPECT_TRUE(s.kalt.empty() || s.kalt.rfind("Kaltdach", 0) == 0) << "Ergebnis " << i << ": " << s.kalt;
+                }
+                ASSERT_EQ(gefunden.size(), erwartet.size());
+                for (std::size_t i = 0; i < gefunden.size(); ++i) {
+                    EXPECT_EQ(gefunden[i].warm, erwartet[i].warm) << "Vorschlag " << i;
+                    EXPECT_EQ(gefunden[i].kalt, erwartet[i].kalt) << "Vorschlag " << i;
+                    EXPECT_NEAR(gefunden[i].einsparung, erwartet[i].einsparung, 1e-9 * erwartet[i].einsparung)
+                        << "Vorschlag " << i;
+                    EXPECT_NEAR(gefunden[i].kosten, erwartet[i].kosten, 1e-9 * erwartet[i].kosten)
+                        << "Vorschlag " << i;
+                }
+
+                Haus ziel(haus);
+                AntwortNotifier a;
+                const int neu = p->UebernehmeBeste(ziel, a);
+                ASSERT_EQ(neu, static_cast<int>(erwartet.size()));
+                for (int v = 1; v <= neu; ++v) {
+                    const auto iv = static_cast<std::size_t>(v);
+                    EXPECT_EQ(ziel.m_aFlachdach[iWarm].m_aSan[iv].Name, erwartet[iv - 1].warm) << "Variante " << v;
+                    EXPECT_EQ(ziel.m_aFlachdach[iKalt].m_aSan[iv].Name, erwartet[iv - 1].kalt) << "Variante " << v;
+                }
+            }
+        }
+    }
+}
+
+// A floor on the ground takes no insulation from below, whatever its
+// renovation limits say: there is no cellar to work from. Beside the floor
+// over the unheated cellar (50 m²) lies one on the ground (40 m²) whose
+// limits allow outside work all the same. Under every criterion and in both
+// modes no proposal puts the insulation from below onto it, while the floor
+// over the cellar gets it; and where every floor lies on the ground, the
+// insulation from below is no candidate at all.
+TEST(Platzierung, KeinBodenAufDemErdreichVonUnten)
+{
+    Haus haus;
+    ReferenzHausMitKessel(haus);
+    haus.m_aBoden[0].SanbarAussen = 1;
+    DBoden erdreich = Opak<DBoden>(40, 1.3, 2);
+    erdreich.SanbarInnen = 1;
+    erdreich.SanbarAussen = 1;
+    haus.m_aBoden.Add(erdreich);
+    const std::string zeilen =
+        OpakZeile("SanBoden", 1, "Kellerdecke unterseitig, MW 10 cm", 0, 0, 1, 0.35, 0.1, 43.25) +
+        OpakZeile("SanBoden", 2, "Dämmung unter Estrich, EPS 6 cm", 1, 0, 0, 0.5726, 0.105, 17.2, 45);
+    const auto datei = SanDatenbank("erdreich.db", zeilen);
+
+    struct Fall {
+        int kriterium;
+        double grenze;
+    };
+    for (const Fall& f : {Fall{0, 0}, Fall{1, 100000}, Fall{2, 1000}}) {
+        for (const ProgSan::Modus modus : {ProgSan::Modus::Referenz, ProgSan::Modus::Schnell}) {
+            SCOPED_TRACE("Kriterium " + std::to_string(f.kriterium) +
+                         (modus == ProgSan::Modus::Referenz ? " Referenz" : " Schnell"));
+            const DOptionen o = Optionen(f.kriterium, f.grenze, 5);
+            auto p = Lauf(haus, o, datei, modus);
+            ASSERT_FALSE(p->m_Ergebnisse.empty());
+            StillerNotifier still;
+            bool kellerVonUnten = false;
+            for (std::size_t i = 0; i < p->m_Ergebnisse.size(); ++i) {
+                Haus h(p->m_Haus);
+                p->WendeKombinationAn(h, 1, p->m_Ergebnisse[i], still);
+                const DSBoden& aufErdreich = h.m_aBoden[1].m_aSan[1];
+                EXPECT_NE(aufErdreich.Name, "Kellerdecke unterseitig, MW 10 cm") << "Ergebnis " << i;
+                EXPECT_NE(aufErdreich.Verwendung, DSBauteilOpaque::Aussen) << "Ergebnis " << i;
+                kellerVonUnten = kellerVonUnten || h.m_aBoden[0].m_aSan[1].Verwendung == DSBauteilOpaque::Aussen;
+            }
+            EXPECT_TRUE(kellerVonUnten);
+        }
+    }
+
+    haus.m_aBoden.RemoveAt(0);
+    const DOptionen o = Optionen(0, 0, 5);
+    auto p = Lauf(haus, o, datei, ProgSan::Modus::Schnell);
+    for (std::size_t i = 0; i < p->m_Boden.size(); ++i)
+        EXPECT_NE(ZeilenId(*p, GruppeBoden, static_cast<int>(i)), 1) << "Eintrag " << i;
+    EXPECT_EQ(p->m_Boden.size(), 2u); // the screed insulation and no measure
+}
+
+// ---- the figures of a proposal
+
+// Each candidate is priced on the components it lies on. An outside
+// insulation at 70 EUR/m² that only the small wall (20 m²) allows costs
+// 1400 EUR there; on the whole group, with the large wall (100 m²) whose
+// limits allow no work, it would cost 8400 EUR and the cost limit of 5000
+// EUR would refuse it. Under every criterion it is proposed, and each
+// proposal's saving and cost are those of the variant made from it.
+TEST(Kosten, JedeMassnahmeNurAufIhrenBauteilenBezahlt)
+{
+    Haus haus;
+    ReferenzHausMitKessel(haus);
+    haus.m_aWand[0].SanbarInnen = haus.m_aWand[0].SanbarZwischen = haus.m_aWand[0].SanbarAussen = 0;
+    DWand klein = Opak<DWand>(20, 1.2, 0);
+    klein.SanbarInnen = 0;
+    klein.SanbarAussen = 1;
+    haus.m_aWand.Add(klein);
+    const auto datei =
+        SanDatenbank("kleine_wand.db", OpakZeile("SanWand", 1, "WDVS EPS 12 cm", 0, 0, 1, 0.2917, 0.12, 70, 90));
+    StillerNotifier still;
+    const double b0 = Haus(haus).BerechneBedarf(0, still);
+
+    struct Fall {
+        int kriterium;
+        double grenze;
+    };
+    for (const Fall& f : {Fall{0, 0}, Fall{1, 5000}, Fall{2, b0}}) {
+        for (const ProgSan::Modus modus : {ProgSan::Modus::Referenz, ProgSan::Modus::Schnell}) {
+            SCOPED_TRACE("Kriterium " + std::to_string(f.kriterium) +
+                         (modus == ProgSan::Modus::Referenz ? " Referenz" : " Schnell"));
+            const DOptionen o = Optionen(f.kriterium, f.grenze, 5);
+            auto p = Lauf(haus, o, datei, modus);
+            Haus ziel(haus);
+            AntwortNotifier a;
+            ASSERT_EQ(p->UebernehmeBeste(ziel, a), 1);
+            const SanErgebnis& r = p->m_Ergebnisse[0];
+            ASSERT_TRUE(p->HatMassnahme(r.m_Kombination));
+            EXPECT_EQ(ziel.m_aWand[1].m_aSan[1].Name, "WDVS EPS 12 cm");
+            EXPECT_TRUE(ziel.m_aWand[0].m_aSan[1].IstLeer());
+            const DBedarf& b = ziel.m_aBedarf[1];
+            EXPECT_DOUBLE_EQ(r.m_Kosten, 1400);
+            EXPECT_DOUBLE_EQ(b.Gesamtkosten, r.m_Kosten);
+            EXPECT_NEAR(r.m_Einsparung, b0 - b.Brennstoffenergiebedarf, 1e-9 * r.m_Einsparung);
+        }
+    }
+}
+
+// Two new windows with the same glass and frame, so the same U-value, and
+// different g-values: the one that lets in more sun saves more and costs
+// a little more. They are two proposals, not one proposal twice, under
+// every criterion: two variants asked for give both.
+TEST(Zwillinge, GleicherUWertAndererGWertSindZweiVorschlaege)
+{
+    Haus haus;
+    ReferenzHausMitKessel(haus);
+    const std::string zeilen = FensterZeile(1, "3-fach, g 50 %", 0.7, 0.5, 1.0, 1, 400) +
+                               FensterZeile(2, "3-fach, g 60 %", 0.7, 0.6, 1.0, 1, 420);
+    const auto datei = SanDatenbank("g_werte.db", zeilen);
+    StillerNotifier still;
+    const double b0 = Haus(haus).BerechneBedarf(0, still);
+
+    struct Fall {
+        int kriterium;
+        double grenze;
+    };
+    for (const Fall& f : {Fall{0, 0}, Fall{1, 100000}, Fall{2, b0}}) {
+        for (const ProgSan::Modus modus : {ProgSan::Modus::Referenz, ProgSan::Modus::Schnell}) {
+            SCOPED_TRACE("Kriterium " + std::to_string(f.kriterium) +
+                         (modus == ProgSan::Modus::Referenz ? " Referenz" : " Schnell"));
+            const DOptionen o = Optionen(f.kriterium, f.grenze, 2);
+            auto p = Lauf(haus, o, datei, modus);
+            ASSERT_EQ(p->m_Fenster.size(), 3u) << "both windows are candidates";
+            Haus ziel(haus);
+            AntwortNotifier a;
+            ASSERT_EQ(p->UebernehmeBeste(ziel, a), 2);
+            std::vector<std::string> namen{ziel.m_aFenster[0].m_aSan[1].Name, ziel.m_aFenster[0].m_aSan[2].Name};
+            std::sort(namen.begin(), namen.end());
+            EXPECT_EQ(namen, (std::vector<std::string>{"3-fach, g 50 %", "3-fach, g 60 %"}));
         }
     }
 }
@@ -1731,11 +2063,12 @@ TEST(Zahlen, VorschlaegeNachIhrenGenauenZahlen)
             EXPECT_NEAR(r.m_Einsparung, einsparung, 1e-9 * std::max(1.0, std::abs(einsparung))) << "Variante " << v;
             EXPECT_NEAR(r.m_Kosten, b.Gesamtkosten, 1e-9 * std::abs(b.Gesamtkosten)) << "Variante " << v;
             EXPECT_NEAR(r.m_Gewinn, gewinn, 1e-9 * std::max(1.0, std::abs(gewinn))) << "Variante " << v;
-            const double wert = GezeigteZahl(kriterium == 0 ? gewinn : einsparung,
-                                              kriterium == 0 ? Feldart::Satz : Feldart::Energie);
+            // Best first by the variants' own figures; of two alike, the
+            // cheaper.
+            const double wert = kriterium == 0 ? gewinn : einsparung;
             if (v > 1) {
-                EXPECT_LE(wert, vorher) << "Variante " << v;
-                if (wert == vorher) {
+                EXPECT_LE(wert, vorher * (1 + 1e-12)) << "Variante " << v;
+                if (std::abs(wert - vorher) <= 1e-12 * std::abs(vorher)) {
                     EXPECT_GE(b.Gesamtkosten, vorherKosten) << "Variante " << v;
                 }
             }

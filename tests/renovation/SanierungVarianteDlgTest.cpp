@@ -2,17 +2,33 @@
 // copy, its tabs, Glaser marks and placement, OK and Cancel with the removal
 // of unchanged variants and the renumbering of later dialogs, and the opaque
 // measure pages with the browse dialog and "&Nach DB..." on a copy of the
-// shipped renovation-measure data base.
+// shipped renovation-measure data base; and what every storing dialog of
+// both data bases takes, which the next start must find sound.
 #include "VariantenDialogTestHilfen.h"
+#include "database/CBauteilSchichtenDlg.h"
+#include "database/CBauteilSpeichernDlg.h"
+#include "database/CHeizkesselSpeichernDlg.h"
+#include "database/CSchichtSpeichernDlg.h"
 #include "database/OhneDatenordner.h"
+#include "input/CSchichtDetailsDlg.h"
 #include "model/Notifier.h"
+#include "renovation/CFensterSanDlg.h"
 #include "results/CGlaser.h"
 #include "support/Ausgabedatei.h"
+// A screen of 1024 × 768 for the whole program: the dialogs stay on the work
+// area, and the platform's own 800 × 600 leaves no room for their cascade.
+// The smallest screen has its own tests (SchmalerSchirmTest).
+#include "ui/FesterBildschirm.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <type_traits>
 
 namespace zeva::test {
 namespace {
@@ -596,6 +612,15 @@ TEST_F(VariantenDialog, DialogsCascadeAndFitASmallFrame)
     QDialog* vier = rahmen->OeffneVariante(3 + H().NeueVariante(true, o) - 3);
     ASSERT_NE(vier, nullptr);
     EXPECT_EQ(vier->pos(), rahmen->mapToGlobal(QPoint(0, 0)) + QPoint(10, 60));
+    // A frame near the corner of the screen: the dialog stays whole on its
+    // work area, as large as its pages want.
+    const QRect frei = rahmen->screen()->availableGeometry();
+    rahmen->move(frei.right() - 250, frei.bottom() - 200);
+    QCoreApplication::processEvents();
+    QDialog* fuenf = rahmen->OeffneVariante(H().NeueVariante(true, o));
+    ASSERT_NE(fuenf, nullptr);
+    EXPECT_TRUE(frei.contains(fuenf->frameGeometry()));
+    EXPECT_EQ(fuenf->size(), fuenf->sizeHint());
 }
 
 // A measure chosen by hand goes only onto the selected walls whose
@@ -657,6 +682,124 @@ TEST_F(VariantenDialog, AusDbPutsAMeasureOnlyWhereTheWallAllowsIt)
     EXPECT_EQ(k.m_aWand[1].m_aSan[1].Verwendung, DSBauteilOpaque::Innen);
 }
 
+// What a component is decides with its limits where a measure chosen by
+// hand goes. The flat roofs are a warm roof and a cold one whose deck lies
+// over a ventilated air layer; the floors one over the unheated cellar and
+// one on the ground whose limits allow work from below all the same. A
+// warm-roof measure goes onto the warm roof only, a cold-roof measure onto
+// the cold roof only, the insulation of a cellar ceiling from below onto the
+// floor over the cellar only; the others keep what they had, and the user
+// is told which and why.
+TEST_F(VariantenDialog, AusDbPutsAMeasureOnlyOntoComponentsOfItsKind)
+{
+    DFlachdach kalt = Opak<DFlachdach>(20, 0.7);
+    kalt.Warmdach = 0;
+    kalt.Schicht = 1;
+    kalt.m_Schichtaufbau.Add(Lage("Holzschalung", 0.024, 0.13, 40));
+    kalt.m_Schichtaufbau.Add(Lage("Luftschicht", 0.16, 0.9, 1));
+    kalt.m_Schichtaufbau.Add(Lage("Holzschalung", 0.024, 0.13, 40));
+    H().m_aFlachdach.Add(kalt);
+    H().m_aBoden[0].SanbarAussen = 1;
+    H().m_aBoden[1].Zone = 2; // "Erdreich"
+    H().m_aBoden[1].SanbarAussen = 1;
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    const Haus& k = d->Arbeitshaus();
+
+    struct Fall {
+        int tab;
+        const char* massnahme;
+        int bekommt; // the component (0-based) that takes it of the two selected
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {CSanierungVarianteDlg::Flachdach, "Warmdach aufdoppeln, EPS 20 cm", 0,
+         "„Warmdach aufdoppeln, EPS 20 cm“ ist eine Maßnahme für Warmdächer und nicht für Flachdach Nr. 2 "
+         "(Kaltdach: außerhalb der belüfteten Luftschicht bringt keine Schicht etwas); "
+         "dort bleibt die bisherige Maßnahme."},
+        {CSanierungVarianteDlg::Flachdach, "Kaltdach unterseitig, MW 6 cm", 1,
+         "„Kaltdach unterseitig, MW 6 cm“ ist eine Maßnahme für Kaltdächer und nicht für Flachdach Nr. 1 "
+         "(Warmdach); dort bleibt die bisherige Maßnahme."},
+        {CSanierungVarianteDlg::Boden, "Kellerdecke unterseitig, MW 8 cm", 0,
+         "„Kellerdecke unterseitig, MW 8 cm“ wird von unten aufgebracht und ist nicht möglich für Boden Nr. 2 "
+         "(auf dem Erdreich); dort bleibt die bisherige Maßnahme."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.massnahme);
+        Tabs(d)->setCurrentIndex(f.tab);
+        COpakSanDlg* seite = Seite(d, f.tab);
+        auto massnahme = [&](int i) -> const DSBauteilOpaque& {
+            const auto ii = static_cast<std::size_t>(i);
+            if (f.tab == CSanierungVarianteDlg::Flachdach)
+                return k.m_aFlachdach[ii].m_aSan[1];
+            return k.m_aBoden[ii].m_aSan[1];
+        };
+        const std::string vorher[2] = {massnahme(0).Name, massnahme(1).Name};
+        Waehle(Liste(seite), {0, 1});
+        const std::size_t schon = meldungen.Anfragen().size();
+        AusDB(seite, QString::fromUtf8(f.massnahme));
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(massnahme(i).Name, i == f.bekommt ? std::string(f.massnahme) : vorher[i]) << "Nr. " << i + 1;
+        ASSERT_EQ(meldungen.Anfragen().size(), schon + 1);
+        EXPECT_EQ(meldungen.Anfragen().back().text, QString::fromUtf8(f.meldung));
+    }
+    EXPECT_EQ(k.m_aFlachdach[0].m_aSan[1].Name, "Warmdach aufdoppeln, EPS 20 cm");
+    EXPECT_EQ(k.m_aFlachdach[1].m_aSan[1].Verwendung, DSBauteilOpaque::Innen);
+    EXPECT_EQ(k.m_aBoden[0].m_aSan[1].Verwendung, DSBauteilOpaque::Aussen);
+}
+
+// The mark of a row says what the check finds for the measure the row has
+// just taken, at once and until the measure changes: mineral wool behind the
+// plaster of a brick wall lets condensate form, the same wool outside stays
+// dry. The tab follows its rows.
+TEST_F(VariantenDialog, ARowIsMarkedAsSoonAsAMeasureFailsTheCheck)
+{
+    SqlAus(datenbank, "INSERT INTO [SanWand] ([ID], [Kategorie], [Name], [Innen], [Zwischen], [Aussen], [Schichten], "
+                      "[kWert], [Dicke], [Lebensdauer], [Sowiesokostenfix], [Sowiesokosten], [Zusatzkostenfix], "
+                      "[Zusatzkosten], [KEA], [CO2]) VALUES "
+                      "(9005, 1, 'Test innen nass', 1, 0, 0, 'Mineralwolle/ 9/ 0,06/ 0,04/ 1', 0.5, 0.06, 30, "
+                      "0, 40, 0, 0, 4, 2), "
+                      "(9006, 1, 'Test aussen trocken', 0, 0, 1, 'Mineralwolle/ -1/ 0,06/ 0,04/ 1', 0.5, 0.06, 30, "
+                      "0, 40, 0, 0, 4, 2);");
+    // Every wall of brick, so that no row is marked before.
+    H().m_aWand[0].m_Schichtaufbau = Mauerwand(10).m_Schichtaufbau;
+    for (DWand& w : H().m_aWand) {
+        w.SanbarInnen = 1;
+        w.SanbarAussen = 1;
+    }
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Wand);
+    COpakSanDlg* seite = Seite(d, CSanierungVarianteDlg::Wand);
+    ASSERT_EQ(Zelle(seite, 1, 0), "  2");
+    ASSERT_EQ(TabTexte(d)[CSanierungVarianteDlg::Wand], "Wand");
+
+    struct Fall {
+        const char* massnahme;
+        const char* zeile;
+        const char* tab;
+    };
+    const Fall faelle[] = {{"Test innen nass", "  2 ##", "## Wand"},
+                           {"Test aussen trocken", "  2", "Wand"},
+                           {"Test innen nass", "  2 ##", "## Wand"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.massnahme);
+        Waehle(Liste(seite), {1});
+        AusDB(seite, QString::fromUtf8(f.massnahme));
+        ASSERT_EQ(d->Arbeitshaus().m_aWand[1].m_aSan[1].Name, f.massnahme);
+        EXPECT_EQ(Zelle(seite, 1, 0), f.zeile);
+        EXPECT_EQ(TabTexte(d)[CSanierungVarianteDlg::Wand], f.tab);
+        // Another row chosen and this one again: the mark stays as it is.
+        Waehle(Liste(seite), {2});
+        EXPECT_EQ(Zelle(seite, 1, 0), f.zeile);
+        Waehle(Liste(seite), {1});
+        EXPECT_EQ(Zelle(seite, 1, 0), f.zeile);
+    }
+    Waehle(Liste(seite), {1});
+    d->grab().save(test::Ausgabedatei(QStringLiteral("wandseite-marke-nach-massnahme.png")));
+    EXPECT_TRUE(meldungen.Anfragen().empty());
+}
+
 TEST_F(VariantenDialog, WallPageAusDbLoeschenAndTheMultiSelection)
 {
     SqlAus(datenbank, "INSERT INTO [SanWand] ([ID], [Kategorie], [Name], [Innen], [Zwischen], [Aussen], [Schichten], "
@@ -690,18 +833,20 @@ TEST_F(VariantenDialog, WallPageAusDbLoeschenAndTheMultiSelection)
     EXPECT_FALSE(FindeId<QLineEdit>(seite, 1164)->isEnabled());
     EXPECT_FALSE(Knopf(seite, 1121)->isEnabled());
     Haus& k = d->Arbeitshaus();
-    k.m_aWand[1].m_aSan[1].Tauwassermenge = 0.5; // an earlier Glaser result stays
+    k.m_aWand[1].m_aSan[1].Tauwassermenge = 0.5; // an earlier Glaser result
     AusDB(seite, "Test innen aussen");
     const DSWand& m = k.m_aWand[1].m_aSan[1];
     EXPECT_EQ(m.Name, "Test innen aussen");
     EXPECT_DOUBLE_EQ(m.Preis, 30 * 12.5 + 200);
-    EXPECT_EQ(m.Verwendung, DSBauteilOpaque::Innen);
-    EXPECT_EQ(m.MoeglichInnen, 1);
-    EXPECT_EQ(m.MoeglichAussen, 0);
-    EXPECT_EQ(m.Tauwassermenge, 0.5);
+    // The walls allow outside work and a core fill, no inside work: the row
+    // made for inside and outside is used outside.
+    EXPECT_EQ(m.Verwendung, DSBauteilOpaque::Aussen);
+    EXPECT_EQ(m.MoeglichInnen, 0);
+    EXPECT_EQ(m.MoeglichAussen, 1);
+    EXPECT_EQ(m.Tauwassermenge, 0) << "the check of the new measure: the board outside stays dry";
     EXPECT_DOUBLE_EQ(k.m_aWand[2].m_aSan[1].Preis, 30 * 20 + 200);
     EXPECT_EQ(Zelle(seite, 1, 5), "575");
-    EXPECT_EQ(Zelle(seite, 1, 0), "  2 ##");
+    EXPECT_EQ(Zelle(seite, 1, 0), "  2");
     EXPECT_EQ(Zelle(seite, 1, 3), "Test innen aussen");
     EXPECT_EQ(Zelle(seite, 1, 4), "0,300");
     EXPECT_TRUE(k.m_aWand[0].m_aSan[1].IstLeer());
@@ -713,8 +858,15 @@ TEST_F(VariantenDialog, WallPageAusDbLoeschenAndTheMultiSelection)
     EXPECT_EQ(FindeId<QLineEdit>(seite, 1164)->text(), "Test innen aussen");
     EXPECT_DOUBLE_EQ(seite->m_Mu, 12.5);
     EXPECT_DOUBLE_EQ(seite->m_Dicke, 5);
-    EXPECT_TRUE(FindeId<QRadioButton>(seite, 1216)->isChecked());
+    EXPECT_TRUE(FindeId<QRadioButton>(seite, 1217)->isChecked());
     EXPECT_TRUE(Knopf(seite, 1121)->isEnabled());
+    // The Glaser check puts the board where the measure is used: outside the
+    // plaster, though its layer text was written for inside.
+    seite->BerechneTauwasser(1, H().Varianten);
+    const std::vector<std::string>& schichten = seite->Glaser().Schichtnamen();
+    ASSERT_FALSE(schichten.empty());
+    EXPECT_EQ(schichten.front(), "Kalkputz");
+    EXPECT_EQ(schichten.back(), "Platte");
 
     // Cancel in the browse dialog changes nothing but keeps its position.
     const int vorher = seite->Browseindex();
@@ -732,7 +884,7 @@ TEST_F(VariantenDialog, WallPageAusDbLoeschenAndTheMultiSelection)
     // "Löschen" on two rows empties both; the fields follow the wall's flags.
     Waehle(liste, {2, 1});
     Knopf(seite, 1030)->click();
-    EXPECT_TRUE(k.m_aWand[1].m_aSan[1].Tauwassermenge == 0.5 || k.m_aWand[1].m_aSan[1].IstLeer());
+    EXPECT_TRUE(k.m_aWand[1].m_aSan[1].IstLeer());
     EXPECT_EQ(k.m_aWand[1].m_aSan[1].Name, "");
     EXPECT_EQ(k.m_aWand[2].m_aSan[1].Name, "");
     EXPECT_EQ(Zelle(seite, 2, 3), "");
@@ -796,6 +948,109 @@ TEST_F(VariantenDialog, MeasurePageShowsTheUValueRoundedAndKeepsItsValue)
     EXPECT_DOUBLE_EQ(seite->m_UWert, 0.291060291);
     EXPECT_DOUBLE_EQ(m.kWert, 0.291060291);
     EXPECT_TRUE(meldungen.Anfragen().empty());
+}
+
+// The fields under a measure page's list show the current row's measure,
+// to be read: typing there changes no measure, so they take none. The box
+// under them opens them for the user's own measure, which they keep while
+// he goes through the rows and which "Nach DB..." stores; closed again,
+// they show the row's measure.
+TEST_F(VariantenDialog, MeasureFieldsAreReadUntilTheyTakeTheUsersOwnMeasure)
+{
+    struct Feld {
+        int id;
+        const char* eingabe;
+    };
+    struct Seitenfall {
+        int tab;
+        int liste;
+        int bezeichnung;
+        int preis;
+        const char* titel; // the row's measure shown
+        std::vector<Feld> eigene;
+        const char* abfrage; // the stored row of the user's measure
+    };
+    const Seitenfall seiten[] = {
+        {CSanierungVarianteDlg::Wand, 1110, 1164, 1160, "Sanierungsmaßnahme für Wand Nr. ",
+         {{1164, "Meine Platte"}, {1169, "0,3"}, {1166, "12"}, {1057, "1"}, {1160, "77"}, {1161, "40"}},
+         "SELECT [Zusatzkosten] FROM [SanWand] WHERE [Name] = 'Meine Platte'"},
+        {CSanierungVarianteDlg::Fenster, 1231, 1106, 1055, "Sanierungsmaßnahme für Fenster Nr. ",
+         {{1106, "Meine Platte"}, {1229, "0,7"}, {1075, "50"}, {1055, "77"}, {1056, "30"}},
+         "SELECT [Zusatzkosten] FROM [SanFenster] WHERE [Name] = 'Meine Platte'"},
+    };
+    // A second window, to go to.
+    H().m_aFenster.Add(H().m_aFenster[0]);
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    Haus& k = d->Arbeitshaus();
+    DSWand wand = OpakeMassnahme<DSWand>("Dämmung", 0.3, DSBauteilOpaque::Aussen);
+    wand.PreisProQm = 40;
+    k.m_aWand[0].m_aSan[1] = wand;
+    DSFenster fenster = FensterMassnahme("Dreifach", 0.6, 0.5, 1.0, 0.3);
+    fenster.PreisProQm = 40;
+    k.m_aFenster[0].m_aSan[1] = fenster;
+    const auto preis = [&k](int tab) {
+        return tab == CSanierungVarianteDlg::Wand ? k.m_aWand[0].m_aSan[1].PreisProQm
+                                                  : k.m_aFenster[0].m_aSan[1].PreisProQm;
+    };
+    const auto tippe = [](QLineEdit* feld, const char* text) {
+        feld->setFocus(Qt::MouseFocusReason);
+        feld->selectAll();
+        QTest::keyClicks(feld, QString::fromUtf8(text));
+    };
+    d->show();
+    for (const Seitenfall& f : seiten) {
+        SCOPED_TRACE(f.titel);
+        Tabs(d)->setCurrentIndex(f.tab);
+        QWidget* seite = d->Seite(f.tab);
+        auto* liste = FindeId<QTreeWidget>(seite, f.liste);
+        ASSERT_NE(liste, nullptr);
+        Waehle(liste, {0});
+        auto* gruppe = FindeId<QGroupBox>(seite, 1226);
+        QLineEdit* name = FindeId<QLineEdit>(seite, f.bezeichnung);
+        QLineEdit* flaechenpreis = FindeId<QLineEdit>(seite, f.preis);
+        ASSERT_TRUE(gruppe && name && flaechenpreis);
+        EXPECT_EQ(gruppe->title(), QString::fromUtf8(f.titel) + QStringLiteral("1"));
+        EXPECT_EQ(flaechenpreis->text(), QStringLiteral("40"));
+
+        // Typed into, the row's measure takes nothing and the field stays.
+        tippe(flaechenpreis, "99");
+        EXPECT_EQ(flaechenpreis->text(), QStringLiteral("40"));
+        EXPECT_TRUE(flaechenpreis->isReadOnly());
+        EXPECT_TRUE(name->isReadOnly());
+
+        // The box opens the fields; the group says what they hold.
+        auto* eigene = seite->findChild<QCheckBox*>(QStringLiteral("EigeneMassnahme"));
+        ASSERT_NE(eigene, nullptr);
+        QTest::mouseClick(eigene, Qt::LeftButton, {}, QPoint(4, eigene->height() / 2));
+        ASSERT_TRUE(eigene->isChecked());
+        EXPECT_EQ(gruppe->title(), QStringLiteral("Eigene Sanierungsmaßnahme, die „Nach DB...“ speichert"));
+        for (const Feld& e : f.eigene) {
+            QLineEdit* feld = FindeId<QLineEdit>(seite, e.id);
+            EXPECT_FALSE(feld->isReadOnly()) << e.id;
+            EXPECT_TRUE(feld->isEnabled()) << e.id;
+            tippe(feld, e.eingabe);
+            EXPECT_EQ(feld->text(), QString::fromUtf8(e.eingabe)) << e.id;
+        }
+        d->grab().save(test::Ausgabedatei(QStringLiteral("zeva_massnahme_eigene_%1.png").arg(f.tab)));
+        // Another row leaves the user's measure in the fields.
+        Waehle(liste, {1});
+        EXPECT_EQ(name->text(), QStringLiteral("Meine Platte"));
+        EXPECT_EQ(flaechenpreis->text(), QStringLiteral("77"));
+        EXPECT_EQ(preis(f.tab), 40) << "the row's measure keeps its price";
+        Knopf(d, 1119)->click();
+        EXPECT_TRUE(meldungen.Anfragen().empty()) << meldungen.Texte().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(Spalte(datenbank, f.abfrage), "77.0");
+
+        // Closed, the fields show the current row's measure to be read.
+        eigene->click();
+        EXPECT_EQ(gruppe->title(), QString::fromUtf8(f.titel) + QStringLiteral("2"));
+        EXPECT_EQ(name->text(), QString());
+        EXPECT_TRUE(name->isReadOnly());
+        Waehle(liste, {0});
+        EXPECT_EQ(flaechenpreis->text(), QStringLiteral("40"));
+        EXPECT_EQ(preis(f.tab), 40);
+    }
 }
 
 TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
@@ -937,6 +1192,217 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
     seite->OnNachDB();
     ASSERT_EQ(meldungen.Anfragen().size(), ab4 + 1);
     EXPECT_TRUE(meldungen.Anfragen().back().text.startsWith("Database error: "));
+}
+
+// Types the text into the field of the dialog as the user does.
+void Tippe(QWidget& dialog, int id, const QString& text)
+{
+    auto* feld = FindeId<QLineEdit>(&dialog, id);
+    ASSERT_NE(feld, nullptr) << id;
+    feld->selectAll();
+    QTest::keyClicks(feld, text);
+}
+
+// The layers of a build-up at the ends of what the kind's details dialog
+// takes in a row: λ, thickness and µ at their lowest (a ceiling's µ from -1),
+// then at their highest; stored as the table's "Nach DB..." stores the
+// record the dialog handed back.
+template <class T>
+void SpeichereAusDenDetails(const char* name, const char* kleinstesMu)
+{
+    // A floor's dialog asks for the house's basement.
+    std::unique_ptr<CBauteilDetailsDlg<T>> dialog;
+    if constexpr (std::is_same_v<T, DBoden>)
+        dialog = std::make_unique<CBodenDetailsDlg>(0, 2.5);
+    else
+        dialog = std::make_unique<CBauteilDetailsDlg<T>>();
+    CBauteilDetailsDlg<T>& details = *dialog;
+    details.m_Bauteil.Name = name;
+    details.m_Bauteil.Schicht = 1;
+    details.EinzelModus = 1;
+    details.show();
+    // Page row 1: name, λ, thickness (cm), µ; then row 2.
+    const struct {
+        int name, lambda, dicke, mu;
+        const char *lambdaWert, *dickeWert, *muWert;
+    } zeilen[] = {{1022, 1095, 1017, 1020, "0", "0", kleinstesMu}, {1023, 1096, 1018, 1027, "1000", "10000", "10000000000"}};
+    for (const auto& z : zeilen) {
+        Tippe(details, z.name, QStringLiteral("Grenze"));
+        Tippe(details, z.lambda, QString::fromUtf8(z.lambdaWert));
+        Tippe(details, z.dicke, QString::fromUtf8(z.dickeWert));
+        Tippe(details, z.mu, QString::fromUtf8(z.muWert));
+    }
+    if constexpr (std::is_same_v<T, DDecke>)
+        Foto(&details, QStringLiteral("decke-details-mu-minus-eins.png"));
+    FindeId<QPushButton>(&details, 1)->click();
+    ASSERT_EQ(details.result(), QDialog::Accepted) << name;
+    CBauteilSpeichernDlg<T> speichern(details.m_Bauteil);
+    speichern.show();
+    FindeId<QPushButton>(&speichern, 1)->click();
+    EXPECT_TRUE(speichern.Gespeichert()) << name;
+}
+
+// The user's own rows ([Kategorie] 0) of every table that holds them, and
+// the layers of the user's build-ups.
+std::map<std::string, std::string> EigeneZeilen(const std::filesystem::path& datei,
+                                                std::initializer_list<const char*> tabellen)
+{
+    std::map<std::string, std::string> anzahl;
+    for (const char* t : tabellen)
+        anzahl[t] = Spalte(datei, std::string("SELECT count(*) FROM [") + t + "] WHERE [Kategorie] = 0");
+    return anzahl;
+}
+
+// Every entry a storing dialog takes, down to the lowest value its fields
+// take and up to the highest, is the user's own at the next start: both
+// copies pass their check, nothing is set aside, every stored row is there.
+// A ceiling layer's µ of -1, which its details dialog and its layer list
+// take, is among them.
+TEST_F(VariantenDialog, WhatTheStoringDialogsTakeIsNoDamageAtTheNextStart)
+{
+    // The program's own copies of the shipped templates.
+    const auto root = ProcessTempDir() / "gespeicherte-grenzen";
+    std::filesystem::remove_all(root);
+    const Datenbankort ort{root / "programm", root / "daten"};
+    std::filesystem::create_directories(ort.programmOrdner / "DB");
+    for (const char* name : {"Bestand2000.db", "San2kvyke.db"})
+        std::filesystem::copy_file(std::filesystem::path(ZEVA_BUILT_DB_DIR) / name, ort.programmOrdner / "DB" / name);
+    const auto bestand = ort.benutzerOrdner / "DB" / "Bestand2000.db";
+    const auto sanierung = ort.benutzerOrdner / "DB" / "San2kvyke.db";
+    SetzeBestandsdatenbankdatei({});
+    SetzeSanierungsdatenbankdatei({});
+    SetzeDatenbankort(ort);
+    struct Zurueck {
+        ~Zurueck() { SetzeDatenbankort(std::nullopt); }
+    } zurueck;
+    const std::size_t anfang = meldungen.Anfragen().size();
+
+    // The existing-components data base: a build-up of every kind through
+    // its details dialog, ...
+    SpeichereAusDenDetails<DBoden>("Boden an den Grenzen", "0");
+    SpeichereAusDenDetails<DDecke>("Decke an den Grenzen", "-1");
+    SpeichereAusDenDetails<DFlachdach>("Flachdach an den Grenzen", "0");
+    SpeichereAusDenDetails<DSteildach>("Steildach an den Grenzen", "0");
+    SpeichereAusDenDetails<DWand>("Wand an den Grenzen", "0");
+    ASSERT_EQ(Spalte(bestand, "SELECT count(*) FROM [Decke] WHERE [Kategorie] = 0"), "1");
+    // ... a ceiling's layer typed into the layer list of the storing dialog, ...
+    {
+        DDecke decke;
+        decke.Name = "Decke aus der Liste";
+        CBauteilSpeichernDlg<DDecke> speichern(decke);
+        speichern.show();
+        QTest::mouseClick(FindeId<QCheckBox>(&speichern, 1137), Qt::LeftButton);
+        BeiModalemDialog([](QDialog* liste) {
+            Tippe(*liste, 1106, QStringLiteral("Folie"));
+            Tippe(*liste, 1133, QStringLiteral("0"));
+            Tippe(*liste, 1108, QStringLiteral("0"));
+            Tippe(*liste, 1109, QStringLiteral("-1"));
+            Foto(liste, QStringLiteral("decke-schichtliste-mu-minus-eins.png"));
+            FindeId<QPushButton>(liste, 1)->click();
+            if (liste->isVisible())
+                liste->reject();
+        });
+        FindeId<QPushButton>(&speichern, 1136)->click();
+        FindeId<QPushButton>(&speichern, 1)->click();
+        EXPECT_TRUE(speichern.Gespeichert());
+    }
+    // ... a wall by its values alone (any thickness, the smallest U-value
+    // above 0), a material at its lowest λ and µ, and a boiler.
+    {
+        DWand wand;
+        wand.Name = "Wand ohne Schichten";
+        CBauteilSpeichernDlg<DWand> speichern(wand);
+        speichern.show();
+        Tippe(speichern, 1133, QStringLiteral("-5"));
+        Tippe(speichern, 1053, QStringLiteral("0,0001"));
+        FindeId<QPushButton>(&speichern, 1)->click();
+        EXPECT_TRUE(speichern.Gespeichert());
+    }
+    {
+        DSchicht folie;
+        folie.Name = "Folie";
+        folie.Mu = -1; // as the ceiling's layer had it: the material takes µ from 0
+        CSchichtSpeichernDlg speichern(folie);
+        speichern.show();
+        Tippe(speichern, 1108, QStringLiteral("0"));
+        Tippe(speichern, 1109, QStringLiteral("0"));
+        FindeId<QPushButton>(&speichern, 1)->click();
+        EXPECT_TRUE(speichern.Gespeichert());
+    }
+    {
+        DHeizung kessel;
+        kessel.Name = "Kessel an den Grenzen";
+        kessel.Brennstoff = 1;
+        CHeizkesselSpeichernDlg speichern(kessel);
+        speichern.show();
+        FindeId<QPushButton>(&speichern, 1)->click();
+        EXPECT_EQ(speichern.result(), QDialog::Accepted);
+    }
+
+    // The renovation-measure data base: each opaque page's measure at the
+    // lowest values it stores and at the highest, and two window measures.
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    for (const int tab : {CSanierungVarianteDlg::Flachdach, CSanierungVarianteDlg::Steildach,
+                          CSanierungVarianteDlg::Decke, CSanierungVarianteDlg::Wand, CSanierungVarianteDlg::Boden}) {
+        Tabs(d)->setCurrentIndex(tab);
+        COpakSanDlg* seite = Seite(d, tab);
+        ASSERT_NE(seite, nullptr);
+        // Name, U-value, thickness (cm), µ, price per m², service life.
+        for (const auto& werte : {QStringList{"Dünn", "0,0001", "0,0001", "0,0001", "0,01", "0,01"},
+                                  QStringList{"Dick", "1000", "100000", "1000000", "1000000", "1000"}}) {
+            int i = 0;
+            for (const int id : {1164, 1169, 1166, 1057, 1160, 1161})
+                FindeId<QLineEdit>(seite, id)->setText(werte[i++]);
+            const std::size_t ab = meldungen.Anfragen().size();
+            Knopf(d, 1119)->click();
+            EXPECT_EQ(meldungen.Anfragen().size(), ab) << tab << " " << werte[0].toStdString();
+        }
+    }
+    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Fenster);
+    QWidget* fenster = d->Seite(CSanierungVarianteDlg::Fenster);
+    ASSERT_NE(dynamic_cast<CFensterSanDlg*>(fenster), nullptr);
+    // Name, U glazing, U frame, g (%), frame share (%), fixed price, price per m², service life.
+    for (const auto& werte : {QStringList{"Dünn", "0,0001", "0", "0,01", "0", "0", "0,01", "0,01"},
+                              QStringList{"Dick", "1000000", "1000000", "100", "100", "1000000", "1000000", "100"}}) {
+        int i = 0;
+        for (const int id : {1106, 1229, 1054, 1075, 1232, 1057, 1055, 1056})
+            FindeId<QLineEdit>(fenster, id)->setText(werte[i++]);
+        const std::size_t ab = meldungen.Anfragen().size();
+        Knopf(d, 1119)->click();
+        EXPECT_EQ(meldungen.Anfragen().size(), ab) << "Fenster " << werte[0].toStdString();
+    }
+    d->OnCancel();
+    EXPECT_EQ(meldungen.Anfragen().size(), anfang) << meldungen.Texte().join("\n").toStdString();
+
+    const auto bestandTabellen = {"Boden", "Decke", "Flachdach", "Steildach", "Wand", "Schicht", "Heizkessel"};
+    const auto sanierungTabellen = {"SanBoden", "SanDecke", "SanSteildach", "SanWand", "SanFlachdach", "SanFenster"};
+    const auto eigeneBestand = EigeneZeilen(bestand, bestandTabellen);
+    const auto eigeneSanierung = EigeneZeilen(sanierung, sanierungTabellen);
+    EXPECT_EQ(eigeneBestand, (std::map<std::string, std::string>{{"Boden", "1"},
+                                                                {"Decke", "2"},
+                                                                {"Flachdach", "1"},
+                                                                {"Steildach", "1"},
+                                                                {"Wand", "2"},
+                                                                {"Schicht", "1"},
+                                                                {"Heizkessel", "1"}}));
+    for (const char* t : sanierungTabellen)
+        EXPECT_EQ(eigeneSanierung.at(t), "2") << t;
+    const std::string layers = "SELECT count(*) FROM [Deckeschicht] JOIN [Decke] USING ([Decke-ID]) "
+                               "WHERE [Kategorie] = 0 AND [Mu] = -1";
+    EXPECT_EQ(Spalte(bestand, layers), "2");
+
+    // The next start: both copies are sound, nothing is said or set aside,
+    // every row the user stored is there.
+    SetzeDatenbankort(ort);
+    EXPECT_EQ(Bestandsdatenbankdatei(), bestand);
+    EXPECT_EQ(Sanierungsdatenbankdatei(), sanierung);
+    EXPECT_EQ(meldungen.Anfragen().size(), anfang) << meldungen.Texte().join("\n").toStdString();
+    for (const auto& e : std::filesystem::directory_iterator(bestand.parent_path()))
+        EXPECT_EQ(e.path().filename().string().find("beschaedigt"), std::string::npos) << e.path();
+    EXPECT_EQ(EigeneZeilen(bestand, bestandTabellen), eigeneBestand);
+    EXPECT_EQ(EigeneZeilen(sanierung, sanierungTabellen), eigeneSanierung);
+    EXPECT_EQ(Spalte(bestand, layers), "2");
 }
 
 // A thickness or a service life below 0 is refused on every opaque page, by

@@ -851,7 +851,8 @@ TEST_F(VariantenSeiten, CalculationPageFollowsTheWorkingCopyAndTheMethod)
                                  QString::fromStdString(Zahltext(0.4 * H().Volumen, 2)) + QString::fromUtf8(" m²"));
     test::Bild(*d, "variante-berechnung-wsvo");
     EXPECT_TRUE(FindeId<QLabel>(seite, 1307)->isVisible());
-    EXPECT_FALSE(FindeId<QPushButton>(seite, 1177)->isVisible());
+    // The annual balance has its charts too.
+    EXPECT_TRUE(FindeId<QPushButton>(seite, 1177)->isVisible());
     verfahren->setCurrentIndex(0);
     emit verfahren->activated(0);
     pruefe(0);

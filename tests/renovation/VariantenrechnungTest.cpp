@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
+#include <tuple>
 
 namespace zeva {
 namespace {
@@ -167,11 +168,13 @@ TEST(Variantenrechnung, CalculationPageFigures)
     w.Jn = 500;
     w.Sowieso = 1234.5;
     // Energies to three digits, money in whole euros, rates with two
-    // decimals, all grouped as every other page. The specific figure is the
-    // heating costs saved, each state at its own price (10,50 − 6,00 EUR/m²a
-    // on 100 m² = 450 EUR/a), per 1000 EUR of 10 000 EUR: 45,00.
+    // decimals, all grouped as every other page; before and after to the
+    // place of the saving's three digits (150,0 and 100,0 save 50,0). The
+    // specific figure is the heating costs saved, each state at its own
+    // price (10,50 − 6,00 EUR/m²a on 100 m² = 450 EUR/a), per 1000 EUR of
+    // 10 000 EUR: 45,00.
     const std::map<int, std::string> erwartet{
-        {1220, "15.000"}, {1224, "150"},   {1225, "10.000"}, {1226, "100"},  {1221, "5.000"}, {1227, "50,0"},
+        {1220, "15.000"}, {1224, "150,0"}, {1225, "10.000"}, {1226, "100,0"}, {1221, "5.000"}, {1227, "50,0"},
         {1240, "1.050"},  {1242, "10,50"}, {1243, "600"},    {1244, "6,00"}, {1241, "450"},   {1245, "4,50"},
         {1222, "10.000"}, {1000, "1.235"}, {1247, "500"},    {1223, "45,00"},
     };
@@ -180,7 +183,7 @@ TEST(Variantenrechnung, CalculationPageFigures)
 
     // Method 2: the first group only, per area related to 0.4 · V, and the
     // page says so: the result page relates the same demand to A.
-    const std::map<int, std::string> wsvo{{1220, "12.000"}, {1224, "120"},   {1225, "8.000"},
+    const std::map<int, std::string> wsvo{{1220, "12.000"}, {1224, "120,0"}, {1225, "8.000"},
                                           {1226, "80,0"},   {1221, "4.000"}, {1227, "40,0"}};
     EXPECT_EQ(Texte(w, 2), wsvo);
     EXPECT_TRUE(Texte(w, 3).empty());
@@ -212,6 +215,48 @@ TEST(Variantenrechnung, CalculationPageFigures)
     EXPECT_EQ(Berechnungstext(9999999999.5, Feldart::Geld), "###");
     EXPECT_EQ(Berechnungstext(9999999999.996, Feldart::Satz), "###");
     EXPECT_EQ(Berechnungstext(123456), "123.000");
+}
+
+// The rows of a column that the reader subtracts ("vorher", "nachher",
+// "eingespart") are rounded alike, and energies subtract as shown: the
+// saving keeps its three digits, as the variant pane and the report show
+// it, and before and after stand to its place; money stands in whole euros
+// and rates with their cents, as everywhere. 40.213 and 39.163 kWh/a saving 1.050 are "40.210" and "39.160",
+// not "40.200" and "39.200" beside "1.050".
+TEST(Variantenrechnung, TheRowsThatSubtractAreRoundedAlike)
+{
+    Berechnungswerte w = Beispielvariante();
+    w.B0 = 402.13, w.Bn = 391.63, w.P0 = 0.0712, w.Pn = 0.0693;
+    const std::map<int, std::string> t = Texte(w, BerechnungEnEV);
+    EXPECT_EQ(t.at(1220), "40.210");
+    EXPECT_EQ(t.at(1225), "39.160");
+    EXPECT_EQ(t.at(1221), "1.050");
+    EXPECT_EQ(t.at(1224), "402,1");
+    EXPECT_EQ(t.at(1226), "391,6");
+    EXPECT_EQ(t.at(1227), "10,5");
+    EXPECT_EQ(t.at(1221), Kennwerttext((w.B0 - w.Bn) * w.A)) << "the saving as the pane shows it";
+    const auto wert = [&](const std::map<int, std::string>& texte, int id) {
+        double x = 0;
+        EXPECT_TRUE(LeseGezeigteZahl(texte.at(id), x)) << texte.at(id);
+        return x;
+    };
+    // Every energy column of every method subtracts as shown; money stands
+    // in whole euros and rates with their cents, as everywhere, each within
+    // half a unit of its value.
+    for (const int verfahren : {BerechnungEnEV, BerechnungSIA, BerechnungWSVO95}) {
+        const std::map<int, std::string> texte = Texte(w, verfahren);
+        for (const auto& [v, n, d] : {std::tuple{1220, 1225, 1221}, std::tuple{1224, 1226, 1227}}) {
+            EXPECT_NEAR(wert(texte, v) - wert(texte, n), wert(texte, d), 1e-9)
+                << verfahren << ": " << texte.at(v) << " − " << texte.at(n) << " ≠ " << texte.at(d);
+            EXPECT_EQ(Nachkommastellen(texte.at(v)), Nachkommastellen(texte.at(d)));
+            EXPECT_EQ(Nachkommastellen(texte.at(n)), Nachkommastellen(texte.at(d)));
+        }
+    }
+    const std::map<int, std::string> geld = Texte(w, BerechnungEnEV);
+    EXPECT_EQ(geld.at(1240), Geldtext(w.P0 * w.B0 * w.A));
+    EXPECT_EQ(geld.at(1243), Geldtext(w.Pn * w.Bn * w.A));
+    EXPECT_EQ(geld.at(1241), Geldtext((w.P0 * w.B0 - w.Pn * w.Bn) * w.A));
+    EXPECT_EQ(geld.at(1245), Zahltext(w.P0 * w.B0 - w.Pn * w.Bn, 2));
 }
 
 // Every figure of the page that relates one value to another follows one
@@ -338,6 +383,10 @@ TEST_F(VariantenHaus, KeyFiguresOfTheVariant)
     // The pane's savings are the report's and the detail page's.
     EXPECT_DOUBLE_EQ(k[3].first, Energieeinsparungen(haus, n).gesamt);
     EXPECT_DOUBLE_EQ(k[4].first, Heizkosteneinsparungen(haus, n, optionen).gesamt);
+    // And read on the calculation page as in the pane.
+    const auto seite = Texte(LeseBerechnungswerte(haus, n, optionen), BerechnungEnEV);
+    EXPECT_EQ(seite.at(1221), Kennwerttext(k[3].first));
+    EXPECT_EQ(seite.at(1241), Geldtext(k[4].first));
     // Only the wall was insulated: its group carries the saving, the roof,
     // ceiling, window and floor groups save nothing, and what the measures
     // do together is a small part of the whole.

@@ -3,13 +3,16 @@
 // of the previews, and the Glaser diagram with its print.
 #include "shell/RahmenTestHilfen.h"
 #include "support/Ausgabedatei.h"
+#include "support/PdfText.h"
 
+#include "model/Energiebilanz.h"
 #include "model/Haus.h"
 #include "model/VariantenTestHaus.h"
 #include "model/Zahlentext.h"
 #include "results/CBedarfDlg.h"
 #include "results/CEnergiebilanzDlg.h"
 #include "results/Ergebnisseiten.h"
+#include "results/ReportTestHilfen.h"
 #include "results/CGlaser.h"
 #include "results/CGlaserDlg.h"
 #include "results/CSankeyDlg.h"
@@ -21,6 +24,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -31,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace zeva {
 namespace {
@@ -98,6 +103,22 @@ protected:
         return bild;
     }
 
+    // The texts the Sankey window draws for the house into w × h (the
+    // picture, when asked for, into `bild`).
+    static QStringList Fenstertexte(const CSankeyDlg& fenster, const Haus& haus, int w, int h, QImage* bild = nullptr)
+    {
+        QImage leinwand(w, h, QImage::Format_RGB32);
+        QPainter painter(&leinwand);
+        Zeichenflaeche z(painter);
+        QStringList texte;
+        z.SetzeTextprotokoll(&texte);
+        fenster.SankeyDiagramm(z, haus, w, h);
+        painter.end();
+        if (bild)
+            *bild = leinwand;
+        return texte;
+    }
+
     template <class T = QWidget>
     static T* Element(QWidget* dlg, int id)
     {
@@ -127,8 +148,7 @@ TEST_F(Diagramme, SankeyFillsHouseSupplyAndLossesWithBandsProportionalToTheFlows
     const QImage bild = Bild(dlg, &texte);
     bild.save(test::Ausgabedatei(QStringLiteral("diagramme-sankey.png")));
     const Bereich b = B;
-    const DBedarf& d = H().m_aBedarf[0];
-    const diagramm::Energiefluesse e = diagramm::Energiefluesse::Aus(d);
+    const diagramm::Energiefluesse e = diagramm::Energiefluesse::Aus(BilanzDesZustands(H(), 0));
     const diagramm::Anteile a = diagramm::Anteile::Aus(e);
     ASSERT_TRUE(a.Zeichenbar);
 
@@ -151,21 +171,16 @@ TEST_F(Diagramme, SankeyFillsHouseSupplyAndLossesWithBandsProportionalToTheFlows
     EXPECT_NEAR(Lauf(bild, xAus, (p.Verluste[28].y + p.Verluste[30].y) / 2), k2 * a.fB, 2) << "floor";
 
     EXPECT_TRUE(texte.contains(QStringLiteral("ENERGIEZUFUHR")));
-    // Every box shows the text the balance's rule gives, the parts adding
-    // up to the total shown.
+    // Every box shows its flow as the balance page shows the figure.
     const diagramm::SankeyTexte t = diagramm::SankeyTexte::Aus(e, a);
-    for (const std::string* box : {&t.Zufuhr, &t.Intern, &t.Solar, &t.Heizenergie, &t.Verlust, &t.Dach, &t.Waende,
-                                   &t.Fenster, &t.Lueftung, &t.Boden})
+    for (const auto& [box, wert] : {std::pair{&t.Zufuhr, e.Zufuhr()}, std::pair{&t.Intern, e.Intern},
+                                    std::pair{&t.Solar, e.Solar}, std::pair{&t.Heizenergie, e.Heizenergie},
+                                    std::pair{&t.Verlust, e.Verlust()}, std::pair{&t.Dach, e.Dach},
+                                    std::pair{&t.Waende, e.Waende}, std::pair{&t.Fenster, e.Fenster},
+                                    std::pair{&t.Lueftung, e.Lueftung}, std::pair{&t.Boden, e.Boden}}) {
+        EXPECT_EQ(*box, Werttext(wert));
         EXPECT_TRUE(texte.contains(QString::fromStdString(*box + " kWh/(m²a)"))) << *box;
-    // One total for both sides, and a flow is the balance page's figure to
-    // the total's last digit, never with a digit the total does not have:
-    // 320 here is never 320,0 beside 320.
-    EXPECT_EQ(t.Zufuhr, t.Verlust);
-    const int stellen = t.Zufuhr.find(',') == std::string::npos ? 0 : 1;
-    double heizenergie = 0;
-    ASSERT_TRUE(LeseZahl(t.Heizenergie, heizenergie));
-    EXPECT_EQ(t.Heizenergie, Zahltext(heizenergie, stellen));
-    EXPECT_LE(std::fabs(heizenergie - e.Heizenergie), std::pow(10.0, -stellen));
+    }
     // The area as the areas page shows it.
     EXPECT_TRUE(texte.contains(QString::fromUtf8("Energiebezugsfläche : 100,00 m²")));
     EXPECT_FALSE(texte.contains(QString::fromUtf8("Jährliche Bilanz für den Bestand"))) << "only on paper";
@@ -189,7 +204,7 @@ TEST_F(Diagramme, TheSankeyOfAGasVariantShowsTheHeatingsShareClearOfTheBands)
     QStringList texte;
     const QImage bild = Bild(dlg, &texte);
     bild.save(test::Ausgabedatei(QStringLiteral("diagramme-sankey-gasvariante.png")));
-    const diagramm::Energiefluesse e = diagramm::Energiefluesse::Aus(H().m_aBedarf[1]);
+    const diagramm::Energiefluesse e = diagramm::Energiefluesse::Aus(BilanzDesZustands(H(), 1));
     const diagramm::Anteile a = diagramm::Anteile::Aus(e);
     ASSERT_GT(e.Heizungsverlust, 0);
     ASSERT_LT(0.25 - 2 * diagramm::SankeyK * a.fR, 0.197) << "the roof band rises beside the boxes";
@@ -239,8 +254,8 @@ TEST_F(Diagramme, TheRoofOfEveryChartNamesTheCeilingItHoldsAsTheAnnualPageDoes)
     EXPECT_EQ(seite.find("Transmissionswärmeverluste Dach<"), std::string::npos);
 
     const QString name = QString::fromUtf8(DachUndDecke.data(), static_cast<qsizetype>(DachUndDecke.size()));
-    for (const int art : {CEnergiebilanzDlg::Sankey, CEnergiebilanzDlg::BalkenJaehrlich,
-                          CEnergiebilanzDlg::BalkenMonatlich}) {
+    // The annual balance has no months: that chart says so instead.
+    for (const int art : {CEnergiebilanzDlg::Sankey, CEnergiebilanzDlg::BalkenJaehrlich}) {
         SCOPED_TRACE(art);
         CEnergiebilanzDlg dlg(rahmen, H(), rahmen->Optionen(), 0, art);
         QStringList texte;
@@ -266,6 +281,188 @@ TEST_F(Diagramme, TheRoofOfEveryChartNamesTheCeilingItHoldsAsTheAnnualPageDoes)
     texte.clear();
     fenster.SankeyDiagramm(z, H(), 800, 300); // room beside the roof band
     EXPECT_TRUE(texte.contains(name)) << texte.join(QLatin1Char('|')).toStdString();
+}
+
+int ErstesFarbiges(const QImage& bild, int x, int y0, int y1, int schritt);
+
+// The number of pixels of colour c in the chart's area.
+int Pixel(const QImage& bild, const QColor& c)
+{
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = CEnergiebilanzDlg::Spaltenbreite; x < bild.width(); ++x)
+            n += QColor(bild.pixel(x, y)) == c;
+    return n;
+}
+
+// Every way to a chart, under each method, as the user meets it: the energy
+// flow shows the figures of the method's balance page and no flow below 0;
+// under WSVO´95 gains and heat demand make up the 0,9 of the losses the
+// ordinance counts, and the tenth it does not count comes in beside them,
+// named, so that the annual bars of losses and of what comes in end
+// together. The annual balance has no months: its monthly bars, and their
+// "Drucken", say so instead of drawing. The Sankey window of the previews
+// draws the same flow.
+TEST_F(Diagramme, EveryChartShowsTheBalanceOfItsMethod)
+{
+    const QColor blass(255, 170, 170);
+    for (const int verfahren : {BerechnungEnEV, BerechnungSIA, BerechnungWSVO95}) {
+        SCOPED_TRACE(verfahren);
+        const bool jaehrlich = verfahren == BerechnungWSVO95;
+        H().Berechnungsverfahren = verfahren;
+        test::AntwortNotifier notifier;
+        H().BerechneBedarf(0, notifier);
+        const std::map<std::string, std::string> seite =
+            test::Datenzeilen(Bilanzseite(H().m_aBedarf[0], verfahren, 0, H().EndenergieBerechenbar(0)));
+        const auto zeile = [&](const char* name) {
+            const auto it = seite.find(name);
+            EXPECT_NE(it, seite.end()) << name;
+            return it == seite.end() ? QString() : QString::fromStdString(it->second + " kWh/(m²a)");
+        };
+
+        CEnergiebilanzDlg dlg(rahmen, H(), rahmen->Optionen(), 0, CEnergiebilanzDlg::Sankey);
+        dlg.show();
+        QApplication::processEvents();
+        Foto(&dlg, QStringLiteral("diagramme-verfahren%1-dialog.png").arg(verfahren));
+        QStringList texte;
+        const QImage sankey = Bild(dlg, &texte);
+        sankey.save(test::Ausgabedatei(QStringLiteral("diagramme-verfahren%1-sankey.png").arg(verfahren)));
+        for (const QString& t : texte)
+            EXPECT_FALSE(t.endsWith(QString::fromUtf8(" kWh/(m²a)")) && t.startsWith(QLatin1Char('-')))
+                << "a flow below 0: " << t.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("*Anmerkung:")));
+        if (jaehrlich) {
+            for (const char* z : {"Nutzbare interne Wärmegewinne", "Nutzbare solare Wärmegewinne", "Heizwärmebedarf",
+                                  "Transmissionswärmeverluste Dach/Decke", "Transmissionswärmeverluste Wand",
+                                  "Transmissionswärmeverluste Fenster", "Lüftungswärmeverluste",
+                                  "Transmissionswärmeverluste Boden", "davon angerechnet (× 0,9)",
+                                  "Summe der Wärmeverluste"})
+                EXPECT_TRUE(texte.contains(zeile(z))) << z << " " << texte.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(texte.contains(QString::fromUtf8("Heizwärmebedarf")));
+            EXPECT_TRUE(texte.contains(QStringLiteral("nicht angerechnet")));
+            EXPECT_GT(Pixel(sankey, blass), 100) << "the tenth's band";
+        } else {
+            for (const char* z : {"Nutzbare interne Gewinne", "Nutzbare solare Gewinne", "Heizenergiebedarf",
+                                  "Wärmeverluste Wand", "Wärmeverluste Fenster", "Lüftungsverluste",
+                                  "Wärmeverluste Boden", "Verluste im Heizungssystem"})
+                EXPECT_TRUE(texte.contains(zeile(z))) << z << " " << texte.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(texte.contains(QStringLiteral("Heizenergiebedarf")));
+            EXPECT_FALSE(texte.contains(QStringLiteral("nicht angerechnet")));
+            EXPECT_EQ(Pixel(sankey, blass), 0);
+        }
+
+        // On paper the same figures and names.
+        {
+            QTemporaryDir ordner;
+            const QString datei = ordner.filePath(QStringLiteral("sankey.pdf"));
+            QPrinter drucker(QPrinter::HighResolution);
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(datei);
+            dlg.Drucke(drucker);
+            const QString text = PdfText(datei);
+            EXPECT_EQ(text.contains(QStringLiteral("nicht angerechnet")), jaehrlich);
+            EXPECT_TRUE(text.contains(QString::fromUtf8(jaehrlich ? "Heizwärmebedarf" : "Heizenergiebedarf")));
+            EXPECT_TRUE(text.contains(zeile(jaehrlich ? "Summe der Wärmeverluste" : "Heizenergiebedarf")))
+                << text.toStdString();
+            QFile::copy(datei, test::Ausgabedatei(QStringLiteral("diagramme-verfahren%1-sankey.pdf").arg(verfahren)));
+        }
+
+        // The annual bars: what comes in as high as what goes out.
+        dlg.OnDarstellungsart(1298);
+        texte.clear();
+        const QImage jahr = Bild(dlg, &texte);
+        jahr.save(test::Ausgabedatei(QStringLiteral("diagramme-verfahren%1-jahr.png").arg(verfahren)));
+        const Bereich b = B;
+        const int xV = (b.X(0.1654) + b.X(0.4769)) / 2, xG = (b.X(0.5846) + b.X(0.9)) / 2;
+        const int yV = ErstesFarbiges(jahr, xV, b.Y(0.1607) + 1, b.Y(0.9375), 1);
+        ASSERT_GT(yV, b.Y(0.1607));
+        EXPECT_EQ(ErstesFarbiges(jahr, xG, b.Y(0.1607) + 1, b.Y(0.9375), 1), yV);
+        EXPECT_EQ(texte.contains(QStringLiteral("nicht")) || texte.contains(QStringLiteral("nicht angerechnet")),
+                  jaehrlich)
+            << "the legend names the tenth";
+        EXPECT_EQ(Pixel(jahr, blass) > 0, jaehrlich);
+
+        // The monthly bars.
+        dlg.OnDarstellungsart(1299);
+        texte.clear();
+        const QImage monat = Bild(dlg, &texte);
+        monat.save(test::Ausgabedatei(QStringLiteral("diagramme-verfahren%1-monat.png").arg(verfahren)));
+        const QString alle = texte.join(QLatin1Char(' '));
+        EXPECT_EQ(alle.contains(QStringLiteral("nur das ganze Jahr bilanziert")), jaehrlich) << alle.toStdString();
+        EXPECT_EQ(texte.contains(QStringLiteral("JAN")), !jaehrlich);
+        EXPECT_EQ(Pixel(monat, QColor(0, 0, 255)) > 0, !jaehrlich) << "no bar where there are no months";
+        {
+            test::SkriptDrucker drucker;
+            QTemporaryDir ordner;
+            drucker.pdf = ordner.filePath(QStringLiteral("monat.pdf"));
+            const qsizetype vorher = meldungen.Texte().size();
+            if (jaehrlich)
+                meldungen.Antworte(QMessageBox::Ok);
+            Element<QAbstractButton>(&dlg, 1016)->click();
+            EXPECT_EQ(drucker.gefragt, jaehrlich ? 0 : 1) << "no printer asked for what cannot be drawn";
+            const QStringList neu = meldungen.Texte().mid(vorher);
+            if (jaehrlich) {
+                ASSERT_EQ(neu.size(), 1);
+                EXPECT_TRUE(neu[0].contains(QStringLiteral("nur das ganze Jahr bilanziert")));
+                EXPECT_TRUE(neu[0].contains(QStringLiteral("Es gibt nichts zu drucken.")));
+            } else {
+                EXPECT_TRUE(neu.isEmpty());
+            }
+        }
+        dlg.hide();
+
+        // The Sankey window of the previews draws the same flow.
+        CSankeyDlg fenster;
+        fenster.SetzeHaus(std::make_shared<const Haus>(H()));
+        fenster.resize(260, 200);
+        Foto(&fenster, QStringLiteral("diagramme-verfahren%1-sankeyfenster.png").arg(verfahren));
+        QImage klein;
+        texte = Fenstertexte(fenster, H(), 260, 200, &klein);
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(jaehrlich ? "wärme-" : "energie-")));
+        EXPECT_EQ(texte.contains(QStringLiteral("nicht angerechnet")), jaehrlich);
+        int blassImFenster = 0;
+        for (int y = 0; y < klein.height(); ++y)
+            for (int x = 0; x < klein.width(); ++x)
+                blassImFenster += QColor(klein.pixel(x, y)) == blass;
+        EXPECT_EQ(blassImFenster > 0, jaehrlich);
+    }
+}
+
+// A chart that cannot be drawn for its balance says why, on every way to
+// it: a heating that gives no fuel figure (the page shows "–"), in the chart
+// dialog's every kind, its "Drucken" and the Sankey window; no negative
+// heating energy is drawn.
+TEST_F(Diagramme, AChartThatCannotBeDrawnSaysWhy)
+{
+    DHeizung ohne; // as a document without a heating record has it
+    H().m_aHeizung[0] = ohne;
+    test::AntwortNotifier notifier;
+    H().BerechneBedarf(0, notifier);
+    ASSERT_FALSE(H().EndenergieBerechenbar(0));
+    const QString grund = QStringLiteral("ergibt keinen Heizenergiebedarf");
+    CEnergiebilanzDlg dlg(rahmen, H(), rahmen->Optionen(), 0, CEnergiebilanzDlg::Sankey);
+    for (const int art : {1297, 1298, 1299}) {
+        SCOPED_TRACE(art);
+        dlg.OnDarstellungsart(art);
+        QStringList texte;
+        const QImage bild = Bild(dlg, &texte);
+        bild.save(test::Ausgabedatei(QStringLiteral("diagramme-ohneheizung-%1.png").arg(art)));
+        EXPECT_TRUE(texte.join(QLatin1Char(' ')).contains(grund)) << texte.join(QLatin1Char('|')).toStdString();
+        for (const QColor& c : {QColor(255, 0, 0), QColor(0, 0, 255), QColor(128, 0, 0)})
+            EXPECT_EQ(Pixel(bild, c), 0) << "nothing drawn";
+        test::SkriptDrucker drucker;
+        meldungen.Antworte(QMessageBox::Ok);
+        Element<QAbstractButton>(&dlg, 1016)->click();
+        EXPECT_EQ(drucker.gefragt, 0);
+        ASSERT_FALSE(meldungen.Texte().isEmpty());
+        EXPECT_TRUE(meldungen.Texte().last().contains(grund));
+    }
+    CSankeyDlg fenster;
+    fenster.SetzeHaus(std::make_shared<const Haus>(H()));
+    const QStringList texte = Fenstertexte(fenster, H(), 260, 200);
+    EXPECT_TRUE(texte.join(QLatin1Char(' ')).contains(grund)) << texte.join(QLatin1Char('|')).toStdString();
+    fenster.resize(260, 200);
+    Foto(&fenster, QStringLiteral("diagramme-ohneheizung-sankeyfenster.png"));
 }
 
 TEST_F(Diagramme, AnnualBarsStackTheModelsValues)
@@ -949,8 +1146,9 @@ TEST_F(Diagramme, GlaserLegendStatesTheVerdictAndTheBandsEveryPlane)
             bild.save(test::Ausgabedatei(QString::fromLatin1(f.bild)));
         ASSERT_EQ(texte.size(), kaesten.size());
         EXPECT_TRUE(texte.contains(QString::fromUtf8(f.urteil))) << texte.join(QStringLiteral(" | ")).toStdString();
+        // A note the legend's column has no room for goes on on the next line.
         for (const char* auch : f.auch)
-            EXPECT_TRUE(texte.contains(QString::fromUtf8(auch))) << auch;
+            EXPECT_TRUE(texte.join(QLatin1Char(' ')).contains(QString::fromUtf8(auch))) << auch;
         // No layer is listed that the check did not count.
         EXPECT_FALSE(texte.contains(QStringLiteral("Dachziegel")));
         // The bands: runs of the condensate's colour along a row just above
@@ -1066,6 +1264,144 @@ TEST_F(Diagramme, GlaserDialogShowsAndPrints)
     }
     Element<QAbstractButton>(&dlg, 1)->click();
     EXPECT_FALSE(dlg.isVisible());
+}
+
+// Build-ups whose legend says much: long layer names, a verdict of two
+// parts, the notes of a rear-ventilated roof.
+const std::vector<GlaserSchicht> FlachdachOhneDaemmung = {{"Kalkzementputz", 0.01, 1.0, 15},
+                                                         {"Stahlbeton", 0.16, 2.5, 80},
+                                                         {"Zementestrich", 0.05, 1.4, 15},
+                                                         {"Bitumendachbahn", 0.01, 0.17, 10000}};
+const std::vector<GlaserSchicht> HinterlueftetesDach = {{"Gipskartonplatte", 0.0125, 0.25, 4},
+                                                        {"Mineralwolle WLG 045", 0.06, 0.045, 1},
+                                                        {"Luftschicht", 0.06, 0, 1},
+                                                        {"Hinterlüftung", 0.03, 0, 1},
+                                                        {"Dachziegel", 0.02, 1.0, 30}};
+const std::vector<GlaserSchicht> WandMitLangenNamen = {{"Kalkzementputz innen", 0.015, 0.87, 15},
+                                                      {"Kalksandstein, ρ 1800", 0.175, 0.99, 15},
+                                                      {"Mineralwolle WLG 035", 0.12, 0.035, 1},
+                                                      {"Vollklinker, ρ 2000", 0.115, 0.96, 50},
+                                                      {"Außenputz", 0.02, 0.87, 20}};
+
+// The printed page laid out on the smallest paper, upright and on its side,
+// with names longer than any column: every text the page writes stands
+// clear of every other and inside the paper's margin, the names too long for
+// their column shortened.
+TEST_F(Diagramme, TheGlaserPageOnTheSmallestPaperWritesNoTextOnAnother)
+{
+    const std::string lang = "Holzweichfaserplatte mit Nut und Feder, diffusionsoffen, Rohdichte 270 kg/m³";
+    const std::vector<GlaserSchicht> ueberlang = [&lang] {
+        std::vector<GlaserSchicht> s = WandMitLangenNamen;
+        s[2].Name = lang;
+        return s;
+    }();
+    // A6 at 300 dpi.
+    const double dpi = 300;
+    const QSize hoch(qRound(105 / 25.4 * dpi), qRound(148 / 25.4 * dpi));
+    for (const auto* schichten : {&WandMitLangenNamen, &HinterlueftetesDach, &FlachdachOhneDaemmung, &ueberlang})
+        for (const QSize seite : {hoch, hoch.transposed()}) {
+            SCOPED_TRACE((*schichten)[1].Name + (seite == hoch ? ", upright" : ", on its side"));
+            Aufbau aufbau(*schichten);
+            CGlaser g;
+            g.SetzeSchichtquelle(&aufbau);
+            g.Berechne();
+            QImage bild(seite, QImage::Format_RGB32);
+            bild.setDotsPerMeterX(qRound(dpi / 0.0254));
+            bild.setDotsPerMeterY(qRound(dpi / 0.0254));
+            bild.fill(Qt::white);
+            QStringList texte;
+            QList<QRectF> kaesten;
+            {
+                QPainter painter(&bild);
+                Zeichenflaeche z(painter);
+                z.SetzeTextprotokoll(&texte, &kaesten);
+                ZeichneGlaserseite(z, g, seite, dpi, true);
+            }
+            if (schichten == &ueberlang && seite == hoch)
+                bild.save(test::Ausgabedatei(QStringLiteral("glaser-a6-hoch.png")));
+            ASSERT_EQ(texte.size(), kaesten.size());
+            ASSERT_GT(texte.size(), 30);
+            // Inside the margin: a tenth of the shorter side.
+            const double rand = 0.1 * std::min(seite.width(), seite.height());
+            const QRectF innen = QRectF(QPointF(0, 0), QSizeF(seite)).adjusted(rand - 1, rand - 1, 1 - rand, 1 - rand);
+            for (qsizetype i = 0; i < texte.size(); ++i) {
+                if (texte[i].isEmpty())
+                    continue;
+                EXPECT_TRUE(innen.contains(kaesten[i])) << texte[i].toStdString() << " beyond the margin";
+                for (qsizetype j = i + 1; j < texte.size(); ++j)
+                    if (!texte[j].isEmpty()) {
+                        EXPECT_FALSE(kaesten[i].adjusted(0, 0.5, 0, -0.5).intersects(kaesten[j].adjusted(0, 0.5, 0, -0.5)))
+                            << texte[i].toStdString() << " on " << texte[j].toStdString();
+                    }
+            }
+            // The long name once, shortened where the page is narrower than
+            // it.
+            if (schichten == &ueberlang) {
+                const QStringList name = texte.filter(QStringLiteral("Holzweichfaserplatte"));
+                ASSERT_EQ(name.size(), 1);
+                if (seite == hoch) {
+                    EXPECT_TRUE(name.front().endsWith(QChar(0x2026))) << name.front().toStdString();
+                } else {
+                    EXPECT_TRUE(name.front() == QString::fromStdString(lang) || name.front().endsWith(QChar(0x2026)));
+                }
+            }
+        }
+}
+
+// The Glaser diagram is a paper for the client: printed on every paper from
+// A4 to A6, upright and on its side, and read back from the PDF, no word
+// stands on another and every word lies on the paper.
+TEST_F(Diagramme, TheGlaserPrintStandsClearOnEveryPaperFromA4ToA6)
+{
+    ZEVA_BRAUCHT_PDFTOTEXT();
+    CGlaserDlg dlg(rahmen);
+    QTemporaryDir ordner;
+    int geprueft = 0;
+    // The longest names and the longest verdict; the page of the smallest
+    // paper is tried with every build-up below.
+    const std::vector<GlaserSchicht>* aufbauten[] = {&WandMitLangenNamen, &FlachdachOhneDaemmung};
+    for (std::size_t a = 0; a < std::size(aufbauten); ++a) {
+        const std::vector<GlaserSchicht>* schichten = aufbauten[a];
+        Aufbau aufbau(*schichten);
+        CGlaser g;
+        g.SetzeSchichtquelle(&aufbau);
+        g.Berechne();
+        dlg.SetzeGlaser(&g);
+        for (const auto format : {QPageSize::A4, QPageSize::A5, QPageSize::A6})
+            for (const auto lage : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+                const QString name = QStringLiteral("glaser-%1-%2-%3.pdf")
+                                         .arg(QPageSize::name(format))
+                                         .arg(lage == QPageLayout::Portrait ? "hoch" : "quer")
+                                         .arg(a + 1);
+                SCOPED_TRACE(name.toStdString());
+                const QString datei = ordner.filePath(QStringLiteral("glaser.pdf"));
+                QPrinter drucker(QPrinter::HighResolution);
+                drucker.setOutputFormat(QPrinter::PdfFormat);
+                drucker.setOutputFileName(datei);
+                drucker.setPageSize(QPageSize(format));
+                drucker.setPageOrientation(lage);
+                dlg.Drucke(drucker);
+                QFile::remove(test::Ausgabedatei(name));
+                QFile::copy(datei, test::Ausgabedatei(name));
+                const std::vector<test::PdfBlatt> blaetter = test::PdfBlaetter(datei);
+                ASSERT_EQ(blaetter.size(), 1u);
+                const test::PdfBlatt& blatt = blaetter.front();
+                ASSERT_GT(blatt.woerter.size(), 30u);
+                const QRectF papier(QPointF(0, 0), blatt.groesse);
+                for (std::size_t i = 0; i < blatt.woerter.size(); ++i) {
+                    const test::PdfWort& a = blatt.woerter[i];
+                    EXPECT_TRUE(papier.contains(a.kasten)) << a.text.toStdString() << " off the paper";
+                    // Boxes that touch are fine; a quarter point into each
+                    // other is not.
+                    const QRectF innen = a.kasten.adjusted(0.25, 0.25, -0.25, -0.25);
+                    for (std::size_t j = i + 1; j < blatt.woerter.size(); ++j)
+                        EXPECT_FALSE(innen.intersects(blatt.woerter[j].kasten.adjusted(0.25, 0.25, -0.25, -0.25)))
+                            << a.text.toStdString() << " on " << blatt.woerter[j].text.toStdString();
+                }
+                ++geprueft;
+            }
+    }
+    EXPECT_EQ(geprueft, 12);
 }
 
 TEST_F(Diagramme, ChartAndGlaserPrintToAPdfFileOrSayWhyNot)

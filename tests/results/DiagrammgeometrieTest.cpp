@@ -4,8 +4,10 @@
 #include "results/Diagrammgeometrie.h"
 
 #include "model/DBedarf.h"
-
+#include "model/Energiebilanz.h"
 #include "model/Zahlentext.h"
+#include "results/Ergebnisseiten.h"
+#include "results/ReportTestHilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <span>
 #include <string>
 #include <limits>
+#include <map>
 #include <vector>
 
 namespace zeva::diagramm {
@@ -98,6 +101,9 @@ TEST(Sankey, NoHeatingLossArrowCollapsesOntoTheHouseEdge)
         const SankeyPolygone p = SankeyEcken(b, a, false);
         for (int i = 34; i <= 38; ++i)
             EXPECT_EQ(p.Verluste[static_cast<std::size_t>(i)], (Ecke{b.X(0.508), b.Y(0.455)})) << "vertex " << i + 1;
+        // Nor does a tenth not counted come in.
+        for (const Ecke& e : p.NichtAngerechnet)
+            EXPECT_EQ(e, (Ecke{b.X(0.508), b.Y(0.455)}));
     }
 }
 
@@ -109,7 +115,7 @@ TEST(Sankey, FlowsTotalsAndShares)
     d.Flachdachsumme = 4, d.Steildachsumme = 6, d.Deckesumme = 10;
     d.Wandsumme = 60, d.Fensterverlustsumme = 30, d.Lueftung = 50, d.Bodensumme = 20;
     d.Heizungsverlust = -10;
-    Energiefluesse e = Energiefluesse::Aus(d);
+    Energiefluesse e = Energiefluesse::Aus(BilanzNachVerfahren(d, BerechnungEnEV));
     EXPECT_DOUBLE_EQ(e.Zufuhr(), 200);
     // A heating gain is no loss.
     EXPECT_DOUBLE_EQ(e.Verlust(), 180);
@@ -129,91 +135,190 @@ TEST(Sankey, FlowsTotalsAndShares)
     }
 }
 
-// The Sankey's boxes: one total per state, shown as it is rounded alone,
-// and the parts on either side with its decimals, adding up to it.
-TEST(Sankey, OneTotalPerStateAndThePartsOfEachSideAddUpToIt)
+// The Sankey's boxes: every flow and total as the balance page shows a
+// figure, rounded alone, so that a figure printed on the page and in the
+// chart reads the same in both; no part is bent to make the parts add up
+// to a rounded total (the wall's 118,4 is 118 here as on the page, never
+// the 119 that would make 300).
+TEST(Sankey, EveryFigureReadsAsTheBalancePageShowsIt)
 {
-    // Supply 40,48 + 40,46 + 150,44 = 231,38 and losses 60,45 + 70,44 +
-    // 50,43 + 30,42 + 10,41 + 9,23 (heating) = 231,38: one total, "231".
-    // Rounded alone the supply parts give 230 and the loss parts 229; the
-    // parts rounded down furthest take the missing units.
-    Energiefluesse e;
-    e.Intern = 40.48, e.Solar = 40.46, e.Heizenergie = 150.44;
-    e.Dach = 60.45, e.Waende = 70.44, e.Fenster = 50.43, e.Lueftung = 30.42, e.Boden = 10.41;
-    e.Heizungsverlust = 9.23;
-    const SankeyTexte t = SankeyTexte::Aus(e, Anteile::Aus(e));
-    EXPECT_EQ(t.Zufuhr, "231");
-    EXPECT_EQ(t.Verlust, "231");
-    EXPECT_EQ((std::vector<std::string>{t.Intern, t.Solar, t.Heizenergie}), (std::vector<std::string>{"41", "40", "150"}));
-    EXPECT_EQ((std::vector<std::string>{t.Dach, t.Waende, t.Fenster, t.Lueftung, t.Boden, t.Heizungsverlust}),
-              (std::vector<std::string>{"61", "71", "50", "30", "10", "9"}));
-
-    // Whatever the flows: the parts read back add up to their side's total,
-    // and while the heating loses, both sides show the one total.
-    const auto wert = [](std::string t) {
-        std::erase(t, '.');
-        double x = 0;
-        EXPECT_TRUE(LeseZahl(t, x)) << t;
-        return x;
+    struct Fall {
+        const char* was;
+        Energiefluesse e;
+        std::vector<std::string> zufuhr;  // total, internal, solar, heating
+        std::vector<std::string> verlust; // total, roof, walls, windows, ventilation, floor, heating
     };
-    const auto summe = [&](std::initializer_list<const std::string*> teile) {
-        double s = 0;
-        for (const std::string* t : teile)
-            s += wert(*t);
-        return s;
+    const Fall faelle[] = {
+        {"parts that rounded alone miss the total",
+         {40.4, 40.4, 219.2, 60.4, 118.4, 60.4, 30.4, 30.4, 0},
+         {"300", "40,4", "40,4", "219"},
+         {"300", "60,4", "118", "60,4", "30,4", "30,4", "0,00"}},
+        {"a heating that loses",
+         {40.48, 40.46, 150.44, 60.45, 70.44, 50.43, 30.42, 10.41, 9.23},
+         {"231", "40,5", "40,5", "150"},
+         {"231", "60,5", "70,4", "50,4", "30,4", "10,4", "9,23"}},
+        {"a condensing heating that gains",
+         {10, 10, 78, 30, 30, 20, 14, 10.26, -6.26},
+         {"98,0", "10,0", "10,0", "78,0"},
+         {"104", "30,0", "30,0", "20,0", "14,0", "10,3", "-6,26"}},
     };
-    // A state as the balance has it: what the heating turns into losses
-    // comes in as heating energy, so the two sides are one sum.
-    const auto zustand = [](double intern, double solar, double dach, double waende, double fenster, double lueftung,
-                            double boden, double heizungsverlust) {
-        Energiefluesse f{intern, solar, 0, dach, waende, fenster, lueftung, boden, heizungsverlust};
-        f.Heizenergie = dach + waende + fenster + lueftung + boden + heizungsverlust - intern - solar;
-        return f;
-    };
-    // The last state lies on a rounding boundary: its supply adds up to
-    // 60,949999… and its losses to 60,950000…, which rounded each alone
-    // would show 60,9 and 61,0.
-    const Energiefluesse grenze = zustand(15.87, 13.3, 6.0, 1.72, 11.45, 13.77, 23.58, 4.43);
-    ASSERT_LT(grenze.Zufuhr(), 60.95);
-    ASSERT_GE(grenze.Verlust(), 60.95);
-    ASSERT_NE(Zahltext(grenze.Zufuhr(), 1, 3), Zahltext(grenze.Verlust(), 1, 3));
-    for (const Energiefluesse& f :
-         {e, zustand(12.34, 5.67, 89.01, 1.11, 2.22, 3.33, 4.44, 6.66), zustand(0.04, 0.03, 0.05, 0.01, 0.02, 0.03, 0.04, 0.06),
-          zustand(25.5, 14.5, 30.45, 60.45, 40.45, 35.45, 12.45, 0.45), zustand(3.1, 2.2, 5.5, 6.6, 7.7, 8.8, 9.9, 0),
-          grenze}) {
-        const SankeyTexte s = SankeyTexte::Aus(f, Anteile::Aus(f));
-        EXPECT_EQ(s.Zufuhr, s.Verlust) << "one total";
-        EXPECT_EQ(s.Zufuhr, Zahltext(f.Zufuhr(), 1, 3)) << "rounded once";
-        EXPECT_NEAR(summe({&s.Intern, &s.Solar, &s.Heizenergie}), wert(s.Zufuhr), 1e-9) << s.Zufuhr;
-        double v = summe({&s.Dach, &s.Waende, &s.Fenster, &s.Lueftung, &s.Boden});
-        if (f.Heizungsverlust > 0)
-            v += wert(s.Heizungsverlust);
-        EXPECT_NEAR(v, wert(s.Verlust), 1e-9) << s.Verlust;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const SankeyTexte t = SankeyTexte::Aus(f.e, Anteile::Aus(f.e));
+        EXPECT_EQ((std::vector<std::string>{t.Zufuhr, t.Intern, t.Solar, t.Heizenergie}), f.zufuhr);
+        EXPECT_EQ((std::vector<std::string>{t.Verlust, t.Dach, t.Waende, t.Fenster, t.Lueftung, t.Boden,
+                                            t.Heizungsverlust}),
+                  f.verlust);
+        for (const auto& [text, wert] : {std::pair{&t.Intern, f.e.Intern}, std::pair{&t.Waende, f.e.Waende},
+                                         std::pair{&t.Heizungsverlust, f.e.Heizungsverlust}})
+            EXPECT_EQ(*text, Werttext(wert));
     }
 }
 
-// A condensing boiler gains: supply and losses are two sums, each shown as
-// it is rounded alone, and the gain, which the losses leave out, is shown
-// with the losses' decimals, as the figure it is set against.
-TEST(Sankey, AHeatingGainShowsTheDecimalsOfTheLosses)
+// The energy flow of the reference house computed by each method, as the
+// charts draw it: every flow is the balance page's figure for the method,
+// none is below 0, what comes in is what goes out (the annual balance's
+// tenth of the losses it does not count named beside its gains and its
+// heat demand, which make up the other 0,9), and every band is as thick as
+// its share, on screen and on paper.
+TEST(Sankey, TheFlowOfEveryMethodIsItsBalance)
 {
+    for (const int verfahren : {BerechnungEnEV, BerechnungSIA, BerechnungWSVO95}) {
+        SCOPED_TRACE(verfahren);
+        Haus h;
+        test::ReferenzHausMitKessel(h);
+        h.Berechnungsverfahren = verfahren;
+        StillerNotifier still;
+        h.BerechneBedarf(0, still);
+        const Energiebilanz bilanz = BilanzDesZustands(h, 0);
+        ASSERT_EQ(KeinEnergiefluss(bilanz), "");
+        const Energiefluesse e = Energiefluesse::Aus(bilanz);
+        const Anteile a = Anteile::Aus(e);
+        ASSERT_TRUE(a.Zeichenbar);
+        for (const double fluss : {e.Intern, e.Solar, e.Heizenergie, e.Dach, e.Waende, e.Fenster, e.Lueftung, e.Boden,
+                                   e.NichtAngerechnet})
+            EXPECT_GE(fluss, 0);
+        for (const double anteil : {a.fH, a.fS, a.fI, a.fN, a.fR, a.fWa, a.fWi, a.fV, a.fB})
+            EXPECT_GE(anteil, 0);
+        EXPECT_GT(e.Intern, 0);
+        EXPECT_GT(e.Solar, 0);
+        EXPECT_GT(e.Heizenergie, 0);
+        // What comes in is what goes out.
+        EXPECT_NEAR(e.Zufluss(), e.Verlust(), 1e-9 * e.Verlust());
+        EXPECT_NEAR(a.fH + a.fS + a.fI + a.fN, 1, 1e-12);
+
+        // The figures of the page.
+        const std::map<std::string, std::string> seite =
+            test::Datenzeilen(Bilanzseite(h.m_aBedarf[0], verfahren, 0, h.EndenergieBerechenbar(0)));
+        const SankeyTexte t = SankeyTexte::Aus(e, a);
+        const bool jaehrlich = verfahren == BerechnungWSVO95;
+        // Each box and the page's row of the method (none: not on its page).
+        struct Zeile {
+            const std::string& text;
+            const char* jaehrlich;
+            const char* monatlich;
+        };
+        const Zeile zeilen[] = {
+            {t.Intern, "Nutzbare interne Wärmegewinne", "Nutzbare interne Gewinne"},
+            {t.Solar, "Nutzbare solare Wärmegewinne", "Nutzbare solare Gewinne"},
+            {t.Heizenergie, "Heizwärmebedarf", "Heizenergiebedarf"},
+            {t.Dach, "Transmissionswärmeverluste Dach/Decke", nullptr},
+            {t.Waende, "Transmissionswärmeverluste Wand", "Wärmeverluste Wand"},
+            {t.Fenster, "Transmissionswärmeverluste Fenster", "Wärmeverluste Fenster"},
+            {t.Lueftung, "Lüftungswärmeverluste", "Lüftungsverluste"},
+            {t.Boden, "Transmissionswärmeverluste Boden", "Wärmeverluste Boden"},
+            {t.Heizungsverlust, nullptr, "Verluste im Heizungssystem"},
+            // Gains and heat demand make up the 0,9 the ordinance counts.
+            {t.Zufuhr, "davon angerechnet (× 0,9)", nullptr},
+            {t.Verlust, "Summe der Wärmeverluste", nullptr},
+        };
+        for (const Zeile& z : zeilen) {
+            if (const char* name = jaehrlich ? z.jaehrlich : z.monatlich) {
+                EXPECT_EQ(z.text, seite.at(name)) << name;
+            }
+        }
+        if (jaehrlich) {
+            // The tenth the ordinance does not count is named beside them.
+            EXPECT_NEAR(e.Zufuhr(), 0.9 * e.Verlust(), 1e-9 * e.Verlust());
+            EXPECT_NEAR(e.NichtAngerechnet, 0.1 * e.Verlust(), 1e-9 * e.Verlust());
+            EXPECT_EQ(t.NichtAngerechnet, Werttext(0.1 * bilanz.Verluste()));
+            EXPECT_EQ(e.Heizungsverlust, 0);
+        } else {
+            EXPECT_EQ(e.NichtAngerechnet, 0);
+            EXPECT_GT(e.Heizungsverlust, 0);
+        }
+
+        // The bands: each tail as thick as its share, none turned over.
+        for (const Bereich& b : {Bildschirm, Papier}) {
+            const SankeyPolygone p = SankeyEcken(b, a, e.Heizungsverlust > 0);
+            const double k = SankeyK * b.H;
+            const auto dicke = [&](int oben, int unten) { return static_cast<double>(unten - oben); };
+            // Supply: heating lowest, then solar, then the internal gains.
+            EXPECT_NEAR(dicke(p.Zufuhr[1].y, p.Zufuhr[15].y), 2 * k * a.fH, 2);
+            EXPECT_NEAR(dicke(p.Zufuhr[7].y, p.Zufuhr[5].y), 2 * k * a.fS, 2);
+            EXPECT_NEAR(dicke(p.Zufuhr[10].y, p.Zufuhr[9].y), k * a.fI, 2);
+            // Losses: roof, walls, windows, ventilation, floor.
+            EXPECT_NEAR(dicke(p.Verluste[1].y, p.Verluste[4].y), 2 * k * a.fR, 2);
+            EXPECT_NEAR(dicke(p.Verluste[9].y, p.Verluste[11].y), 2 * k * a.fWa, 2);
+            EXPECT_NEAR(dicke(p.Verluste[15].y, p.Verluste[17].y), 2 * k * a.fWi, 2);
+            EXPECT_NEAR(dicke(p.Verluste[21].y, p.Verluste[23].y), 2 * k * a.fV, 2);
+            EXPECT_NEAR(dicke(p.Verluste[28].y, p.Verluste[30].y), 2 * k * a.fB, 2);
+            // The tenth not counted comes in from above, as wide as its share.
+            const auto& n = p.NichtAngerechnet;
+            EXPECT_NEAR(n[4].x - n[0].x, 2 * SankeyK * std::fabs(b.H) * a.fN, 2);
+            if (verfahren == BerechnungWSVO95) {
+                EXPECT_EQ(n[0].y, b.Y(0.455)) << "it reaches the house";
+                EXPECT_LT(std::fabs(n[1].y - b.Y(0.455 - 0.232)), 2) << "from above";
+            }
+        }
+    }
+}
+
+// A balance whose flow cannot be drawn says why: no method, a heating that
+// gives no fuel figure, a heat demand below 0 (the gains exceed the 0,9 of
+// the losses the ordinance counts), any flow below 0; the annual balance
+// has no months.
+TEST(Sankey, WhatCannotBeDrawnSaysWhy)
+{
+    Energiebilanz monatlich;
+    monatlich.verfahren = BerechnungEnEV, monatlich.bekannt = true, monatlich.mitHeizung = true;
+    monatlich.interneGewinneNutzbar = 10, monatlich.solareGewinneNutzbar = 20, monatlich.heizenergiebedarf = 100;
+    monatlich.wand = 60, monatlich.fenster = 40, monatlich.lueftung = 25, monatlich.heizungsverlust = 5;
+    Energiebilanz jaehrlich = monatlich;
+    jaehrlich.verfahren = BerechnungWSVO95, jaehrlich.mitHeizung = false, jaehrlich.verlustanteil = 0.9;
+    jaehrlich.heizenergiebedarf = 0, jaehrlich.heizungsverlust = 0, jaehrlich.heizwaermebedarf = 0.9 * 125 - 30;
+    EXPECT_EQ(KeinEnergiefluss(monatlich), "");
+    EXPECT_EQ(KeineMonatsbilanz(monatlich), "");
+    EXPECT_EQ(KeinEnergiefluss(jaehrlich), "");
+    EXPECT_EQ(KeineMonatsbilanz(jaehrlich),
+              "Nach WSVO´95 wird nur das ganze Jahr bilanziert: eine monatliche Bilanz gibt es nach diesem Verfahren "
+              "nicht.");
+
     struct Fall {
-        Energiefluesse e;
-        std::string zufuhr, verlust, gewinn;
+        const char* was;
+        Energiebilanz b;
+        std::string grund;
     };
-    const Fall faelle[] = {
-        // Supply 98,0 (one decimal), losses 104,26 → "104" (none): −6,26 → "-6".
-        {{10, 10, 78, 30, 30, 20, 14, 10.26, -6.26}, "98,0", "104", "-6"},
-        // Supply 383,04 + 25,31 + 0,04 → "408", losses 102,34 → "102".
-        {{25.31, 0.04, 383.04, 10.46, 20.46, 30.46, 40.46, 0.5, -2}, "408", "102", "-2"},
-        // Both below 100: one decimal each.
-        {{5, 5, 40.07, 10, 10, 10, 10, 10.07, -0.97}, "50,1", "50,1", "-1,0"},
+    Fall faelle[] = {
+        {"no method", monatlich, "Für dieses Berechnungsverfahren gibt es keine Energiebilanz."},
+        {"no fuel figure", monatlich,
+         "Die Heizung ergibt keinen Heizenergiebedarf (in der Energiebilanz „–“): ohne ihn lässt sich der "
+         "Energiefluss nicht darstellen."},
+        {"gains above what the ordinance counts", jaehrlich,
+         "Die Wärmegewinne übersteigen die angerechneten Wärmeverluste: der Heizwärmebedarf ist negativ, und "
+         "einen negativen Energiefluss gibt es nicht."},
+        {"a wall that gains", monatlich,
+         "Der Energiefluss „Wände“ der Bilanz ist negativ (-9,00 kWh/(m²a)); einen negativen Energiefluss gibt es "
+         "nicht."},
     };
+    faelle[0].b.bekannt = false, faelle[0].b.verfahren = 3;
+    faelle[1].b.heizungGueltig = false;
+    faelle[2].b.heizwaermebedarf = -5;
+    faelle[3].b.wand = -9;
     for (const Fall& f : faelle) {
-        const SankeyTexte t = SankeyTexte::Aus(f.e, Anteile::Aus(f.e));
-        EXPECT_EQ(t.Zufuhr, f.zufuhr);
-        EXPECT_EQ(t.Verlust, f.verlust);
-        EXPECT_EQ(t.Heizungsverlust, f.gewinn);
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(KeinEnergiefluss(f.b), f.grund);
+        EXPECT_EQ(KeineMonatsbilanz(f.b), f.b.mitHeizung || !f.b.bekannt ? f.grund : KeineMonatsbilanz(jaehrlich));
     }
 }
 

@@ -3,6 +3,7 @@
 // variant pane's "Diagramme" page, printed and photographed.
 #include "shell/RahmenTestHilfen.h"
 #include "support/Ausgabedatei.h"
+#include "support/PdfText.h"
 #include "ui/CHideBar.h"
 
 #include "model/DOptionen.h"
@@ -24,6 +25,7 @@
 #include "ui/SteuerelementId.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <tuple>
 
 namespace zeva {
 namespace {
@@ -230,7 +233,8 @@ TEST_F(Ergebnisse, TheMethodIsTheDocumentsAndTheGrafikButtonFollowsIt)
     rahmen->ZeigeBedarf(0);
     ASSERT_NE(Fenster(), nullptr);
     EXPECT_EQ(Verfahren()->currentText(), QStringLiteral("WSVO´95"));
-    EXPECT_TRUE(Element(1177)->isHidden());
+    // The annual balance has its charts too.
+    EXPECT_FALSE(Element(1177)->isHidden());
     EXPECT_NE(Seite()->Seite().find("Transmissionswärmeverluste Wand"), std::string::npos);
     // The page shows the 0,9 its rows add up with, and names the area its
     // figures are per m² of (the variant dialog takes 0,4 · V).
@@ -265,7 +269,7 @@ TEST_F(Ergebnisse, TheMethodIsTheDocumentsAndTheGrafikButtonFollowsIt)
     // From a variant the left bar's existing state changes method too.
     Waehle(Zustaende(), 1);
     Waehle(Verfahren(), 2);
-    EXPECT_TRUE(Element(1177)->isHidden());
+    EXPECT_FALSE(Element(1177)->isHidden());
     EXPECT_NE(Seite()->Seite().find(">Variante 1<"), std::string::npos);
     EXPECT_EQ(Zeilenwert(Seite()->Seite(), "Heizwärmebedarf"), Modellwert(1, &DBedarf::Waermebedarf));
     EXPECT_EQ(heizung->Feld(1018)->Wert(0), QString::fromUtf8(KeinWert.data()));
@@ -736,6 +740,109 @@ TEST_F(Ergebnisse, TheBalancePagePrintsToPdf)
     });
     EXPECT_TRUE(rahmen->Befehl(ID_FILE_PRINT_PREVIEW));
     EXPECT_EQ(vorschau, QStringLiteral("QPrintPreviewDialog"));
+}
+
+// The annual balance printed on small paper runs onto further pages: every
+// page that shows a row of a block (gains, losses) shows that block's header
+// with its unit above it, as the report's tables do. On half a sheet on its
+// side the last row of the losses used to stand on a second page without
+// theirs; on the smallest sheet here the losses go on from one page to the
+// next.
+TEST_F(Ergebnisse, EveryPrintedPageThatContinuesABlockOfTheBalanceRepeatsItsHeader)
+{
+    ZEVA_BRAUCHT_PDFTOTEXT();
+    H().Berechnungsverfahren = BerechnungWSVO95;
+    rahmen->ZeigeBedarf(0);
+    // Each block below the first: its header's first word and the first
+    // word of each of its rows.
+    struct Block {
+        const char* kopf;
+        std::vector<const char*> zeilen;
+    };
+    const Block bloecke[] = {
+        {"Gewinnpfad", {"Nutzbare"}},
+        {"Verlustpfad", {"Transmissionswärmeverluste", "Lüftungswärmeverluste", "Summe", "davon"}},
+    };
+    // The y of every word on a page with that text.
+    const auto stellen = [](const test::PdfBlatt& blatt, const char* text) {
+        std::vector<double> y;
+        for (const test::PdfWort& w : blatt.woerter)
+            if (w.text == QString::fromUtf8(text))
+                y.push_back(w.kasten.top());
+        return y;
+    };
+    QTemporaryDir ordner;
+    int fortgesetzt = 0;
+    for (const auto& [format, lage, name] : {std::tuple{QPageSize::A5, QPageLayout::Landscape, "a5-quer"},
+                                             std::tuple{QPageSize::A6, QPageLayout::Portrait, "a6-hoch"},
+                                             std::tuple{QPageSize::A7, QPageLayout::Landscape, "a7-quer"}}) {
+        SCOPED_TRACE(name);
+        const QString datei = ordner.filePath(QStringLiteral("bilanz-%1.pdf").arg(QLatin1String(name)));
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(datei);
+        drucker.setPageSize(QPageSize(format));
+        drucker.setPageOrientation(lage);
+        ASSERT_TRUE(Seite()->Drucke(drucker));
+        const QString kopie = test::Ausgabedatei(QFileInfo(datei).fileName());
+        QFile::remove(kopie);
+        QFile::copy(datei, kopie);
+
+        const std::vector<test::PdfBlatt> blaetter = test::PdfBlaetter(datei);
+        ASSERT_FALSE(blaetter.empty());
+        for (std::size_t s = 0; s < blaetter.size(); ++s) {
+            for (const Block& b : bloecke) {
+                const std::vector<double> koepfe = stellen(blaetter[s], b.kopf);
+                for (const char* zeile : b.zeilen)
+                    for (const double y : stellen(blaetter[s], zeile)) {
+                        EXPECT_TRUE(std::any_of(koepfe.begin(), koepfe.end(), [y](double k) { return k < y; }))
+                            << "page " << s + 1 << ": " << zeile << " without " << b.kopf << " above it";
+                        if (s > 0 && !stellen(blaetter[s - 1], b.kopf).empty())
+                            ++fortgesetzt;
+                    }
+            }
+            // The unit stands beside each header on the page.
+            EXPECT_EQ(stellen(blaetter[s], "kWh/m").size(), stellen(blaetter[s], "Bedarf").size() +
+                                                                 stellen(blaetter[s], "Gewinnpfad").size() +
+                                                                 stellen(blaetter[s], "Verlustpfad").size())
+                << "page " << s + 1;
+        }
+    }
+    EXPECT_GT(fortgesetzt, 0) << "a block runs on from one page onto the next";
+}
+
+// The areas page printed on an upright half sheet: its columns take the
+// width there is, so no label wraps and every figure stands on one line with
+// its unit, beside its label.
+TEST_F(Ergebnisse, TheAreasPagePrintedOnHalfASheetKeepsEachLabelAndFigureOnOneLine)
+{
+    ZEVA_BRAUCHT_PDFTOTEXT();
+    rahmen->Flaechenansicht(0);
+    auto* flaechen = dynamic_cast<CFlaechenView*>(rahmen->AktiveAnsicht());
+    ASSERT_NE(flaechen, nullptr);
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("flaechen-a5-hoch.pdf"));
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(datei);
+    drucker.setPageSize(QPageSize(QPageSize::A5));
+    drucker.setPageOrientation(QPageLayout::Portrait);
+    ASSERT_TRUE(flaechen->Drucke(drucker));
+    QFile::remove(test::Ausgabedatei(QStringLiteral("flaechen-a5-hoch.pdf")));
+    QFile::copy(datei, test::Ausgabedatei(QStringLiteral("flaechen-a5-hoch.pdf")));
+
+    const QStringList zeilen = test::PdfSeitentexte(datei).join(QLatin1Char('\n')).split(QLatin1Char('\n'));
+    static const QRegularExpression reihe(
+        QStringLiteral("<td class=\"dataName\">([^<]+)</td><td class=\"dataValue\">([^ <]+) (m[²³])</td>"));
+    int reihen = 0;
+    for (auto it = reihe.globalMatch(QString::fromStdString(flaechen->Seite())); it.hasNext(); ++reihen) {
+        const QRegularExpressionMatch m = it.next();
+        const QRegularExpression gedruckt(QStringLiteral("(^|\\s)") + QRegularExpression::escape(m.captured(1)) +
+                                          QStringLiteral("\\s+") + QRegularExpression::escape(m.captured(2)) +
+                                          QStringLiteral(" ") + m.captured(3) + QStringLiteral("(\\s|$)"));
+        EXPECT_FALSE(zeilen.filter(gedruckt).isEmpty()) << (m.captured(1) + QLatin1Char(' ') + m.captured(2)).toStdString();
+    }
+    EXPECT_GE(reihen, 20);
 }
 
 // The main window at 1024 × 768 as the user sees it on each result page: the

@@ -260,14 +260,18 @@ TEST(Bilanzseite, JahresbilanzRechnetSichNachUndNenntIhreBezugsflaeche)
 TEST(Bilanzseite, KopfUeberschriftenUndFussnoteWortgetreu)
 {
     const std::string kopf =
-        "<table width=\"100%\"><colgroup><col width=\"75%\"><col width=\"25%\"></colgroup><thead><tr><th class=\"pageTitle\">"
-        "Berechnung der Energiebilanz</th><th>&nbsp;</th></tr><tr><th class=\"pageSubTitle\">";
-    const std::string bedarf = "</th><th>&nbsp;</th></tr></thead><tbody><tr><th class=\"headerRef\">Bedarf</th>"
-                               "<th class=\"headerValue\">kWh/m<sup>2</sup></th></tr>";
-    const std::string gewinn = "<tr><td colspan=\"2\">&nbsp;</td></tr><tr><th class=\"headerRef\">Gewinnpfad</th>"
-                               "<th class=\"headerValue\">kWh/m<sup>2</sup></th></tr>";
-    const std::string verlust = "<tr><td colspan=\"2\">&nbsp;</td></tr><tr><td class=\"headerRef\">Verlustpfad</td>"
-                                "<td class=\"headerValue\">kWh/m<sup>2</sup></td></tr>";
+        "<table width=\"100%\"><tr><th class=\"pageTitle\" width=\"75%\">Berechnung der Energiebilanz</th>"
+        "<th width=\"25%\">&nbsp;</th></tr><tr><th class=\"pageSubTitle\">";
+    // Each block a table whose header is the block's name and unit.
+    const std::string bedarf = "</th><th>&nbsp;</th></tr></table><table width=\"100%\"><thead><tr><th "
+                               "class=\"headerRef\" width=\"75%\">Bedarf</th><th class=\"headerValue\" "
+                               "width=\"25%\">kWh/m<sup>2</sup></th></tr></thead><tbody>";
+    const std::string gewinn = "</tbody></table><table width=\"100%\" style=\"margin-top: 1em\"><thead><tr><th "
+                               "class=\"headerRef\" width=\"75%\">Gewinnpfad</th><th class=\"headerValue\" "
+                               "width=\"25%\">kWh/m<sup>2</sup></th></tr></thead><tbody>";
+    const std::string verlust = "</tbody></table><table width=\"100%\" style=\"margin-top: 1em\"><thead><tr><th "
+                                "class=\"headerRef\" width=\"75%\">Verlustpfad</th><th class=\"headerValue\" "
+                                "width=\"25%\">kWh/m<sup>2</sup></th></tr></thead><tbody>";
     // The footnote names the regulation of the method that gave the figures;
     // under EnEV it also says that thermal bridges count only in the time
     // constant.
@@ -282,8 +286,8 @@ TEST(Bilanzseite, KopfUeberschriftenUndFussnoteWortgetreu)
 
     // A method the page does not know writes the headings without rows and
     // names no regulation.
-    EXPECT_EQ(Bilanzseite(Beispielbedarf(), 3, 0), kopf + "Bestand" + bedarf + gewinn + verlust + "</table>");
-    EXPECT_EQ(Bilanzseite(Beispielbedarf(), 3, 3), kopf + "Variante 3" + bedarf + gewinn + verlust + "</table>");
+    EXPECT_EQ(Bilanzseite(Beispielbedarf(), 3, 0), kopf + "Bestand" + bedarf + gewinn + verlust + "</tbody></table>");
+    EXPECT_EQ(Bilanzseite(Beispielbedarf(), 3, 3), kopf + "Variante 3" + bedarf + gewinn + verlust + "</tbody></table>");
     for (const int verfahren : {0, 1, 2}) {
         const std::string seite = Bilanzseite(Beispielbedarf(), verfahren, 3);
         EXPECT_EQ(seite.rfind(kopf + "Variante 3" + bedarf + "<tr class=\"evenLine\">", 0), 0u);
@@ -428,7 +432,7 @@ TEST(Flaechenseite, KopfWortgetreuUndBeschreibungAlsText)
     Haus h;
     h.Beschreibung = "<b>Haus & Hof</b>";
     const std::string seite = Flaechenseite(h);
-    EXPECT_EQ(seite.rfind("<table width=\"100%\"><col width=\"50%\"><col width=\"25%\"><col width=\"25%\"><thead><tr>"
+    EXPECT_EQ(seite.rfind("<table width=\"100%\" class=\"flaechen\"><thead><tr>"
                           "<th class=\"pageTitle\" colspan=\"2\">Volumen und Fl&auml;chen</th><td class=\"navLink\" "
                           "align=\"right\"><a href=\"#close\">Schließen</a></td></tr><tr><th class=\"pageSubTitle\" "
                           "colspan=\"2\">&lt;b&gt;Haus &amp; Hof&lt;/b&gt;</th><th style=\"text-align: center;\">"

@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the report tests: a report folder with the shipped files in a
-// temporary directory, the test house with two variants, and XPath answers
-// on a written document.
+// temporary directory, the test house with two variants, XPath answers on a
+// written document, and the rows of a written page.
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/VariantenTestHaus.h"
@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -132,5 +134,20 @@ private:
     }
     std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> m_doc;
 };
+
+// The label → value rows of an HTML table as the pages and the report write
+// them; a label met twice gets a trailing "#2".
+inline std::map<std::string, std::string> Datenzeilen(const std::string& html)
+{
+    static const std::regex zeile(R"re(<td class="dataName">([^<]*)</td><td class="dataValue"[^>]*>([^<]*)</td>)re");
+    std::map<std::string, std::string> zeilen;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), zeile); it != std::sregex_iterator(); ++it) {
+        std::string name = (*it)[1];
+        while (zeilen.contains(name))
+            name += "#2";
+        zeilen[name] = (*it)[2];
+    }
+    return zeilen;
+}
 
 } // namespace zeva::test

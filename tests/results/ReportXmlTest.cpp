@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <regex>
@@ -21,6 +22,7 @@
 namespace zeva {
 namespace {
 
+using test::Datenzeilen;
 using test::LiesDatei;
 using test::ReportOrdnerKopie;
 using test::SchreibeDatei;
@@ -111,7 +113,7 @@ TEST_F(ReportXmlTest, ComponentsCountPositionsAndRoundAsWritten)
     EXPECT_EQ(doc.Text("//Waende/Wand[2]/Flaeche"), "12.3456");
     EXPECT_EQ(doc.Text("//Waende/Wand[2]/kWert"), "1.2");
     EXPECT_EQ(doc.Text("//Waende/Wand[1]/Sanierung[@VarianteNr=1]/Kea"), "0.0123");
-    EXPECT_EQ(doc.Text("//Fenster/Fenster[1]/Name"), "Glas, Rahmen");
+    EXPECT_EQ(doc.Text("//Fenster/Fenster[1]/Name"), "Glas");
     EXPECT_EQ(doc.Text("//Fenster/Fenster[1]/kWert"), "1.22"); // 0.7·1.1 + 0.3·1.5
     // U with the measure as the variant computes it: outside insulation,
     // and a cavity fill replacing a wall's air layer (case 0, not 1).
@@ -125,21 +127,21 @@ TEST_F(ReportXmlTest, ComponentsCountPositionsAndRoundAsWritten)
     EXPECT_EQ(doc.Anzahl("//Waende/Wand/Sanierung"), 2);
 }
 
-// Glazing and frame read as two names: ", " between them, nothing when one
-// of them is missing.
-TEST_F(ReportXmlTest, AWindowsNameHasACommaAndASpaceOnlyBetweenGlazingAndFrame)
+// A window is named in the report by its designation, the glazing's name
+// the window tables and the variant dialog show, which the user may change:
+// the frame's name is not part of it, whatever the two hold.
+TEST_F(ReportXmlTest, AWindowIsNamedByTheDesignationTheDialogsShow)
 {
     struct Fall {
         const char* glas;
         const char* rahmen;
-        const char* name;
     };
-    for (const Fall& f : {Fall{"2-fach Isolierverglasung", "Holzrahmen", "2-fach Isolierverglasung, Holzrahmen"},
-                          Fall{"Zweischeiben", "", "Zweischeiben"},
-                          Fall{"", "Holz", "Holz"}, Fall{"", "", ""}}) {
+    for (const Fall& f : {Fall{"2-fach Isolierverglasung", "Holzrahmen"},
+                          Fall{"2-fach Isolierverglasung, Argon", "Kunststoffrahmen"},
+                          Fall{"Küchenfenster", "Holzrahmen"}, Fall{"Zweischeiben", ""}, Fall{"", "Holz"}}) {
         haus.m_aFenster[0].NameGlas = f.glas;
         haus.m_aFenster[0].NameRahmen = f.rahmen;
-        EXPECT_EQ(Baue().Text("//Fenster/Fenster[1]/Name"), f.name) << f.glas << "|" << f.rahmen;
+        EXPECT_EQ(Baue().Text("//Fenster/Fenster[1]/Name"), f.glas) << f.glas << "|" << f.rahmen;
     }
 }
 
@@ -203,21 +205,6 @@ TEST_F(ReportXmlTest, BalanceAndSavingsComeFromEachStatesOwnRecordsAndPrices)
 }
 
 // ----- the report tells what the pages tell --------------------------------------------
-
-// The label → value rows of an HTML table as the pages and the report write
-// them; a label met twice gets a trailing "#2".
-std::map<std::string, std::string> Datenzeilen(const std::string& html)
-{
-    static const std::regex zeile(R"re(<td class="dataName">([^<]*)</td><td class="dataValue"[^>]*>([^<]*)</td>)re");
-    std::map<std::string, std::string> zeilen;
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), zeile); it != std::sregex_iterator(); ++it) {
-        std::string name = (*it)[1];
-        while (zeilen.contains(name))
-            name += "#2";
-        zeilen[name] = (*it)[2];
-    }
-    return zeilen;
-}
 
 // The value of a German number text ("1.234,5" → 1234.5); NaN for no number.
 double DeutscheZahl(std::string text)
@@ -495,10 +482,24 @@ TEST_F(ReportXmlTest, SavingsByGroupAddUpToWhatTheVariantSaves)
             const double summe = Punktzahl(doc.Text("sum(" + e + "/*[name() != 'Summe'])"));
             EXPECT_NEAR(summe, gezeigt, 1e-6) << tabelle << " " << verfahren;
             EXPECT_NEAR(Punktzahl(doc.Text(e + "/Summe")), gezeigt, 1e-6) << tabelle << " " << verfahren;
-            // The groups alone miss how the new glazing takes solar gains
-            // (in whole euros the interaction may round away).
-            if (!geld) {
-                EXPECT_NE(Punktzahl(doc.Text(e + "/Wechselwirkung")), 0) << tabelle << " " << verfahren;
+            // The groups of a monthly balance miss how the new glazing
+            // takes usable solar gains (in whole euros the interaction may
+            // round away). The annual balance counts each group as its
+            // share, a window with its solar gain: its measures do not act
+            // together, and the row holds no more than the rounding of the
+            // rows shown, half a last digit of each of them and of the sum.
+            const double wechselwirkung = Punktzahl(doc.Text(e + "/Wechselwirkung"));
+            if (verfahren == BerechnungWSVO95) {
+                double rundung = 0;
+                for (const char* zeile : {"Daecher", "Decken", "Waende", "Boeden", "Fenster", "Heizung", "Summe"}) {
+                    const std::string text = doc.Text(e + "/" + zeile + "/@Text");
+                    const double wert = DeutscheZahl(text);
+                    if (wert != 0)
+                        rundung += 0.5 * (geld ? 1.0 : std::max(0.01, std::pow(10.0, std::floor(std::log10(std::fabs(wert))) - 2)));
+                }
+                EXPECT_LE(std::fabs(wechselwirkung), rundung) << tabelle;
+            } else if (!geld) {
+                EXPECT_NE(wechselwirkung, 0) << tabelle << " " << verfahren;
             }
 
             // On the page: the rows and the sum the sheet prints agree.
@@ -916,6 +917,49 @@ TEST_F(ReportXmlTest, UserTextIsEscapedAndKeptWholeInTheDocumentAndOnThePage)
     ASSERT_TRUE(html.Gueltig()) << seite;
     EXPECT_EQ(html.Text("(//td[.='Beschreibung'])[1]/following-sibling::td[1]"), haus.Beschreibung);
     EXPECT_EQ(html.Text("(//td[.='Straße'])[1]/following-sibling::td[1]"), haus.Strasse);
+}
+
+// A variant's report shows the existing state's fuel per year, the
+// variant's and what the variant saves: the reader subtracts them, so they
+// stand rounded alike and subtract as shown, the saving as the savings
+// table, the variant pane and the calculation page show it. The existing
+// state's own report keeps its figure as its page shows it. The degree days
+// of the climate are a count and stand whole: 2.995, not the 3.000 of a
+// figure to three digits.
+TEST_F(ReportXmlTest, FiguresTheReaderSubtractsAreRoundedAlikeAndDegreeDaysWhole)
+{
+    for (std::size_t m = 0; m < 12; ++m)
+        haus.Gradtage[m] = m == 0 ? 245 : 250;
+    CReportXml xml(ordner.Pfad());
+    xml.ErstelleReportXml(haus, optionen, notifier);
+    const XPathDokument doc(xml.ToString());
+    EXPECT_EQ(doc.Text("//ProjektDaten/Heizgradtage/@Text"), "2.995");
+    EXPECT_EQ(doc.Text("//ProjektDaten/Heizgradtage"), "2995");
+
+    const std::string zeile = "Brennstoffbedarf pro Jahr";
+    for (const int n : {1, 2}) {
+        SCOPED_TRACE(n);
+        const std::vector<std::string> bilanzen{"Bestand", "Sanierungsvariante"};
+        xml.SchreibeReportVars(n, &bilanzen);
+        const auto zeilen = Datenzeilen(Stream(xml));
+        const std::string vorher = zeilen.at(zeile), nachher = zeilen.at(zeile + "#2");
+        const std::vector<std::string> einsparungen{"Energieeinsparungen"};
+        xml.SchreibeReportVars(n, &einsparungen);
+        const std::string seite = Stream(xml);
+        static const std::regex summenzeile(R"re(<td class="sumValue"[^>]*>([^<]*)</td>)re");
+        std::smatch treffer;
+        ASSERT_TRUE(std::regex_search(seite, treffer, summenzeile));
+        const std::string eingespart = treffer[1];
+        EXPECT_NEAR(DeutscheZahl(vorher) - DeutscheZahl(nachher), DeutscheZahl(eingespart), 1e-9)
+            << vorher << " − " << nachher << " ≠ " << eingespart;
+        EXPECT_EQ(GezeigteStellen(vorher), GezeigteStellen(eingespart)) << vorher << " beside " << eingespart;
+        EXPECT_EQ(eingespart, Werttext(Energieeinsparungen(haus, n).gesamt));
+    }
+    // The existing state's own report: its figure as its page has it.
+    const std::vector<std::string> bestand{"Bestand"};
+    xml.SchreibeReportVars(0, &bestand);
+    EXPECT_EQ(Datenzeilen(Stream(xml)).at(zeile),
+              Werttext(haus.Energiebezugsflaeche * haus.m_aBedarf[0].Brennstoffenergiebedarf));
 }
 
 TEST_F(ReportXmlTest, ClimateRegionByZone)

@@ -11,6 +11,7 @@
 #include <QTextTable>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -151,6 +152,99 @@ TEST(Seitenaufteilung, EveryPageMovesOnAndShowsEveryRowOnceWhateverItsHeaderAndR
                     EXPECT_TRUE(d.kopf.has_value()) << "page " << s << " starts with " << z.text.toStdString();
                 }
             }
+        }
+    }
+}
+
+// A paragraph of many lines (a long comment, a note) that starts low on a
+// page and needs more than the room left: the page takes as many of its
+// lines as fit and the next page goes on with the rest, cut between two
+// lines, never through one, and neither page keeps a single line of it
+// alone. A heading above it stays with its first lines.
+TEST(Seitenaufteilung, AParagraphLongerThanTheRoomLeftIsCutBetweenItsLines)
+{
+    struct Fall {
+        const char* was;
+        bool ueberschrift;
+        int zeilen;  // of the paragraph
+        int platz;   // lines of room left for it on the first page
+        int erwartet; // of its lines on the first page
+    };
+    const Fall faelle[] = {
+        {"longer than a page", false, 40, 6, 6},
+        {"shorter than a page", false, 10, 6, 6},
+        {"one line would stand alone on the next page", false, 7, 6, 5},
+        {"one line of room", false, 10, 1, 0},
+        {"three lines with room for two", false, 3, 2, 0},
+        {"under a heading", true, 40, 4, 4},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        std::string html = "<p>V0";
+        for (int z = 1; z < 12; ++z)
+            html += "<br>V" + std::to_string(z);
+        html += f.ueberschrift ? "</p><h2>Titel</h2><p>A0" : "</p><p>A0";
+        for (int z = 1; z < f.zeilen; ++z)
+            html += "<br>A" + std::to_string(z);
+        html += "</p><p>Nachher</p>";
+        QTextDocument dokument;
+        dokument.setHtml(QString::fromStdString(html));
+        dokument.setTextWidth(400);
+        const std::vector<Textzeile> zeilen = Zeilen(dokument);
+        std::vector<Streifen> absatz;
+        for (const Textzeile& z : zeilen)
+            if (z.text.startsWith(QLatin1Char('A')))
+                absatz.push_back(z.lage);
+        ASSERT_EQ(absatz.size(), static_cast<std::size_t>(f.zeilen));
+        const double zeile = absatz[0].Hoehe();
+        ASSERT_GT(zeile, 0);
+        ASSERT_NEAR(absatz[1].oben, absatz[0].unten, 0.5) << "the lines follow each other";
+        // The first page ends a third of a line below the last line that
+        // fits on it.
+        const double hoehe = absatz[0].oben + (f.platz + 0.33) * zeile;
+        ASSERT_GT(absatz[0].oben, hoehe / 2) << "the paragraph starts low on the page";
+
+        const std::vector<Druckseite> seiten = Seitenaufteilung(dokument, hoehe);
+
+        ASSERT_GE(seiten.size(), 2u);
+        for (std::size_t s = 0; s < seiten.size(); ++s) {
+            EXPECT_LE(seiten[s].inhalt.Hoehe(), hoehe + 0.01) << "page " << s;
+            EXPECT_GT(seiten[s].inhalt.Hoehe(), 0) << "page " << s;
+            if (s > 0) {
+                EXPECT_DOUBLE_EQ(seiten[s].inhalt.oben, seiten[s - 1].inhalt.unten) << "page " << s;
+            }
+        }
+        // The page each line of the paragraph stands on; -1 for a line cut
+        // by a page's edge.
+        const auto seiteVon = [&](const Streifen& z) {
+            for (std::size_t s = 0; s < seiten.size(); ++s)
+                if (z.oben >= seiten[s].inhalt.oben - 0.01 && z.unten <= seiten[s].inhalt.unten + 0.01)
+                    return static_cast<int>(s);
+            return -1;
+        };
+        for (const Textzeile& z : zeilen)
+            EXPECT_GE(seiteVon(z.lage), 0) << z.text.toStdString() << " cut by the edge of a page";
+        std::vector<int> jeSeite(seiten.size());
+        for (const Streifen& z : absatz)
+            if (const int s = seiteVon(z); s >= 0)
+                ++jeSeite[static_cast<std::size_t>(s)];
+        EXPECT_EQ(jeSeite[0], f.erwartet);
+        for (std::size_t s = 0; s < seiten.size(); ++s)
+            EXPECT_NE(jeSeite[s], 1) << "page " << s << " holds one line of the paragraph alone";
+        // A page the paragraph goes on from is full: the next line would
+        // not have fitted.
+        for (std::size_t s = 1; s + 1 < seiten.size(); ++s) {
+            const std::size_t letzte = static_cast<std::size_t>(std::count_if(
+                absatz.begin(), absatz.end(), [&](const Streifen& z) { return seiteVon(z) <= static_cast<int>(s); }));
+            if (jeSeite[s] > 0 && letzte + 2 < absatz.size()) {
+                EXPECT_GT(absatz[letzte].unten - seiten[s].inhalt.oben, hoehe) << "page " << s << " is not full";
+            }
+        }
+        if (f.ueberschrift) {
+            const auto titel = std::find_if(zeilen.begin(), zeilen.end(),
+                                            [](const Textzeile& z) { return z.text == QStringLiteral("Titel"); });
+            ASSERT_NE(titel, zeilen.end());
+            EXPECT_EQ(seiteVon(titel->lage), seiteVon(absatz[0])) << "the heading stays with the paragraph";
         }
     }
 }

@@ -627,6 +627,9 @@ TEST_F(DokumentTest, ProjectPictureFollowsTheNameOnSaveAs)
     };
     const Case cases[] = {
         {"copied from beside the old file", 3, true, true, {}, "bild"},
+        // From the 3D step on the view renders the house as it is saved.
+        {"rendered anew over the old one", 15, true, true, "gerendert", "gerendert"},
+        {"copied when no 3D view renders", 19, true, true, {}, "bild"},
         {"a new project's picture rendered beside it", 15, false, false, "gerendert", "gerendert"},
         {"rendered above step 15 by the 3D view", 19, true, false, "gerendert", "gerendert"},
         {"nothing below step 15", 14, false, false, "gerendert", nullptr},
@@ -679,6 +682,28 @@ TEST_F(DokumentTest, SameNameCopiesNoPicture)
     test::SchreibeDatei(Pfad(QStringLiteral("Haus2.jpg")), "eigenes");
     ASSERT_TRUE(dok.DoFileSave());
     EXPECT_EQ(test::LiesDatei(Pfad(QStringLiteral("Haus2.jpg"))), QByteArray("eigenes"));
+}
+
+// From the 3D step on every save renders the picture anew: dormers and
+// windows added after the first save are in it; without a 3D view the
+// picture stays as it was.
+TEST_F(DokumentTest, EverySaveFromThe3DStepOnRendersThePictureAnew)
+{
+    const QString bild = Pfad(QStringLiteral("Haus3.jpg"));
+    HausAnbindung::SetzePhase(dok.HausRef(), 15);
+    umgebung.bildInhalt = "ohne Gaube";
+    ASSERT_TRUE(dok.DoSave(Pfad(QStringLiteral("Haus3.vza"))));
+    EXPECT_EQ(test::LiesDatei(bild), QByteArray("ohne Gaube"));
+    umgebung.bildInhalt = "mit Gaube";
+    ASSERT_TRUE(dok.DoFileSave());
+    EXPECT_EQ(test::LiesDatei(bild), QByteArray("mit Gaube"));
+    HausAnbindung::SetzePhase(dok.HausRef(), 19);
+    umgebung.bildInhalt = "mit Fenstern";
+    ASSERT_TRUE(dok.DoFileSave());
+    EXPECT_EQ(test::LiesDatei(bild), QByteArray("mit Fenstern"));
+    umgebung.bildInhalt.clear();
+    ASSERT_TRUE(dok.DoFileSave());
+    EXPECT_EQ(test::LiesDatei(bild), QByteArray("mit Fenstern"));
 }
 
 // "Speichern unter" opens where the project's file lies, not in the folder

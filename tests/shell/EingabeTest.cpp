@@ -703,15 +703,20 @@ TEST_F(Eingabe, AReplacedHouseLeavesNoPageHoldingARecordOfTheOldOne)
     ASSERT_EQ(boden->Bauteil(), &H().m_defaultBoden);
 
     // The document replaces its house (as reading a project does); then the
-    // page becomes active. The page must neither show nor write into the
-    // house that is gone (the sanitizer would catch the write).
+    // page becomes active and the user picks a border, which the page writes
+    // at once. The page must neither show nor write into the house that is
+    // gone (the sanitizer would catch the write).
     Dok().OnNewDocument();
     EXPECT_FALSE(boden->isVisible());
     EXPECT_EQ(boden->Bauteil(), &H().m_defaultBoden) << "re-pointed at the new house";
-    H().KellerBeheizt = 1;
     QEvent aktiv(QEvent::WindowActivate);
     QCoreApplication::sendEvent(boden, &aktiv);
-    EXPECT_EQ(H().m_defaultBoden.SanbarAussen, 0) << "the page's rule works on the new house";
+    auto* grenze = FindeId<QComboBox>(boden, 1284);
+    ASSERT_NE(grenze, nullptr);
+    H().m_defaultBoden.Zone = 0;
+    grenze->setCurrentIndex(2);
+    emit grenze->activated(2);
+    EXPECT_EQ(H().m_defaultBoden.Zone, 2) << "the page writes into the new house";
 }
 
 TEST_F(Eingabe, BackToTheInputClosesTheSpecialViewsFirst)

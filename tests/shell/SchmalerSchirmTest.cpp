@@ -4,12 +4,22 @@
 // made at that width has.
 #include "RahmenTestHilfen.h"
 
+#include "model/Haus.h"
+#include "shell/Befehle.h"
+#include "shell/Schrittplatzhalter.h"
 #include "ui/CHideBar.h"
 #include "ui/CRollupCtrl.h"
+#include "ui/SteuerelementId.h"
 #include "support/Ausgabedatei.h"
 
+#include <QComboBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace zeva {
 namespace {
@@ -54,6 +64,87 @@ TEST_F(SchmalerSchirm, BarsFollowTheWindowAndThePageKeepsItsWords)
         rahmen->grab().save(test::Ausgabedatei(name));
         EXPECT_TRUE(test::HatBalken(*rahmen, fall.balken, 380));
         EXPECT_TRUE(test::BrichtKeinWort(*rahmen->Startansicht()->document())) << name.toStdString();
+    }
+}
+
+// Whether the control lies whole on the screen its window is on.
+::testing::AssertionResult AufDemSchirm(const QWidget* w, const char* name)
+{
+    if (w == nullptr)
+        return ::testing::AssertionFailure() << name << " missing";
+    const QRect schirm = w->screen()->availableGeometry();
+    const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+    if (!w->isVisible() || !schirm.contains(r))
+        return ::testing::AssertionFailure() << name << " at " << r.x() << "," << r.y() << " " << r.width() << "x"
+                                             << r.height() << (w->isVisible() ? "" : " hidden") << ", the screen "
+                                             << schirm.width() << "x" << schirm.height();
+    return ::testing::AssertionSuccess();
+}
+
+// On the smallest screen the program accepts, the heating page and a
+// variant dialog lie on the screen with every button and field the user
+// needs to go on.
+TEST_F(SchmalerSchirm, TheHeatingPageAndTheVariantDialogFitTheScreen)
+{
+    Haus& h = rahmen->AktuellesHaus();
+    // Every step page, each with its buttons.
+    for (const auto& [phase, panel] : {std::pair{1, Schrittplatzhalter::Panel::Projekt},
+                                       {2, Schrittplatzhalter::Panel::Wand}, {3, Schrittplatzhalter::Panel::Fenster},
+                                       {4, Schrittplatzhalter::Panel::Steildach},
+                                       {5, Schrittplatzhalter::Panel::Flachdach},
+                                       {6, Schrittplatzhalter::Panel::Decke}, {7, Schrittplatzhalter::Panel::Boden},
+                                       {17, Schrittplatzhalter::Panel::Heizung},
+                                       {18, Schrittplatzhalter::Panel::Projekt}}) {
+        SCOPED_TRACE(phase);
+        h.Phase = phase;
+        rahmen->ZeigeSchritt();
+        QDialog* seite = rahmen->Schrittpanel(panel);
+        ASSERT_NE(seite, nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(AufDemSchirm(seite, "step page"));
+        EXPECT_TRUE(AufDemSchirm(FindeId<QPushButton>(seite, Schrittplatzhalter::Ids(panel).weiter), "Weiter >>"));
+        EXPECT_TRUE(AufDemSchirm(FindeId<QPushButton>(seite, Schrittplatzhalter::Ids(panel).zurueck), "<< Zurück"));
+    }
+    h.Phase = 17;
+    rahmen->ZeigeSchritt();
+    QDialog* heizung = rahmen->Schrittpanel(Schrittplatzhalter::Panel::Heizung);
+    ASSERT_NE(heizung, nullptr);
+    QCoreApplication::processEvents();
+    heizung->grab().save(test::Ausgabedatei(QStringLiteral("zeva-schmal-heizung.png")));
+    EXPECT_TRUE(AufDemSchirm(heizung, "heating page"));
+    EXPECT_TRUE(AufDemSchirm(FindeId<QPushButton>(heizung, 1281), "Weiter >>"));
+    EXPECT_TRUE(AufDemSchirm(FindeId<QPushButton>(heizung, 1282), "<< Zurück"));
+    EXPECT_TRUE(AufDemSchirm(FindeId<QComboBox>(heizung, 1006), "Energieträger"));
+    EXPECT_TRUE(AufDemSchirm(FindeId<QComboBox>(heizung, 1154), "Art der Wärmeerzeugung"));
+    EXPECT_TRUE(AufDemSchirm(FindeId<QComboBox>(heizung, 1144), "Wärmeerzeuger"));
+
+    // A variant with a wall, a window and the boiler to renovate.
+    h.m_aWand.Add(DWand());
+    h.m_aWand[0].Flaeche = 20;
+    h.m_aWand[0].kWert = 1.4;
+    h.m_aWand[0].SanbarAussen = 1;
+    h.m_aFenster.Add(DFenster());
+    h.m_aFenster[0].Flaeche = 2;
+    h.m_aFenster[0].kWertGlas = 2.8;
+    h.Phase = 19;
+    rahmen->ZeigeSchritt();
+    rahmen->Befehl(ID_NEU_MANUELL);
+    QDialog* variante = rahmen->Variantendialog(h.Varianten);
+    ASSERT_NE(variante, nullptr);
+    QCoreApplication::processEvents();
+    auto* tabs = FindeId<QTabWidget>(variante, 1156);
+    ASSERT_NE(tabs, nullptr);
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        SCOPED_TRACE(tabs->tabText(tab).toStdString());
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        if (tab == 3 || tab == 5 || tab == 6)
+            variante->grab().save(test::Ausgabedatei(QStringLiteral("zeva-schmal-variante-%1.png").arg(tab)));
+        EXPECT_TRUE(AufDemSchirm(variante, "variant dialog"));
+        for (int id : {1, 2, 1118, 1119})
+            EXPECT_TRUE(AufDemSchirm(FindeId<QPushButton>(variante, id), "button")) << id;
+        const QRect letzter = tabs->tabBar()->tabRect(tabs->count() - 1);
+        EXPECT_LE(tabs->tabBar()->mapTo(variante, letzter.topRight()).x(), variante->width()) << "every tab shows";
     }
 }
 

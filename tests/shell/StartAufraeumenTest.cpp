@@ -18,8 +18,9 @@ namespace fs = std::filesystem;
 
 class StartMitResten : public test::GestartetesProgramm {
 protected:
-    // The rest a killed save leaves in `ordner`: the bytes its temporary
-    // file holds while the save writes, under a name of the same pattern.
+    // The rest a killed save leaves in `ordner`: the bytes its mark and its
+    // document's file hold while the save writes, under names of the same
+    // pattern.
     static void AbgebrocheneSpeicherung(const QString& ordner, const QString& name)
     {
         const fs::path wo(ordner.toStdU16String());
@@ -27,8 +28,11 @@ protected:
         std::string kommentar(3 << 20, 'k');
         ar.WriteMember(XmlString("Kommentar", kommentar));
         const QStringList offen = QDir(ordner).entryList({QStringLiteral(".zeva-*")}, QDir::Files | QDir::Hidden);
-        ASSERT_EQ(offen.size(), 1);
-        ASSERT_TRUE(QFile::copy(ordner + QLatin1Char('/') + offen.first(), ordner + QLatin1Char('/') + name));
+        ASSERT_EQ(offen.size(), 2);
+        ASSERT_EQ(offen[1], offen[0] + QStringLiteral(".neu"));
+        for (const QString& endung : {QString(), QStringLiteral(".neu")})
+            ASSERT_TRUE(QFile::copy(ordner + QLatin1Char('/') + offen[0] + endung,
+                                    ordner + QLatin1Char('/') + name + endung));
     }
 
     void VorDemStart() override
@@ -58,7 +62,8 @@ TEST_F(StartMitResten, RemovesTheRestsOfKilledSavesBesideTheUsersProjects)
     };
     EXPECT_EQ(reste(zuletzt), QStringList{QStringLiteral(".zeva-abc123")});
     EXPECT_EQ(reste(befehlszeile), QStringList{QStringLiteral(".zeva-abc123")});
-    EXPECT_EQ(reste(fremd), (QStringList{QStringLiteral(".zeva-abc123"), QStringLiteral(".zeva-r1s2t3")}))
+    EXPECT_EQ(reste(fremd), (QStringList{QStringLiteral(".zeva-abc123"), QStringLiteral(".zeva-r1s2t3"),
+                                         QStringLiteral(".zeva-r1s2t3.neu")}))
         << "only the folders the user works in are looked at";
     EXPECT_EQ(test::LiesDatei(zuletzt + QStringLiteral("/.zeva-abc123")), QByteArray("Notizen des Nutzers"));
 }

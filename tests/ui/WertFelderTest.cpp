@@ -33,10 +33,14 @@ TEST(CWertButton, FormatsValuesAsTheStyleAsks)
         const char* text;
     };
     const Case cases[] = {
-        {25000, W::WB_EXPONENT, "25 10^3"},
+        // The number before the power: three significant digits, as every
+        // key figure, a zero among them kept ("20,0" beside "23,8").
+        {25000, W::WB_EXPONENT, "25,0 10^3"},
+        {20000, W::WB_EXPONENT, "20,0 10^3"},
+        {23800, W::WB_EXPONENT, "23,8 10^3"},
         {123456, W::WB_EXPONENT, "123 10^3"},
         {12345, W::WB_EXPONENT, "12,3 10^3"},
-        {2.5e7, W::WB_EXPONENT | W::WB_ZWEI_WERTE, "25 10^6"},
+        {2.5e7, W::WB_EXPONENT | W::WB_ZWEI_WERTE, "25,0 10^6"},
         {9999, W::WB_EXPONENT, "10.000"},  // scaled to 10000 at power 0: grouped
         {12.345, 0, "12,3"},
         {12.345, W::WB_FREIE_STELLEN, "12,35"},
@@ -81,12 +85,16 @@ TEST(CWertButton, APaneShowsTheFiguresOfOneUnitInOneForm)
         {"other units keep their own form",
          {{5270, "kWh/(m²a)", e, "5.270", "5.270"}, {10600, "kWh/a", e, "10,6 10^3", "10,6 10^3"}}},
         {"the largest power of the unit",
-         {{12345, "kWh/a", e, "12,3 10^3", "0,0123 10^6"}, {-2.5e7, "kWh/a", e, "-25 10^6", "-25 10^6"}}},
+         {{12345, "kWh/a", e, "12,3 10^3", "0,0123 10^6"}, {-2.5e7, "kWh/a", e, "-25,0 10^6", "-25,0 10^6"}}},
+        {"a saving of 20 000 beside one of 23 800: one rule of digits",
+         {{20000, "kWh/a", e, "20,0 10^3", "20,0 10^3"}, {23800, "kWh/a", e, "23,8 10^3", "23,8 10^3"}}},
+        {"a figure shown at a larger power keeps three digits",
+         {{5000, "kWh/a", e, "5.000", "5,00 10^3"}, {10600, "kWh/a", e, "10,6 10^3", "10,6 10^3"}}},
         {"a zero, a text and a field without the form keep theirs",
          {{0, "kWh/a", e, "0,00", "0,00"},
           {text, "kWh/a", e, "–", "–"},
           {5270, "kWh/a", W::WB_ZWEI_WERTE, "5.270", "5.270"},
-          {25000, "kWh/a", e, "25 10^3", "25 10^3"}}},
+          {25000, "kWh/a", e, "25,0 10^3", "25,0 10^3"}}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -161,7 +169,7 @@ TEST(CWertButton, ThePowerOfTenIsDrawnWithARaisedExponent)
     feld.SetzeWert(12.345, 1);
     CWertButton::Exponentform form;
     ASSERT_TRUE(feld.ZerlegeExponent(0, form));
-    EXPECT_EQ(form.mantisse, QString::fromUtf8(" 25·10"));
+    EXPECT_EQ(form.mantisse, QString::fromUtf8(" 25,0·10"));
     EXPECT_EQ(form.exponent, QString("3"));
     EXPECT_EQ(form.einheit, QString(" kWh/a"));
     EXPECT_FALSE(feld.ZerlegeExponent(1, form)); // "12,3" has no power

@@ -29,6 +29,7 @@
 #include "views/PlaneditorFixture.h"
 
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -935,6 +936,48 @@ TEST_F(Gaubenbefehle, AProjectSavedWhileDrawingADormerOpensAtTheThreeDStep)
         ASSERT_TRUE(Dok().OnSaveDocument(wieder));
         EXPECT_TRUE(test::LiesDatei(wieder).contains("<Phase>15</Phase>"));
     }
+}
+
+// The project's picture shows the house as it is saved: a dormer built
+// after the first save is in the picture the next "Speichern" leaves beside
+// the project.
+TEST_F(Gaubenbefehle, SavingAfterADormerRendersTheProjectPictureAnew)
+{
+    WaehlePopup popup;
+    ansicht->SetzeDrehung(0, 0);
+    Bild();
+    QTemporaryDir projekte;
+    ASSERT_TRUE(projekte.isValid());
+    const QString pfad = QDir(projekte.path()).filePath(QStringLiteral("Gaubenhaus.vza"));
+    const std::string bild = QDir(projekte.path()).filePath(QStringLiteral("Gaubenhaus.jpg")).toStdString();
+    ASSERT_TRUE(Dok().DoSave(pfad));
+    const test::JpegBild ohne = test::LiesJpeg(bild);
+    ASSERT_EQ(ohne.breite, 640);
+
+    GaubeAufVorderseite(popup);
+    ASSERT_EQ(H().m_aGaube.size(), 1u);
+    ASSERT_EQ(H().Phase, 15);
+    // The view as large as before, seen the same way.
+    ansicht->resize(ohne.breite, ohne.hoehe);
+    ansicht->SetzeDrehung(0, 0);
+    Bild();
+    ASSERT_TRUE(rahmen->OnFileSave());
+    EXPECT_TRUE(meldungen.Texte().filter(QStringLiteral("Bild")).isEmpty()) << meldungen.Texte().join('|').toStdString();
+    const test::JpegBild mit = test::LiesJpeg(bild);
+    ASSERT_EQ(mit.breite, ohne.breite);
+    ASSERT_EQ(mit.hoehe, ohne.hoehe);
+    int anders = 0;
+    for (int y = 0; y < mit.hoehe; ++y)
+        for (int x = 0; x < mit.breite; ++x) {
+            const test::JpegPixel a = ohne.Pixel(x, y);
+            const test::JpegPixel b = mit.Pixel(x, y);
+            anders += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+        }
+    EXPECT_GT(anders, 50) << "the dormer is in the picture";
+    for (const auto& [jpeg, name] : {std::pair{&ohne, "zeva_projektbild_ohne_gaube.png"},
+                                     std::pair{&mit, "zeva_projektbild_mit_gaube.png"}})
+        QImage(jpeg->rgb.data(), jpeg->breite, jpeg->hoehe, 3 * jpeg->breite, QImage::Format_RGB888)
+            .save(test::Ausgabedatei(QString::fromLatin1(name)));
 }
 
 // A dormer built in the 3D step: the left bar shows at once the envelope the

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace zeva {
@@ -839,6 +841,83 @@ TEST_F(Dachschritt, TheLockAndTheFlipSurviveSavingAndOpening)
 
 // A click that only selects a roof changes nothing to save; dragging its
 // ridge does.
+// A roof height typed at the heights step goes to the roofs that had the
+// house's height; a roof given its own height in the roof pane keeps it, and
+// the section draws the first roof's height. The areas, the volume and the
+// 3D surfaces are made of the roofs, so they follow, also when the roof pane
+// that showed the old height comes up again and its "Weiter >>" takes its
+// fields.
+TEST_F(Dachschritt, ATypedRoofHeightReachesTheRoofsThatHadTheHousesHeight)
+{
+    ZweiDaecherAufgezogen(); // two gable roofs of 7 × 8 m, height 3 as the house's
+    ASSERT_EQ(Haus().m_aDach.size(), 2u);
+    const CDach& eigenes = Haus().m_aDach[0];
+    const CDach& folgendes = Haus().m_aDach[1];
+    ASSERT_DOUBLE_EQ(folgendes.Hoehe, 3);
+    // The first roof gets a height of its own: typed in the roof pane, taken
+    // when the other roof is chosen.
+    QTest::mouseClick(ansicht, Qt::LeftButton, {}, Pixel(5, 6));
+    ASSERT_EQ(Pane()->AusgewaehltesDach(), 0);
+    FindeId<QLineEdit>(Pane(), CDacheingabeDlg::IDC_DACHHOEHE)->setText(QStringLiteral("4"));
+    QTest::mouseClick(ansicht, Qt::LeftButton, {}, Pixel(14, 6));
+    ASSERT_EQ(Pane()->AusgewaehltesDach(), 1);
+    ASSERT_DOUBLE_EQ(eigenes.Hoehe, 4);
+
+    ZeigeSchritt(13);
+    auto* hoehen = qobject_cast<CHoehenangabenDlg*>(rahmen->Hoehenangaben());
+    ASSERT_NE(hoehen, nullptr);
+    auto* feld = FindeId<QLineEdit>(hoehen, CHoehenangabenDlg::IDC_DACHHOEHE);
+    EXPECT_EQ(feld->text(), QStringLiteral("3"));
+    QFocusEvent ein(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(feld, &ein);
+    feld->setText(QStringLiteral("5"));
+    QFocusEvent aus(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(feld, &aus);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(Haus().Dachhoehe, 5);
+    EXPECT_DOUBLE_EQ(folgendes.Hoehe, 5);
+    EXPECT_DOUBLE_EQ(folgendes.MansardHoehe, 3.33) << "the break the roof pane offers for 5 m";
+    EXPECT_DOUBLE_EQ(eigenes.Hoehe, 4) << "its own height stays";
+
+    // The section: storey and basement 2,5 m each, the first roof's 4 m on
+    // top; its left roof line runs from the ridge (10, 19,5) down to the
+    // eaves at 0,5 + 19 · 5/9.
+    const QImage bild = Bild();
+    bild.save(test::Ausgabedatei(QStringLiteral("hoehen-dachhoehe-schnitt.png")));
+    hoehen->grab().save(test::Ausgabedatei(QStringLiteral("hoehen-dachhoehe-pane.png")));
+    ErwarteFarbe(Farbe(bild, 6, (19.5 + 0.5 + 19.0 * 5 / 9) / 2, qRgb(255, 102, 102)), 255, 102, 102, 1);
+
+    // Into 3D through the roof pane, which showed the second roof at 3 m.
+    ZeigeSchritt(14);
+    EXPECT_EQ(PaneText(CDacheingabeDlg::IDC_DACHHOEHE), QStringLiteral("5"));
+    meldungen.Antworte(QMessageBox::Yes);
+    Pane()->Knopf(CEingabeAssistentDlg::IDC_WEITER)->click();
+    ASSERT_EQ(Haus().Phase, 15);
+    EXPECT_DOUBLE_EQ(folgendes.Hoehe, 5);
+    // 16 × 8 m of storey, each roof's attic 56 m² · (1 − 1,5/H); 320 m³ of
+    // storey, each roof's heated volume up to its attic storey of 3 m
+    // 56 m² · (3 m − 4,5 m²/H); times 0,76.
+    EXPECT_NEAR(Haus().Energiebezugsflaeche, 128 + 35 + 39.2, 1e-9);
+    EXPECT_NEAR(Haus().Volumen, (320 + 105 + 117.6) * 0.76, 1e-9);
+    // The surfaces of each roof reach up to the eaves at 5 m plus its
+    // height; each of its two faces, 8 m long, is a roof component up to
+    // the attic storey's 3 m.
+    double first[2] = {0, 0};
+    for (const Plane& p : Haus().m_aPlane) {
+        const double x = (p.lo.x + p.ro.x + p.ru.x + p.lu.x) / 4;
+        if (std::fabs(x - 10) > 0.5)
+            first[x > 10] = std::max({first[x > 10], p.lo.y, p.ro.y, p.ru.y, p.lu.y});
+    }
+    EXPECT_DOUBLE_EQ(first[0], 5 + 4);
+    EXPECT_DOUBLE_EQ(first[1], 5 + 5);
+    ASSERT_EQ(Haus().m_aSteildach.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const double hoehe = i < 2 ? 4 : 5;
+        EXPECT_NEAR(Haus().m_aSteildach[i].Flaeche, 8 * std::hypot(3.5, hoehe) * 3 / hoehe, 1e-9) << i;
+    }
+    rahmen->grab().save(test::Ausgabedatei(QStringLiteral("hoehen-dachhoehe-3d.png")));
+}
+
 TEST_F(Dachschritt, OnlyARealChangeOfARoofMarksTheProject)
 {
     ZweiDaecherAufgezogen();

@@ -8,6 +8,9 @@
 #include "geometry/C3DGenerator.h"
 #include "model/Haus.h"
 #include "model/PunktTestHilfen.h"
+#include "geometry/DachTestHilfen.h"
+#include "model/Notifier.h"
+#include "renovation/CSanierungVarianteDlg.h"
 #include "platform/GLAnsicht.h"
 #include "platform/SkriptMeldungen.h"
 #include "shell/CAnsichtDlg.h"
@@ -624,6 +627,99 @@ TEST_F(Schrittpanels, TheFileShortcutsWorkFromThePanelsAsFromTheFrame)
         EXPECT_EQ(befehle[3][0].toInt(), ID_FILE_NEW);
         EXPECT_EQ(rahmen->AktuellesHaus().Phase, 0) << "a new project at the intro";
     }
+}
+
+// A variant dialog is a window of its own as well: Strg+S, Strg+N and
+// Strg+O typed in it act as typed in the frame, the save taking the dialog's
+// entry over and closing it as "Speichern" does.
+TEST_F(Schrittpanels, TheFileShortcutsActFromAVariantDialogAsFromTheFrame)
+{
+    struct Fall {
+        Qt::Key taste;
+        QMessageBox::StandardButton antwort; // to the save question; none: none comes
+        int gefragt;                         // file dialogs
+        const char* projekt;                 // the project open afterwards
+        const char* massnahme;               // the measure the file holds afterwards
+    };
+    const Fall faelle[] = {
+        {Qt::Key_S, QMessageBox::NoButton, 0, "Shortcut.vza", "Neu"},
+        {Qt::Key_N, QMessageBox::No, 0, "Unbenannt", "Alt"},
+        {Qt::Key_O, QMessageBox::Yes, 1, "Anderes.vza", "Neu"},
+    };
+    const QString anderes = test::Datei(QStringLiteral("Anderes.vza"));
+    test::SchreibeDatei(anderes, test::ProjektXml(QStringLiteral("Anderes"), 1).toUtf8());
+    // The drawn house at the end of the input with a boiler, and variant 1
+    // with a wall measure.
+    Haus h;
+    test::GezeichnetesHaus(h);
+    DHeizung& kessel = h.m_aHeizung[0];
+    kessel.Name = "Kessel";
+    kessel.Einzelheiz = 0;
+    kessel.Nennwaermeleistung = 40;
+    kessel.Jahresnutzungsgrad = 0.85;
+    kessel.Bereitschaftszeit = 8760;
+    kessel.Heizungsverteilung = "Zentralheizung (Wärmeerzeugung im Gebäude)";
+    kessel.Verteilungsnutzungsgrad = 0.96;
+    StillerNotifier still;
+    ASSERT_EQ(C3DGenerator(h, still).Erzeuge3DFlaechen(), 1);
+    ASSERT_FALSE(h.m_aWand.empty());
+    h.Phase = 19;
+    ASSERT_EQ(h.NeueVariante(true, rahmen->Optionen()), 1);
+    h.m_aWand[0].m_aSan[1].Name = "Alt";
+    h.m_aWand[0].m_aSan[1].Preis = 100;
+
+    const auto aktiviere = [](QWidget* fenster) {
+        // A window the case before hid may still take the activation back
+        // on a busy machine: activate until this one keeps it.
+        for (int versuch = 0; versuch < 50; ++versuch) {
+            fenster->activateWindow();
+            if (QTest::qWaitForWindowActive(fenster)) {
+                QTest::qWait(100);
+                if (QApplication::activeWindow() == fenster)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (const bool imDialog : {false, true})
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(imDialog ? "in the variant dialog, Strg+" : "in the frame, Strg+") +
+                         static_cast<char>(f.taste));
+            const QString pfad = test::Datei(QStringLiteral("Shortcut.vza"));
+            HausAnbindung::SpeichereProjekt(pfad.toStdString(), h, rahmen->Optionen());
+            ASSERT_TRUE(app->OpenDocumentFile(pfad));
+            ASSERT_EQ(rahmen->AktuellesHaus().Varianten, 1);
+            auto* dialog = dynamic_cast<CSanierungVarianteDlg*>(rahmen->OeffneVariante(1));
+            ASSERT_NE(dialog, nullptr);
+            QPointer<QDialog> offen = dialog;
+            dialog->Arbeitshaus().m_aWand[0].m_aSan[1].Name = "Neu";
+            QWidget* fenster = imDialog ? static_cast<QWidget*>(dialog) : rahmen;
+            ASSERT_TRUE(aktiviere(fenster));
+            QWidget* ziel = fenster->focusWidget() ? fenster->focusWidget() : fenster;
+            ASSERT_EQ(ziel->window(), fenster);
+
+            const qsizetype gemeldet = meldungen.Texte().size();
+            test::SkriptDateiauswahl auswahl;
+            auswahl.Antworte(anderes);
+            if (f.antwort != QMessageBox::NoButton)
+                meldungen.Antworte(f.antwort);
+            QTest::keyClick(ziel, f.taste, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+
+            EXPECT_EQ(meldungen.Texte().mid(gemeldet).join(QLatin1Char('|')).toStdString(),
+                      f.antwort == QMessageBox::NoButton ? "" : "Änderungen in Shortcut.vza speichern?");
+            EXPECT_EQ(meldungen.Offen(), 0u);
+            EXPECT_EQ(auswahl.Gefragt(), f.gefragt);
+            EXPECT_EQ(Dok().GetTitle().toStdString(), f.projekt);
+            EXPECT_FALSE(Dok().IsModified());
+            EXPECT_TRUE(offen.isNull() || !offen->isVisible()) << "the dialog went with the save or the project";
+            EXPECT_EQ(rahmen->OffeneVariantendialoge(), 0);
+            OptionenZeiger optionen = HausAnbindung::NeueOptionen();
+            const HausZeiger gespeichert = HausAnbindung::OeffneProjekt(pfad.toStdString(), *optionen, still);
+            ASSERT_EQ(gespeichert->Varianten, 1);
+            EXPECT_EQ(gespeichert->m_aWand[0].m_aSan[1].Name, f.massnahme);
+            QCoreApplication::processEvents();
+        }
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QPointer>
 #include <QTest>
@@ -32,6 +33,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace zeva {
@@ -52,6 +54,9 @@ struct Fall {
     // The windows: the user leaves while the window table the wall's table
     // opened is still up with his entry, not after its OK.
     bool dialogOffen = false;
+    // The dormer: the user moves a line of the dormer the house has, with
+    // "Gaube bearbeiten", instead of placing a new one.
+    bool bearbeitet = false;
 };
 
 const char* Name(Schritt s)
@@ -100,10 +105,21 @@ int GespeicherterSchritt(const Fall& f)
     return 0;
 }
 
-// What the file holds of the entry.
-std::string Wert(const Haus& h, Schritt s)
+// The width of the house's first dormer, where its front meets the roof.
+std::string Gaubenbreite(const Haus& h)
 {
-    switch (s) {
+    if (h.m_aGaube.empty())
+        return "keine Gaube";
+    const Plane& auflage = h.m_aGaube[0].m_Dachauflage;
+    return std::to_string(std::lround((auflage.ru - auflage.lu).Betrag() * 100)) + " cm breit";
+}
+
+// What the file holds of the entry.
+std::string Wert(const Haus& h, const Fall& f)
+{
+    if (f.schritt == Schritt::Gaube && f.bearbeitet)
+        return std::to_string(h.m_aGaube.size()) + " Gauben, " + Gaubenbreite(h);
+    switch (f.schritt) {
     case Schritt::Plan: return std::to_string(h.m_aZone[0].m_a2DGrundrissPunkte.size()) + " Punkte";
     case Schritt::Hoehen: return std::to_string(std::lround(h.m_aZone[0].Stockwerkshoehe * 100)) + " cm";
     case Schritt::Dach:
@@ -111,8 +127,8 @@ std::string Wert(const Haus& h, Schritt s)
     case Schritt::Gaube: return std::to_string(h.m_aGaube.size()) + " Gauben";
     case Schritt::Fenster: {
         double flaeche = 0;
-        for (const DFenster& f : h.m_aFenster)
-            flaeche += f.Flaeche;
+        for (const DFenster& fenster : h.m_aFenster)
+            flaeche += fenster.Flaeche;
         return std::to_string(h.m_aFenster.size()) + " Fenster mit " + std::to_string(std::lround(flaeche * 100)) +
                " dm²";
     }
@@ -121,9 +137,11 @@ std::string Wert(const Haus& h, Schritt s)
     return "";
 }
 // ... before and after the entry.
-std::string Vorher(Schritt s)
+std::string Vorher(const Fall& f)
 {
-    switch (s) {
+    if (f.schritt == Schritt::Gaube && f.bearbeitet)
+        return "1 Gauben, 70 cm breit";
+    switch (f.schritt) {
     case Schritt::Plan: return "0 Punkte";
     case Schritt::Hoehen: return "250 cm";
     case Schritt::Dach: return "300 cm";
@@ -133,9 +151,11 @@ std::string Vorher(Schritt s)
     }
     return "";
 }
-std::string Nachher(Schritt s)
+std::string Nachher(const Fall& f)
 {
-    switch (s) {
+    if (f.schritt == Schritt::Gaube && f.bearbeitet)
+        return "1 Gauben, 129 cm breit";
+    switch (f.schritt) {
     case Schritt::Plan: return "2 Punkte"; // the first corner and the one that follows the mouse
     case Schritt::Hoehen: return "280 cm";
     case Schritt::Dach: return "435 cm";
@@ -175,6 +195,23 @@ protected:
         kessel.Verteilungsnutzungsgrad = 0.96;
         MeldungsNotifier notifier;
         EXPECT_EQ(C3DGenerator(h, notifier).Erzeuge3DFlaechen(), 1);
+        if (f.schritt == Schritt::Gaube && f.bearbeitet) {
+            // A dormer of the default lines on the front face, as a
+            // confirmed "Gaube plazieren" builds it.
+            std::optional<Plane> ebene;
+            for (const DSteildach& d : h.m_aSteildach)
+                if (!ebene)
+                    ebene = DachflaecheFuerGaube(h, d.m_plane.ID);
+            EXPECT_TRUE(ebene.has_value());
+            if (ebene) {
+                Gaubeneingabe gaube;
+                gaube.Einrichten(h, *ebene, -1);
+                gaube.Aktualisiere();
+                EXPECT_EQ(gaube.Pruefe(), Gaubeneingabe::Pruefung::Zulaessig);
+                gaube.Baue(h);
+                h.ErzeugeBauteilnamen();
+            }
+        }
         const int phase = GespeicherterSchritt(f);
         if (f.schritt == Schritt::Plan) {
             h.m_aZone[0].m_a2DGrundrissPunkte = {};
@@ -186,7 +223,9 @@ protected:
                                              .arg(QString::fromLatin1(Name(f.schritt)),
                                                   QString::fromLatin1(Name(f.erreicht)),
                                                   QString::fromLatin1(Name(f.weg)),
-                                                  f.dialogOffen ? QStringLiteral("-offen") : QString()));
+                                                  f.dialogOffen  ? QStringLiteral("-offen")
+                                                  : f.bearbeitet ? QStringLiteral("-bearbeitet")
+                                                                 : QString()));
         HausAnbindung::SpeichereProjekt(pfad.toStdString(), h, rahmen->Optionen());
         return pfad;
     }
@@ -288,6 +327,31 @@ protected:
             break;
         case Schritt::Gaube: {
             ASSERT_EQ(H().Phase, 15);
+            if (f.bearbeitet) {
+                // What the 3D view's "Gaube bearbeiten" on the dormer does,
+                // then the dormer's right edge dragged a metre of the panel
+                // to the right, as the user drags it.
+                ASSERT_EQ(H().m_aGaube.size(), 1u);
+                const std::optional<Plane> ebene = DachflaecheDerGaube(H(), 0);
+                ASSERT_TRUE(ebene.has_value());
+                H().Phase = 16;
+                rahmen->ZeigeSchritt();
+                Plan()->GaubeEinrichten(*ebene, 0);
+                const Gaubeneingabe& g = Plan()->Gaubenzustand();
+                ASSERT_TRUE(g.Offen());
+                ASSERT_EQ(g.GaubenIndex, 0);
+                const double rechts = g.LinieRechts;
+                const double hoehe = (g.GaubenAnsicht[0].y + g.GaubenAnsicht[2].y) / 2;
+                QTest::mousePress(Plan(), Qt::LeftButton, {}, PlanPixel(rechts, hoehe));
+                const QPoint ziel = PlanPixel(rechts + 1, hoehe);
+                QMouseEvent zug(QEvent::MouseMove, ziel, Plan()->mapToGlobal(ziel), Qt::NoButton, Qt::LeftButton,
+                                Qt::NoModifier);
+                QApplication::sendEvent(Plan(), &zug);
+                QTest::mouseRelease(Plan(), Qt::LeftButton, {}, ziel);
+                ASSERT_GT(g.LinieRechts, rechts) << "the line moved";
+                ASSERT_TRUE(g.Offen());
+                break;
+            }
             // What the 3D view's "Gaube plazieren" on the front face does.
             std::optional<Plane> ebene;
             for (const DSteildach& d : H().m_aSteildach)
@@ -375,13 +439,17 @@ TEST_P(SchliessenImSchritt, EveryWayOfLeavingKeepsTheEntry)
             faelle.push_back({GetParam(), e, w});
             if (GetParam() == Schritt::Fenster)
                 faelle.push_back({GetParam(), e, w, true});
+            // An edited dormer is the user's as a new one, however the
+            // step was reached: opened at it is enough.
+            if (GetParam() == Schritt::Gaube && e == Erreicht::Geoeffnet)
+                faelle.push_back({GetParam(), e, w, false, true});
         }
     const QString anderes = test::Datei(QStringLiteral("Anderes.vza"));
     test::SchreibeDatei(anderes, test::ProjektXml(QStringLiteral("Anderes"), 1).toUtf8());
 
     for (const Fall& f : faelle) {
         const std::string name = std::string(Name(f.schritt)) + "/" + Name(f.erreicht) + "/" + Name(f.weg) +
-                                 (f.dialogOffen ? "/offen" : "");
+                                 (f.dialogOffen ? "/offen" : f.bearbeitet ? "/bearbeitet" : "");
         SCOPED_TRACE(name);
         const qsizetype schonGemeldet = meldungen.Texte().size();
         if (!rahmen->isVisible()) {
@@ -394,7 +462,7 @@ TEST_P(SchliessenImSchritt, EveryWayOfLeavingKeepsTheEntry)
         rahmen->RechterBalken()->show();
         ASSERT_EQ(H().Phase, GespeicherterSchritt(f));
         ASSERT_NO_FATAL_FAILURE(Erreiche(f));
-        const bool gaubenbild = f.schritt == Schritt::Gaube && f.erreicht == Erreicht::Geoeffnet &&
+        const bool gaubenbild = f.schritt == Schritt::Gaube && !f.bearbeitet && f.erreicht == Erreicht::Geoeffnet &&
                                 f.weg == Weg::Speichern;
         test::SkriptDateiauswahl auswahl;
         auswahl.Antworte(anderes);
@@ -420,14 +488,14 @@ TEST_P(SchliessenImSchritt, EveryWayOfLeavingKeepsTheEntry)
                   erwartet.join(QLatin1Char('|')).toStdString());
         EXPECT_EQ(meldungen.Offen(), 0u);
         const HausZeiger gespeichert = AusDatei(pfad);
-        EXPECT_EQ(Wert(*gespeichert, f.schritt), Nachher(f.schritt)) << "before: " << Vorher(f.schritt);
+        EXPECT_EQ(Wert(*gespeichert, f), Nachher(f)) << "before: " << Vorher(f);
         if (f.schritt == Schritt::Gaube) {
             // The dormer built, the file holds the step that shows it.
             EXPECT_EQ(gespeichert->Phase, 15);
         }
         if (f.weg == Weg::Speichern) {
             EXPECT_FALSE(Dok().IsModified());
-            EXPECT_EQ(Wert(H(), f.schritt), Nachher(f.schritt));
+            EXPECT_EQ(Wert(H(), f), Nachher(f));
         }
         if (gaubenbild) {
             ASSERT_TRUE(app->OpenDocumentFile(anderes));
@@ -523,7 +591,8 @@ TEST_F(Schliessen, AWindowTableRefusingItsEntryIsNamedAtQuit)
     EXPECT_EQ(meldungen.Offen(), 0u);
     EXPECT_FALSE(rahmen->isVisible());
     EXPECT_EQ(test::LiesDatei(pfad), vorher);
-    EXPECT_EQ(Wert(H(), Schritt::Fenster), Vorher(Schritt::Fenster)) << "the wall's rows stayed out of the house";
+    const Fall fensterfall{Schritt::Fenster, Erreicht::Geoeffnet, Weg::Beenden};
+    EXPECT_EQ(Wert(H(), fensterfall), Vorher(fensterfall)) << "the wall's rows stayed out of the house";
 }
 
 // A page the user left with "<< Zurück" is no open page: what it held is
