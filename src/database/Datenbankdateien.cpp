@@ -1,6 +1,7 @@
 #include "database/Datenbankdateien.h"
 
 #include "database/Bestandsdatenbank.h"
+#include "database/Wiederherstellungsanzeige.h"
 #include "platform/Meldung.h"
 #include "platform/StandardDatenbankort.h"
 
@@ -25,7 +26,13 @@ std::filesystem::path Benutzerkopie(const char* dateiname)
     const auto it = gewaehlt.find(dateiname);
     if (it != gewaehlt.end())
         return it->second.datei;
-    Datenbankwahl wahl = Datenbankdatei(gesetzterOrt ? *gesetzterOrt : StandardDatenbankort(), dateiname);
+    Datenbankort ort = gesetzterOrt ? *gesetzterOrt : StandardDatenbankort();
+    // A damaged copy is read whole to recover the user's rows; a large one
+    // shows how far that has come.
+    Wiederherstellungsanzeige anzeige(QString::fromUtf8(dateiname));
+    if (ort.fortschritt == nullptr)
+        ort.fortschritt = &anzeige;
+    Datenbankwahl wahl = Datenbankdatei(ort, dateiname);
     if (!wahl.meldung.empty())
         Meldung::Hinweis(QString::fromStdString(wahl.meldung));
     return gewaehlt.emplace(dateiname, std::move(wahl)).first->second.datei;

@@ -194,11 +194,13 @@ CHeizungEingabeDlg::CHeizungEingabeDlg(CMainFrame& rahmen) : CSchrittseite(rahme
     connect(m_NennleistungEdit, &QLineEdit::textChanged, this, [this] { ZeigeLeistungHinweis(); });
     const std::pair<QLineEdit*, bool*> verluste[] = {
         {m_AbgasEdit, &m_bAbgasMelden}, {m_StrahlungEdit, &m_bStrahlungMelden}, {m_BereitschaftEdit, &m_bBereitschaftMelden}};
-    for (const auto& [feld, melden] : verluste)
-        connect(feld, &QLineEdit::textChanged, this, [this, melden] {
+    for (const auto& verlust : verluste) {
+        bool* const melden = verlust.second;
+        connect(verlust.first, &QLineEdit::textChanged, this, [this, melden] {
             if (*melden && !m_bZeigtFelder)
                 BerechneKesselnutzungsgrad();
         });
+    }
     connect(m_NutzungsgradEdit, &QLineEdit::textChanged, this, [this] {
         if (m_bNutzungsgradMelden && !m_bZeigtFelder)
             OnChangeKesselnutzungsgrad();

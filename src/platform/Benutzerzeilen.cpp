@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <memory>
@@ -104,13 +105,6 @@ std::vector<std::string> Gemeinsam(const std::vector<std::string>& neu, const st
 
 using Zeile = std::vector<SqlValue>;
 
-// A row as read from the old data base. In a damaged one a value that did not
-// come whole from the file is none, and the row is not whole.
-struct Gelesen {
-    Zeile werte;
-    bool ganz = true;
-};
-
 // How SQLite reads a declared type: the kind of value a column of it holds.
 enum class Affinitaet { Ganzzahl, Text, Beliebig, Zahl };
 
@@ -126,25 +120,6 @@ Affinitaet AffinitaetDes(std::string typ)
     if (hat("BLOB") || typ.empty())
         return Affinitaet::Beliebig;
     return Affinitaet::Zahl;
-}
-
-// Whether a value of this kind can stand in the column: a column of text
-// holds text (SQLite turns a number stored there into text), one of numbers
-// holds numbers; NULL where the column allows it.
-bool Passt(const SqlValue& wert, const Spalte& spalte)
-{
-    if (std::holds_alternative<std::monostate>(wert))
-        return !spalte.nichtNull;
-    switch (AffinitaetDes(spalte.typ)) {
-    case Affinitaet::Text:
-        return std::holds_alternative<std::string>(wert);
-    case Affinitaet::Ganzzahl:
-    case Affinitaet::Zahl:
-        return !std::holds_alternative<std::string>(wert);
-    case Affinitaet::Beliebig:
-        break;
-    }
-    return true;
 }
 
 // The table's INTEGER PRIMARY KEY: its value is the row's number, and the
@@ -167,51 +142,12 @@ int Zeilennummernspalte(const std::vector<Spalte>& spalten)
     return stelle;
 }
 
-// Which records of a table stand in order: the longest run of rising row
-// numbers (not necessarily adjacent) in the order of the tree. A record
-// whose number fell out of order costs only itself; the records behind it
-// are read as the tree holds them.
-std::vector<bool> InOrdnung(const std::vector<Seitenleser::Datensatz>& saetze)
-{
-    std::vector<std::size_t> enden;            // index of the last record of the best run of each length
-    std::vector<std::size_t> vorher(saetze.size());
-    constexpr std::size_t Keiner = std::numeric_limits<std::size_t>::max();
-    for (std::size_t i = 0; i < saetze.size(); ++i) {
-        const auto pos = std::lower_bound(enden.begin(), enden.end(), saetze[i].nummer,
-                                          [&](std::size_t e, long long n) { return saetze[e].nummer < n; });
-        vorher[i] = pos == enden.begin() ? Keiner : *(pos - 1);
-        if (pos == enden.end())
-            enden.push_back(i);
-        else
-            *pos = i;
-    }
-    std::vector<bool> drin(saetze.size(), false);
-    for (std::size_t i = enden.empty() ? Keiner : enden.back(); i != Keiner; i = vorher[i])
-        drin[i] = true;
-    return drin;
-}
-
-// The data base the user's rows are read from, for reading only. A sound one
-// is read through SQLite. A damaged one is read from its bytes, page by page
-// (Seitenleser): every page that is still whole gives its rows, a cut page
-// as many as it still holds whole, and its rows are read by the columns the
-// template declares, not by the damaged file's own definition.
+// The data base the user's rows are read from when SQLite finds it sound,
+// for reading only.
 class Quelle {
 public:
-    Quelle(const fs::path& datei, bool beschaedigt, const std::vector<Wertebereich>& bereiche = {})
-        : m_beschaedigt(beschaedigt), m_bereiche(bereiche)
+    explicit Quelle(const fs::path& datei)
     {
-        if (beschaedigt) {
-            std::error_code ec;
-            const auto groesse = fs::file_size(datei, ec);
-            if (ec)
-                return;
-            try {
-                m_leser.emplace(ReadRegularFile(datei, static_cast<std::size_t>(groesse)));
-            } catch (const FileReadError&) {
-            }
-            return;
-        }
         sqlite3* roh = nullptr;
         const int rc =
             sqlite3_open_v2(NurLesenUri(datei).c_str(), &roh, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -226,129 +162,28 @@ public:
             ThrowSqlError(roh);
     }
 
-    bool Offen() const { return m_beschaedigt ? m_leser && m_leser->Lesbar() : m_db != nullptr; }
     sqlite3* Db() const { return m_db.get(); }
 
-    // The names of the columns a row of `tabelle` is read by: a sound data
-    // base's own; in a damaged one those of `vorlage` (the template's
-    // definition of the table), when the file still names the table. Empty
-    // when it has no such table.
-    std::vector<std::string> Spalten(const std::string& tabelle, const std::vector<Spalte>& vorlage)
-    {
-        if (!m_beschaedigt)
-            return zeva::Spalten(m_db.get(), tabelle);
-        if (!m_leser->Wurzeln().contains(tabelle))
-            return {};
-        m_definition[tabelle] = vorlage;
-        std::vector<std::string> namen;
-        for (const auto& s : vorlage)
-            namen.push_back(s.name);
-        return namen;
-    }
+    // The names of the table's columns; empty when it has no such table.
+    std::vector<std::string> Spalten(const std::string& tabelle) { return zeva::Spalten(m_db.get(), tabelle); }
 
-    // The values of `spalten` of every readable row, in the order of the
-    // rows. A sound data base throws SqlError when it cannot be read. In a
-    // damaged one `verloren` is set when rows could not be read; a row is
-    // whole only when every byte of it came from the file, its number stands
-    // in order, it holds as many values as its table has columns, and no
-    // value is damaged (a text with a NUL byte, a number outside its
-    // column's range). A row that is not whole keeps only the values that
-    // are, which still say whose it was; a record that does not fit the
-    // table's columns (a page of another table, garbage) is no row of it,
-    // nor is one numbered 0, which the program never gives.
-    std::vector<Gelesen> Zeilen(const std::string& tabelle, const std::vector<std::string>& spalten, bool& verloren)
+    // The values of `spalten` of every row, in the order of the rows.
+    // Throws SqlError when it cannot be read.
+    std::vector<Zeile> Zeilen(const std::string& tabelle, const std::vector<std::string>& spalten)
     {
-        std::vector<Gelesen> zeilen;
-        if (!m_beschaedigt) {
-            SqlStatement satz(m_db.get(), "SELECT " + Liste(spalten) + " FROM " + SqlName(tabelle) + " ORDER BY rowid");
-            while (satz.Step()) {
-                Gelesen zeile;
-                for (int i = 0; i < satz.ColumnCount(); ++i)
-                    zeile.werte.push_back(satz.Column(i));
-                zeilen.push_back(std::move(zeile));
-            }
-            return zeilen;
-        }
-        const auto wurzel = m_leser->Wurzeln().find(tabelle);
-        if (wurzel == m_leser->Wurzeln().end()) {
-            verloren = true;
-            return zeilen;
-        }
-        const std::vector<Spalte>& definition = m_definition[tabelle];
-        const int nummernspalte = Zeilennummernspalte(definition);
-        std::vector<int> stellen;
-        for (const auto& s : spalten)
-            stellen.push_back(Stelle(Namen(definition), s));
-        // First the records that fit the table, then which of them stand in
-        // order: a record of another table's page takes no row's place.
-        std::vector<Seitenleser::Datensatz> passende;
-        std::vector<bool> unbeschaedigt;
-        for (auto& satz : m_leser->Datensaetze(wurzel->second, verloren)) {
-            // A whole record with another number of values than the table
-            // has columns was not written for it.
-            if (satz.nummer == 0 || satz.werte.size() > definition.size() ||
-                (satz.ganz && satz.werte.size() != definition.size())) {
-                verloren = true;
-                continue;
-            }
-            bool passt = true;
-            bool ganz = satz.ganz;
-            for (std::size_t i = 0; i < satz.werte.size() && passt; ++i) {
-                SqlValue& wert = satz.werte[i];
-                if (static_cast<int>(i) == nummernspalte) {
-                    passt = std::holds_alternative<std::monostate>(wert);
-                    wert = satz.nummer;
-                } else if (!Passt(wert, definition[i])) {
-                    passt = false;
-                } else if (Beschaedigt(wert, tabelle, definition[i].name)) {
-                    wert = SqlValue{};
-                    ganz = false;
-                }
-            }
-            if (!passt) {
-                verloren = true;
-                continue;
-            }
-            passende.push_back(std::move(satz));
-            unbeschaedigt.push_back(ganz);
-        }
-        const std::vector<bool> inOrdnung = InOrdnung(passende);
-        for (std::size_t n = 0; n < passende.size(); ++n) {
-            Gelesen zeile;
-            zeile.ganz = unbeschaedigt[n] && inOrdnung[n];
-            if (!zeile.ganz)
-                verloren = true;
-            for (const int i : stellen)
-                zeile.werte.push_back(i >= 0 && static_cast<std::size_t>(i) < passende[n].werte.size()
-                                          ? passende[n].werte[static_cast<std::size_t>(i)]
-                                          : SqlValue{});
+        std::vector<Zeile> zeilen;
+        SqlStatement satz(m_db.get(), "SELECT " + Liste(spalten) + " FROM " + SqlName(tabelle) + " ORDER BY rowid");
+        while (satz.Step()) {
+            Zeile zeile;
+            for (int i = 0; i < satz.ColumnCount(); ++i)
+                zeile.push_back(satz.Column(i));
             zeilen.push_back(std::move(zeile));
         }
         return zeilen;
     }
 
 private:
-    static std::vector<std::string> Namen(const std::vector<Spalte>& spalten)
-    {
-        std::vector<std::string> namen;
-        for (const auto& s : spalten)
-            namen.push_back(s.name);
-        return namen;
-    }
-
-    bool Beschaedigt(const SqlValue& wert, const std::string& tabelle, const std::string& spalte) const
-    {
-        if (const auto* text = std::get_if<std::string>(&wert))
-            return text->find('\0') != std::string::npos;
-        return !std::holds_alternative<std::monostate>(wert) &&
-               AusserhalbDesBereichs(m_bereiche, tabelle, spalte, wert);
-    }
-
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_db{nullptr, sqlite3_close_v2};
-    bool m_beschaedigt;
-    std::vector<Wertebereich> m_bereiche;
-    std::optional<Seitenleser> m_leser;
-    std::map<std::string, std::vector<Spalte>> m_definition;
 };
 
 enum class Zeilenart { Benutzer, Vorlage, Unlesbar };
@@ -423,12 +258,418 @@ struct Abhaengige {
     std::vector<std::string> spalten; // read and written
     int schluessel = -1;
     int verweis = -1;
-    bool verloren = false; // some of its rows could not be read
     std::string bestimmendFehlt; // a defining column the old table lacks
-    // owners of a row not read whole or without a defining value
-    std::set<long long> unvollstaendig;
     std::map<long long, std::vector<Zeile>> nachBesitzer;
 };
+
+// Whether the fresh copy refuses the row itself (a value it does not take),
+// which costs only that row; any other failure (a full disk, no memory) ends
+// the carrying over.
+bool Abgewiesen(const SqlError& e)
+{
+    const int code = e.Code() & 0xFF;
+    return code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH || code == SQLITE_TOOBIG;
+}
+
+// A table of the fresh copy that takes rows, with its statements prepared
+// once: a recovery inserts each row as it is read.
+class Ziel {
+public:
+    Ziel(sqlite3* db, const std::string& tabelle, const std::vector<std::string>& spalten, int schluessel)
+        : m_schluessel(schluessel), m_einfuegen(db, "INSERT INTO main." + SqlName(tabelle) + " (" + Liste(spalten) +
+                                                        ") VALUES (" + Marker(spalten.size()) + ")")
+    {
+        if (schluessel >= 0) {
+            const std::string name = SqlName(spalten[static_cast<std::size_t>(schluessel)]);
+            m_belegt.emplace(db, "SELECT 1 FROM main." + SqlName(tabelle) + " WHERE " + name + " = ?");
+            m_naechster.emplace(db, "SELECT COALESCE(MAX(" + name + "), 0) + 1 FROM main." + SqlName(tabelle));
+        }
+    }
+
+    // Inserts the row, keeping its key where the table does not use it yet
+    // and taking the next free one otherwise; returns the key it got. Throws
+    // SqlError.
+    long long FuegeEin(Zeile& zeile)
+    {
+        long long neuer = 0;
+        if (m_schluessel >= 0) {
+            auto& wert = zeile[static_cast<std::size_t>(m_schluessel)];
+            neuer = AlsZahl(wert);
+            m_belegt->Reset();
+            m_belegt->Bind(1, neuer);
+            if (m_belegt->Step()) {
+                m_naechster->Reset();
+                m_naechster->Step();
+                neuer = m_naechster->ColumnInt64(0);
+                m_naechster->Reset();
+            }
+            m_belegt->Reset();
+            wert = neuer;
+        }
+        m_einfuegen.Reset();
+        for (std::size_t i = 0; i < zeile.size(); ++i)
+            m_einfuegen.Bind(static_cast<int>(i) + 1, zeile[i]);
+        m_einfuegen.Step();
+        m_einfuegen.Reset();
+        return neuer;
+    }
+
+private:
+    static std::string Marker(std::size_t n)
+    {
+        std::string marker;
+        for (std::size_t i = 0; i < n; ++i)
+            marker += i == 0 ? "?" : ", ?";
+        return marker;
+    }
+
+    int m_schluessel;
+    SqlStatement m_einfuegen;
+    std::optional<SqlStatement> m_belegt;
+    std::optional<SqlStatement> m_naechster;
+};
+
+// The layers of the build-ups of one table while a damaged copy is read:
+// each goes into the fresh copy as it is read, under the negative of its
+// build-up's old key, which no build-up has; a build-up that is carried
+// takes its layers over under its new key, and those left over at the end
+// (the template's, and those of build-ups not carried) go again.
+class Schichten {
+public:
+    Schichten(sqlite3* db, const Abhaengigkeit& erklaerung, const std::vector<std::string>& spalten, int schluessel)
+        : m_tabelle(erklaerung.tabelle), m_spalten(spalten), m_verweis(Stelle(spalten, erklaerung.verweis)),
+          m_position(erklaerung.position.empty() ? -1 : Stelle(spalten, erklaerung.position)),
+          m_bestimmend(Stellen(spalten, erklaerung.bestimmend)), m_ziel(db, erklaerung.tabelle, spalten, schluessel),
+          m_umhaengen(db, "UPDATE main." + SqlName(erklaerung.tabelle) + " SET " + SqlName(erklaerung.verweis) +
+                              " = ? WHERE " + SqlName(erklaerung.verweis) + " = ?"),
+          m_zaehlen(db, "SELECT count(*)" +
+                            (m_position < 0 ? std::string(", 0, 0, 0, 0")
+                                            : ", count(DISTINCT " + Pos() + "), min(" + Pos() + "), max(" + Pos() +
+                                                  "), total(typeof(" + Pos() + ") <> 'integer')") +
+                            " FROM main." + SqlName(erklaerung.tabelle) + " WHERE " + SqlName(erklaerung.verweis) +
+                            " = ?"),
+          m_aufraeumen(db, "DELETE FROM main." + SqlName(erklaerung.tabelle) + " WHERE " +
+                               SqlName(erklaerung.verweis) + " < 0")
+    {
+    }
+
+    bool Lesbar() const { return m_verweis >= 0; }
+
+    // One layer as read. Where it is not whole, its build-up is not either;
+    // where its build-up is unknown, it is no one's.
+    void Nimm(Seitenleser::Datensatz& satz, const std::vector<Wertebereich>& bereiche)
+    {
+        auto& zeile = satz.werte;
+        if (!satz.amPlatz)
+            return;
+        bool ganz = satz.ganz;
+        for (std::size_t i = 0; i < zeile.size(); ++i)
+            if (Beschaedigt(zeile[i], m_tabelle, m_spalten[i], bereiche)) {
+                zeile[i] = SqlValue{};
+                ganz = false;
+            }
+        const auto* besitzer = std::get_if<long long>(&zeile[static_cast<std::size_t>(m_verweis)]);
+        if (besitzer == nullptr || *besitzer <= 0)
+            return;
+        const long long alt = *besitzer;
+        if (!ganz || OhneWertIn(zeile, m_bestimmend)) {
+            m_unvollstaendig.insert(alt);
+            return;
+        }
+        zeile[static_cast<std::size_t>(m_verweis)] = -alt;
+        try {
+            m_ziel.FuegeEin(zeile);
+        } catch (const SqlError& e) {
+            if (!Abgewiesen(e))
+                throw;
+            m_unvollstaendig.insert(alt);
+        }
+    }
+
+    // Whether the build-up of the old key has exactly the layers its count
+    // `anzahl` names, each whole, at the places 1 to n.
+    bool Vollstaendig(long long alt, const SqlValue* anzahl)
+    {
+        if (m_unvollstaendig.contains(alt))
+            return false;
+        m_zaehlen.Reset();
+        m_zaehlen.Bind(1, -alt);
+        m_zaehlen.Step();
+        const long long n = m_zaehlen.ColumnInt64(0);
+        const long long verschieden = m_zaehlen.ColumnInt64(1);
+        const long long kleinste = m_zaehlen.ColumnInt64(2);
+        const long long groesste = m_zaehlen.ColumnInt64(3);
+        const long long keineZahl = m_zaehlen.ColumnInt64(4);
+        m_zaehlen.Reset();
+        // Without a count nothing shows whether layers are missing.
+        if (anzahl == nullptr)
+            return !m_verloren;
+        long long soll = 0;
+        if (const auto* i = std::get_if<long long>(anzahl))
+            soll = *i;
+        else if (!std::holds_alternative<std::monostate>(*anzahl))
+            return false;
+        if (n != soll)
+            return false;
+        return m_position < 0 || n == 0 || (verschieden == n && kleinste == 1 && groesste == n && keineZahl == 0);
+    }
+
+    // The build-up of the old key went over under the new one.
+    void Haenge(long long alt, long long neu)
+    {
+        m_umhaengen.Reset();
+        m_umhaengen.Bind(1, neu);
+        m_umhaengen.Bind(2, -alt);
+        m_umhaengen.Step();
+        m_umhaengen.Reset();
+    }
+
+    void Verloren() { m_verloren = true; }
+
+    void RaeumeAuf()
+    {
+        m_aufraeumen.Reset();
+        m_aufraeumen.Step();
+        m_aufraeumen.Reset();
+    }
+
+    static bool Beschaedigt(const SqlValue& wert, const std::string& tabelle, const std::string& spalte,
+                            const std::vector<Wertebereich>& bereiche)
+    {
+        if (const auto* text = std::get_if<std::string>(&wert))
+            return text->find('\0') != std::string::npos;
+        return !std::holds_alternative<std::monostate>(wert) && AusserhalbDesBereichs(bereiche, tabelle, spalte, wert);
+    }
+
+private:
+    std::string Pos() const { return SqlName(m_spalten[static_cast<std::size_t>(m_position)]); }
+
+    std::string m_tabelle;
+    std::vector<std::string> m_spalten;
+    int m_verweis;
+    int m_position;
+    std::vector<std::size_t> m_bestimmend;
+    Ziel m_ziel;
+    SqlStatement m_umhaengen;
+    SqlStatement m_zaehlen;
+    SqlStatement m_aufraeumen;
+    // Build-ups of which a layer was not read whole: few, as damage goes.
+    std::set<long long> m_unvollstaendig;
+    bool m_verloren = false;
+};
+
+// The columns of every table of the fresh copy as the page reader reads a
+// damaged copy's records by them: the template's, not the damaged file's
+// own definitions.
+std::map<std::string, Seitenleser::Aufbau> Aufbauten(sqlite3* db)
+{
+    std::vector<std::string> tabellen;
+    {
+        SqlStatement satz(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+        while (satz.Step())
+            tabellen.push_back(AlsText(satz.Column(0)));
+    }
+    std::map<std::string, Seitenleser::Aufbau> aufbauten;
+    for (const auto& tabelle : tabellen) {
+        const auto spalten = SpaltenDerTabelle(db, tabelle);
+        const int nummer = Zeilennummernspalte(spalten);
+        Seitenleser::Aufbau aufbau;
+        for (std::size_t i = 0; i < spalten.size(); ++i) {
+            Seitenleser::Art art = Seitenleser::Art::Beliebig;
+            if (static_cast<int>(i) == nummer) {
+                art = Seitenleser::Art::Zeilennummer;
+            } else {
+                switch (AffinitaetDes(spalten[i].typ)) {
+                case Affinitaet::Text:
+                    art = Seitenleser::Art::Text;
+                    break;
+                case Affinitaet::Ganzzahl:
+                case Affinitaet::Zahl:
+                    art = Seitenleser::Art::Zahl;
+                    break;
+                case Affinitaet::Beliebig:
+                    break;
+                }
+            }
+            aufbau.push_back({art, spalten[i].nichtNull});
+        }
+        aufbauten.emplace(tabelle, std::move(aufbau));
+    }
+    return aufbauten;
+}
+
+// A row's values as one text in which a number reads alike however it is
+// stored (a REAL column keeps 11.0 as the integer 11 in its record).
+std::string Fingerabdruck(const std::vector<SqlValue>& werte)
+{
+    const auto Zahl = [](double d) {
+        char text[32];
+        std::snprintf(text, sizeof text, "Z%.17g", d);
+        return std::string(text);
+    };
+    std::string text;
+    for (const auto& wert : werte) {
+        if (const auto* i = std::get_if<long long>(&wert)) {
+            text += Zahl(static_cast<double>(*i));
+        } else if (const auto* d = std::get_if<double>(&wert)) {
+            text += Zahl(*d);
+        } else if (const auto* t = std::get_if<std::string>(&wert)) {
+            text += 'T' + std::to_string(t->size()) + ':' + *t;
+        } else {
+            text += 'N';
+        }
+        text += '|';
+    }
+    return text;
+}
+
+// The template's own rows of every table of the fresh copy (before anything
+// is carried into it), by which a page of a damaged copy shows whose it is.
+// A template is the program's own small file: what it holds does not grow
+// with the copy.
+Seitenleser::Vorlage VorlageAus(sqlite3* db, const std::map<std::string, Seitenleser::Aufbau>& aufbauten)
+{
+    auto zeilen = std::make_shared<std::map<std::string, std::map<long long, std::string>>>();
+    Seitenleser::Vorlage vorlage;
+    for (const auto& [tabelle, aufbau] : aufbauten) {
+        auto& tabellenzeilen = (*zeilen)[tabelle];
+        SqlStatement satz(db, "SELECT rowid, * FROM main." + SqlName(tabelle));
+        while (satz.Step()) {
+            std::vector<SqlValue> werte;
+            for (int i = 1; i < satz.ColumnCount(); ++i)
+                werte.push_back(satz.Column(i));
+            const long long nummer = satz.ColumnInt64(0);
+            tabellenzeilen.emplace(nummer, Fingerabdruck(werte));
+        }
+        if (!tabellenzeilen.empty())
+            vorlage.nummern[tabelle] = {tabellenzeilen.begin()->first, tabellenzeilen.rbegin()->first};
+    }
+    vorlage.gleich = [zeilen](const std::string& tabelle, const Seitenleser::Datensatz& satz) {
+        const auto t = zeilen->find(tabelle);
+        if (t == zeilen->end())
+            return false;
+        const auto z = t->second.find(satz.nummer);
+        return z != t->second.end() && z->second == Fingerabdruck(satz.werte);
+    };
+    return vorlage;
+}
+
+// Carries the user's rows of a damaged copy, read page by page, into `neu`.
+Uebernahme AusBeschaedigter(const fs::path& alt, const fs::path& neu, const Datenbankbeziehungen& beziehungen,
+                            Fortschrittsanzeige* anzeige)
+{
+    Uebernahme ergebnis;
+    SqlDatabase db;
+    db.Open(neu);
+    std::optional<Seitenleser> leser;
+    try {
+        Seitenleser::Fortschritt fortschritt;
+        if (anzeige != nullptr)
+            fortschritt = [anzeige](std::uint64_t erledigt, std::uint64_t gesamt) {
+                anzeige->Fortschritt(erledigt, gesamt);
+            };
+        auto aufbauten = Aufbauten(db.Handle());
+        auto vorlage = VorlageAus(db.Handle(), aufbauten);
+        leser.emplace(alt, std::move(aufbauten), std::move(fortschritt), std::move(vorlage));
+    } catch (const FileReadError&) {
+    }
+    if (!leser || !leser->Lesbar()) {
+        ergebnis.teileUnlesbar = true;
+        return ergebnis;
+    }
+    const auto& bereiche = beziehungen.wertebereiche;
+    SqlTransaction transaktion(db);
+    for (const auto& bt : beziehungen.benutzertabellen) {
+        std::string neuerSchluessel;
+        const auto spalten = Spalten(db.Handle(), bt.tabelle, &neuerSchluessel);
+        if (spalten.empty())
+            continue; // the template has no such table
+        if (!leser->HatTabelle(bt.tabelle)) {
+            ergebnis.teileUnlesbar = true;
+            continue;
+        }
+        const int kategorie = Stelle(spalten, "Kategorie");
+        if (kategorie < 0)
+            continue;
+        const int schluessel = neuerSchluessel == bt.schluessel ? Stelle(spalten, bt.schluessel) : -1;
+        const int anzahl = bt.anzahl.empty() ? -1 : Stelle(spalten, bt.anzahl);
+        const auto bestimmend = Stellen(spalten, bt.bestimmend);
+        Ziel ziel(db.Handle(), bt.tabelle, spalten, schluessel);
+
+        // The layers first: whose they are shows only once the build-ups
+        // are read.
+        std::vector<std::unique_ptr<Schichten>> schichten;
+        if (schluessel >= 0) {
+            for (const auto& a : bt.abhaengige) {
+                std::string abhSchluessel;
+                const auto abhSpalten = Spalten(db.Handle(), a.tabelle, &abhSchluessel);
+                if (abhSpalten.empty())
+                    continue;
+                auto s = std::make_unique<Schichten>(db.Handle(), a, abhSpalten, Stelle(abhSpalten, abhSchluessel));
+                if (!s->Lesbar())
+                    continue;
+                if (!leser->HatTabelle(a.tabelle))
+                    s->Verloren();
+                else if (leser->Lies(a.tabelle, [&](Seitenleser::Datensatz& satz) { s->Nimm(satz, bereiche); }))
+                    s->Verloren();
+                schichten.push_back(std::move(s));
+            }
+        }
+
+        bool unlesbar = false;
+        const bool verloren = leser->Lies(bt.tabelle, [&](Seitenleser::Datensatz& satz) {
+            auto& zeile = satz.werte;
+            bool ganz = satz.ganz;
+            for (std::size_t i = 0; i < zeile.size(); ++i)
+                if (Schichten::Beschaedigt(zeile[i], bt.tabelle, spalten[i], bereiche)) {
+                    zeile[i] = SqlValue{};
+                    ganz = false;
+                }
+            // What did not come whole from the file is lost there, and a
+            // category that did not reads as none: whose row it was is
+            // unknown.
+            unlesbar = unlesbar || !ganz;
+            const Zeilenart art = ArtDerZeile(zeile[static_cast<std::size_t>(kategorie)]);
+            if (art == Zeilenart::Unlesbar) {
+                unlesbar = true;
+                return;
+            }
+            if (art == Zeilenart::Vorlage)
+                return;
+            if (!ganz || OhneWertIn(zeile, bestimmend)) {
+                ++ergebnis.unlesbar;
+                return;
+            }
+            const long long alterSchluessel = schluessel >= 0 ? AlsZahl(zeile[static_cast<std::size_t>(schluessel)]) : 0;
+            for (const auto& s : schichten) {
+                if (!s->Vollstaendig(alterSchluessel, anzahl >= 0 ? &zeile[static_cast<std::size_t>(anzahl)] : nullptr)) {
+                    ++ergebnis.unlesbar;
+                    return;
+                }
+            }
+            long long neuerWert = 0;
+            try {
+                neuerWert = ziel.FuegeEin(zeile);
+            } catch (const SqlError& e) {
+                // A row that is garbage is refused by the new table; it
+                // costs only itself.
+                if (!Abgewiesen(e))
+                    throw;
+                ++ergebnis.unlesbar;
+                return;
+            }
+            for (const auto& s : schichten)
+                s->Haenge(alterSchluessel, neuerWert);
+            ++ergebnis.uebernommen;
+        });
+        ergebnis.teileUnlesbar = ergebnis.teileUnlesbar || verloren || unlesbar;
+        for (const auto& s : schichten)
+            s->RaeumeAuf();
+    }
+    transaktion.Commit();
+    leser->Abschliessen();
+    return ergebnis;
+}
 
 } // namespace
 
@@ -449,14 +690,12 @@ std::vector<Spalte> SpaltenDerTabelle(sqlite3* db, const std::string& tabelle)
 }
 
 Uebernahme UebernimmBenutzerzeilen(const fs::path& alt, const fs::path& neu, const Datenbankbeziehungen& beziehungen,
-                                   bool beschaedigt)
+                                   bool beschaedigt, Fortschrittsanzeige* anzeige)
 {
+    if (beschaedigt)
+        return AusBeschaedigter(alt, neu, beziehungen, anzeige);
     Uebernahme ergebnis;
-    Quelle quelle(alt, beschaedigt, beziehungen.wertebereiche);
-    if (!quelle.Offen()) {
-        ergebnis.teileUnlesbar = true;
-        return ergebnis;
-    }
+    Quelle quelle(alt);
     SqlDatabase db;
     db.Open(neu);
     SqlTransaction transaktion(db);
@@ -465,19 +704,15 @@ Uebernahme UebernimmBenutzerzeilen(const fs::path& alt, const fs::path& neu, con
         const auto neuSpalten = Spalten(db.Handle(), bt.tabelle, &neuerSchluessel);
         if (neuSpalten.empty())
             continue; // the template has no such table
-        const auto altSpalten = quelle.Spalten(bt.tabelle, SpaltenDerTabelle(db.Handle(), bt.tabelle));
-        if (altSpalten.empty()) {
-            ergebnis.teileUnlesbar = ergebnis.teileUnlesbar || beschaedigt;
+        const auto altSpalten = quelle.Spalten(bt.tabelle);
+        if (altSpalten.empty())
             continue;
-        }
         const auto spalten = Gemeinsam(neuSpalten, altSpalten);
         const int kategorie = Stelle(spalten, "Kategorie");
         if (kategorie < 0)
             continue;
         const int schluessel = neuerSchluessel == bt.schluessel ? Stelle(spalten, bt.schluessel) : -1;
-        const int anzahl = bt.anzahl.empty() ? -1 : Stelle(spalten, bt.anzahl);
         const std::string bestimmendFehlt = FehlendeBestimmende(bt.bestimmend, neuSpalten, altSpalten);
-        const auto bestimmend = Stellen(spalten, bt.bestimmend);
 
         // The dependent rows first, by the key of the row they belong to.
         std::vector<Abhaengige> abhaengige;
@@ -489,115 +724,47 @@ Uebernahme UebernimmBenutzerzeilen(const fs::path& alt, const fs::path& neu, con
                 const auto neuAbh = Spalten(db.Handle(), a.tabelle, &abhSchluessel);
                 if (neuAbh.empty())
                     continue;
-                const auto altAbh = quelle.Spalten(a.tabelle, SpaltenDerTabelle(db.Handle(), a.tabelle));
+                const auto altAbh = quelle.Spalten(a.tabelle);
                 abh.spalten = Gemeinsam(neuAbh, altAbh);
                 abh.verweis = Stelle(abh.spalten, a.verweis);
                 abh.schluessel = Stelle(abh.spalten, abhSchluessel);
                 abh.bestimmendFehlt = FehlendeBestimmende(a.bestimmend, neuAbh, altAbh);
-                const auto abhBestimmend = Stellen(abh.spalten, a.bestimmend);
-                if (abh.verweis < 0) {
-                    // Lost with its table in a damaged copy; an old template
-                    // without it had no such rows.
-                    abh.verloren = beschaedigt;
-                } else {
-                    for (auto& [zeile, ganz] : quelle.Zeilen(a.tabelle, abh.spalten, abh.verloren)) {
-                        const SqlValue& verweis = zeile[static_cast<std::size_t>(abh.verweis)];
-                        if (!ganz && std::holds_alternative<std::monostate>(verweis)) {
-                            // Whose layer it was is lost with it.
-                            abh.verloren = true;
-                            continue;
-                        }
-                        const long long besitzer = AlsZahl(verweis);
-                        if (!ganz || (beschaedigt && OhneWertIn(zeile, abhBestimmend)))
-                            abh.unvollstaendig.insert(besitzer);
-                        else
-                            abh.nachBesitzer[besitzer].push_back(std::move(zeile));
-                    }
-                }
+                // An old template without the table had no such rows.
+                if (abh.verweis >= 0)
+                    for (auto& zeile : quelle.Zeilen(a.tabelle, abh.spalten))
+                        abh.nachBesitzer[AlsZahl(zeile[static_cast<std::size_t>(abh.verweis)])].push_back(
+                            std::move(zeile));
                 abhaengige.push_back(std::move(abh));
             }
         }
 
-        bool verloren = false;
-        for (auto& [zeile, ganz] : quelle.Zeilen(bt.tabelle, spalten, verloren)) {
-            // A category that did not come whole from the file reads as none:
-            // whose row it was is unknown.
+        for (auto& zeile : quelle.Zeilen(bt.tabelle, spalten)) {
             const Zeilenart art = ArtDerZeile(zeile[static_cast<std::size_t>(kategorie)]);
-            if (art == Zeilenart::Unlesbar) {
-                if (!beschaedigt)
-                    throw UnlesbareBenutzerzeilen(KategorieUnlesbarGrund(bt.tabelle));
-                verloren = true;
-                continue;
-            }
+            if (art == Zeilenart::Unlesbar)
+                throw UnlesbareBenutzerzeilen(KategorieUnlesbarGrund(bt.tabelle));
             if (art == Zeilenart::Vorlage)
                 continue;
             const long long alterSchluessel = schluessel >= 0 ? AlsZahl(zeile[static_cast<std::size_t>(schluessel)]) : 0;
             // A row goes over only with what defines it, its layers' too; a
             // sound copy that lacks such a column is damaged, though SQLite
             // finds nothing wrong with it.
-            std::string fehlt = bestimmendFehlt.empty() ? std::string() : SpalteFehltGrund(bt.tabelle, bestimmendFehlt);
-            bool unvollstaendig = !ganz || (beschaedigt && OhneWertIn(zeile, bestimmend));
+            if (!bestimmendFehlt.empty())
+                throw UnlesbareBenutzerzeilen(SpalteFehltGrund(bt.tabelle, bestimmendFehlt));
+            for (const auto& abh : abhaengige)
+                if (!abh.bestimmendFehlt.empty() && abh.nachBesitzer.contains(alterSchluessel))
+                    throw UnlesbareBenutzerzeilen(SpalteFehltGrund(abh.erklaerung->tabelle, abh.bestimmendFehlt));
+            const long long neuerWert = FuegeEin(db, bt.tabelle, spalten, zeile, schluessel);
             for (const auto& abh : abhaengige) {
-                if (fehlt.empty() && !abh.bestimmendFehlt.empty() && abh.nachBesitzer.contains(alterSchluessel))
-                    fehlt = SpalteFehltGrund(abh.erklaerung->tabelle, abh.bestimmendFehlt);
-                unvollstaendig = unvollstaendig || abh.unvollstaendig.contains(alterSchluessel);
-            }
-            if (!fehlt.empty() && !beschaedigt)
-                throw UnlesbareBenutzerzeilen(fehlt);
-            // A build-up goes over only with all its layers: where some of
-            // them could not be read, only a row that says how many it has
-            // shows whether this one's are complete.
-            bool vollstaendig = fehlt.empty() && !unvollstaendig;
-            for (const auto& abh : abhaengige) {
-                if (!abh.verloren)
-                    continue;
                 const auto it = abh.nachBesitzer.find(alterSchluessel);
-                const std::size_t gelesen = it == abh.nachBesitzer.end() ? 0 : it->second.size();
-                vollstaendig = vollstaendig && anzahl >= 0 &&
-                               std::holds_alternative<long long>(zeile[static_cast<std::size_t>(anzahl)]) &&
-                               AlsZahl(zeile[static_cast<std::size_t>(anzahl)]) == static_cast<long long>(gelesen);
-            }
-            if (!vollstaendig) {
-                ++ergebnis.unlesbar;
-                continue;
-            }
-            const auto Uebertrage = [&] {
-                const long long neuerWert = FuegeEin(db, bt.tabelle, spalten, zeile, schluessel);
-                for (const auto& abh : abhaengige) {
-                    const auto it = abh.nachBesitzer.find(alterSchluessel);
-                    if (it == abh.nachBesitzer.end())
-                        continue;
-                    for (auto teil : it->second) {
-                        teil[static_cast<std::size_t>(abh.verweis)] = neuerWert;
-                        FuegeEin(db, abh.erklaerung->tabelle, abh.spalten, std::move(teil), abh.schluessel);
-                    }
-                }
-            };
-            if (!beschaedigt) {
-                Uebertrage();
-            } else {
-                // A row that is garbage is refused by the new table; it costs
-                // only itself and its layers.
-                db.Execute("SAVEPOINT zeile");
-                try {
-                    Uebertrage();
-                    db.Execute("RELEASE zeile");
-                } catch (const SqlError& e) {
-                    // A write the fresh copy cannot take (a full disk, a
-                    // file-size limit) is no fault of the row: the whole
-                    // replacement fails and the damaged copy stays.
-                    const int art = e.Code() & 0xff;
-                    if (art == SQLITE_IOERR || art == SQLITE_FULL || art == SQLITE_NOMEM)
-                        throw;
-                    db.Execute("ROLLBACK TO zeile");
-                    db.Execute("RELEASE zeile");
-                    ++ergebnis.unlesbar;
+                if (it == abh.nachBesitzer.end())
                     continue;
+                for (auto teil : it->second) {
+                    teil[static_cast<std::size_t>(abh.verweis)] = neuerWert;
+                    FuegeEin(db, abh.erklaerung->tabelle, abh.spalten, std::move(teil), abh.schluessel);
                 }
             }
             ++ergebnis.uebernommen;
         }
-        ergebnis.teileUnlesbar = ergebnis.teileUnlesbar || verloren;
     }
     transaktion.Commit();
     return ergebnis;
@@ -617,8 +784,22 @@ std::string TabelleMitBeschaedigtenWerten(sqlite3* db, const std::vector<Wertebe
         const auto oder = [&](const std::string& teil) { bedingung += (bedingung.empty() ? "" : " OR ") + teil; };
         for (const auto& s : SpaltenDerTabelle(db, tabelle)) {
             const std::string name = SqlName(s.name);
-            if (AffinitaetDes(s.typ) == Affinitaet::Text)
+            // A value of another kind than its column's is what a changed
+            // byte of a record's head leaves: SQLite stores a number in a
+            // column of text as text, and no entry is a blob or, in a column
+            // of numbers, a text.
+            switch (AffinitaetDes(s.typ)) {
+            case Affinitaet::Text:
                 oder("instr(CAST(" + name + " AS BLOB), x'00') > 0");
+                oder("typeof(" + name + ") IN ('integer', 'real', 'blob')");
+                break;
+            case Affinitaet::Ganzzahl:
+            case Affinitaet::Zahl:
+                oder("typeof(" + name + ") IN ('text', 'blob')");
+                break;
+            case Affinitaet::Beliebig:
+                break;
+            }
             for (const auto& b : bereiche)
                 if (b.tabelle == tabelle && b.spalte == s.name) {
                     oder("(typeof(" + name + ") IN ('integer', 'real') AND " + name +
@@ -638,20 +819,18 @@ std::string TabelleMitBeschaedigtenWerten(sqlite3* db, const std::vector<Wertebe
 bool ZeilenEnthalten(const fs::path& alt, const fs::path& kopie, const Datenbankbeziehungen& beziehungen)
 {
     try {
-        Quelle quelle(alt, false);
-        Quelle ziel(kopie, false);
+        Quelle quelle(alt);
+        Quelle ziel(kopie);
         for (const auto& bt : beziehungen.benutzertabellen) {
-            auto spalten = Gemeinsam(quelle.Spalten(bt.tabelle, {}), ziel.Spalten(bt.tabelle, {}));
+            auto spalten = Gemeinsam(quelle.Spalten(bt.tabelle), ziel.Spalten(bt.tabelle));
             if (!Hat(spalten, "Kategorie"))
                 continue;
             spalten.erase(std::remove(spalten.begin(), spalten.end(), bt.schluessel), spalten.end());
             const int kategorie = Stelle(spalten, "Kategorie");
-            bool verloren = false;
             std::string bedingung;
             for (const auto& s : spalten)
                 bedingung += (bedingung.empty() ? "" : " AND ") + SqlName(s) + " IS ?";
-            for (const auto& gelesen : quelle.Zeilen(bt.tabelle, spalten, verloren)) {
-                const Zeile& zeile = gelesen.werte;
+            for (const auto& zeile : quelle.Zeilen(bt.tabelle, spalten)) {
                 const Zeilenart art = ArtDerZeile(zeile[static_cast<std::size_t>(kategorie)]);
                 if (art == Zeilenart::Unlesbar)
                     return false;

@@ -4,6 +4,7 @@
 // and telling whether an old copy's user rows are all in a copy. Plain C++
 // on the SQLite C API, no Qt.
 #include "platform/Datenbankbeziehungen.h"
+#include "platform/Fortschritt.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -57,27 +58,27 @@ struct Uebernahme {
 // layer's name); from a sound copy, one that lacks such a column or holds a
 // row whose category is no number throws UnlesbareBenutzerzeilen.
 // With `beschaedigt`, `alt` is read from its bytes page by page (Seitenleser)
-// and every row that can be read whole is carried: a page that cannot be
-// read costs only its own rows, a cut page only the cells the cut reached, a
-// row whose number stands out of order only itself; a build-up goes over
-// only with all its layers, a row the new table refuses costs only itself,
-// and a row without a defining value stays behind. Rows are read by the
-// columns the fresh copy `neu` declares (the template's), not by the damaged
-// file's own definition, and a record that does not fit them in number and
-// kind is no row of the table (a page of another table, garbage). A row goes
-// over only when all of it came from the file and no value of it is damaged
-// (a text with a NUL byte, a number outside its column's range): one that
-// is not whole is counted among those not read whole when what is left of it
-// says it was the user's. A record numbered 0 is no row. Every page is read
-// at most once, so the reading ends in time and memory bounded by the size
-// of the file, however its pages are damaged.
+// by the columns the fresh copy `neu` declares (the template's), and a row
+// goes over only where the reader shows it belongs where it stands and all
+// of it came from the file: no value of it is damaged (a text with a NUL
+// byte, a number outside its column's range, a value of another kind than
+// its column's), and a build-up has exactly as many whole layers as its
+// count names, at the places 1 to n. A row of which that cannot be shown is
+// counted among those not read whole when what is left of it says it was
+// the user's; a row the new table refuses costs only itself. Each row goes
+// into `neu` as it is read, so the memory does not grow with the file;
+// `anzeige`, when given, is told how far the reading has come.
 Uebernahme UebernimmBenutzerzeilen(const std::filesystem::path& alt, const std::filesystem::path& neu,
-                                   const Datenbankbeziehungen& beziehungen, bool beschaedigt = false);
+                                   const Datenbankbeziehungen& beziehungen, bool beschaedigt = false,
+                                   Fortschrittsanzeige* anzeige = nullptr);
 
 // The first table of the connection's main data base that holds a value no
 // entry can have: a text with a NUL byte (what a zeroed or cut page leaves
-// in a text), or a number outside its column's range in `bereiche`. Empty
-// when there is none. SQLite's own check sees neither. Throws SqlError.
+// in a text), a value of another kind than its column's (a blob, a text in
+// a column of numbers, a number in one of text: what a changed byte of a
+// record's head leaves), or a number outside its column's range in
+// `bereiche`. Empty when there is none. SQLite's own check sees none of
+// them. Throws SqlError.
 std::string TabelleMitBeschaedigtenWerten(sqlite3* db, const std::vector<Wertebereich>& bereiche);
 
 // Whether every user row of `alt` is also in `kopie` (the same values in

@@ -6,11 +6,11 @@ namespace zeva {
 
 namespace {
 
-// A construction type with its layers, counted by [Schichtzahl]; the type
-// and each layer are known by their names.
+// A construction type with its layers, counted by [Schichtzahl] and placed
+// by [Position]; the type and each layer are known by their names.
 Benutzertabelle Bauteil(const std::string& typ)
 {
-    return {typ, typ + "-ID", {{typ + "schicht", typ + "-ID", {"Name"}}}, "Schichtzahl", {"Name"}};
+    return {typ, typ + "-ID", {{typ + "schicht", typ + "-ID", {"Name"}, "Position"}}, "Schichtzahl", {"Name"}};
 }
 
 // A table of single entries, each known by its name.

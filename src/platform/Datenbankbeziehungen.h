@@ -12,11 +12,13 @@ namespace zeva {
 // Rows of another table that belong to a row of a user table (a build-up's
 // layers): they refer to it by `verweis`, which holds the owner's key.
 // `bestimmend` are the columns without which such a row is not what the user
-// stored (a layer's material name).
+// stored (a layer's material name); `position`, where not empty, the column
+// that numbers the rows of one owner 1, 2, 3 ... (a layer's place).
 struct Abhaengigkeit {
     std::string tabelle;
     std::string verweis;
     std::vector<std::string> bestimmend;
+    std::string position = {};
 };
 
 // A table that holds user rows: those with [Kategorie] 0. `schluessel` is its

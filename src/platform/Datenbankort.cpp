@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -34,6 +35,8 @@ std::string Grund(const std::exception& e)
     }
     if (dynamic_cast<const Fehlschlag*>(&e) != nullptr)
         return e.what();
+    if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr)
+        return SqlGrund(SQLITE_NOMEM);
     return "unerwarteter Fehler";
 }
 
@@ -155,8 +158,8 @@ constexpr std::uintmax_t GanzePruefungBis = 16 * 1024 * 1024;
 
 // Why the copy is damaged, in German, or empty when it is sound: PRAGMA
 // integrity_check (quick_check above GanzePruefungBis) fails, its length is
-// not that of its pages, a text holds a NUL byte or a number lies outside
-// its column's range (with `beziehungen`, which declare the ranges), or
+// not that of its pages, a text holds a NUL byte, a value is of another
+// kind than its column's or a number lies outside its column's range (with `beziehungen`, which declare the ranges), or
 // (with `vorlage`) a table of the template is missing or its columns differ
 // from the template's in name, order or declared type (a copy made from that
 // template has them as it has; a definition that changed no longer fits the
@@ -357,7 +360,8 @@ Datenbankwahl WirdGeprueft(const fs::path& vorlage, const fs::path& kopie, const
 // user's readable rows in its place. The caller holds the lock `sperre`,
 // which tells a program that waits for it what is going on.
 Datenbankwahl Ersetze(const fs::path& vorlage, const fs::path& kopie, const Vorlagenstand& stand,
-                      const std::string& schaden, const Datenbankbeziehungen* beziehungen, Sperre& sperre)
+                      const std::string& schaden, const Datenbankbeziehungen* beziehungen, Sperre& sperre,
+                      Fortschrittsanzeige* fortschritt)
 {
     sperre.Vermerke(Wiederherstellung);
     const fs::path neu = MitProzess(kopie, ".neu");
@@ -369,8 +373,18 @@ Datenbankwahl Ersetze(const fs::path& vorlage, const fs::path& kopie, const Vorl
         Kopiere(vorlage, neu);
         beiseite = SetzeBeiseite(kopie);
         // Read from the set-aside file, for reading only: it keeps its bytes.
-        if (beziehungen != nullptr)
-            uebernahme = UebernimmBenutzerzeilen(beiseite, neu, *beziehungen, true);
+        if (beziehungen != nullptr) {
+            // The user learns that the program is at work, and how far.
+            struct Ende {
+                Fortschrittsanzeige* anzeige;
+                ~Ende()
+                {
+                    if (anzeige != nullptr)
+                        anzeige->Fertig();
+                }
+            } const ende{fortschritt};
+            uebernahme = UebernimmBenutzerzeilen(beiseite, neu, *beziehungen, true, fortschritt);
+        }
         Sichere(neu);
         fs::rename(neu, kopie, ec);
         if (ec)
@@ -502,12 +516,12 @@ Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateina
     const std::string schaden = Schaden(kopie, erneuern ? nullptr : &vorlage, beziehungen);
     sperre.Vermerke({});
     if (!schaden.empty())
-        return Ersetze(vorlage, kopie, stand, schaden, beziehungen, sperre);
+        return Ersetze(vorlage, kopie, stand, schaden, beziehungen, sperre, ort.fortschritt);
     if (erneuern) {
         try {
             Erneuere(vorlage, kopie, stand, beziehungen);
         } catch (const UnlesbareBenutzerzeilen& e) {
-            return Ersetze(vorlage, kopie, stand, e.what(), beziehungen, sperre);
+            return Ersetze(vorlage, kopie, stand, e.what(), beziehungen, sperre, ort.fortschritt);
         } catch (const std::exception& e) {
             return NichtErneuert(kopie, Grund(e));
         }

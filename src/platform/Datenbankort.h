@@ -14,6 +14,8 @@
 // carries the process id in its name.
 // Plain C++, no Qt: the two folders are handed in (StandardDatenbankort gives
 // the program's own).
+#include "platform/Fortschritt.h"
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -26,6 +28,8 @@ struct Datenbankort {
     // How long a program waits for another one that is making or renewing
     // the same copy; after that it uses the copy as it is.
     std::chrono::milliseconds sperrfrist{5000};
+    // Told how far the recovery of a damaged copy has come, when given.
+    Fortschrittsanzeige* fortschritt = nullptr;
 };
 
 // The file to open for a data-base file name and how.
@@ -47,15 +51,17 @@ struct Datenbankwahl {
 //   user's rows carried over when the template is newer;
 // - a damaged copy (PRAGMA integrity_check fails, on a copy of more than
 //   16 MB quick_check; it is no data base, its length is not that of the
-//   pages its head counts, a text holds a NUL byte or a number lies outside
-//   the range declared for its table's column, when it is not due for
+//   pages its head counts, a text holds a NUL byte, a value is of another
+//   kind than its column's or a number lies outside the range declared for its table's column, when it is not due for
 //   renewal a table of its template is missing or has other columns (names,
 //   order, declared types), or its user rows cannot be read as the declared
 //   relations say) is set aside once under a dated name no file
 //   has yet ("Bestand2000.beschaedigt-<date>.db", "...-<date>-2.db") and
 //   replaced by a fresh copy of the template with every user row that can
 //   still be read whole; the message says how many were carried and how many
-//   could not be read;
+//   could not be read. When the replacing fails (no memory, a full disk) the
+//   copy stays as it is, and so does no set-aside file of it: the next start
+//   sets it aside once;
 // - a copy that cannot be written (it or its folder), for reading only,
 //   with a German sentence;
 // - the template, for reading only and with a German sentence, when

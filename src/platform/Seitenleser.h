@@ -2,65 +2,223 @@
 // Reading the tables of a damaged SQLite file from its bytes, page by page,
 // without SQLite: SQLite gives up on a table at the first page it cannot
 // read, reads what a file cut short no longer holds as zeros, and searches
-// by row numbers that a damaged page no longer keeps in order. This reader
-// follows each table's tree from its root, reads every page that is still
-// there once, and tells of every record whether all its bytes came from the
-// file. The format is SQLite's documented file format (header, b-tree pages,
-// cells, varints, overflow pages, records). Plain C++, no Qt.
+// by row numbers that a damaged page no longer keeps in order. The format is
+// SQLite's documented file format (header, b-tree pages, cells, varints,
+// overflow pages, free list, records). Plain C++ on POSIX, no Qt.
+//
+// A page of a damaged file may stand where it does not belong: copied over
+// another, swapped with one of another table, reached from two trees, or
+// read under a page size the head no longer tells right. So the reader first
+// surveys the whole file (every tree the schema names, the free list, every
+// chain of overflow pages) and only hands out rows of a page that can be
+// shown to belong where it stands: it is reached once, from this table's
+// tree, within the numbers its parent's keys allow, and no other page holds
+// the same bytes; its records' overflow pages are reached from them alone
+// and end where the record does. A leaf whose numbers mostly lie within
+// its parent's keys is in place, and a number outside costs only its row. A
+// page of the table that stands out of place (two of its leaves swapped)
+// still gives its rows when their numbers fall where no page of the tree
+// stands in place, no other page of it holds them, and no tree of a table
+// of the same columns misses a page there that was taken by a page of
+// another. Where the roots of two such tables were swapped no place tells:
+// a page that holds the template's rows of another such table, and none of
+// its own table's, belongs to that other. The rows of a page that cannot be
+// shown to belong are handed out as not whole (once, wherever the page
+// stands twice), so the caller counts them and never carries them.
+//
+// The survey keeps a few dozen bytes per page, and the rows are handed out
+// page by page: the memory does not grow with the rows the file holds.
 #include "platform/SqlWert.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zeva {
 
 class Seitenleser {
 public:
-    // One record of a table's leaf: its row number, the values in the order
-    // the record stores them, and whether every byte of it came from the
-    // file (its page, its overflow pages) and its values were all readable.
-    // A record not read whole keeps the values that lay wholly in what was
-    // read; the rest are missing from the end.
+    // What a column holds, as far as a record shows it.
+    enum class Art : std::uint8_t {
+        Zeilennummer, // the table's INTEGER PRIMARY KEY: NULL in the record, the row's number is its value
+        Text,
+        Zahl,
+        Beliebig,
+    };
+    struct Spalte {
+        Art art = Art::Beliebig;
+        bool nichtNull = false;
+    };
+    // The columns of a table in order, as the template declares them.
+    using Aufbau = std::vector<Spalte>;
+
+    // One row as read: its number, one value per column (the key column holds
+    // the number), and whether all of it came from the file, where it belongs.
+    // A row not read whole keeps the values that were, which may still say
+    // whose it was.
     struct Datensatz {
         long long nummer = 0;
         std::vector<SqlValue> werte;
         bool ganz = true;
-        // A value that is no NULL, number or text (a blob, a reserved kind).
-        bool fremd = false;
+        // It stands on a page that belongs where it stands. A row of a page
+        // that cannot be shown to belong is handed out once, not whole, so
+        // that it is counted; what it says of other rows (whose layer it is)
+        // is no evidence.
+        bool amPlatz = true;
     };
 
-    explicit Seitenleser(std::string bytes);
+    // Told how many of the steps of the reading are done: the survey, then
+    // the pages of the tables read.
+    using Fortschritt = std::function<void(std::uint64_t erledigt, std::uint64_t gesamt)>;
 
-    // Whether the file's head names an SQLite file with a page size; when
-    // not, no page can be found.
+    // The template's own rows, by which a page shows whose it is where its
+    // place cannot (a root swapped with the root of a table of the same
+    // columns): `gleich` tells whether a row as read is, value for value,
+    // the template's row of its number in that table; `nummern` the lowest
+    // and highest number of the template's rows of each table (a page of
+    // other numbers holds none of them).
+    struct Vorlage {
+        std::function<bool(const std::string& tabelle, const Datensatz& satz)> gleich;
+        std::map<std::string, std::pair<long long, long long>> nummern;
+    };
+
+    // Opens the file and surveys it. `aufbauten` are the tables whose rows
+    // may be read, by name, with the columns they are read by (a record that
+    // does not fit them is no row of the table). A page that holds a row of
+    // the `vorlage` of another of them and none of its own table's belongs
+    // to that other table. Throws FileReadError when the file cannot be
+    // opened, and std::bad_alloc.
+    Seitenleser(const std::filesystem::path& datei, std::map<std::string, Aufbau> aufbauten,
+                Fortschritt fortschritt = {}, Vorlage vorlage = {});
+    ~Seitenleser();
+    Seitenleser(const Seitenleser&) = delete;
+    Seitenleser& operator=(const Seitenleser&) = delete;
+
+    // Whether the file's head names an SQLite file and a page size under
+    // which its first page reads whole; when not, no page can be found.
     bool Lesbar() const { return m_seite != 0; }
+    // The page size the file is read by.
+    std::size_t Seitengroesse() const { return m_seite; }
 
-    // The root page of each table the schema (the file's first page and its
-    // tree) still names; a table whose schema record was lost is missing.
-    const std::map<std::string, std::uint32_t>& Wurzeln() const { return m_wurzeln; }
+    // Whether the schema (the file's first page and its tree) still names
+    // the table.
+    bool HatTabelle(const std::string& tabelle) const;
 
-    // Every record of the tree rooted at `wurzel`, in the order of the tree.
-    // Each page is read at most once in the whole file (a page reached a
-    // second time, from this tree or another, belongs to the first), so the
-    // reading ends in time bounded by the file's size. Sets `verloren` when a
-    // page of the tree or some of its cells could not be read.
-    std::vector<Datensatz> Datensaetze(std::uint32_t wurzel, bool& verloren);
+    // Hands every record of the table's tree that can be its row to `nimm`,
+    // in the order of the tree, page by page: a record with as many values
+    // as the table has columns (fewer when it was not read whole), of the
+    // kinds the columns hold, or on a page of such records one whose value
+    // has another kind (not whole, that value missing). A record numbered 0
+    // is no row. Returns whether anything of the table could not be read as
+    // it was written: a page, a cell, a record, a row not whole.
+    bool Lies(const std::string& tabelle, const std::function<void(Datensatz&)>& nimm);
+
+    // The reading is over: the steps not taken (tables not read) count as
+    // done.
+    void Abschliessen() { Melde(m_gesamt); }
 
 private:
-    // The bytes of page `nr` that the file still holds (fewer than a page at
-    // a cut); empty for a page outside the file.
-    std::string_view Seite(std::uint32_t nr) const;
-    bool Nimm(std::uint32_t nr);
-    void Lies(std::uint32_t nr, int tiefe, std::vector<Datensatz>& saetze, bool& verloren);
-    void LiesZelle(std::string_view seite, std::size_t stelle, std::vector<Datensatz>& saetze, bool& verloren);
+    enum class Als : std::uint8_t { Nichts, Baumseite, Ueberlauf, Frei };
+    enum class Stand : std::uint8_t { Leer, Innen, Voll, Teil, Aus, Wurzel };
+    enum class Urteil : std::uint8_t { Nichts, Nehmen, Zaehlen, Stumm, Luecke };
 
-    std::string m_bytes;
+    // What the survey learnt of one page.
+    struct Seite {
+        std::uint32_t baum = 0;     // the tree (or chain) that reached it first
+        std::uint32_t original = 0; // the lowest page with the same bytes (itself when none)
+        std::uint64_t pruefsumme = 0;
+        long long kleinste = 0; // the numbers of the rows of a table leaf that stand in rising order
+        long long groesste = 0;
+        std::uint32_t zeilen = 0;
+        std::uint8_t erreicht = 0; // how often it was reached, up to 255
+        Als als = Als::Nichts;     // what it was reached as first
+        std::uint8_t typ = 0;      // the type byte of a tree page; 0 when it is none
+        bool fremd = false;        // reached from two trees, or as two kinds of page
+        bool vergleichen = false;  // its bytes are compared with the others'
+        bool kopie = false;        // another page holds the same bytes
+    };
+
+    // A page as one tree reaches it: the numbers its parent's keys allow
+    // (above `unten`, up to `oben`) and the depth.
+    struct Verweis {
+        std::uint32_t seite = 0;
+        std::uint32_t baum = 0;
+        long long unten = 0;
+        long long oben = 0;
+        std::uint8_t tiefe = 0;
+        Stand stand = Stand::Leer;
+        Urteil urteil = Urteil::Nichts;
+        bool fremdBelegt = false; // a page of another stands in its place
+    };
+
+    class Bereiche;
+
+    struct Baum {
+        std::string name;
+        std::uint32_t wurzel = 0;
+        bool tabelle = false;
+        const Aufbau* aufbau = nullptr;
+        std::size_t ersterVerweis = 0;
+        std::size_t letzterVerweis = 0;
+    };
+
+    // One cell of a table leaf or an index page as its page holds it.
+    struct Zelle {
+        std::uint64_t groesse = 0;  // the record's size
+        long long nummer = 0;       // a table leaf's row number
+        std::size_t inhalt = 0;     // where the record begins on the page
+        std::uint64_t lokal = 0;    // its bytes on the page
+        std::uint32_t ueberlauf = 0; // its first overflow page, 0 for none
+        bool moeglich = false;      // a size a file of this length can hold
+    };
+
+    std::string_view LiesSeite(std::uint32_t nr, std::string& puffer) const;
+    bool Seite1Ganz(std::size_t seite, std::size_t reserviert, const std::string& erste) const;
+    void Erreiche(std::uint32_t nr, Als als, std::uint32_t baum);
+    void VermissBaum(std::uint32_t nr, std::uint32_t baum, long long unten, long long oben, int tiefe);
+    void VermissUeberlauf(std::uint32_t erste, std::uint64_t rest, std::uint32_t baum);
+    void VermissFreiliste();
+    bool LiesZelle(std::string_view seite, std::size_t stelle, bool tabelle, Zelle& zelle) const;
+    bool LiesUeberlauf(std::uint32_t erste, std::uint64_t rest, std::string& inhalt);
+    void Pruefsumme(std::uint32_t nr, std::string_view bytes);
+    void FindeKopien();
+    void Beurteile();
+    bool InFremderLuecke(const Verweis& v) const;
+    bool Teil(const Verweis& v);
+    // What the template's rows on a page say: 1 it is the tree's table's,
+    // 2 it is another's, 0 nothing.
+    int Zeugnis(const Verweis& v);
+    // Makes a record a row of the table: its key column holds its number.
+    // False when it does not fit the columns in number and kind.
+    static bool AlsZeile(Datensatz& satz, const Aufbau& aufbau);
+    bool PasstZu(std::uint32_t seite, const Aufbau& aufbau);
+    // The records of a table leaf, each whole only where its number stands
+    // in rising order on the page.
+    std::vector<Datensatz> Datensaetze(std::uint32_t seite, bool& verloren);
+    void LiesSchema();
+    void Melde(std::uint64_t erledigt);
+
+    int m_fd = -1;
+    std::uintmax_t m_laenge = 0;
     std::size_t m_seite = 0;   // page size
     std::size_t m_nutzbar = 0; // usable bytes of a page (without the reserved end)
-    std::vector<bool> m_gelesen;
-    std::map<std::string, std::uint32_t> m_wurzeln;
+    std::uint32_t m_seitenzahl = 0;
+    std::vector<Seite> m_seiten; // by page number
+    std::vector<Verweis> m_verweise;
+    std::vector<Baum> m_baeume;  // the schema's tree first
+    std::map<std::string, Aufbau> m_aufbauten;
+    std::map<std::string, std::size_t> m_tabellen; // the trees of the tables the schema names
+    std::vector<Bereiche> m_fremdePlaetze;          // per tree: the places a page of another took
+    std::string m_puffer;
+    std::string m_ueberlaufpuffer;
+    Fortschritt m_fortschritt;
+    Vorlage m_vorlage;
+    std::uint64_t m_gesamt = 0;
+    std::uint64_t m_erledigt = 0;
 };
 
 } // namespace zeva

@@ -23,6 +23,9 @@ public:
 
     // Binds one value to the 1-based marker.
     void Bind(int index, const SqlValue& value);
+    // Makes the statement ready to run again (also after a failed step); the
+    // values stay bound until they are bound anew.
+    void Reset() { sqlite3_reset(m_stmt.get()); }
     // Runs to the next row: true when there is one, false when the statement
     // is done. Throws SqlError with the connection's text.
     bool Step();

@@ -312,7 +312,7 @@ void ZeichneNordpfeil(Listenbau& bau)
     double a = laenge > 0 ? std::acos(std::clamp(d.x / laenge, -1.0, 1.0)) / grad : 0;
     if (d.z < 0)
         a = 360 - a;
-    const auto richtung = [grad](double w) { return Punkt3D(std::cos(w * grad), 0, std::sin(w * grad)); };
+    const auto richtung = [](double w) { return Punkt3D(std::cos(w * grad), 0, std::sin(w * grad)); };
     const Punkt3D L = M + d * (1 + 0.05 * W * 1.1 / (pfeil * W));
     const double r = 0.05 * W;
     const auto P = [&](double winkel, double faktor) { return L + richtung(a + winkel) * (r * faktor); };

@@ -8,11 +8,21 @@
 #include "database/CHeizkesselSanDBDlg.h"
 #include "database/CSanierungDBDlg.h"
 #include "database/Datenbankdateien.h"
+#include "database/Wiederherstellungsanzeige.h"
 #include "model/DHeizung.h"
 #include "model/DOptionen.h"
 #include "model/Eingabehilfen.h"
+#include "platform/Datenbankort.h"
 #include "platform/SkriptMeldungen.h"
+#include "platform/SqlDatabase.h"
 
+#include <QProgressDialog>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace zeva {
@@ -170,6 +180,76 @@ TEST(AusgelieferteDatenbank, AMeasuresUValueShowsThreeDecimals)
     EXPECT_EQ(test::Id<QLabel>(dlg, 1053)->text(), "1,283");
     SetzeSanierungsdatenbankdatei({});
     EXPECT_TRUE(meldungen.Texte().isEmpty());
+}
+
+// A damaged copy is recovered at its first use in a run; while that lasts
+// longer than a moment, a window names the file and shows how far the
+// reading has come, and it goes when the recovery is over, before the
+// message that tells what was carried.
+TEST(AusgelieferteDatenbank, ARecoveryShowsHowFarItHasCome)
+{
+    const auto root = test::ProcessTempDir() / "wiederherstellung";
+    std::filesystem::remove_all(root);
+    Datenbankort ort{root / "programm", root / "daten"};
+    std::filesystem::create_directories(ort.programmOrdner / "DB");
+    std::filesystem::copy_file(Ausgeliefert(), ort.programmOrdner / "DB" / "Bestand2000.db");
+    const auto kopie = Datenbankdatei(ort, "Bestand2000.db").datei;
+    ASSERT_EQ(kopie, ort.benutzerOrdner / "DB" / "Bestand2000.db");
+    long long versionen = 0;
+    {
+        SqlDatabase db;
+        db.Open(kopie);
+        db.Execute("INSERT INTO [Heizkessel] ([HeizungID], [Kategorie], [Name], [Kesselnutzungsgrad], [Brennstoff]) "
+                   "VALUES (900, 0, 'Mein Kessel', 0.8, 1)");
+        versionen = std::get<long long>(
+            db.Query("SELECT rootpage FROM sqlite_master WHERE name = 'Versionsnummer'").at(0).at(0));
+    }
+    // A stray write over the page of the version row, which holds nothing
+    // of the user's.
+    {
+        std::fstream datei(kopie, std::ios::binary | std::ios::in | std::ios::out);
+        datei.seekp(static_cast<std::streamoff>(4096 * (versionen - 1)));
+        datei << std::string(4096, 'x');
+    }
+
+    // The window, as the user sees it while the recovery runs (shown at
+    // once here: the test's copy is recovered in less than a moment).
+    struct Zuschauer : Wiederherstellungsanzeige {
+        Zuschauer() : Wiederherstellungsanzeige(QStringLiteral("Bestand2000.db"), std::chrono::milliseconds(0)) {}
+        void Fortschritt(std::uint64_t erledigt, std::uint64_t gesamt) override
+        {
+            Wiederherstellungsanzeige::Fortschritt(erledigt, gesamt);
+            QProgressDialog* fenster = Fenster();
+            if (fenster == nullptr || !fenster->isVisible())
+                return;
+            ++gezeigt;
+            modal = fenster->isModal();
+            text = fenster->labelText();
+            werte.push_back(fenster->value());
+            if (gezeigt == 1)
+                test::Bild(*fenster, "wiederherstellung");
+        }
+        int gezeigt = 0;
+        bool modal = false;
+        QString text;
+        std::vector<int> werte;
+    } zuschauer;
+    ort.fortschritt = &zuschauer;
+    SetzeDatenbankort(ort);
+    SkriptMeldungen meldungen;
+    EXPECT_EQ(Bestandsdatenbankdatei(), kopie);
+    SetzeDatenbankort(std::nullopt);
+
+    EXPECT_GT(zuschauer.gezeigt, 0);
+    EXPECT_TRUE(zuschauer.modal);
+    EXPECT_EQ(zuschauer.text, QStringLiteral("Die Datenbank \u201EBestand2000.db\u201C ist beschädigt. Ihre eigenen "
+                                             "Einträge werden in eine neue Kopie übernommen \u2026"));
+    EXPECT_TRUE(std::is_sorted(zuschauer.werte.begin(), zuschauer.werte.end()));
+    EXPECT_EQ(zuschauer.werte.back(), 1000);
+    EXPECT_EQ(zuschauer.Fenster(), nullptr);
+    ASSERT_EQ(meldungen.Texte().size(), 1);
+    EXPECT_TRUE(meldungen.Texte()[0].contains(QStringLiteral(" Übernommen wurde ein eigener Eintrag.")))
+        << meldungen.Texte()[0].toStdString();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // folder, and a newer template gets a fresh copy that keeps his own rows.
 #include "platform/Datenbankort.h"
 #include "database/UnbeschreibbarerOrdner.h"
+#include "support/AllocationFault.h"
 #include "support/Dateigroessengrenze.h"
 #include "support/TestEnvironment.h"
 
@@ -20,6 +21,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <csignal>
 #include <random>
@@ -29,6 +31,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -1409,6 +1412,105 @@ int HaltePruefung(sqlite3* db, const char**, const sqlite3_api_routines*)
     return SQLITE_OK;
 }
 
+// What the user sees of a recovery: every report of how far it has come.
+struct Mitschrift : Fortschrittsanzeige {
+    void Fortschritt(std::uint64_t erledigt, std::uint64_t gesamt) override
+    {
+        schritte.emplace_back(erledigt, gesamt);
+        if (beimErsten && schritte.size() == 1)
+            beimErsten();
+    }
+    void Fertig() override
+    {
+        ++fertig;
+        if (beimEnde)
+            beimEnde();
+    }
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> schritte;
+    int fertig = 0;
+    std::function<void()> beimErsten;
+    std::function<void()> beimEnde;
+};
+
+// A recovery reads the damaged copy page by page and puts each row into the
+// fresh copy as it is read: what it holds at once does not grow with the
+// file (a copy of 6 MB, in which the program's own allocations stay below
+// a tenth of it, where the whole file and its rows once were held several
+// times over). It tells how far it has come, rising to the end.
+TEST_F(DatenbankortTest, ARecoveryHoldsLittleOfTheFileAndTellsHowFarItHasCome)
+{
+    KopieMit(BestandSchema, std::string(BenutzerZeilen) +
+                                "WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 20009) "
+                                "INSERT INTO [Heizkessel] SELECT i, 0, 'Kessel ' || i || ' ' || "
+                                "replace(hex(zeroblob(140)), '0', 'k'), 1 FROM n;");
+    const auto groesse = static_cast<long long>(fs::file_size(kopie));
+    ASSERT_GT(groesse, 6'000'000);
+    fs::resize_file(kopie, fs::file_size(kopie) - 4096);
+
+    Mitschrift mitschrift;
+    ort.fortschritt = &mitschrift;
+    std::string meldung;
+    long long spitze = 0;
+    {
+        const test::Speicherspitze speicher;
+        EXPECT_EQ(Oeffne(&meldung), kopie);
+        spitze = speicher.Bytes();
+    }
+    EXPECT_LT(spitze, groesse / 10);
+    // The cut took the boilers of the last page; all others are carried.
+    const auto kessel = std::stoll(Zeilen(kopie, "SELECT count(*) FROM [Heizkessel] WHERE [Kategorie] = 0").at(0));
+    EXPECT_GT(kessel, 19'900);
+    EXPECT_NE(meldung.find(" Übernommen wurden " + std::to_string(kessel + 1) + " eigene Einträge."), std::string::npos)
+        << meldung;
+
+    ASSERT_GT(mitschrift.schritte.size(), 10U);
+    for (std::size_t i = 1; i < mitschrift.schritte.size(); ++i) {
+        EXPECT_LE(mitschrift.schritte[i - 1].first, mitschrift.schritte[i].first);
+        EXPECT_LE(mitschrift.schritte[i].first, mitschrift.schritte[i].second);
+    }
+    EXPECT_EQ(mitschrift.schritte.back().first, mitschrift.schritte.back().second);
+    EXPECT_EQ(mitschrift.fertig, 1);
+}
+
+// When memory runs out in the middle of a recovery, the message says so in
+// German, the copy stays as it is and so does no set-aside file of it: the
+// next start, with memory enough, sets it aside once and replaces it.
+TEST_F(DatenbankortTest, ARecoveryWithoutMemoryLeavesTheCopyAndNoSetAsideFile)
+{
+    KopieMit(BestandSchema, BenutzerZeilen);
+    fs::resize_file(kopie, fs::file_size(kopie) - 4096);
+    const std::string beschaedigt = Inhalt(kopie);
+
+    Mitschrift mitschrift;
+    std::unique_ptr<test::AllocationFault> fehler;
+    // The allocation right after the recovery began fails.
+    mitschrift.beimErsten = [&] { fehler = std::make_unique<test::AllocationFault>(1); };
+    mitschrift.beimEnde = [&] {
+        EXPECT_TRUE(fehler && fehler->Fired());
+        fehler.reset();
+    };
+    ort.fortschritt = &mitschrift;
+    std::string meldung;
+    EXPECT_EQ(Oeffne(&meldung), vorlage);
+    EXPECT_EQ(meldung, "Die Datenbank \u201E" + kopie.string() +
+                           "\u201C ist beschädigt (die Datei ist beschädigt) und konnte nicht ersetzt werden "
+                           "(nicht genügend Arbeitsspeicher); sie bleibt unverändert liegen. Die mitgelieferte "
+                           "Datenbank \u201E" +
+                           vorlage.string() +
+                           "\u201C wird nur gelesen; eigene Einträge können nicht gespeichert werden. Der nächste "
+                           "Start versucht es erneut.");
+    PruefeDeutsch(meldung);
+    EXPECT_TRUE(Inhalt(kopie) == beschaedigt);
+    EXPECT_EQ(UebrigeDateien(), NurKopieUndIhreDateien);
+
+    ort.fortschritt = nullptr;
+    EXPECT_EQ(Oeffne(&meldung), kopie);
+    EXPECT_NE(meldung.find(" Übernommen wurden 2 eigene Einträge."), std::string::npos) << meldung;
+    const auto beiseite = Beiseitegelegte(kopie.parent_path());
+    ASSERT_EQ(beiseite.size(), 1U);
+    EXPECT_TRUE(Inhalt(beiseite[0]) == beschaedigt);
+}
+
 // A second program started while the first checks the copy (which reads all
 // of it) or replaces it because it is damaged (which reads all of it again)
 // waits for the lock in vain: it reads the template, for reading only, and
@@ -1787,9 +1889,9 @@ TEST_F(DatenbankortTest, AFailingSyncLeavesADamagedCopyInPlace)
             << fehler;
         PruefeDeutsch(fehler);
         EXPECT_TRUE(Inhalt(kopie) == vorher);
-        // A set-aside file holds the damaged bytes.
-        for (const auto& b : Beiseitegelegte(kopie.parent_path()))
-            EXPECT_TRUE(Inhalt(b) == vorher);
+        // Nor is it set aside: the copy in its place is the only one, and
+        // the next start sets it aside once.
+        EXPECT_EQ(Beiseitegelegte(kopie.parent_path()), std::vector<fs::path>{});
     }
 }
 

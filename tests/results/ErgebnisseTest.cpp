@@ -1112,9 +1112,9 @@ TEST_F(Ergebnisse, ThePageSetUpsOrientationReachesThePrint)
     for (const auto& [name, hoch] : {std::pair{"landscape", false}, std::pair{"portrait", true}}) {
         SCOPED_TRACE(name);
         QString dialogklasse;
-        test::BeiModalemDialog([&dialogklasse, name](QDialog* d) {
+        test::BeiModalemDialog([&dialogklasse, knopfname = name](QDialog* d) {
             dialogklasse = QString::fromLatin1(d->metaObject()->className());
-            if (auto* knopf = d->findChild<QRadioButton*>(QString::fromLatin1(name)))
+            if (auto* knopf = d->findChild<QRadioButton*>(QString::fromLatin1(knopfname)))
                 knopf->click();
             d->accept();
         });
