@@ -133,24 +133,41 @@ void AktualisiereDaecherNachLaden(CObjektArray<CDach>& daecher)
         VerschneideDaecher(daecher);
 }
 
+namespace {
+
+// A height that went through a field's text (15 digits) is still the one it
+// came from.
+bool WieEingegeben(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b));
+}
+
+} // namespace
+
 void FolgeDachhoehe(CObjektArray<CDach>& daecher, double vorher, double neu)
 {
     if (neu == vorher)
         return;
-    // A height that went through a field's text (15 digits) is still the
-    // one it came from.
-    const auto gleich = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); };
     bool geaendert = false;
     for (CDach& dach : daecher) {
-        if (!gleich(dach.Hoehe, vorher))
+        if (!WieEingegeben(dach.Hoehe, vorher))
             continue;
-        if (gleich(dach.MansardHoehe, CDach::VorgabeMansardHoehe(vorher)))
+        if (WieEingegeben(dach.MansardHoehe, CDach::VorgabeMansardHoehe(vorher)))
             dach.MansardHoehe = CDach::VorgabeMansardHoehe(neu);
         dach.SetzeHoehe(neu);
         geaendert = true;
     }
     if (geaendert && daecher.size() > 1)
         VerschneideDaecher(daecher);
+}
+
+void FolgeDachgeschosshoehe(CObjektArray<CDach>& daecher, double vorher, double neu)
+{
+    if (neu == vorher)
+        return;
+    for (CDach& dach : daecher)
+        if (WieEingegeben(dach.GeschossHoehe, vorher))
+            dach.SetzeGeschossHoehe(neu);
 }
 
 bool Abschneiden(const Plane& flaeche, std::span<const CDach* const> nachbarn, double& abgedeckt)

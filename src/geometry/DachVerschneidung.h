@@ -26,6 +26,10 @@ void AktualisiereDaecherNachLaden(CObjektArray<CDach>& daecher);
 // roofs.
 void FolgeDachhoehe(CObjektArray<CDach>& daecher, double vorher, double neu);
 
+// The same for the house's attic storey height: every roof with `vorher`
+// takes `neu`, a roof given its own keeps it.
+void FolgeDachgeschosshoehe(CObjektArray<CDach>& daecher, double vorher, double neu);
+
 // Whether the face remains beside the neighbouring roofs; abgedeckt receives
 // the area of it that faces of those roofs in its own plane cover (the
 // caller subtracts it).

@@ -362,6 +362,9 @@ void CHoehenangabenDlg::Uebernehme()
     }
 
     Zone& z = haus.m_aZone[0];
+    // The roofs' attic storeys split their faces and bound their heated
+    // volume: they follow as the roof height does below.
+    FolgeDachgeschosshoehe(haus.m_aDach, haus.Dachgeschosshoehe, m_dDachgeschossHoehe);
     z.Dachgeschosshoehe = haus.Dachgeschosshoehe = m_dDachgeschossHoehe;
     z.Drempelhoehe = haus.Drempelhoehe = m_dDrempelHoehe;
     // The default floor follows a new basement.

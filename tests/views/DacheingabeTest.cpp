@@ -918,6 +918,54 @@ TEST_F(Dachschritt, ATypedRoofHeightReachesTheRoofsThatHadTheHousesHeight)
     rahmen->grab().save(test::Ausgabedatei(QStringLiteral("hoehen-dachhoehe-3d.png")));
 }
 
+// The attic storey height typed at the heights step follows the same rule:
+// the roofs that had the house's get the new one, a roof given its own in
+// the roof pane keeps it. It bounds each roof's heated volume.
+TEST_F(Dachschritt, ATypedAtticHeightReachesTheRoofsThatHadTheHouses)
+{
+    ZweiDaecherAufgezogen(); // two gable roofs of 7 × 8 m, height 3, attic storey 3 as the house's
+    ASSERT_EQ(Haus().m_aDach.size(), 2u);
+    const CDach& eigenes = Haus().m_aDach[0];
+    const CDach& folgendes = Haus().m_aDach[1];
+    ASSERT_DOUBLE_EQ(Haus().Dachgeschosshoehe, 3);
+    ASSERT_DOUBLE_EQ(folgendes.GeschossHoehe, 3);
+    QTest::mouseClick(ansicht, Qt::LeftButton, {}, Pixel(5, 6));
+    ASSERT_EQ(Pane()->AusgewaehltesDach(), 0);
+    FindeId<QLineEdit>(Pane(), CDacheingabeDlg::IDC_GESCHOSSHOEHE)->setText(QStringLiteral("2,5"));
+    QTest::mouseClick(ansicht, Qt::LeftButton, {}, Pixel(14, 6));
+    ASSERT_EQ(Pane()->AusgewaehltesDach(), 1);
+    ASSERT_DOUBLE_EQ(eigenes.GeschossHoehe, 2.5);
+
+    ZeigeSchritt(13);
+    auto* hoehen = qobject_cast<CHoehenangabenDlg*>(rahmen->Hoehenangaben());
+    ASSERT_NE(hoehen, nullptr);
+    auto* feld = FindeId<QLineEdit>(hoehen, CHoehenangabenDlg::IDC_DACHGESCHOSSHOEHE);
+    EXPECT_EQ(feld->text(), QStringLiteral("3"));
+    QFocusEvent ein(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(feld, &ein);
+    feld->setText(QStringLiteral("2,7"));
+    QFocusEvent aus(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(feld, &aus);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(Haus().Dachgeschosshoehe, 2.7);
+    EXPECT_DOUBLE_EQ(folgendes.GeschossHoehe, 2.7);
+    EXPECT_DOUBLE_EQ(eigenes.GeschossHoehe, 2.5) << "its own attic storey stays";
+
+    // Into 3D through the roof pane, which showed the second roof at 3 m.
+    ZeigeSchritt(14);
+    EXPECT_EQ(PaneText(CDacheingabeDlg::IDC_GESCHOSSHOEHE), QStringLiteral("2,7"));
+    meldungen.Antworte(QMessageBox::Yes);
+    Pane()->Knopf(CEingabeAssistentDlg::IDC_WEITER)->click();
+    ASSERT_EQ(Haus().Phase, 15);
+    EXPECT_DOUBLE_EQ(folgendes.GeschossHoehe, 2.7);
+    // 320 m³ of storey; each roof's heated volume up to its attic storey g
+    // under a gable 7 m wide and 3 m high, 8 m long: 56 m² · (g − g²/6 m);
+    // times 0,76. The program sums the attic in ten layers, within 0,02 m³
+    // of that; the second roof at 3 m would add 0,64 m³.
+    const auto dachraum = [](double g) { return 56 * (g - g * g / 6); };
+    EXPECT_NEAR(Haus().Volumen, (320 + dachraum(2.5) + dachraum(2.7)) * 0.76, 0.05);
+}
+
 TEST_F(Dachschritt, OnlyARealChangeOfARoofMarksTheProject)
 {
     ZweiDaecherAufgezogen();
