@@ -122,7 +122,7 @@ public:
             if ((zeile.Warmdach != 0) != warm)
                 return {DSBauteilOpaque::Keine, warm ? Massnahmenhindernis::Warmdach : Massnahmenhindernis::Kaltdach};
         }
-        auto orte = [this](auto erlaubt) {
+        auto orte = [](auto erlaubt) {
             return Sanierungsorte{erlaubt(DSBauteilOpaque::Innen), erlaubt(DSBauteilOpaque::Aussen),
                                   erlaubt(DSBauteilOpaque::Zwischen)};
         };

@@ -468,6 +468,36 @@ protected:
         Pane()->Knopf(CDacheingabeDlg::IDC_NEUES_DACH)->click();
         Ziehe({11, 2}, {18, 10});
     }
+    // Of ZweiDaecherAufgezogen's roofs, the first gets a value of its own in
+    // the roof pane's field `id`, taken when the second one is chosen.
+    void ErstesDachMitEigenemWert(int id, const QString& text)
+    {
+        QTest::mouseClick(ansicht, Qt::LeftButton, {}, Pixel(5, 6));
+        ASSERT_EQ(Pane()->AusgewaehltesDach(), 0);
+        FindeId<QLineEdit>(Pane(), id)->setText(text);
+        QTest::mouseClick(ansicht, Qt::LeftButton, {}, Pixel(14, 6));
+        ASSERT_EQ(Pane()->AusgewaehltesDach(), 1);
+    }
+    // At the heights step, `text` typed into the field `id` that showed
+    // `vorher`, and the field left as the user leaves it.
+    CHoehenangabenDlg* TippeHoehe(int id, const QString& vorher, const QString& text)
+    {
+        ZeigeSchritt(13);
+        auto* hoehen = qobject_cast<CHoehenangabenDlg*>(rahmen->Hoehenangaben());
+        if (hoehen == nullptr) {
+            ADD_FAILURE() << "no heights pane";
+            return nullptr;
+        }
+        auto* feld = FindeId<QLineEdit>(hoehen, id);
+        EXPECT_EQ(feld->text(), vorher);
+        QFocusEvent ein(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(feld, &ein);
+        feld->setText(text);
+        QFocusEvent aus(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(feld, &aus);
+        QCoreApplication::processEvents();
+        return hoehen;
+    }
     void Ziehe(Punkt2D von, Punkt2D bis)
     {
         QTest::mousePress(ansicht, Qt::LeftButton, {}, Pixel(von.x, von.y));
@@ -854,26 +884,12 @@ TEST_F(Dachschritt, ATypedRoofHeightReachesTheRoofsThatHadTheHousesHeight)
     const CDach& eigenes = Haus().m_aDach[0];
     const CDach& folgendes = Haus().m_aDach[1];
     ASSERT_DOUBLE_EQ(folgendes.Hoehe, 3);
-    // The first roof gets a height of its own: typed in the roof pane, taken
-    // when the other roof is chosen.
-    QTest::mouseClick(ansicht, Qt::LeftButton, {}, Pixel(5, 6));
-    ASSERT_EQ(Pane()->AusgewaehltesDach(), 0);
-    FindeId<QLineEdit>(Pane(), CDacheingabeDlg::IDC_DACHHOEHE)->setText(QStringLiteral("4"));
-    QTest::mouseClick(ansicht, Qt::LeftButton, {}, Pixel(14, 6));
-    ASSERT_EQ(Pane()->AusgewaehltesDach(), 1);
+    // The first roof gets a height of its own in the roof pane.
+    ErstesDachMitEigenemWert(CDacheingabeDlg::IDC_DACHHOEHE, QStringLiteral("4"));
     ASSERT_DOUBLE_EQ(eigenes.Hoehe, 4);
 
-    ZeigeSchritt(13);
-    auto* hoehen = qobject_cast<CHoehenangabenDlg*>(rahmen->Hoehenangaben());
+    auto* hoehen = TippeHoehe(CHoehenangabenDlg::IDC_DACHHOEHE, QStringLiteral("3"), QStringLiteral("5"));
     ASSERT_NE(hoehen, nullptr);
-    auto* feld = FindeId<QLineEdit>(hoehen, CHoehenangabenDlg::IDC_DACHHOEHE);
-    EXPECT_EQ(feld->text(), QStringLiteral("3"));
-    QFocusEvent ein(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(feld, &ein);
-    feld->setText(QStringLiteral("5"));
-    QFocusEvent aus(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(feld, &aus);
-    QCoreApplication::processEvents();
     EXPECT_DOUBLE_EQ(Haus().Dachhoehe, 5);
     EXPECT_DOUBLE_EQ(folgendes.Hoehe, 5);
     EXPECT_DOUBLE_EQ(folgendes.MansardHoehe, 3.33) << "the break the roof pane offers for 5 m";
@@ -929,24 +945,11 @@ TEST_F(Dachschritt, ATypedAtticHeightReachesTheRoofsThatHadTheHouses)
     const CDach& folgendes = Haus().m_aDach[1];
     ASSERT_DOUBLE_EQ(Haus().Dachgeschosshoehe, 3);
     ASSERT_DOUBLE_EQ(folgendes.GeschossHoehe, 3);
-    QTest::mouseClick(ansicht, Qt::LeftButton, {}, Pixel(5, 6));
-    ASSERT_EQ(Pane()->AusgewaehltesDach(), 0);
-    FindeId<QLineEdit>(Pane(), CDacheingabeDlg::IDC_GESCHOSSHOEHE)->setText(QStringLiteral("2,5"));
-    QTest::mouseClick(ansicht, Qt::LeftButton, {}, Pixel(14, 6));
-    ASSERT_EQ(Pane()->AusgewaehltesDach(), 1);
+    ErstesDachMitEigenemWert(CDacheingabeDlg::IDC_GESCHOSSHOEHE, QStringLiteral("2,5"));
     ASSERT_DOUBLE_EQ(eigenes.GeschossHoehe, 2.5);
 
-    ZeigeSchritt(13);
-    auto* hoehen = qobject_cast<CHoehenangabenDlg*>(rahmen->Hoehenangaben());
-    ASSERT_NE(hoehen, nullptr);
-    auto* feld = FindeId<QLineEdit>(hoehen, CHoehenangabenDlg::IDC_DACHGESCHOSSHOEHE);
-    EXPECT_EQ(feld->text(), QStringLiteral("3"));
-    QFocusEvent ein(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(feld, &ein);
-    feld->setText(QStringLiteral("2,7"));
-    QFocusEvent aus(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(feld, &aus);
-    QCoreApplication::processEvents();
+    ASSERT_NE(TippeHoehe(CHoehenangabenDlg::IDC_DACHGESCHOSSHOEHE, QStringLiteral("3"), QStringLiteral("2,7")),
+              nullptr);
     EXPECT_DOUBLE_EQ(Haus().Dachgeschosshoehe, 2.7);
     EXPECT_DOUBLE_EQ(folgendes.GeschossHoehe, 2.7);
     EXPECT_DOUBLE_EQ(eigenes.GeschossHoehe, 2.5) << "its own attic storey stays";
