@@ -73,7 +73,6 @@ public:
 class CFlachdachSanDBDlg : public CSanierungDBDlg {
 public:
     explicit CFlachdachSanDBDlg(QWidget* parent = nullptr) : CSanierungDBDlg(SanGruppe::Flachdach, parent) {}
-    int m_bWarmdach = 0;
     // The chosen row with the roof kind it is made for.
     SanZeileFlachdach FlachdachZeile() const;
 };

@@ -15,6 +15,8 @@
 #include "model/SanierungsZeile.h"
 #include "platform/SqlRecordset.h"
 
+#include <string>
+
 namespace zeva {
 
 class XDBOpakSanSet : public SqlRecordset, public SanZeileOpaque {
@@ -62,9 +64,8 @@ public:
     // The rows of either roof kind of WarmdachParam and WeitereDachartParam
     // (the same kind twice for roofs of one kind) at any place the placement
     // parameters allow, as Platzierungsfilter reads them.
-    static constexpr const char* Dachartfilter =
-        "(([Warmdach] = ?) + ([Warmdach] = ?)) * ((([Aussen] = ?) * ([Aussen] = 1)) + \t\t\t(([Innen] = ?) * "
-        "([Innen] = 1)) + \t\t\t(([Zwischen] = ?) * ([Zwischen] = 1)))";
+    static inline const std::string Dachartfilter =
+        std::string("(([Warmdach] = ?) + ([Warmdach] = ?)) * (") + XDBOpakSanSet::Platzierungsfilter + ")";
 
     explicit XDBFlachdachSanSet(SqlDatabase* db = nullptr) : SqlRecordset(db, "SanFlachdach") {}
     SanZeileFlachdach Zeile() const { return *this; }

@@ -225,10 +225,10 @@ void Bereich(double& wert, double von, double bis, double vorgabe, std::string_v
 }
 
 // A flag the inputs set with a check box: 0 or 1.
-bool Schalter(std::int32_t& wert, std::int32_t vorgabe, std::string_view pfad, std::string_view member,
+void Schalter(std::int32_t& wert, std::int32_t vorgabe, std::string_view pfad, std::string_view member,
               Lesebefunde& befunde)
 {
-    return Code(wert, 0, 1, vorgabe, pfad, member, {}, befunde);
+    Code(wert, 0, 1, vorgabe, pfad, member, {}, befunde);
 }
 
 // The values of an opaque component (or of the default record of its

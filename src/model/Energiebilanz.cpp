@@ -36,7 +36,7 @@ Energiebilanz BilanzNachVerfahren(const DBedarf& b, int verfahren, bool heizungG
     if (verfahren == BerechnungWSVO95) {
         // Q = 0,9 · (Q_T + Q_L) − (Q_S + Q_I): every gain counts whole, and
         // the record holds the demand after them.
-        e.verlustanteil = 0.9;
+        e.verlustanteil = WsvoVerlustanteil;
         e.interneGewinneNutzbar = b.Elektrizitaet;
         e.solareGewinneNutzbar = b.Fenstergewinnsumme;
         e.heizwaermebedarf = b.Waermebedarf;

@@ -14,6 +14,10 @@ namespace zeva {
 class DBedarf;
 class Haus;
 
+// The annual balance (WSVO´95) counts this share of the transmission and
+// ventilation losses against the gains: Q = 0,9 · (Q_T + Q_L) − (Q_S + Q_I).
+inline constexpr double WsvoVerlustanteil = 0.9;
+
 // All figures in kWh per m² of the energy reference area and year.
 struct Energiebilanz {
     int verfahren = -1;

@@ -34,9 +34,6 @@ double Endbedarf(const DBedarf& bedarf, int berechnungsverfahren);
 // method 2 counts every gain, the monthly methods their usable share.
 double NutzbareInterneGewinne(const DBedarf& bedarf, int berechnungsverfahren);
 double NutzbareSolareGewinne(const DBedarf& bedarf, int berechnungsverfahren);
-// The annual balance (WSVO´95) counts this share of the transmission and
-// ventilation losses against the gains: Q = 0,9 · (Q_T + Q_L) − (Q_S + Q_I).
-inline constexpr double WsvoVerlustanteil = 0.9;
 // The losses of the annual balance before that share, kWh/m²a: the
 // transmission of every component and the ventilation.
 double WsvoVerluste(const DBedarf& bedarf);

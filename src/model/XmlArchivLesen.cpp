@@ -1658,9 +1658,7 @@ bool CXmlArchiveFile::EndReadElement()
 
 bool CXmlArchiveFile::FolgtKindelement(const std::string& name)
 {
-    const bool folgt = m_leser->Folgt(name);
-    NimmNochmals();
-    return folgt;
+    return m_leser->Folgt(name);
 }
 
 std::size_t CXmlArchiveFile::UeberspringeRest(const std::string& name)

@@ -90,6 +90,12 @@ struct Vergleichstexte {
     std::string differenz;
 };
 Vergleichstexte GleichGerundet(double vorher, double nachher, int nachkomma, int signifikant, bool tausender = true);
+// Energies per year as every page and the report show them side by side:
+// three significant digits, no other bound on the decimals.
+inline Vergleichstexte GleichGerundeteEnergien(double vorher, double nachher)
+{
+    return GleichGerundet(vorher, nachher, 30, 3);
+}
 
 // Reads a figure as the texts above show it (decimal comma, "." grouping);
 // false for anything else.

@@ -228,40 +228,6 @@ bool OhneWertIn(const Zeile& zeile, const std::vector<std::size_t>& stellen)
                        [&](std::size_t i) { return std::holds_alternative<std::monostate>(zeile[i]); });
 }
 
-// Inserts a row into main.<tabelle>, keeping its key (column `schluessel`,
-// -1 for none) where it is free and taking the next free one otherwise.
-// Returns the key the row got.
-long long FuegeEin(SqlDatabase& db, const std::string& tabelle, const std::vector<std::string>& spalten,
-                   Zeile zeile, int schluessel)
-{
-    long long neuer = 0;
-    if (schluessel >= 0) {
-        auto& wert = zeile[static_cast<std::size_t>(schluessel)];
-        neuer = AlsZahl(wert);
-        const std::string& name = spalten[static_cast<std::size_t>(schluessel)];
-        if (!db.Query("SELECT 1 FROM main." + SqlName(tabelle) + " WHERE " + SqlName(name) + " = ?", {neuer})
-                 .empty())
-            neuer = db.NextKey(tabelle, name);
-        wert = neuer;
-    }
-    std::string marker;
-    for (std::size_t i = 0; i < spalten.size(); ++i)
-        marker += i == 0 ? "?" : ", ?";
-    db.Execute("INSERT INTO main." + SqlName(tabelle) + " (" + Liste(spalten) + ") VALUES (" + marker + ")", zeile);
-    return neuer;
-}
-
-// The rows of one dependent table as read from the old data base, by the
-// owner's key they refer to.
-struct Abhaengige {
-    const Abhaengigkeit* erklaerung = nullptr;
-    std::vector<std::string> spalten; // read and written
-    int schluessel = -1;
-    int verweis = -1;
-    std::string bestimmendFehlt; // a defining column the old table lacks
-    std::map<long long, std::vector<Zeile>> nachBesitzer;
-};
-
 // Whether the fresh copy refuses the row itself (a value it does not take),
 // which costs only that row; any other failure (a full disk, no memory) ends
 // the carrying over.
@@ -329,6 +295,39 @@ private:
     std::optional<SqlStatement> m_naechster;
 };
 
+// The rows of one dependent table as read from the old data base, by the
+// owner's key they refer to.
+struct Abhaengige {
+    const Abhaengigkeit* erklaerung = nullptr;
+    std::vector<std::string> spalten; // read and written
+    int schluessel = -1;
+    int verweis = -1;
+    std::string bestimmendFehlt; // a defining column the old table lacks
+    std::map<long long, std::vector<Zeile>> nachBesitzer;
+    std::unique_ptr<Ziel> ziel;
+};
+
+// Empties the values of a row read from a damaged copy that cannot be the
+// user's (a text with a NUL byte, a number below its column's range); true
+// when there was one, so the row is not whole.
+bool LeereBeschaedigte(Zeile& zeile, const std::string& tabelle, const std::vector<std::string>& spalten,
+                       const std::vector<Wertebereich>& bereiche)
+{
+    bool leer = false;
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+        SqlValue& wert = zeile[i];
+        const auto* text = std::get_if<std::string>(&wert);
+        const bool beschaedigt = text != nullptr ? text->find('\0') != std::string::npos
+                                                 : !std::holds_alternative<std::monostate>(wert) &&
+                                                       AusserhalbDesBereichs(bereiche, tabelle, spalten[i], wert);
+        if (beschaedigt) {
+            wert = SqlValue{};
+            leer = true;
+        }
+    }
+    return leer;
+}
+
 // The layers of the build-ups of one table while a damaged copy is read:
 // each goes into the fresh copy as it is read, under the negative of its
 // build-up's old key, which no build-up has; a build-up that is carried
@@ -362,12 +361,7 @@ public:
         auto& zeile = satz.werte;
         if (!satz.amPlatz)
             return;
-        bool ganz = satz.ganz;
-        for (std::size_t i = 0; i < zeile.size(); ++i)
-            if (Beschaedigt(zeile[i], m_tabelle, m_spalten[i], bereiche)) {
-                zeile[i] = SqlValue{};
-                ganz = false;
-            }
+        const bool ganz = satz.ganz && !LeereBeschaedigte(zeile, m_tabelle, m_spalten, bereiche);
         const auto* besitzer = std::get_if<long long>(&zeile[static_cast<std::size_t>(m_verweis)]);
         if (besitzer == nullptr || *besitzer <= 0)
             return;
@@ -431,14 +425,6 @@ public:
         m_aufraeumen.Reset();
         m_aufraeumen.Step();
         m_aufraeumen.Reset();
-    }
-
-    static bool Beschaedigt(const SqlValue& wert, const std::string& tabelle, const std::string& spalte,
-                            const std::vector<Wertebereich>& bereiche)
-    {
-        if (const auto* text = std::get_if<std::string>(&wert))
-            return text->find('\0') != std::string::npos;
-        return !std::holds_alternative<std::monostate>(wert) && AusserhalbDesBereichs(bereiche, tabelle, spalte, wert);
     }
 
 private:
@@ -619,12 +605,7 @@ Uebernahme AusBeschaedigter(const fs::path& alt, const fs::path& neu, const Date
         bool unlesbar = false;
         const bool verloren = leser->Lies(bt.tabelle, [&](Seitenleser::Datensatz& satz) {
             auto& zeile = satz.werte;
-            bool ganz = satz.ganz;
-            for (std::size_t i = 0; i < zeile.size(); ++i)
-                if (Schichten::Beschaedigt(zeile[i], bt.tabelle, spalten[i], bereiche)) {
-                    zeile[i] = SqlValue{};
-                    ganz = false;
-                }
+            const bool ganz = satz.ganz && !LeereBeschaedigte(zeile, bt.tabelle, spalten, bereiche);
             // What did not come whole from the file is lost there, and a
             // category that did not reads as none: whose row it was is
             // unknown.
@@ -714,6 +695,7 @@ Uebernahme UebernimmBenutzerzeilen(const fs::path& alt, const fs::path& neu, con
         const int schluessel = neuerSchluessel == bt.schluessel ? Stelle(spalten, bt.schluessel) : -1;
         const std::string bestimmendFehlt = FehlendeBestimmende(bt.bestimmend, neuSpalten, altSpalten);
 
+        Ziel ziel(db.Handle(), bt.tabelle, spalten, schluessel);
         // The dependent rows first, by the key of the row they belong to.
         std::vector<Abhaengige> abhaengige;
         if (schluessel >= 0) {
@@ -730,10 +712,12 @@ Uebernahme UebernimmBenutzerzeilen(const fs::path& alt, const fs::path& neu, con
                 abh.schluessel = Stelle(abh.spalten, abhSchluessel);
                 abh.bestimmendFehlt = FehlendeBestimmende(a.bestimmend, neuAbh, altAbh);
                 // An old template without the table had no such rows.
-                if (abh.verweis >= 0)
+                if (abh.verweis >= 0) {
                     for (auto& zeile : quelle.Zeilen(a.tabelle, abh.spalten))
                         abh.nachBesitzer[AlsZahl(zeile[static_cast<std::size_t>(abh.verweis)])].push_back(
                             std::move(zeile));
+                    abh.ziel = std::make_unique<Ziel>(db.Handle(), a.tabelle, abh.spalten, abh.schluessel);
+                }
                 abhaengige.push_back(std::move(abh));
             }
         }
@@ -753,14 +737,14 @@ Uebernahme UebernimmBenutzerzeilen(const fs::path& alt, const fs::path& neu, con
             for (const auto& abh : abhaengige)
                 if (!abh.bestimmendFehlt.empty() && abh.nachBesitzer.contains(alterSchluessel))
                     throw UnlesbareBenutzerzeilen(SpalteFehltGrund(abh.erklaerung->tabelle, abh.bestimmendFehlt));
-            const long long neuerWert = FuegeEin(db, bt.tabelle, spalten, zeile, schluessel);
-            for (const auto& abh : abhaengige) {
+            const long long neuerWert = ziel.FuegeEin(zeile);
+            for (auto& abh : abhaengige) {
                 const auto it = abh.nachBesitzer.find(alterSchluessel);
                 if (it == abh.nachBesitzer.end())
                     continue;
-                for (auto teil : it->second) {
+                for (auto& teil : it->second) {
                     teil[static_cast<std::size_t>(abh.verweis)] = neuerWert;
-                    FuegeEin(db, abh.erklaerung->tabelle, abh.spalten, std::move(teil), abh.schluessel);
+                    abh.ziel->FuegeEin(teil);
                 }
             }
             ++ergebnis.uebernommen;

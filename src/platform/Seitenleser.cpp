@@ -180,6 +180,21 @@ bool PasstArt(const SqlValue& wert, const Seitenleser::Spalte& spalte)
     return true;
 }
 
+// Whether each value a record holds fits its column (the row number's
+// column holds NULL); a record of fewer values than columns, cut short, is
+// judged by those it has.
+bool WertePassen(const std::vector<SqlValue>& werte, const Seitenleser::Aufbau& aufbau)
+{
+    for (std::size_t c = 0; c < werte.size() && c < aufbau.size(); ++c) {
+        const bool passt = aufbau[c].art == Seitenleser::Art::Zeilennummer
+                               ? std::holds_alternative<std::monostate>(werte[c])
+                               : PasstArt(werte[c], aufbau[c]);
+        if (!passt)
+            return false;
+    }
+    return true;
+}
+
 // Whether a record of one table could be a row of the other: as many
 // columns, and none that holds text in one and numbers in the other.
 bool Gleichartig(const Seitenleser::Aufbau& a, const Seitenleser::Aufbau& b)
@@ -251,6 +266,22 @@ std::uint64_t Fnv(std::string_view bytes)
     return h;
 }
 
+// Reads up to n bytes from `anfang` on; how many the file had there (fewer
+// at its end or at a read error).
+std::size_t LiesAb(int fd, off_t anfang, char* ziel, std::size_t n)
+{
+    std::size_t gelesen = 0;
+    while (gelesen < n) {
+        const ssize_t r = ::pread(fd, ziel + gelesen, n - gelesen, anfang + static_cast<off_t>(gelesen));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        gelesen += static_cast<std::size_t>(r);
+    }
+    return gelesen;
+}
+
 } // namespace
 
 Seitenleser::Seitenleser(const std::filesystem::path& datei, std::map<std::string, Aufbau> aufbauten,
@@ -262,16 +293,7 @@ Seitenleser::Seitenleser(const std::filesystem::path& datei, std::map<std::strin
     {
         // The first page as the largest page size takes it.
         erste.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(m_laenge, 65536)));
-        std::size_t gelesen = 0;
-        while (gelesen < erste.size()) {
-            const ssize_t n = ::pread(m_fd, erste.data() + gelesen, erste.size() - gelesen, static_cast<off_t>(gelesen));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            gelesen += static_cast<std::size_t>(n);
-        }
-        erste.resize(gelesen);
+        erste.resize(LiesAb(m_fd, 0, erste.data(), erste.size()));
     }
     static constexpr char Kennung[] = "SQLite format 3";
     if (erste.size() < 100 || std::memcmp(erste.data(), Kennung, sizeof Kennung) != 0)
@@ -317,7 +339,7 @@ Seitenleser::Seitenleser(const std::filesystem::path& datei, std::map<std::strin
     Melde(0);
 
     // The schema's own tree first: it names the others.
-    m_baeume.push_back({"sqlite_schema", 1, true, nullptr, 0, 0});
+    m_baeume.push_back({"sqlite_schema", true, nullptr, 0, 0});
     VermissBaum(1, 0, UnbegrenztUnten, Unbegrenzt, 0);
     m_baeume[0].letzterVerweis = m_verweise.size();
     LiesSchema();
@@ -352,16 +374,7 @@ std::string_view Seitenleser::LiesSeite(std::uint32_t nr, std::string& puffer) c
         return {};
     puffer.resize(m_seite);
     const auto anfang = static_cast<off_t>((std::uintmax_t{nr} - 1) * m_seite);
-    std::size_t gelesen = 0;
-    while (gelesen < m_seite) {
-        const ssize_t n = ::pread(m_fd, puffer.data() + gelesen, m_seite - gelesen, anfang + static_cast<off_t>(gelesen));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        gelesen += static_cast<std::size_t>(n);
-    }
-    return std::string_view(puffer).substr(0, gelesen);
+    return std::string_view(puffer).substr(0, LiesAb(m_fd, anfang, puffer.data(), m_seite));
 }
 
 // Whether the first page reads whole as a page of `seite` bytes: its cells,
@@ -653,7 +666,7 @@ void Seitenleser::LiesSchema()
     // reaches as well is reached twice.
     for (const auto& e : eintraege) {
         const auto baum = static_cast<std::uint32_t>(m_baeume.size());
-        Baum b{e.name, e.wurzel, e.tabelle, nullptr, m_verweise.size(), 0};
+        Baum b{e.name, e.tabelle, nullptr, m_verweise.size(), 0};
         if (e.tabelle) {
             const auto aufbau = m_aufbauten.find(e.name);
             if (aufbau != m_aufbauten.end())
@@ -912,17 +925,11 @@ int Seitenleser::Zeugnis(const Verweis& v)
 
 bool Seitenleser::AlsZeile(Datensatz& satz, const Aufbau& aufbau)
 {
-    if (satz.werte.size() != aufbau.size())
+    if (satz.werte.size() != aufbau.size() || !WertePassen(satz.werte, aufbau))
         return false;
-    for (std::size_t c = 0; c < aufbau.size(); ++c) {
-        if (aufbau[c].art == Art::Zeilennummer) {
-            if (!std::holds_alternative<std::monostate>(satz.werte[c]))
-                return false;
+    for (std::size_t c = 0; c < aufbau.size(); ++c)
+        if (aufbau[c].art == Art::Zeilennummer)
             satz.werte[c] = satz.nummer;
-        } else if (!PasstArt(satz.werte[c], aufbau[c])) {
-            return false;
-        }
-    }
     return true;
 }
 
@@ -966,13 +973,7 @@ bool Seitenleser::PasstZu(std::uint32_t seite, const Aufbau& aufbau)
 {
     bool verloren = false;
     for (const auto& satz : Datensaetze(seite, verloren)) {
-        if (!satz.ganz || satz.werte.size() != aufbau.size())
-            continue;
-        bool passt = true;
-        for (std::size_t i = 0; i < aufbau.size() && passt; ++i)
-            passt = aufbau[i].art == Art::Zeilennummer ? std::holds_alternative<std::monostate>(satz.werte[i])
-                                                       : PasstArt(satz.werte[i], aufbau[i]);
-        if (passt)
+        if (satz.ganz && satz.werte.size() == aufbau.size() && WertePassen(satz.werte, aufbau))
             return true;
     }
     return false;
@@ -1091,10 +1092,7 @@ bool Seitenleser::Lies(const std::string& tabelle, const std::function<void(Date
             const Datensatz& satz = saetze[k];
             if (satz.werte.size() > aufbau.size() || (satz.ganz && satz.werte.size() != aufbau.size()))
                 continue;
-            bool alle = true;
-            for (std::size_t c = 0; c < satz.werte.size() && alle; ++c)
-                alle = aufbau[c].art == Art::Zeilennummer ? std::holds_alternative<std::monostate>(satz.werte[c])
-                                                          : PasstArt(satz.werte[c], aufbau[c]);
+            const bool alle = WertePassen(satz.werte, aufbau);
             passt[k] = alle ? 2 : 1;
             seitePasst = seitePasst || (alle && satz.ganz);
         }

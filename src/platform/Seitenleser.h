@@ -101,8 +101,6 @@ public:
     // Whether the file's head names an SQLite file and a page size under
     // which its first page reads whole; when not, no page can be found.
     bool Lesbar() const { return m_seite != 0; }
-    // The page size the file is read by.
-    std::size_t Seitengroesse() const { return m_seite; }
 
     // Whether the schema (the file's first page and its tree) still names
     // the table.
@@ -159,7 +157,6 @@ private:
 
     struct Baum {
         std::string name;
-        std::uint32_t wurzel = 0;
         bool tabelle = false;
         const Aufbau* aufbau = nullptr;
         std::size_t ersterVerweis = 0;

@@ -327,9 +327,6 @@ void COpakSanDlg::OnAusDB()
         dialog->m_bAussen |= d.sanbarAussen != 0 ? 1 : 0;
         dialog->m_bZwischen |= d.sanbarZwischen != 0 ? 1 : 0;
     }
-    if (auto* flachdach = dynamic_cast<CFlachdachSanDBDlg*>(dialog.get()))
-        for (int i : auswahl)
-            flachdach->m_bWarmdach |= Arbeitshaus().m_aFlachdach[static_cast<std::size_t>(i)].Warmdach != 0 ? 1 : 0;
     dialog->m_nVariante = Variante();
     dialog->m_nAuswahl = m_nBrowse;
     if (dialog->exec() == QDialog::Accepted && dialog->HatZeile()) {

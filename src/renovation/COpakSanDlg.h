@@ -188,16 +188,16 @@ protected:
     BauteilDaten Daten(int i) const override
     {
         const T& b = Gruppe()[static_cast<std::size_t>(i)];
-        // A place the component's kind forbids counts as not allowed, whatever
-        // its flag says.
-        auto sanbar = [&b](std::int32_t flag, std::int32_t ort) { return b.ArtErlaubtOrt(ort) ? flag : 0; };
+        // The places a measure may go to, by the rule the placement uses:
+        // the component's limits and its kind.
+        auto sanbar = [&b](std::int32_t ort) -> std::int32_t { return b.ErlaubtOrt(ort) ? 1 : 0; };
         return BauteilDaten{b.Kurzname.str(),
                             b.Name,
                             b.Flaeche,
                             b.Schicht,
-                            sanbar(b.SanbarInnen, DSBauteilOpaque::Innen),
-                            sanbar(b.SanbarZwischen, DSBauteilOpaque::Zwischen),
-                            sanbar(b.SanbarAussen, DSBauteilOpaque::Aussen),
+                            sanbar(DSBauteilOpaque::Innen),
+                            sanbar(DSBauteilOpaque::Zwischen),
+                            sanbar(DSBauteilOpaque::Aussen),
                             &b.m_Schichtaufbau};
     }
 

@@ -140,12 +140,6 @@ std::string Verhaeltnistext(double zaehler, double nenner, Feldart art)
     return Berechnungstext(zaehler / nenner, art);
 }
 
-double GezeigteZahl(double x, Feldart art)
-{
-    double gezeigt = 0;
-    return LeseGezeigteZahl(Berechnungstext(x, art), gezeigt) ? gezeigt : x;
-}
-
 namespace {
 
 // The ordinance's reference area A_N = 0,4 · V, m².
@@ -171,7 +165,7 @@ Vergleichstexte Vergleichszeilen(double vorher, double nachher, Feldart art)
     Vergleichstexte t{Berechnungstext(vorher, art), Berechnungstext(nachher, art), Berechnungstext(vorher - nachher, art)};
     if (art != Feldart::Energie || t.vorher == "###" || t.nachher == "###" || t.differenz == "###")
         return t;
-    return GleichGerundet(vorher, nachher, 30, 3);
+    return GleichGerundeteEnergien(vorher, nachher);
 }
 
 std::vector<std::pair<int, std::string>> Berechnungstexte(const Berechnungswerte& w, int verfahren)

@@ -106,10 +106,6 @@ inline constexpr const char* KeinVerhaeltnis = "–";
 // cents each as every page shows it; by Berechnungstext each where one of
 // them cannot be shown.
 Vergleichstexte Vergleichszeilen(double vorher, double nachher, Feldart art = Feldart::Energie);
-// The figure the calculation page shows for x, as a number: two figures
-// whose texts read the same give the same number. x itself where the page
-// shows no figure.
-double GezeigteZahl(double x, Feldart art = Feldart::Energie);
 // The texts of the calculation page by control id for a method: all sixteen
 // for methods 0 and 1, the six of the first group for method 2, none for any
 // other code.

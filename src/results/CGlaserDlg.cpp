@@ -52,13 +52,7 @@ QStringList Umbrochen(const Zeichenflaeche& z, const QString& text, int breite)
         else
             teile << wort;
     }
-    QStringList zeilen;
-    for (const QString& teil : teile) {
-        if (!zeilen.isEmpty() && z.TextBreite(zeilen.back() + QLatin1Char(' ') + teil) <= breite)
-            zeilen.back() += QLatin1Char(' ') + teil;
-        else
-            zeilen << teil;
-    }
+    QStringList zeilen = z.Zeilen(teile, breite);
     for (QString& zeile : zeilen)
         zeile = z.Gekuerzt(zeile, breite);
     return zeilen;

@@ -89,8 +89,8 @@ void CHeizungDlg::ZeigeVariante(const Haus& haus, int n)
 
     // Only the monthly balances give a fuel energy, and only a heating that
     // turns heat into fuel energy gives one that means something.
-    const int verfahren = haus.Berechnungsverfahren;
-    const bool gueltig = (verfahren == BerechnungEnEV || verfahren == BerechnungSIA) && haus.EndenergieBerechenbar(n);
+    const Energiebilanz bilanz = BilanzDesZustands(haus, n);
+    const bool gueltig = bilanz.mitHeizung && bilanz.heizungGueltig;
     const QString strich = QString::fromUtf8(KeinWert.data(), static_cast<qsizetype>(KeinWert.size()));
     if (!gueltig) {
         for (CWertButton* feld : {m_Heizenergie, m_Co2, m_Verbrauch, m_Kosten}) {
@@ -103,7 +103,7 @@ void CHeizungDlg::ZeigeVariante(const Haus& haus, int n)
         return;
     }
 
-    const double e = Heizenergiebedarf(bedarf, verfahren);
+    const double e = bilanz.heizenergiebedarf;
     m_Heizenergie->SetzeWert(e * f, 0);
     m_Heizenergie->SetzeWert(e, 1);
     // A fuel without a CO2 factor has no CO2 figure, not a zero one.

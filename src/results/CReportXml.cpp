@@ -435,7 +435,7 @@ void CReportXml::SchreibeErgebnis(const DBedarf& bedarf, int n)
     Betrete("Brennstoffbedarf");
     if (n > 0 && b.heizungGueltig && b0.heizungGueltig) {
         const double x = flaeche * brennstoff, x0 = flaeche * b0.heizenergiebedarf;
-        const Vergleichstexte t = GleichGerundet(x0, x, 2, 3);
+        const Vergleichstexte t = GleichGerundeteEnergien(x0, x);
         SchreibeZahl("ProA", Zahl(x), t.nachher);
         SchreibeZahl("ProABestand", Zahl(x0), t.vorher);
     } else {

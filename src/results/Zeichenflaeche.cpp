@@ -165,22 +165,22 @@ void Zeichenflaeche::Text(int x, int y, const QString& text, H h, V v)
         m_kaesten->append(QRectF(grundlinie.x(), grundlinie.y() - m.ascent(), breite, m.ascent() + m.descent()));
 }
 
+QStringList Zeichenflaeche::Zeilen(const QStringList& teile, int breite) const
+{
+    QStringList zeilen;
+    for (const QString& teil : teile) {
+        if (!zeilen.isEmpty() && TextBreite(zeilen.back() + QLatin1Char(' ') + teil) <= breite)
+            zeilen.back() += QLatin1Char(' ') + teil;
+        else
+            zeilen << teil;
+    }
+    return zeilen;
+}
+
 void Zeichenflaeche::Absatz(const diagramm::Bereich& bereich, const QString& text)
 {
     const int breite = diagramm::Ganz(0.9 * std::fabs(bereich.W));
-    QStringList zeilen;
-    QString zeile;
-    for (const QString& wort : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString laenger = zeile.isEmpty() ? wort : zeile + QLatin1Char(' ') + wort;
-        if (!zeile.isEmpty() && TextBreite(laenger) > breite) {
-            zeilen << zeile;
-            zeile = wort;
-        } else {
-            zeile = laenger;
-        }
-    }
-    if (!zeile.isEmpty())
-        zeilen << zeile;
+    const QStringList zeilen = Zeilen(text.split(QLatin1Char(' '), Qt::SkipEmptyParts), breite);
     // Lines run down the page: on paper y grows upwards.
     const int schritt = m_bPapier ? -TextHoehe() : TextHoehe();
     const int x = bereich.X(0.5);

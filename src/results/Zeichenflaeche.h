@@ -58,6 +58,9 @@ public:
     // The text as it fits into the width, shortened with "…" where it is
     // wider.
     QString Gekuerzt(const QString& text, int breite) const;
+    // The parts set in lines of at most `breite`, each line as many parts
+    // as fit, separated by a space; a part wider than that stands alone.
+    QStringList Zeilen(const QStringList& teile, int breite) const;
 
     // Closed polygon, winding fill, outlined with the pen.
     void Polygon(std::span<const diagramm::Ecke> ecken, const QBrush& pinsel);

@@ -15,8 +15,6 @@
 #include "ui/SteuerelementId.h"
 
 #include <QDialog>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QStatusBar>
 
 #include <array>
