@@ -537,6 +537,10 @@ Seitenleser::Vorlage VorlageAus(sqlite3* db, const std::map<std::string, Seitenl
         const auto z = t->second.find(satz.nummer);
         return z != t->second.end() && z->second == Fingerabdruck(satz.werte);
     };
+    vorlage.hat = [zeilen](const std::string& tabelle, long long nummer) {
+        const auto t = zeilen->find(tabelle);
+        return t != zeilen->end() && t->second.contains(nummer);
+    };
     return vorlage;
 }
 
@@ -796,6 +800,35 @@ std::string TabelleMitBeschaedigtenWerten(sqlite3* db, const std::vector<Wertebe
         SqlStatement satz(db, "SELECT 1 FROM " + SqlName(tabelle) + " WHERE " + bedingung + " LIMIT 1", grenzen);
         if (satz.Step())
             return tabelle;
+    }
+    return {};
+}
+
+std::string TabelleMitVeraendertenVorlagenzeilen(sqlite3* db, const fs::path& vorlage)
+{
+    Quelle quelle(vorlage);
+    std::vector<std::string> tabellen;
+    {
+        SqlStatement satz(quelle.Db(),
+                          "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name");
+        while (satz.Step())
+            tabellen.push_back(AlsText(satz.Column(0)));
+    }
+    for (const auto& tabelle : tabellen) {
+        const auto spalten = quelle.Spalten(tabelle);
+        if (spalten.empty())
+            continue;
+        SqlStatement zeilen(quelle.Db(), "SELECT rowid, " + Liste(spalten) + " FROM " + SqlName(tabelle));
+        SqlStatement kopie(db, "SELECT " + Liste(spalten) + " FROM main." + SqlName(tabelle) + " WHERE rowid = ?");
+        while (zeilen.Step()) {
+            kopie.Reset();
+            kopie.Bind(1, zeilen.Column(0));
+            if (!kopie.Step())
+                return tabelle;
+            for (int i = 0; i < kopie.ColumnCount(); ++i)
+                if (kopie.Column(i) != zeilen.Column(i + 1))
+                    return tabelle;
+        }
     }
     return {};
 }

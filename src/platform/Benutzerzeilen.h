@@ -81,6 +81,14 @@ Uebernahme UebernimmBenutzerzeilen(const std::filesystem::path& alt, const std::
 // them. Throws SqlError.
 std::string TabelleMitBeschaedigtenWerten(sqlite3* db, const std::vector<Wertebereich>& bereiche);
 
+// The first table of the template `vorlage` of which a row is not in the
+// connection's main data base under its number with every value the
+// template gives it; empty when each one is. A copy made from the template
+// holds its rows unchanged (the program changes and deletes only the user's
+// own), so one that does not is damaged: a page of another table stands in
+// the table's place, or a value or a category changed. Throws SqlError.
+std::string TabelleMitVeraendertenVorlagenzeilen(sqlite3* db, const std::filesystem::path& vorlage);
+
 // Whether every user row of `alt` is also in `kopie` (the same values in
 // every column but the key); false when either cannot be read.
 bool ZeilenEnthalten(const std::filesystem::path& alt, const std::filesystem::path& kopie,

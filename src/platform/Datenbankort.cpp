@@ -163,9 +163,12 @@ constexpr std::uintmax_t GanzePruefungBis = 16 * 1024 * 1024;
 // (with `vorlage`) a table of the template is missing or its columns differ
 // from the template's in name, order or declared type (a copy made from that
 // template has them as it has; a definition that changed no longer fits the
-// rows stored under it). Only damage counts: a copy that is merely busy or
+// rows stored under it), and with `vorlagenzeilen` as well (the copy was
+// made from this very template) a row of the template is missing from the
+// copy or changed. Only damage counts: a copy that is merely busy or
 // unreadable now is left alone (opening it reports why).
-std::string Schaden(const fs::path& kopie, const fs::path* vorlage, const Datenbankbeziehungen* beziehungen)
+std::string Schaden(const fs::path& kopie, const fs::path* vorlage, bool vorlagenzeilen,
+                    const Datenbankbeziehungen* beziehungen)
 {
     sqlite3* roh = nullptr;
     const int offen = sqlite3_open_v2(kopie.c_str(), &roh, SQLITE_OPEN_READONLY, nullptr);
@@ -232,6 +235,19 @@ std::string Schaden(const fs::path& kopie, const fs::path* vorlage, const Datenb
         const auto gleich = [](const Spalte& a, const Spalte& b) { return a.name == b.name && a.typ == b.typ; };
         if (!std::equal(spalten.begin(), spalten.end(), tabelle.spalten.begin(), tabelle.spalten.end(), gleich))
             return SpaltenWeichenAbGrund(tabelle.name);
+    }
+    // The template's own rows show a page of another table in a table's
+    // place (two roots swapped, a page copied over another), which SQLite's
+    // check passes where no index covers the table.
+    if (!vorlagenzeilen)
+        return {};
+    try {
+        const std::string tabelle = TabelleMitVeraendertenVorlagenzeilen(db.get(), *vorlage);
+        if (!tabelle.empty())
+            return VorlagenzeilenWeichenAbGrund(tabelle);
+    } catch (const SqlError& e) {
+        if ((e.Code() & 0xff) == SQLITE_CORRUPT)
+            return SqlGrund(e.Code());
     }
     return {};
 }
@@ -511,9 +527,12 @@ Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateina
     // be renewed may lack what the new template added; one that is not must
     // have every table and column of its template.
     Vorlagenstand gemacht;
-    const bool erneuern = !LeseStand(kopie, gemacht) || IstNeuer(stand, gemacht);
+    const bool vermerkt = LeseStand(kopie, gemacht);
+    const bool erneuern = !vermerkt || IstNeuer(stand, gemacht);
+    // A copy a newer program made from its newer template holds that one's rows.
+    const bool ausDieserVorlage = vermerkt && gemacht.version == stand.version && gemacht.bauzeit == stand.bauzeit;
     sperre.Vermerke(Pruefung);
-    const std::string schaden = Schaden(kopie, erneuern ? nullptr : &vorlage, beziehungen);
+    const std::string schaden = Schaden(kopie, erneuern ? nullptr : &vorlage, ausDieserVorlage, beziehungen);
     sperre.Vermerke({});
     if (!schaden.empty())
         return Ersetze(vorlage, kopie, stand, schaden, beziehungen, sperre, ort.fortschritt);

@@ -36,6 +36,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zeva {
@@ -78,11 +79,13 @@ public:
     // The template's own rows, by which a page shows whose it is where its
     // place cannot (a root swapped with the root of a table of the same
     // columns): `gleich` tells whether a row as read is, value for value,
-    // the template's row of its number in that table; `nummern` the lowest
+    // the template's row of its number in that table; `hat` whether the
+    // template has a row of that number in the table; `nummern` the lowest
     // and highest number of the template's rows of each table (a page of
     // other numbers holds none of them).
     struct Vorlage {
         std::function<bool(const std::string& tabelle, const Datensatz& satz)> gleich;
+        std::function<bool(const std::string& tabelle, long long nummer)> hat;
         std::map<std::string, std::pair<long long, long long>> nummern;
     };
 
@@ -129,7 +132,9 @@ private:
         std::uint32_t baum = 0;     // the tree (or chain) that reached it first
         std::uint32_t original = 0; // the lowest page with the same bytes (itself when none)
         std::uint64_t pruefsumme = 0;
-        long long kleinste = 0; // the numbers of the rows of a table leaf that stand in rising order
+        // The numbers of a table leaf's rows, or an inner table page's keys,
+        // that stand in rising order.
+        long long kleinste = 0;
         long long groesste = 0;
         std::uint32_t zeilen = 0;
         std::uint8_t erreicht = 0; // how often it was reached, up to 255
@@ -137,7 +142,8 @@ private:
         std::uint8_t typ = 0;      // the type byte of a tree page; 0 when it is none
         bool fremd = false;        // reached from two trees, or as two kinds of page
         bool vergleichen = false;  // its bytes are compared with the others'
-        bool kopie = false;        // another page holds the same bytes
+        bool kopie = false;        // another page of a tree holds the same bytes
+        bool luecken = false;      // a cell of it could not be read, or it was cut
     };
 
     // A page as one tree reaches it: the numbers its parent's keys allow
@@ -145,6 +151,7 @@ private:
     struct Verweis {
         std::uint32_t seite = 0;
         std::uint32_t baum = 0;
+        std::uint32_t eltern = 0; // the reference of the page above it
         long long unten = 0;
         long long oben = 0;
         std::uint8_t tiefe = 0;
@@ -153,7 +160,18 @@ private:
         bool fremdBelegt = false; // a page of another stands in its place
     };
 
+    // A page reached otherwise than as a page of a tree: an overflow page
+    // from a record of the leaf `von`, a page of the free list (von 0).
+    struct Nebenweg {
+        std::uint32_t seite = 0;
+        std::uint32_t von = 0;
+        std::uint32_t baum = 0;
+        Als als = Als::Nichts;
+        bool zaehlt = true; // a chain that ends where its record does
+    };
+
     class Bereiche;
+    struct Lage;
 
     struct Baum {
         std::string name;
@@ -176,19 +194,39 @@ private:
     std::string_view LiesSeite(std::uint32_t nr, std::string& puffer) const;
     bool Seite1Ganz(std::size_t seite, std::size_t reserviert, const std::string& erste) const;
     void Erreiche(std::uint32_t nr, Als als, std::uint32_t baum);
-    void VermissBaum(std::uint32_t nr, std::uint32_t baum, long long unten, long long oben, int tiefe);
-    void VermissUeberlauf(std::uint32_t erste, std::uint64_t rest, std::uint32_t baum);
+    void VermissBaum(std::uint32_t nr, std::uint32_t baum, long long unten, long long oben, int tiefe,
+                     std::uint32_t eltern);
+    void VermissUeberlauf(std::uint32_t erste, std::uint64_t rest, std::uint32_t baum, std::uint32_t von);
     void VermissFreiliste();
     bool LiesZelle(std::string_view seite, std::size_t stelle, bool tabelle, Zelle& zelle) const;
     bool LiesUeberlauf(std::uint32_t erste, std::uint64_t rest, std::string& inhalt);
     void Pruefsumme(std::uint32_t nr, std::string_view bytes);
     void FindeKopien();
+    // Judges every page where each tree reaches it, rule by rule.
     void Beurteile();
+    void BestimmeStand();
+    void WaehleUnterKopien(Lage& lage);
+    void FolgeDerVorlage(Lage& lage);
+    void ZaehleErreichte(Lage& lage);
+    void LehneMehrdeutigeAb(Lage& lage) const;
+    void WaehleUnterMehrfachen(Lage& lage) const;
+    void PruefeAusserhalb(Lage& lage);
+    void SammleFremdePlaetze();
+    void Urteile(Lage& lage);
+    // The first reference behind those of the subtree below reference i.
+    std::size_t UnterbaumEnde(std::size_t i) const;
+    void LehneUnterbaumAb(Lage& lage, std::size_t i) const;
+    bool ImRahmen(const Verweis& v) const;
+    bool HaeltVorlagenplatz(const Verweis& v) const;
+    bool Stimmig(std::size_t i);
     bool InFremderLuecke(const Verweis& v) const;
     bool Teil(const Verweis& v);
     // What the template's rows on a page say: 1 it is the tree's table's,
-    // 2 it is another's, 0 nothing.
-    int Zeugnis(const Verweis& v);
+    // 2 it is the table's of the tree given, 3 it is not the tree's table's
+    // (its rows of the template's numbers are not the template's), 0
+    // nothing.
+    std::pair<int, std::uint32_t> Zeugnis(const Verweis& v);
+    std::pair<int, std::uint32_t> ZeugnisFuer(Lage& lage, std::size_t i);
     // Makes a record a row of the table: its key column holds its number.
     // False when it does not fit the columns in number and kind.
     static bool AlsZeile(Datensatz& satz, const Aufbau& aufbau);
@@ -206,6 +244,8 @@ private:
     std::uint32_t m_seitenzahl = 0;
     std::vector<Seite> m_seiten; // by page number
     std::vector<Verweis> m_verweise;
+    std::vector<Nebenweg> m_nebenwege;
+    std::uint32_t m_nachgelesen = 0; // overflow pages read once more, for a chain reached again
     std::vector<Baum> m_baeume;  // the schema's tree first
     std::map<std::string, Aufbau> m_aufbauten;
     std::map<std::string, std::size_t> m_tabellen; // the trees of the tables the schema names

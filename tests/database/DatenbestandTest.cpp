@@ -1570,7 +1570,8 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              const auto wand = b.Baum("Wand");
              EXPECT_TRUE(boden.wurzelIstBlatt && wand.wurzelIstBlatt);
              b.KopiereSeite(boden.wurzel, wand.wurzel);
-             return Folgen{{wand.wurzel}, {boden.wurzel}, {}};
+             // The floors' page in its place keeps its rows.
+             return Folgen{{wand.wurzel}, {}, {}};
          },
          true, true},
         {"Seite der Bodenschichten über das Blatt der eigenen Wandschichten kopiert", BestandsdatenbankDatei,
@@ -1580,7 +1581,7 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              EXPECT_FALSE(b.Baum("Wandschicht").wurzelIstBlatt);
              const unsigned blatt = Schicht(b, "Wand 2 Schicht 3").blatt;
              b.KopiereSeite(boden.wurzel, blatt);
-             return Folgen{{blatt}, {boden.wurzel}, {}};
+             return Folgen{{blatt}, {}, {}};
          },
          false, false},
         {"Seiten der Bodenschichten und der eigenen Wandschichten vertauscht", BestandsdatenbankDatei,
@@ -1663,20 +1664,22 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              const auto glas = b.Baum("Verglasung");
              EXPECT_TRUE(glas.wurzelIstBlatt);
              b.KopiereSeite(stoffe, glas.wurzel);
-             return Folgen{{glas.wurzel}, {stoffe}, {}};
+             return Folgen{{glas.wurzel}, {}, {}};
          },
          true, true},
         {"Zeiger der Flachdachschichten auf die Seite der Bodenschichten", BestandsdatenbankDatei,
          [](B& b) {
              // The flat roofs' layers lose their first leaf, which holds
-             // the template's; the floors' layers are reached from two trees.
+             // the template's; the floors' layers, reached from the flat
+             // roofs' tree too, are shown theirs by their template rows and
+             // stay where they are in place.
              const auto flach = b.Baum("Flachdachschicht");
              const auto boden = b.Baum("Bodenschicht");
              EXPECT_FALSE(flach.wurzelIstBlatt);
              const std::size_t anfang = B::Seite * (flach.wurzel - 1);
              const std::size_t zelle = anfang + ((std::size_t{b.Byte(anfang + 12)} << 8) | b.Byte(anfang + 13));
              b.SchreibeVier(zelle, boden.wurzel);
-             return Folgen{{flach.blaetter.front()}, {boden.wurzel}, {}};
+             return Folgen{{flach.blaetter.front()}, {}, {}};
          },
          false, false},
         {"Länge des Namens im Satzkopf gekürzt", BestandsdatenbankDatei,
@@ -1710,7 +1713,7 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              const auto dach = b.Baum("SanSteildach");
              EXPECT_TRUE(boden.wurzelIstBlatt && dach.wurzelIstBlatt);
              b.KopiereSeite(boden.wurzel, dach.wurzel);
-             return Folgen{{dach.wurzel}, {boden.wurzel}, {}};
+             return Folgen{{dach.wurzel}, {}, {}};
          },
          true, true},
         {"Wurzeln der Boden- und der Wandmaßnahmen vertauscht", SanierungsdatenbankDatei,

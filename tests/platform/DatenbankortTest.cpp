@@ -940,12 +940,14 @@ TEST_F(DatenbankortTest, EveryKindOfDamageKeepsTheReadableRows)
         // of them fits it.
         {"Spalte gelöscht", [](const fs::path& k) { Ausfuehren(k, "ALTER TABLE [Heizkessel] DROP COLUMN [Brennstoff];"); },
          true, false, " Übernommen wurde ein eigener Eintrag. Teile der Datei ließen sich nicht lesen"},
+        // The head names no page of a row: its pages read by the size under
+        // which the first page reads whole.
         {"Kopf überschrieben",
          [](const fs::path& k) {
              std::fstream datei(k, std::ios::binary | std::ios::in | std::ios::out);
              datei << std::string(100, 'x');
          },
-         false, false, " Übernommen wurde kein eigener Eintrag."},
+         true, true, " Übernommen wurden 2 eigene Einträge."},
         {"Länge null", [](const fs::path& k) { fs::resize_file(k, 0); }, false, false,
          " Übernommen wurde kein eigener Eintrag."},
         {"in der Seite der Kessel abgeschnitten",
