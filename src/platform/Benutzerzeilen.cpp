@@ -606,6 +606,33 @@ Uebernahme AusBeschaedigter(const fs::path& alt, const fs::path& neu, const Date
             }
         }
 
+        // Whether the build-up of the old key has its layers as the row
+        // names them, and carrying it with them.
+        const auto Zeigt = [&](Zeile& zeile, long long alterSchluessel) {
+            for (const auto& s : schichten)
+                if (!s->Vollstaendig(alterSchluessel, anzahl >= 0 ? &zeile[static_cast<std::size_t>(anzahl)] : nullptr))
+                    return false;
+            return true;
+        };
+        const auto Trage = [&](Zeile& zeile, long long alterSchluessel) {
+            long long neuerWert = 0;
+            try {
+                neuerWert = ziel.FuegeEin(zeile);
+            } catch (const SqlError& e) {
+                // A row that is garbage is refused by the new table; it
+                // costs only itself.
+                if (!Abgewiesen(e))
+                    throw;
+                ++ergebnis.unlesbar;
+                return;
+            }
+            for (const auto& s : schichten)
+                s->Haenge(alterSchluessel, neuerWert);
+            ++ergebnis.uebernommen;
+        };
+        // Rows whose number another record of their page claims as well.
+        std::map<long long, std::vector<Zeile>> umstritten;
+
         bool unlesbar = false;
         const bool verloren = leser->Lies(bt.tabelle, [&](Seitenleser::Datensatz& satz) {
             auto& zeile = satz.werte;
@@ -626,27 +653,31 @@ Uebernahme AusBeschaedigter(const fs::path& alt, const fs::path& neu, const Date
                 return;
             }
             const long long alterSchluessel = schluessel >= 0 ? AlsZahl(zeile[static_cast<std::size_t>(schluessel)]) : 0;
-            for (const auto& s : schichten) {
-                if (!s->Vollstaendig(alterSchluessel, anzahl >= 0 ? &zeile[static_cast<std::size_t>(anzahl)] : nullptr)) {
-                    ++ergebnis.unlesbar;
-                    return;
-                }
+            if (satz.umstritten) {
+                umstritten[alterSchluessel].push_back(std::move(zeile));
+                return;
             }
-            long long neuerWert = 0;
-            try {
-                neuerWert = ziel.FuegeEin(zeile);
-            } catch (const SqlError& e) {
-                // A row that is garbage is refused by the new table; it
-                // costs only itself.
-                if (!Abgewiesen(e))
-                    throw;
+            if (!Zeigt(zeile, alterSchluessel)) {
                 ++ergebnis.unlesbar;
                 return;
             }
-            for (const auto& s : schichten)
-                s->Haenge(alterSchluessel, neuerWert);
-            ++ergebnis.uebernommen;
+            Trage(zeile, alterSchluessel);
         });
+        // Of records that claim one number, the one whose build-up shows it
+        // (layers under the number, as many as it names and as no other of
+        // them names) is carried; where none or several show it, none is.
+        for (auto& [nummer, zeilen] : umstritten) {
+            std::vector<Zeile*> gezeigt;
+            for (auto& zeile : zeilen) {
+                const bool mitSchichten = anzahl >= 0 && !schichten.empty() &&
+                                          AlsZahl(zeile[static_cast<std::size_t>(anzahl)]) > 0;
+                if (mitSchichten && Zeigt(zeile, nummer))
+                    gezeigt.push_back(&zeile);
+            }
+            if (gezeigt.size() == 1)
+                Trage(*gezeigt.front(), nummer);
+            ergebnis.unlesbar += static_cast<int>(zeilen.size() - (gezeigt.size() == 1 ? 1 : 0));
+        }
         ergebnis.teileUnlesbar = ergebnis.teileUnlesbar || verloren || unlesbar;
         for (const auto& s : schichten)
             s->RaeumeAuf();

@@ -1022,8 +1022,14 @@ void Seitenleser::FolgeDerVorlage(Lage& lage)
         }
         const bool innen = v.stand == Stand::Innen;
         if (!lage.beiseite[i] && fremd && !eigen && (!innen || Stimmig(i))) {
-            for (std::size_t k = i; k < ende; ++k)
-                lage.abgelehnt[k] = lage.beiseite[k] = true;
+            // A page another tree reaches as well stays that one's; one
+            // reached here alone keeps its overflow pages, so that its rows
+            // are counted.
+            for (std::size_t k = i; k < ende; ++k) {
+                lage.abgelehnt[k] = true;
+                const std::uint32_t seite = m_verweise[k].seite;
+                lage.beiseite[k] = seite != 0 && seite <= m_seitenzahl && m_seiten[seite].erreicht > 1;
+            }
             m_verweise[i].fremdBelegt = v.tiefe > 0;
             i = ende;
         } else {
@@ -1386,10 +1392,19 @@ std::vector<Seitenleser::Datensatz> Seitenleser::Datensaetze(std::uint32_t nr, b
         }
         saetze.push_back(std::move(satz));
     }
+    // A number out of order costs only its row; one that two records claim
+    // leaves both to the rows that refer to it.
     const auto drin = Steigend(nummern);
-    for (std::size_t k = 0; k < gezaehlt.size(); ++k)
-        if (!drin[k])
-            saetze[gezaehlt[k]].ganz = false;
+    std::map<long long, int> anzahl;
+    for (const long long n : nummern)
+        ++anzahl[n];
+    for (std::size_t k = 0; k < gezaehlt.size(); ++k) {
+        Datensatz& satz = saetze[gezaehlt[k]];
+        if (anzahl[satz.nummer] > 1)
+            satz.umstritten = true;
+        else if (!drin[k])
+            satz.ganz = false;
+    }
     return saetze;
 }
 

@@ -70,6 +70,11 @@ public:
         // that it is counted; what it says of other rows (whose layer it is)
         // is no evidence.
         bool amPlatz = true;
+        // Another record of its page claims the same number (a number
+        // flipped onto its neighbour's): which of them the number is shows
+        // no more than the rows that refer to it. Whole as far as its own
+        // bytes go.
+        bool umstritten = false;
     };
 
     // Told how many of the steps of the reading are done: the survey, then
@@ -232,7 +237,7 @@ private:
     static bool AlsZeile(Datensatz& satz, const Aufbau& aufbau);
     bool PasstZu(std::uint32_t seite, const Aufbau& aufbau);
     // The records of a table leaf, each whole only where its number stands
-    // in rising order on the page.
+    // in rising order on the page, or where another record claims it too.
     std::vector<Datensatz> Datensaetze(std::uint32_t seite, bool& verloren);
     void LiesSchema();
     void Melde(std::uint64_t erledigt);
