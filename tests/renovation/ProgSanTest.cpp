@@ -1351,6 +1351,74 @@ TEST(Platzierung, KeinBodenAufDemErdreichVonUnten)
     EXPECT_EQ(p->m_Boden.size(), 2u); // the screed insulation and no measure
 }
 
+// An end-of-terrace house: a facade wall, a party wall against the heated
+// neighbour and a basement wall against the ground, all three with limits
+// that allow outside work. The data base offers a render system and a
+// perimeter insulation (marked for the ground). Under every criterion and in
+// both modes no proposal puts the render system onto the basement wall or
+// anything onto the party wall, and the perimeter insulation goes onto the
+// basement wall only; the rule says why of each wall left out.
+TEST(Platzierung, NichtsAufDieTrennwandUndAnsErdreichNurPerimeterdaemmung)
+{
+    Haus haus;
+    ReferenzHausMitKessel(haus);
+    haus.m_aWand.RemoveAll();
+    for (const int zone : {0, 1, 2}) {
+        DWand w = Opak<DWand>(40, 1.2, zone);
+        w.SanbarInnen = w.SanbarZwischen = 0;
+        w.SanbarAussen = 1;
+        haus.m_aWand.Add(w);
+    }
+    const std::string zeilen = OpakZeile("SanWand", 1, "WDVS EPS 8 cm", 0, 0, 1, 0.035 / 0.08, 0.08, 42.25, 77.11) +
+                               OpakZeile("SanWand", 2, "Perimeterdämmung XPS 10 cm", 0, 0, 1, 0.35, 0.1, 50, 40) +
+                               "UPDATE [SanWand] SET [Kategorie] = " + std::to_string(KategorieErdreich) +
+                               " WHERE [ID] = 2;\n";
+    const auto datei = SanDatenbank("angrenzung.db", zeilen);
+
+    struct Fall {
+        int kriterium;
+        double grenze;
+    };
+    for (const Fall& f : {Fall{0, 0}, Fall{1, 100000}, Fall{2, 1000}}) {
+        for (const ProgSan::Modus modus : {ProgSan::Modus::Referenz, ProgSan::Modus::Schnell}) {
+            SCOPED_TRACE("Kriterium " + std::to_string(f.kriterium) +
+                         (modus == ProgSan::Modus::Referenz ? " Referenz" : " Schnell"));
+            const DOptionen o = Optionen(f.kriterium, f.grenze, 8);
+            auto p = Lauf(haus, o, datei, modus);
+            ASSERT_FALSE(p->m_Ergebnisse.empty());
+            StillerNotifier still;
+            bool fassade = false;
+            bool perimeter = false;
+            for (std::size_t i = 0; i < p->m_Ergebnisse.size(); ++i) {
+                Haus h(p->m_Haus);
+                p->WendeKombinationAn(h, 1, p->m_Ergebnisse[i], still);
+                const std::string aussen = h.m_aWand[0].m_aSan[1].Name;
+                const std::string keller = h.m_aWand[2].m_aSan[1].Name;
+                EXPECT_NE(aussen, "Perimeterdämmung XPS 10 cm") << "Ergebnis " << i;
+                EXPECT_TRUE(h.m_aWand[1].m_aSan[1].IstLeer()) << "Ergebnis " << i;
+                EXPECT_NE(keller, "WDVS EPS 8 cm") << "Ergebnis " << i;
+                fassade = fassade || aussen == "WDVS EPS 8 cm";
+                perimeter = perimeter || keller == "Perimeterdämmung XPS 10 cm";
+            }
+            EXPECT_TRUE(fassade);
+            EXPECT_TRUE(perimeter);
+        }
+    }
+
+    // Why each wall was left out of a proposal.
+    const DOptionen o = Optionen(0, 0, 8);
+    auto p = Lauf(haus, o, datei, ProgSan::Modus::Schnell);
+    for (std::size_t i = 0; i < p->m_Wand.size(); ++i) {
+        if (p->m_Wand[i].m_bKeineMassnahme != 0)
+            continue;
+        const SanZeileOpaque z = p->m_Wand[i].Zeile();
+        const bool erdreich = z.ID == 2;
+        EXPECT_EQ(haus.m_aWand[1].OrtDerMassnahme(z).Hindernis, Massnahmenhindernis::Nachbargebaeude);
+        EXPECT_EQ(haus.m_aWand[erdreich ? 0 : 2].OrtDerMassnahme(z).Hindernis,
+                  erdreich ? Massnahmenhindernis::Perimeterdaemmung : Massnahmenhindernis::KeinePerimeterdaemmung);
+    }
+}
+
 // ---- the figures of a proposal
 
 // Each candidate is priced on the components it lies on. An outside

@@ -748,6 +748,58 @@ TEST_F(VariantenDialog, AusDbPutsAMeasureOnlyOntoComponentsOfItsKind)
     EXPECT_EQ(k.m_aBoden[0].m_aSan[1].Verwendung, DSBauteilOpaque::Aussen);
 }
 
+// A component's border decides with its limits where a measure chosen by
+// hand goes: the render system onto the walls against outside air, not onto
+// the party wall against the heated neighbour nor onto the basement wall
+// against the ground; the data base's perimeter insulation onto the
+// basement wall only. The user is told which and why, and the caption names
+// the selected rows as they are, gaps included.
+TEST_F(VariantenDialog, AusDbLeavesOutThePartyWallAndTheWallAgainstTheGround)
+{
+    DWand nachbar = Mauerwand(30);
+    nachbar.Zone = 1; // "beheizt"
+    H().m_aWand.Add(nachbar);
+    DWand keller = Mauerwand(25);
+    keller.Zone = 2; // "Erdreich"
+    H().m_aWand.Add(keller);
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Wand);
+    COpakSanDlg* seite = Seite(d, CSanierungVarianteDlg::Wand);
+    const Haus& k = d->Arbeitshaus();
+    const auto titel = [seite] { return FindeId<QGroupBox>(seite, 1226)->title(); };
+
+    Waehle(Liste(seite), {0, 1, 3, 4});
+    EXPECT_EQ(titel(), "Mehrere Wände (1, 2, 4, 5) ausgewählt, keine Detailausgabe möglich!");
+    d->grab().save(test::Ausgabedatei(QStringLiteral("wandseite-auswahl-mit-luecke.png")));
+    AusDB(seite, "WDVS EPS 16 cm");
+    for (std::size_t w = 0; w < 5; ++w)
+        EXPECT_EQ(k.m_aWand[w].m_aSan[1].Name, w < 2 ? "WDVS EPS 16 cm" : "") << "wall " << w + 1;
+    ASSERT_EQ(meldungen.Anfragen().size(), 1u);
+    EXPECT_EQ(meldungen.Anfragen().back().text,
+              QString::fromUtf8("„WDVS EPS 16 cm“ wird außen aufgebracht und ist nicht möglich für Wand Nr. 4 (an "
+                                "einem beheizten Nachbargebäude); „WDVS EPS 16 cm“ ist keine Perimeterdämmung und "
+                                "außen nicht möglich für Wand Nr. 5 (am Erdreich); dort bleibt die bisherige "
+                                "Maßnahme."));
+
+    Waehle(Liste(seite), {0, 1, 2, 3, 4});
+    EXPECT_EQ(titel(), "Mehrere Wände (1 - 5) ausgewählt, keine Detailausgabe möglich!");
+    AusDB(seite, "Perimeterdämmung XPS 10 cm");
+    const DSWand& perimeter = k.m_aWand[4].m_aSan[1];
+    EXPECT_EQ(perimeter.Name, "Perimeterdämmung XPS 10 cm");
+    EXPECT_EQ(perimeter.Verwendung, DSBauteilOpaque::Aussen);
+    EXPECT_DOUBLE_EQ(perimeter.Preis, (40 + 50) * 25.0);
+    EXPECT_EQ(k.m_aWand[0].m_aSan[1].Name, "WDVS EPS 16 cm");
+    EXPECT_EQ(k.m_aWand[2].m_aSan[1].Name, "");
+    EXPECT_TRUE(k.m_aWand[3].m_aSan[1].IstLeer());
+    ASSERT_EQ(meldungen.Anfragen().size(), 2u);
+    EXPECT_EQ(meldungen.Anfragen().back().text,
+              QString::fromUtf8("„Perimeterdämmung XPS 10 cm“ wird außen aufgebracht und ist nicht möglich für "
+                                "Wand Nr. 4 (an einem beheizten Nachbargebäude); „Perimeterdämmung XPS 10 cm“ ist "
+                                "eine Perimeterdämmung für Bauteile am Erdreich und nicht für Wand Nr. 1 - 3; dort "
+                                "bleibt die bisherige Maßnahme."));
+}
+
 // The mark of a row says what the check finds for the measure the row has
 // just taken, at once and until the measure changes: mineral wool behind the
 // plaster of a brick wall lets condensate form, the same wool outside stays
@@ -829,7 +881,7 @@ TEST_F(VariantenDialog, WallPageAusDbLoeschenAndTheMultiSelection)
     // Walls 2 and 3 (12.5 and 20 m²) get the inside-and-outside row.
     Waehle(liste, {1, 2});
     const QString mehrere = FindeId<QGroupBox>(seite, 1226)->title();
-    EXPECT_EQ(mehrere, "Mehrere Wände (2 - 3) ausgewählt, keine Detailausgabe möglich!");
+    EXPECT_EQ(mehrere, "Mehrere Wände (2, 3) ausgewählt, keine Detailausgabe möglich!");
     EXPECT_FALSE(FindeId<QLineEdit>(seite, 1164)->isEnabled());
     EXPECT_FALSE(Knopf(seite, 1121)->isEnabled());
     Haus& k = d->Arbeitshaus();
