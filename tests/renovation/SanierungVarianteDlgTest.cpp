@@ -767,37 +767,45 @@ TEST_F(VariantenDialog, AusDbLeavesOutThePartyWallAndTheWallAgainstTheGround)
     Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Wand);
     COpakSanDlg* seite = Seite(d, CSanierungVarianteDlg::Wand);
     const Haus& k = d->Arbeitshaus();
-    const auto titel = [seite] { return FindeId<QGroupBox>(seite, 1226)->title(); };
 
-    Waehle(Liste(seite), {0, 1, 3, 4});
-    EXPECT_EQ(titel(), "Mehrere Wände (1, 2, 4, 5) ausgewählt, keine Detailausgabe möglich!");
-    d->grab().save(test::Ausgabedatei(QStringLiteral("wandseite-auswahl-mit-luecke.png")));
-    AusDB(seite, "WDVS EPS 16 cm");
-    for (std::size_t w = 0; w < 5; ++w)
-        EXPECT_EQ(k.m_aWand[w].m_aSan[1].Name, w < 2 ? "WDVS EPS 16 cm" : "") << "wall " << w + 1;
-    ASSERT_EQ(meldungen.Anfragen().size(), 1u);
-    EXPECT_EQ(meldungen.Anfragen().back().text,
-              QString::fromUtf8("„WDVS EPS 16 cm“ wird außen aufgebracht und ist nicht möglich für Wand Nr. 4 (an "
-                                "einem beheizten Nachbargebäude); „WDVS EPS 16 cm“ ist keine Perimeterdämmung und "
-                                "außen nicht möglich für Wand Nr. 5 (am Erdreich); dort bleibt die bisherige "
-                                "Maßnahme."));
-
-    Waehle(Liste(seite), {0, 1, 2, 3, 4});
-    EXPECT_EQ(titel(), "Mehrere Wände (1 - 5) ausgewählt, keine Detailausgabe möglich!");
-    AusDB(seite, "Perimeterdämmung XPS 10 cm");
+    struct Fall {
+        std::vector<int> auswahl;
+        const char* titel;
+        const char* massnahme;
+        std::array<const char*, 5> danach; // the walls' measures
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {{0, 1, 3, 4},
+         "Mehrere Wände (1, 2, 4, 5) ausgewählt, keine Detailausgabe möglich!",
+         "WDVS EPS 16 cm",
+         {"WDVS EPS 16 cm", "WDVS EPS 16 cm", "", "", ""},
+         "„WDVS EPS 16 cm“ wird außen aufgebracht und ist nicht möglich für Wand Nr. 4 (an einem beheizten "
+         "Nachbargebäude); „WDVS EPS 16 cm“ ist keine Perimeterdämmung und außen nicht möglich für Wand Nr. 5 (am "
+         "Erdreich); dort bleibt die bisherige Maßnahme."},
+        {{0, 1, 2, 3, 4},
+         "Mehrere Wände (1 - 5) ausgewählt, keine Detailausgabe möglich!",
+         "Perimeterdämmung XPS 10 cm",
+         {"WDVS EPS 16 cm", "WDVS EPS 16 cm", "", "", "Perimeterdämmung XPS 10 cm"},
+         "„Perimeterdämmung XPS 10 cm“ wird außen aufgebracht und ist nicht möglich für Wand Nr. 4 (an einem "
+         "beheizten Nachbargebäude); „Perimeterdämmung XPS 10 cm“ ist eine Perimeterdämmung für Bauteile am Erdreich "
+         "und nicht für Wand Nr. 1 - 3; dort bleibt die bisherige Maßnahme."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.massnahme);
+        Waehle(Liste(seite), f.auswahl);
+        EXPECT_EQ(FindeId<QGroupBox>(seite, 1226)->title(), QString::fromUtf8(f.titel));
+        d->grab().save(test::Ausgabedatei(QStringLiteral("wandseite-auswahl-%1.png").arg(f.auswahl.size())));
+        const std::size_t schon = meldungen.Anfragen().size();
+        AusDB(seite, QString::fromUtf8(f.massnahme));
+        for (std::size_t w = 0; w < 5; ++w)
+            EXPECT_EQ(k.m_aWand[w].m_aSan[1].Name, f.danach[w]) << "wall " << w + 1;
+        ASSERT_EQ(meldungen.Anfragen().size(), schon + 1);
+        EXPECT_EQ(meldungen.Anfragen().back().text, QString::fromUtf8(f.meldung));
+    }
     const DSWand& perimeter = k.m_aWand[4].m_aSan[1];
-    EXPECT_EQ(perimeter.Name, "Perimeterdämmung XPS 10 cm");
     EXPECT_EQ(perimeter.Verwendung, DSBauteilOpaque::Aussen);
     EXPECT_DOUBLE_EQ(perimeter.Preis, (40 + 50) * 25.0);
-    EXPECT_EQ(k.m_aWand[0].m_aSan[1].Name, "WDVS EPS 16 cm");
-    EXPECT_EQ(k.m_aWand[2].m_aSan[1].Name, "");
-    EXPECT_TRUE(k.m_aWand[3].m_aSan[1].IstLeer());
-    ASSERT_EQ(meldungen.Anfragen().size(), 2u);
-    EXPECT_EQ(meldungen.Anfragen().back().text,
-              QString::fromUtf8("„Perimeterdämmung XPS 10 cm“ wird außen aufgebracht und ist nicht möglich für "
-                                "Wand Nr. 4 (an einem beheizten Nachbargebäude); „Perimeterdämmung XPS 10 cm“ ist "
-                                "eine Perimeterdämmung für Bauteile am Erdreich und nicht für Wand Nr. 1 - 3; dort "
-                                "bleibt die bisherige Maßnahme."));
 }
 
 // The mark of a row says what the check finds for the measure the row has
