@@ -6,9 +6,12 @@
 // check reports never reach a message.
 #include "platform/Dateigrund.h"
 
+#include <cstdint>
 #include <string>
 
 namespace zeva {
+
+enum class Wertschaden : std::uint8_t;
 
 // The German phrase for an SQLite result code (primary or extended), e.g.
 // "die Datei ist beschädigt"; empty for a code without one (an error in the
@@ -26,7 +29,9 @@ std::string KategorieUnlesbarGrund(const std::string& tabelle);
 std::string WerteBeschaedigtGrund(const std::string& tabelle);
 // The file is shorter or longer than the pages its head counts.
 std::string LaengeWeichtAbGrund();
-// A value below the smallest the column of the table takes.
-std::string WertZuKleinGrund(const std::string& tabelle, const std::string& spalte);
+// Why the column of the table takes no such value (the damage rule
+// SchadenDesWerts found `schaden`, not Keiner), e.g. "die Tabelle [Wand] nimmt
+// in der Spalte [Name] keinen Text mit einem Nullzeichen auf".
+std::string WertschadenGrund(Wertschaden schaden, const std::string& tabelle, const std::string& spalte);
 
 } // namespace zeva
