@@ -1,5 +1,7 @@
 #include "platform/Datenbankbeziehungen.h"
 
+#include "platform/Fehlergrund.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -133,6 +135,20 @@ Wertschaden SchadenDesWerts(const Spaltenregel& regel, const Wertansicht& wert)
                          wert.zahl != wert.zahl))
         return Wertschaden::AusserhalbDesBereichs;
     return Wertschaden::Keiner;
+}
+
+std::string WertschadenGrund(Wertschaden schaden, const std::string& tabelle, const std::string& spalte)
+{
+    switch (schaden) {
+    case Wertschaden::Nullzeichen:
+        return NullzeichenGrund(tabelle, spalte);
+    case Wertschaden::FremdeArt:
+        return FremdeArtGrund(tabelle, spalte);
+    case Wertschaden::Keiner:
+    case Wertschaden::AusserhalbDesBereichs:
+        break;
+    }
+    return WertZuKleinGrund(tabelle, spalte);
 }
 
 const Wertebereich* BereichIn(const std::vector<Wertebereich>& bereiche, const std::string& tabelle,

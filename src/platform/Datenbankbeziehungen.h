@@ -90,6 +90,11 @@ inline Wertschaden SchadenDesWerts(const Spaltenregel& regel, const SqlValue& we
     return SchadenDesWerts(regel, AnsichtDes(wert));
 }
 
+// Why the column of the table takes no such value, in German (`schaden` is
+// not Keiner), e.g. "die Tabelle [Wand] nimmt in der Spalte [Name] keinen
+// Text mit einem Nullzeichen auf".
+std::string WertschadenGrund(Wertschaden schaden, const std::string& tabelle, const std::string& spalte);
+
 // The range `bereiche` give the column `spalte` of the table `tabelle`
 // (a column of the same name in another table has its own); nullptr where
 // they give none.

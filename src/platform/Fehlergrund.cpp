@@ -1,7 +1,5 @@
 #include "platform/Fehlergrund.h"
 
-#include "platform/Datenbankbeziehungen.h"
-
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -74,21 +72,19 @@ std::string LaengeWeichtAbGrund()
     return "die Datei ist nicht so lang, wie ihr Kopf angibt";
 }
 
-std::string WertschadenGrund(Wertschaden schaden, const std::string& tabelle, const std::string& spalte)
+std::string WertZuKleinGrund(const std::string& tabelle, const std::string& spalte)
 {
-    const char* was = "einen so kleinen Wert nicht";
-    switch (schaden) {
-    case Wertschaden::Nullzeichen:
-        was = "keinen Text mit einem Nullzeichen";
-        break;
-    case Wertschaden::FremdeArt:
-        was = "keinen Wert dieser Art";
-        break;
-    case Wertschaden::Keiner:
-    case Wertschaden::AusserhalbDesBereichs:
-        break;
-    }
-    return "die Tabelle [" + tabelle + "] nimmt in der Spalte [" + spalte + "] " + was + " auf";
+    return "die Tabelle [" + tabelle + "] nimmt in der Spalte [" + spalte + "] einen so kleinen Wert nicht auf";
+}
+
+std::string NullzeichenGrund(const std::string& tabelle, const std::string& spalte)
+{
+    return "die Tabelle [" + tabelle + "] nimmt in der Spalte [" + spalte + "] keinen Text mit einem Nullzeichen auf";
+}
+
+std::string FremdeArtGrund(const std::string& tabelle, const std::string& spalte)
+{
+    return "die Tabelle [" + tabelle + "] nimmt in der Spalte [" + spalte + "] keinen Wert dieser Art auf";
 }
 
 } // namespace zeva

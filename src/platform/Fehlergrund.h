@@ -6,12 +6,9 @@
 // check reports never reach a message.
 #include "platform/Dateigrund.h"
 
-#include <cstdint>
 #include <string>
 
 namespace zeva {
-
-enum class Wertschaden : std::uint8_t;
 
 // The German phrase for an SQLite result code (primary or extended), e.g.
 // "die Datei ist beschädigt"; empty for a code without one (an error in the
@@ -29,9 +26,10 @@ std::string KategorieUnlesbarGrund(const std::string& tabelle);
 std::string WerteBeschaedigtGrund(const std::string& tabelle);
 // The file is shorter or longer than the pages its head counts.
 std::string LaengeWeichtAbGrund();
-// Why the column of the table takes no such value (the damage rule
-// SchadenDesWerts found `schaden`, not Keiner), e.g. "die Tabelle [Wand] nimmt
-// in der Spalte [Name] keinen Text mit einem Nullzeichen auf".
-std::string WertschadenGrund(Wertschaden schaden, const std::string& tabelle, const std::string& spalte);
+// Why the column of the table takes no such value: a number below its
+// smallest, a text with a NUL byte, a value of another kind than its own.
+std::string WertZuKleinGrund(const std::string& tabelle, const std::string& spalte);
+std::string NullzeichenGrund(const std::string& tabelle, const std::string& spalte);
+std::string FremdeArtGrund(const std::string& tabelle, const std::string& spalte);
 
 } // namespace zeva

@@ -2,7 +2,6 @@
 
 #include "platform/Benutzerzeilen.h"
 #include "platform/Datenbankbeziehungen.h"
-#include "platform/Fehlergrund.h"
 #include "platform/SqlDatabase.h"
 #include "platform/SqlStatement.h"
 

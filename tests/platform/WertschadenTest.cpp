@@ -2,7 +2,6 @@
 // left, by the kind a column's declared type gives and the range the
 // declaration of its file gives the column of its own table.
 #include "platform/Datenbankbeziehungen.h"
-#include "platform/Fehlergrund.h"
 
 #include <gtest/gtest.h>
 
