@@ -847,6 +847,44 @@ TEST_F(Diagramme, GrafikButtonOfTheHeatDemandPaneOpensTheAnnualBars)
     EXPECT_EQ(art, CEnergiebilanzDlg::BalkenJaehrlich);
 }
 
+// The legend of the annual bars names what each method's bars stack: the
+// monthly balances' losses hold the heating's losses, the annual balance
+// (WSVO´95) has none and names the tenth of its losses it does not count
+// beside its gains. Each column top-down, as the stacks read from the top.
+TEST_F(Diagramme, TheLegendOfTheBarsNamesTheStacksOfTheMethod)
+{
+    const QString dach = QString::fromUtf8(DachUndDecke.data(), static_cast<qsizetype>(DachUndDecke.size()));
+    const QStringList monatlichVerluste{QString::fromUtf8("Lüftung"), QStringLiteral("Heizung"), QStringLiteral("Boden"),
+                                        QStringLiteral("Fenster"), QStringLiteral("Wand"), dach};
+    const QStringList jaehrlichVerluste{QString::fromUtf8("Lüftung"), QStringLiteral("Boden"), QStringLiteral("Fenster"),
+                                        QStringLiteral("Wand"), dach};
+    const QStringList gewinne{QStringLiteral("Intern"), QStringLiteral("Solar"), QStringLiteral("Heizung")};
+    const struct {
+        int verfahren;
+        QStringList verluste;
+        QStringList gewinne;
+    } faelle[] = {
+        {BerechnungEnEV, monatlichVerluste, gewinne},
+        {BerechnungSIA, monatlichVerluste, gewinne},
+        // The tenth's two words stand on two lines in the narrow column.
+        {BerechnungWSVO95, jaehrlichVerluste, gewinne + QStringList{QStringLiteral("nicht"), QStringLiteral("angerechnet")}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.verfahren);
+        H().Berechnungsverfahren = fall.verfahren;
+        CEnergiebilanzDlg dlg(rahmen, H(), rahmen->Optionen(), 0, CEnergiebilanzDlg::BalkenJaehrlich);
+        QStringList texte;
+        Bild(dlg, &texte);
+        const qsizetype anfang = texte.indexOf(QStringLiteral("Verluste :"));
+        ASSERT_GE(anfang, 0) << texte.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(texte.value(anfang + 1), QStringLiteral("Gewinne :"));
+        // The loss column first, then the gains.
+        const QStringList legende = texte.mid(anfang + 2);
+        EXPECT_EQ(legende.mid(0, fall.verluste.size()), fall.verluste) << legende.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(legende.mid(fall.verluste.size()), fall.gewinne) << legende.join(QLatin1Char('|')).toStdString();
+    }
+}
+
 TEST_F(Diagramme, ChartPagePrintsHeaderTitleAndFooter)
 {
     CEnergiebilanzDlg dlg(rahmen, H(), rahmen->Optionen(), 0, CEnergiebilanzDlg::BalkenJaehrlich);
