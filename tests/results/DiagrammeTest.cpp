@@ -21,6 +21,8 @@
 #include "ui/SteuerelementId.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QScreen>
 #include <QDate>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -827,6 +829,55 @@ TEST_F(Diagramme, GrafikenPageShowsTheSankeyWindowFromStep19)
     ASSERT_NE(seite->Sankey(), nullptr);
     EXPECT_NE(qobject_cast<CSankeyDlg*>(seite->Sankey()), nullptr);
     EXPECT_TRUE(seite->Sankey()->isVisible());
+}
+
+// What the screen shows of a window: the pixels its top-level window last
+// put there, not a drawing made for the asking.
+QImage AufDemSchirm(QWidget* w)
+{
+    QCoreApplication::processEvents();
+    const QPoint ort = w->mapTo(w->window(), QPoint(0, 0));
+    return w->screen()
+        ->grabWindow(w->window()->winId(), ort.x(), ort.y(), w->width(), w->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The left bar's energy flow follows a change of the method at once, made
+// in the heat-demand pane: the tenth the annual balance does not count
+// comes and goes with it, on the screen, without its tab being shown again.
+TEST_F(Diagramme, TheSankeyOfTheLeftBarFollowsAChangeOfTheMethod)
+{
+    CAnsichtDlg* seite = rahmen->AnsichtSeite();
+    seite->Tab()->setCurrentIndex(CAnsichtDlg::REITER_SANKEY);
+    ASSERT_NE(seite->Sankey(), nullptr);
+    ASSERT_TRUE(seite->Sankey()->isVisible());
+    rahmen->ZeigeBedarf(0);
+    auto* pane = dynamic_cast<CBedarfDlg*>(rahmen->Bedarfsfenster());
+    ASSERT_NE(pane, nullptr);
+    auto* verfahren = Element<QComboBox>(pane, 1005);
+    ASSERT_NE(verfahren, nullptr);
+    const QColor blass = CEnergiebilanzDlg::FarbeNichtAngerechnet;
+    const auto blassePixel = [&](const QImage& bild) {
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                n += QColor(bild.pixel(x, y)) == blass;
+        return n;
+    };
+    ASSERT_EQ(blassePixel(AufDemSchirm(seite->Sankey())), 0) << "EnEV counts all its losses";
+    for (const int neu : {BerechnungWSVO95, BerechnungSIA, BerechnungWSVO95, BerechnungEnEV}) {
+        SCOPED_TRACE(neu);
+        verfahren->setCurrentIndex(neu);
+        emit verfahren->activated(neu);
+        ASSERT_EQ(H().Berechnungsverfahren, neu);
+        const QImage bild = AufDemSchirm(seite->Sankey());
+        if (neu == BerechnungWSVO95)
+            bild.save(test::Ausgabedatei(QStringLiteral("diagramme-seitenleiste-wsvo.png")));
+        EXPECT_EQ(blassePixel(bild) > 0, neu == BerechnungWSVO95);
+        EXPECT_EQ(bild, seite->Sankey()->grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << "the screen shows the chart of the method";
+    }
 }
 
 TEST_F(Diagramme, GrafikButtonOfTheHeatDemandPaneOpensTheAnnualBars)
