@@ -2,7 +2,6 @@
 
 #include "database/DBODBCBauteiltypSet.h"
 #include "database/DBODBCSchichtaufbauSet.h"
-#include "platform/Datenbankbeziehungen.h"
 #include "platform/SqlDatabase.h"
 #include "platform/SqlRecordset.h"
 
@@ -42,10 +41,16 @@ double KleinsterWert(const char* datei, const std::string& tabelle, const std::s
     return bereich != nullptr ? bereich->kleinster : -std::numeric_limits<double>::infinity();
 }
 
+Wertschaden SchadenBeimSpeichern(const char* datei, const std::string& tabelle, const std::string& spalte,
+                                 const SqlValue& wert)
+{
+    const Spaltenart art = std::holds_alternative<std::string>(wert) ? Spaltenart::Text : Spaltenart::Zahl;
+    return SchadenDesWerts({art, BereichDerSpalte(datei, tabelle, spalte)}, wert);
+}
+
 bool Zulaessig(const char* datei, const std::string& tabelle, const std::string& spalte, double wert)
 {
-    const Wertebereich* bereich = BereichDerSpalte(datei, tabelle, spalte);
-    return bereich == nullptr || !AusserhalbDesBereichs({*bereich}, tabelle, spalte, wert);
+    return SchadenBeimSpeichern(datei, tabelle, spalte, wert) == Wertschaden::Keiner;
 }
 
 std::vector<SchichtaufbauZeile> LeseSchichtaufbau(SqlDatabase& db, Bauteilart art, int id)

@@ -426,6 +426,10 @@ void COpakSanDlg::OnNachDB()
         return oops("Bitte Sanierungsmaßnahme benennen!");
     if (m_Bezeichnung.find_first_of("/;") != std::string::npos)
         return oops("Die Bezeichnung darf kein '/' oder ';' enthalten!");
+    const std::string tabelle = ErzeugeSanierungsSet(m_art.gruppe, nullptr)->Table();
+    if (DatenAustausch dx(this, true);
+        !PruefeSpeicherbarenText(dx, m_BezeichnungEdit, m_Bezeichnung, SanierungsdatenbankDatei, tabelle, "Name"))
+        return;
     if (m_Dicke == 0)
         return oops("Bitte eine von 0 verschiedene Dicke eingeben!");
     if (m_Flaechenpreis == 0)
@@ -436,7 +440,7 @@ void COpakSanDlg::OnNachDB()
         return oops("µ sollte von 0 verschieden sein!");
     // The bound is the measure table's own range, which the check of the
     // user's copy holds every stored U-value to.
-    if (!Zulaessig(SanierungsdatenbankDatei, ErzeugeSanierungsSet(m_art.gruppe, nullptr)->Table(), "kWert", m_UWert))
+    if (!Zulaessig(SanierungsdatenbankDatei, tabelle, "kWert", m_UWert))
         return oops("Bitte einen U-Wert größer 0 eingeben!");
 
     const SanGruppe gruppe = m_art.gruppe;

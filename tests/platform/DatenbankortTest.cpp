@@ -1394,6 +1394,38 @@ TEST_F(DatenbankortTest, EachDamageCarriesExactlyTheRowsThatWereWhole)
     }
 }
 
+// A ceiling whose layer the details dialog took with µ -1, as the range of
+// the ceilings' layers allows (every other layer table's and the
+// materials' begin at 0): the start finds it sound, and a recovery of the
+// copy carries the ceiling with its layers as stored.
+TEST_F(DatenbankortTest, ARecoveryKeepsACeilingLayerOfMuMinusOne)
+{
+    const std::string schema = R"(
+CREATE TABLE [Decke] ([Decke-ID] INTEGER PRIMARY KEY, [Kategorie] INTEGER NOT NULL DEFAULT 0, [Name] TEXT,
+  [Schichtzahl] INTEGER DEFAULT 0, [kWert] REAL);
+CREATE TABLE [Deckeschicht] ([LfdNr] INTEGER PRIMARY KEY AUTOINCREMENT, [Decke-ID] INTEGER, [Name] TEXT,
+  [Position] INTEGER, [Lambda] REAL, [Mu] REAL);
+CREATE TABLE [Versionsnummer] ([ID] INTEGER PRIMARY KEY, [Version-Nr] INTEGER, [Datum] TEXT);
+INSERT INTO [Versionsnummer] VALUES (1, 3, '2026-01-01');
+)";
+    KopieMit(schema, R"(
+INSERT INTO [Decke] VALUES (4, 0, 'Meine Decke', 2, 0.5);
+INSERT INTO [Deckeschicht] ([Decke-ID], [Name], [Position], [Lambda], [Mu]) VALUES
+  (4, 'Folie', 1, 0.2, -1), (4, 'Estrich', 2, 1.4, 15);)");
+    std::string meldung;
+    EXPECT_EQ(Oeffne(&meldung), kopie);
+    EXPECT_EQ(meldung, "");
+
+    Ausfuehren(kopie, "DROP TABLE [Versionsnummer];");
+    EXPECT_EQ(Oeffne(&meldung), kopie);
+    EXPECT_NE(meldung.find(" Übernommen wurde ein eigener Eintrag."), std::string::npos) << meldung;
+    EXPECT_EQ(Zeilen(kopie, "SELECT [Decke].[Name], [Deckeschicht].[Name], [Position], [Mu] FROM [Decke] "
+                            "JOIN [Deckeschicht] USING ([Decke-ID]) ORDER BY [Position]"),
+              (std::vector<std::string>{"Meine Decke|Folie|1|-1.0", "Meine Decke|Estrich|2|15.0"}));
+    EXPECT_EQ(Oeffne(&meldung), kopie);
+    EXPECT_EQ(meldung, "");
+}
+
 // Holds the first connection opened to `g_pruefungHaltenBei` (the check of
 // the copy for damage) while `g_pruefungHalten` is set, and tells by
 // `g_pruefungHaelt` that it does.

@@ -1405,6 +1405,82 @@ TEST_F(VariantenDialog, WhatTheStoringDialogsTakeIsNoDamageAtTheNextStart)
     EXPECT_EQ(Spalte(bestand, layers), "2");
 }
 
+// A NUL character pasted with a measure's name (no field shows it) is
+// refused on every page that stores a measure, with the German prompt and
+// the name field in focus, before any row is written; the measure stored
+// with the name typed anew is there after a restart, whose check finds the
+// copy sound.
+TEST_F(VariantenDialog, ANulPastedIntoAMeasuresNameIsRefusedAndARestartKeepsEveryMeasure)
+{
+    const auto root = ProcessTempDir() / "nullzeichen-massnahmen";
+    std::filesystem::remove_all(root);
+    const Datenbankort ort{root / "programm", root / "daten"};
+    std::filesystem::create_directories(ort.programmOrdner / "DB");
+    for (const char* name : {"Bestand2000.db", "San2kvyke.db"})
+        std::filesystem::copy_file(std::filesystem::path(ZEVA_BUILT_DB_DIR) / name, ort.programmOrdner / "DB" / name);
+    const auto sanierung = ort.benutzerOrdner / "DB" / "San2kvyke.db";
+    SetzeSanierungsdatenbankdatei({});
+    SetzeDatenbankort(ort);
+    struct Zurueck {
+        ~Zurueck() { SetzeDatenbankort(std::nullopt); }
+    } zurueck;
+    ASSERT_EQ(Sanierungsdatenbankdatei(), sanierung);
+
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    const struct {
+        int tab;
+        const char* tabelle;
+        int name;                 // the name field
+        std::vector<int> felder;  // the other fields, filled with 1
+    } seiten[] = {
+        {CSanierungVarianteDlg::Flachdach, "SanFlachdach", 1164, {1169, 1166, 1057, 1160, 1161}},
+        {CSanierungVarianteDlg::Steildach, "SanSteildach", 1164, {1169, 1166, 1057, 1160, 1161}},
+        {CSanierungVarianteDlg::Decke, "SanDecke", 1164, {1169, 1166, 1057, 1160, 1161}},
+        {CSanierungVarianteDlg::Wand, "SanWand", 1164, {1169, 1166, 1057, 1160, 1161}},
+        {CSanierungVarianteDlg::Boden, "SanBoden", 1164, {1169, 1166, 1057, 1160, 1161}},
+        {CSanierungVarianteDlg::Fenster, "SanFenster", 1106, {1229, 1054, 1075, 1232, 1057, 1055, 1056}},
+    };
+    for (const auto& s : seiten) {
+        SCOPED_TRACE(s.tabelle);
+        Tabs(d)->setCurrentIndex(s.tab);
+        QWidget* seite = d->Seite(s.tab);
+        ASSERT_NE(seite, nullptr);
+        for (const int id : s.felder)
+            FindeId<QLineEdit>(seite, id)->setText(QStringLiteral("1"));
+        const std::string name = std::string("Eigene ") + s.tabelle;
+        const std::string zaehle = "SELECT count(*) FROM [" + std::string(s.tabelle) + "]";
+        const std::string vorher = Spalte(sanierung, zaehle);
+        QLineEdit* feld = FindeId<QLineEdit>(seite, s.name);
+        QString mitNull = QString::fromStdString(name);
+        mitNull.insert(6, QChar(0));
+        feld->setText(mitNull);
+        const std::size_t ab = meldungen.Anfragen().size();
+        Knopf(d, 1119)->click();
+        ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
+        EXPECT_EQ(meldungen.Anfragen().back().text, QString::fromUtf8(TextNullzeichen));
+        EXPECT_EQ(seite->focusWidget(), feld);
+        EXPECT_EQ(Spalte(sanierung, zaehle), vorher);
+
+        feld->setText(QString::fromStdString(name));
+        Knopf(d, 1119)->click();
+        EXPECT_EQ(meldungen.Anfragen().size(), ab + 1) << meldungen.Texte().join("\n").toStdString();
+        EXPECT_EQ(Spalte(sanierung, zaehle + " WHERE [Name] = '" + name + "' AND [Kategorie] = 0"), "1");
+    }
+    d->OnCancel();
+
+    // The next start finds the copy sound and every measure in it.
+    const std::size_t vorDemStart = meldungen.Anfragen().size();
+    SetzeDatenbankort(ort);
+    EXPECT_EQ(Sanierungsdatenbankdatei(), sanierung);
+    EXPECT_EQ(meldungen.Anfragen().size(), vorDemStart) << meldungen.Texte().join("\n").toStdString();
+    for (const auto& s : seiten)
+        EXPECT_EQ(Spalte(sanierung, "SELECT count(*) FROM [" + std::string(s.tabelle) + "] WHERE [Name] = 'Eigene " +
+                                        s.tabelle + "'"),
+                  "1")
+            << s.tabelle;
+}
+
 // A thickness or a service life below 0 is refused on every opaque page, by
 // the page's range prompt as a price below 0 is, before any row is written:
 // the measure would otherwise carry a negative layer into the Glaser build-up
