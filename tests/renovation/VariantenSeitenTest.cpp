@@ -71,6 +71,9 @@ protected:
         ASSERT_NE(verfahren, nullptr);
         verfahren->setCurrentIndex(neu);
         emit verfahren->activated(neu);
+        // The views of the project follow its change once the event loop
+        // has it again.
+        QCoreApplication::processEvents();
         ASSERT_EQ(H().Berechnungsverfahren, neu);
     }
     static CFensterSanDlg* FensterSeite(CSanierungVarianteDlg* d)
@@ -1122,6 +1125,7 @@ TEST_F(VariantenSeiten, DetailsShowTheVariantUnderTheMethodChosenAfterwards)
         ASSERT_NE(s.box, nullptr);
         s.box->setCurrentIndex(s.verfahren);
         emit s.box->activated(s.verfahren);
+        QCoreApplication::processEvents();
         ASSERT_EQ(rahmen->Bedarfsfenster(), pane);
         EXPECT_EQ(pane->Variante(), n);
         EXPECT_EQ(FindeId<QComboBox>(pane, 1258)->currentText(), QStringLiteral("Variante %1").arg(n));
@@ -1190,6 +1194,7 @@ protected:
         });
         meldungen.Antworte(QMessageBox::No);
         rahmen->Befehl(ID_OPTIONEN);
+        QCoreApplication::processEvents();
     }
     void WaehleVariante(int n)
     {
