@@ -185,12 +185,27 @@ struct Befund {
 };
 
 // The finding for a failure of SQLite with the result code `rc`: damage
-// when SQLite found the file damaged, else a check that could not run (a
-// lock another program held past the wait, no memory, a failing disk).
+// when SQLite found the file damaged, or refused what the file holds (a
+// schema of a format it does not know, a definition it cannot read: the
+// statements of the check are the program's own), else a check that could
+// not run (a lock another program held past the wait, no memory, a failing
+// disk).
 Befund BefundDesFehlers(int rc, int systemFehler = 0)
 {
-    if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB)
+    switch (rc & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
         return {SqlGrund(rc), {}};
+    case SQLITE_ERROR:
+    case SQLITE_FORMAT:
+    case SQLITE_SCHEMA:
+    case SQLITE_MISMATCH:
+    case SQLITE_TOOBIG:
+    case SQLITE_RANGE:
+        return {SqlGrund(SQLITE_CORRUPT), {}};
+    default:
+        break;
+    }
     const std::string grund = SqlGrund(rc, systemFehler);
     return {{}, grund.empty() ? "die Datenbank meldet einen unerwarteten Fehler" : grund};
 }

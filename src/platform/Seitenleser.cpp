@@ -315,13 +315,13 @@ Seitenleser::Seitenleser(const std::filesystem::path& datei, std::map<std::strin
     // (a file cut short) or a stray write behind them. Two changed bytes of
     // the head would otherwise read every page from the wrong place;
     // another size under which all of that holds is the file's.
-    const auto Passt = [&](std::size_t seite) {
+    const auto LaengePasst = [&](std::size_t seite) {
         if (seite < 512 || seite > 65536 || (seite & (seite - 1)) != 0 || seite < reserviert + 480)
             return false;
-        const bool laenge = m_laenge % seite == 0 ||
-                            (gezaehlt > 0 && (gezaehlt * seite > m_laenge || gezaehlt * seite == m_laenge - m_laenge % seite));
-        return laenge && Seite1Ganz(seite, reserviert, erste);
+        return m_laenge % seite == 0 ||
+               (gezaehlt > 0 && (gezaehlt * seite > m_laenge || gezaehlt * seite == m_laenge - m_laenge % seite));
     };
+    const auto Passt = [&](std::size_t seite) { return LaengePasst(seite) && Seite1Ganz(seite, reserviert, erste); };
     const auto Seitengroesse = [&] {
         if (Passt(imKopf))
             return imKopf;
@@ -333,12 +333,20 @@ Seitenleser::Seitenleser(const std::filesystem::path& datei, std::map<std::strin
     std::size_t seite = Seitengroesse();
     // The program's files keep no bytes at a page's end; a changed count of
     // them in the head would read every page short.
+    const std::size_t imKopfReserviert = reserviert;
     if (seite == 0 && reserviert != 0) {
         reserviert = 0;
         seite = Seitengroesse();
     }
-    if (seite == 0)
-        return;
+    // Where no size reads the first page whole (a cell of it damaged), the
+    // head's size is taken when the length fits it: the other pages read by
+    // it.
+    if (seite == 0) {
+        reserviert = imKopfReserviert;
+        if (!LaengePasst(imKopf))
+            return;
+        seite = imKopf;
+    }
     m_seite = seite;
     m_nutzbar = seite - reserviert;
     const std::uintmax_t seiten = (m_laenge + seite - 1) / seite;

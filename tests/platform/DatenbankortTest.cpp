@@ -1221,6 +1221,12 @@ TEST_F(DatenbankortTest, EveryKindOfDamageKeepsTheReadableRows)
          [](const fs::path& k) { SchreibeSchema(k, "Heizkessel", "[Brennstoff] INTEGER", "[Brennstoff] REAL"); },
          true, true, " Übernommen wurden 2 eigene Einträge.",
          "die Spalten der Tabelle [Heizkessel] weichen von der mitgelieferten Datenbank ab"},
+        // SQLite refuses to read a schema of a format it does not know (an
+        // error, not "damaged"): the file is at fault, not the machine, and
+        // its pages read.
+        {"Format des Schemas im Kopf gekippt",
+         [](const fs::path& k) { SchreibeByte(k, 47, static_cast<unsigned char>(Inhalt(k)[47] ^ 0x40)); }, true, true,
+         " Übernommen wurden 2 eigene Einträge.", "die Datei ist beschädigt"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);

@@ -7,7 +7,11 @@
 // whole entry with its seed. Exits with 1 when any entry was carried
 // foreign or lost whole.
 //
-//   zeva_rettungskampagne [damages, 10000] [first seed, 1] [folder for the files]
+//   zeva_rettungskampagne [damages, 10000] [first seed, 1] [folder for the files] [--je-saat] [--behalten]
+//
+// --je-saat prints one line per damage (seed, kind, entries carried as
+// stored, lost, lost whole, claimed alike, foreign, changed unseen);
+// --behalten keeps the folder with the copies and the last damaged file.
 #include "Rettungskampagne.h"
 
 #include <array>
@@ -32,6 +36,7 @@ struct Zeile {
     long strittig = 0;
     long fremd = 0;
     long unbemerkt = 0;
+    long meldungFalsch = 0;
 
     void Dazu(const Befund& b)
     {
@@ -43,6 +48,7 @@ struct Zeile {
         verlorenGanz += b.verlorenGanz;
         strittig += b.strittig;
         fremd += b.fremd;
+        meldungFalsch += b.meldungStimmt ? 0 : 1;
         for (const auto& [name, anzahl] : b.unbemerkt)
             unbemerkt += anzahl;
     }
@@ -62,6 +68,12 @@ int main(int argc, char** argv)
     const unsigned long long erste = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     const std::filesystem::path ordner =
         (argc > 3 ? std::filesystem::path(argv[3]) : std::filesystem::temp_directory_path()) / "zeva-rettungskampagne";
+    bool jeSaat = false;
+    bool behalten = false;
+    for (int i = 4; i < argc; ++i) {
+        jeSaat = jeSaat || std::string(argv[i]) == "--je-saat";
+        behalten = behalten || std::string(argv[i]) == "--behalten";
+    }
     try {
         Rettungskampagne kampagne(ordner, ZEVA_BUILT_DB_DIR);
         for (const auto& [datei, n] : kampagne.Eintraege())
@@ -74,10 +86,16 @@ int main(int argc, char** argv)
             const unsigned long long saat = erste + static_cast<unsigned long long>(i);
             const Befund b = kampagne.Beschaedige(saat);
             zeilen[static_cast<std::size_t>(b.art)].Dazu(b);
+            if (jeSaat) {
+                Zeile eine;
+                eine.Dazu(b);
+                std::printf("Saat %llu %d %ld %ld %ld %ld %ld %ld\n", saat, static_cast<int>(b.art), eine.gleich,
+                            eine.verloren, eine.verlorenGanz, eine.strittig, eine.fremd, eine.unbemerkt);
+            }
             summe.Dazu(b);
             for (const auto& [name, n] : b.unbemerkt)
                 unbemerkt[name] += n;
-            if ((b.fremd > 0 || b.verlorenGanz > 0 || !b.inGebrauch) && gedruckt < 200) {
+            if ((b.fremd > 0 || b.verlorenGanz > 0 || !b.inGebrauch || !b.meldungStimmt) && gedruckt < 200) {
                 ++gedruckt;
                 std::printf("Saat %llu, %s, %s: %s\n  %s\n", saat, b.datei.c_str(), NameDer(b.art), b.schaden.c_str(),
                             b.meldung.c_str());
@@ -92,13 +110,14 @@ int main(int argc, char** argv)
         for (int a = 0; a < AnzahlSchadensarten; ++a)
             Drucke(NameDer(static_cast<Schadensart>(a)), zeilen[static_cast<std::size_t>(a)]);
         Drucke("alle", summe);
+        std::printf("\nMeldungen, die die übernommenen Einträge falsch zählen: %ld\n", summe.meldungFalsch);
         std::printf("\nUnbemerkt geändert übernommen:\n");
         for (const auto& [name, n] : unbemerkt)
             std::printf("  %5ld  %s\n", n, name.c_str());
         std::error_code ec;
-        if (argc <= 4)
+        if (!behalten)
             std::filesystem::remove_all(ordner, ec);
-        return summe.fremd > 0 || summe.verlorenGanz > 0 ? 1 : 0;
+        return summe.fremd > 0 || summe.verlorenGanz > 0 || summe.meldungFalsch > 0 ? 1 : 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <regex>
 #include <set>
 #include <stdexcept>
 
@@ -124,8 +125,8 @@ std::vector<SchichtaufbauZeile> Schichten(Bauteilart art, int n)
 // Per kind of build-up four of the user's with two to five layers, the first
 // with a text of 17 504 characters, and a copy of it renamed with its text
 // and layers kept (its last overflow page holds the same bytes as the
-// first's); a wall stored and deleted again (its pages are free); materials,
-// boilers, glazings and frames of his own.
+// first's); materials, boilers, glazings and frames of his own; last a wall
+// stored and deleted again (its pages are free).
 void SpeichereBestand(const fs::path& kopie)
 {
     SqlDatabase db;
@@ -148,13 +149,6 @@ void SpeichereBestand(const fs::path& kopie)
                 typ.Name += " (Kopie)";
                 SpeichereBauteiltyp(db, art, typ, schichten);
             }
-        }
-        if (art == Bauteilart::Wand) {
-            BauteiltypZeile weg;
-            weg.Name = "Verworfene Wand";
-            weg.kWert = 1.2;
-            weg.Langtext = Langtext("Verworfen", 9000);
-            LoescheBauteiltyp(db, art, SpeichereBauteiltyp(db, art, weg, Schichten(art, 3)));
         }
     }
     for (int n = 1; n <= 3; ++n) {
@@ -188,6 +182,12 @@ void SpeichereBestand(const fs::path& kopie)
                    "SELECT max([RahmenID]) + 1, 0, ?, ? FROM [Rahmen]",
                    {std::string("Mein Rahmen ") + std::to_string(n), 1.0 + 0.3 * n});
     }
+    // Stored last and deleted again: its pages stay on the free list.
+    BauteiltypZeile weg;
+    weg.Name = "Verworfene Wand";
+    weg.kWert = 1.2;
+    weg.Langtext = Langtext("Verworfen", 9000);
+    LoescheBauteiltyp(db, Bauteilart::Wand, SpeichereBauteiltyp(db, Bauteilart::Wand, weg, Schichten(Bauteilart::Wand, 3)));
 }
 
 // A renovation measure as the measure pages append one.
@@ -205,7 +205,8 @@ void SpeichereMassnahme(SqlDatabase& db, const std::string& tabelle, const std::
 }
 
 // Three measures of each opaque kind, the first wall measure with a long
-// text and a copy of it, two window measures and two boilers.
+// text and a copy of it, two window measures and two boilers; last a wall
+// measure stored and deleted again (its pages are free).
 void SpeichereSanierung(const fs::path& kopie)
 {
     SqlDatabase db;
@@ -251,6 +252,10 @@ void SpeichereSanierung(const fs::path& kopie)
                             {"Preis", SqlValue{4000.0 + 500 * n}},
                             {"Lebensdauer", SqlValue{20.0}}});
     }
+    // Stored last and deleted again: its pages stay on the free list.
+    SpeichereMassnahme(db, "SanWand", "ID",
+                       {{"Name", std::string("Verworfene Maßnahme")}, {"Langtext", Langtext("Verworfen", 9000)}});
+    db.Execute("DELETE FROM [SanWand] WHERE [Name] = 'Verworfene Maßnahme'");
 }
 
 // ---------------------------------------------------------------------------
@@ -497,6 +502,13 @@ struct Rettungskampagne::Kopie {
     // Tables of the same kinds of columns in the same order.
     std::map<std::string, std::string> art;
     std::set<unsigned> ueberlaufseiten;
+    // Where a damage hits what places the rows rather than what they say:
+    // the bytes of the pages' heads and lists of cells, of the records'
+    // sizes, numbers and heads, of the pointers of overflow chains; the
+    // pages of the trees and the overflow pages.
+    std::vector<std::size_t> gefuege;
+    std::vector<unsigned> baumseiten;
+    std::vector<unsigned> ueberlaufListe;
 
     std::set<unsigned> Vorfahren(const Baum& baum, unsigned seite) const
     {
@@ -595,6 +607,34 @@ Rettungskampagne::Rettungskampagne(const fs::path& ordner, const fs::path& vorla
             }
             k->art[name] = art;
         }
+        for (const auto& [name, baum] : k->baeume) {
+            for (const auto& [pfad, seite] : baum.pfade) {
+                k->baumseiten.push_back(seite);
+                const std::size_t anfang = (std::size_t{seite} - 1) * Seite + (seite == 1 ? 100 : 0);
+                const bool innen = Byte(k->bytes, anfang) == 0x05 || Byte(k->bytes, anfang) == 0x02;
+                const std::size_t kopf = innen ? 12 : 8;
+                const std::size_t zellen = Zwei(k->bytes, anfang + 3);
+                for (std::size_t b = 0; b < kopf + 2 * zellen; ++b)
+                    k->gefuege.push_back(anfang + b);
+                // An inner page's cells: the child's page and the key.
+                for (std::size_t z = 0; innen && z < zellen; ++z) {
+                    std::size_t i = anfang - (seite == 1 ? 100 : 0) + Zwei(k->bytes, anfang + kopf + 2 * z);
+                    const std::size_t zelle = i;
+                    i += 4;
+                    Varint(k->bytes, i);
+                    for (std::size_t b = zelle; b < i; ++b)
+                        k->gefuege.push_back(b);
+                }
+            }
+            for (const auto& [nummer, satz] : baum.saetze) {
+                k->gefuege.insert(k->gefuege.end(), satz.struktur.begin(), satz.struktur.end());
+                k->gefuege.insert(k->gefuege.end(), satz.kette.begin(), satz.kette.end());
+                for (const auto& w : satz.werte)
+                    for (std::size_t b = w.artAnfang; b < w.artEnde; ++b)
+                        k->gefuege.push_back(satz.stellen[b]);
+            }
+        }
+        k->ueberlaufListe.assign(k->ueberlaufseiten.begin(), k->ueberlaufseiten.end());
         const std::map<std::string, long long> schemazeilen = [&] {
             std::map<std::string, long long> zeilen;
             for (const auto& z : k->musterDb.Query("SELECT name, rowid FROM sqlite_schema"))
@@ -663,8 +703,19 @@ Befund Rettungskampagne::Beschaedige(std::uint64_t saat)
     };
     switch (befund.art) {
     case Schadensart::Bitkipper: {
-        // Mostly one bit; sometimes several in one page.
-        const std::size_t erste = Bis(laenge);
+        // Mostly one bit; sometimes several in one page. An eighth of them
+        // in a field of the file's head that a reader heeds (the name of
+        // the format, the page size, the bytes reserved per page, the change
+        // counter, the page count, the free list, the schema's format, the
+        // text encoding, the counter the page count is valid for), half in
+        // what places the rows, the rest anywhere.
+        static constexpr std::pair<std::size_t, std::size_t> felder[] = {
+            {0, 16}, {16, 2}, {20, 1}, {24, 4}, {28, 4}, {32, 4}, {36, 4}, {44, 4}, {56, 4}, {92, 4}};
+        const std::size_t wo = Bis(8);
+        const auto& feld = felder[Bis(std::size(felder))];
+        const std::size_t erste = wo == 0   ? feld.first + Bis(feld.second)
+                                  : wo <= 4 ? k.gefuege[Bis(k.gefuege.size())]
+                                            : Bis(laenge);
         const std::size_t anzahl = Bis(3) == 0 ? 1 + Bis(8) : 1;
         for (std::size_t n = 0; n < anzahl; ++n) {
             const std::size_t stelle = n == 0 ? erste : std::min(laenge - 1, erste / Seite * Seite + Bis(Seite));
@@ -677,7 +728,8 @@ Befund Rettungskampagne::Beschaedige(std::uint64_t saat)
     }
     case Schadensart::Nullfolge: {
         static constexpr std::size_t laengen[] = {8, 64, 512, Seite, 3 * Seite};
-        const std::size_t anfang = Bis(laenge);
+        // A quarter of them from a byte of what places the rows on.
+        const std::size_t anfang = Bis(4) == 0 ? k.gefuege[Bis(k.gefuege.size())] : Bis(laenge);
         const std::size_t n = std::min(laenge - anfang, 1 + Bis(laengen[Bis(5)]));
         std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(anfang), n, '\0');
         befund.schaden = Zahl(n) + " Nullen ab Byte " + Zahl(anfang);
@@ -691,10 +743,15 @@ Befund Rettungskampagne::Beschaedige(std::uint64_t saat)
     }
     case Schadensart::Seitentausch:
     case Schadensart::Seitenkopie: {
-        const auto a = static_cast<unsigned>(1 + Bis(seiten));
-        auto b = static_cast<unsigned>(1 + Bis(seiten - 1));
-        if (b >= a)
-            ++b;
+        // A third of them two overflow pages, a third two pages of trees,
+        // a third any two.
+        const std::size_t wo = Bis(3);
+        const std::vector<unsigned>* aus = wo == 0 ? &k.ueberlaufListe : wo == 1 ? &k.baumseiten : nullptr;
+        const auto Eine = [&] { return aus != nullptr ? (*aus)[Bis(aus->size())] : static_cast<unsigned>(1 + Bis(seiten)); };
+        const unsigned a = Eine();
+        unsigned b = Eine();
+        while (b == a)
+            b = Eine();
         if (befund.art == Schadensart::Seitentausch) {
             Tausche(a, b);
             befund.schaden = "Seiten " + Zahl(a) + " und " + Zahl(b);
@@ -776,6 +833,21 @@ Befund Rettungskampagne::Beschaedige(std::uint64_t saat)
         } catch (const std::exception& e) {
             befund.einzelheiten.push_back(std::string("Die Kopie lässt sich nicht lesen: ") + e.what());
         }
+    }
+
+    // The message counts the entries carried.
+    if (befund.bemerkt && befund.inGebrauch) {
+        static const std::regex satz("Übernommen (wurde kein eigener Eintrag|wurde ein eigener Eintrag|wurden ([0-9]+) "
+                                     "eigene Einträge)");
+        std::smatch treffer;
+        const int genannt = !std::regex_search(befund.meldung, treffer, satz) ? -1
+                            : treffer[2].matched                              ? std::stoi(treffer[2].str())
+                            : treffer[1].str().starts_with("wurde ein")       ? 1
+                                                                              : 0;
+        befund.meldungStimmt = genannt == static_cast<int>(uebernommen.size());
+        if (!befund.meldungStimmt)
+            befund.einzelheiten.push_back("die Meldung nennt " + std::to_string(genannt) + " übernommene Einträge, " +
+                                          std::to_string(uebernommen.size()) + " stehen in der Kopie");
     }
 
     // Carried as stored: the same values, under whatever key.

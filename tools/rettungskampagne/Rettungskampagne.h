@@ -53,6 +53,7 @@ struct Befund {
     bool bemerkt = false;  // the start found the copy damaged and replaced it
     bool inGebrauch = true; // the start handed out the copy, writable
     std::string meldung;   // what the start said
+    bool meldungStimmt = true; // it counts the entries carried as the fresh copy holds them
     int eintraege = 0;     // the user's entries in the undamaged copy
     int gleich = 0;        // carried as he stored them
     int verloren = 0;      // not carried, a page of theirs damaged
