@@ -66,7 +66,10 @@ struct Uebernahme {
 // of it came from the file: no value of it is damaged (SchadenDesWerts by
 // its column's rule: a text with a NUL byte, a number outside its column's
 // range, a value of another kind than its column's), and a build-up has exactly as many whole layers as its
-// count names, at the places 1 to n. A row of which that cannot be shown is
+// count names, at the places 1 to n. Of records of a page that claim one
+// number, only the one whose build-up shows it (layers under the number, as
+// many as it names and as no other claimant names) goes over; where none or
+// several do, none does. A row of which that cannot be shown is
 // counted among those not read whole when what is left of it says it was
 // the user's; a row the new table refuses costs only itself. Each row goes
 // into `neu` as it is read, so the memory does not grow with the file;

@@ -9,22 +9,30 @@
 // A page of a damaged file may stand where it does not belong: copied over
 // another, swapped with one of another table, reached from two trees, or
 // read under a page size the head no longer tells right. So the reader first
-// surveys the whole file (every tree the schema names, the free list, every
-// chain of overflow pages) and only hands out rows of a page that can be
-// shown to belong where it stands: it is reached once, from this table's
-// tree, within the numbers its parent's keys allow, and no other page holds
-// the same bytes; its records' overflow pages are reached from them alone
-// and end where the record does. A leaf whose numbers mostly lie within
-// its parent's keys is in place, and a number outside costs only its row. A
-// page of the table that stands out of place (two of its leaves swapped)
-// still gives its rows when their numbers fall where no page of the tree
-// stands in place, no other page of it holds them, and no tree of a table
-// of the same columns misses a page there that was taken by a page of
-// another. Where the roots of two such tables were swapped no place tells:
-// a page that holds the template's rows of another such table, and none of
-// its own table's, belongs to that other. The rows of a page that cannot be
-// shown to belong are handed out as not whole (once, wherever the page
-// stands twice), so the caller counts them and never carries them.
+// surveys the whole file (every tree the schema names, the free list through
+// the pages that read as its trunks, every chain of overflow pages) and
+// judges each page with its tree, rule by rule (Beurteile): a page gives its
+// rows where it is reached once, from this table's tree, within the numbers
+// its parent's keys allow. Of pages of trees with the same bytes the one in
+// place keeps its rows and the copy's place stays empty. A record's
+// overflow pages are reached from it alone and end where it does; a chain
+// that ends elsewhere is no record's and takes no page from another; equal
+// bytes say nothing of overflow pages (two records may end alike). A leaf
+// whose numbers mostly lie within its parent's keys is in place, and a
+// number outside costs only its row; two records that claim one number are
+// handed out both, marked, for the rows that refer to it to decide. A page
+// of the table that stands out of place (two of its leaves swapped) still
+// gives its rows when their numbers fall where no page of the tree stands in
+// place, no other page of it holds them, and no tree of a table of the same
+// columns misses a page there that was taken by a page of another. Where no
+// place tells, the template's rows do (the program never changes them): a
+// leaf where they belong that holds none of them is out of place; a page
+// whose rows under their numbers are not theirs is not the table's; a page
+// that holds rows of another such table's template, and none of its own
+// table's, belongs to that other, and so does the subtree above it whose
+// keys agree with it. The rows of a page that cannot be shown to belong are
+// handed out as not whole (once, wherever the page stands twice), so the
+// caller counts them and never carries them.
 //
 // The survey keeps a few dozen bytes per page, and the rows are handed out
 // page by page: the memory does not grow with the rows the file holds.
@@ -106,8 +114,9 @@ public:
     Seitenleser(const Seitenleser&) = delete;
     Seitenleser& operator=(const Seitenleser&) = delete;
 
-    // Whether the file's head names an SQLite file and a page size under
-    // which its first page reads whole; when not, no page can be found.
+    // Whether a page size was found: one under which the first page reads
+    // whole and the file's length fits, or the head's where the length fits
+    // it; when not, no page can be found.
     bool Lesbar() const { return m_seite != 0; }
 
     // Whether the schema (the file's first page and its tree) still names
