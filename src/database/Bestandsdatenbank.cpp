@@ -24,10 +24,12 @@ SqlValue Zahl(double v)
 
 // µ of a flat-roof layer: the column holds a whole number; the fraction is
 // cut off before binding (SQLite would keep 12.7 as a real in the column).
+// ∞, the µ of a layer that lets no vapour through, is no whole number and
+// stays what it is; NaN is stored as NULL, as in every column.
 SqlValue GanzzahligesMu(double mu)
 {
     if (!std::isfinite(mu))
-        return 0LL;
+        return mu;
     const double t = std::trunc(mu);
     constexpr double grenze = static_cast<double>(std::numeric_limits<int>::max());
     return static_cast<long long>(std::fmax(-grenze, std::fmin(grenze, t)));

@@ -634,20 +634,25 @@ Uebernahme AusBeschaedigter(const fs::path& alt, const fs::path& neu, const Date
 
 } // namespace
 
-std::vector<Spalte> SpaltenDerTabelle(sqlite3* db, const std::string& tabelle)
+std::vector<Spalte> LiesSpaltenDerTabelle(sqlite3* db, const std::string& tabelle)
 {
     std::vector<Spalte> spalten;
-    try {
-        // table_info: cid, name, type, notnull, dflt_value, pk
-        SqlStatement satz(db, "PRAGMA main.table_info(" + SqlName(tabelle) + ")");
-        while (satz.Step()) {
-            spalten.push_back(
-                {AlsText(satz.Column(1)), AlsText(satz.Column(2)), satz.ColumnInt64(5) > 0, satz.ColumnInt64(3) != 0});
-        }
-    } catch (const SqlError&) {
-        spalten.clear();
+    // table_info: cid, name, type, notnull, dflt_value, pk
+    SqlStatement satz(db, "PRAGMA main.table_info(" + SqlName(tabelle) + ")");
+    while (satz.Step()) {
+        spalten.push_back(
+            {AlsText(satz.Column(1)), AlsText(satz.Column(2)), satz.ColumnInt64(5) > 0, satz.ColumnInt64(3) != 0});
     }
     return spalten;
+}
+
+std::vector<Spalte> SpaltenDerTabelle(sqlite3* db, const std::string& tabelle)
+{
+    try {
+        return LiesSpaltenDerTabelle(db, tabelle);
+    } catch (const SqlError&) {
+        return {};
+    }
 }
 
 Uebernahme UebernimmBenutzerzeilen(const fs::path& alt, const fs::path& neu, const Datenbankbeziehungen& beziehungen,
@@ -738,7 +743,7 @@ std::vector<Spaltenregel> RegelnDerTabelle(sqlite3* db, const std::string& tabel
                                            const std::vector<Wertebereich>& bereiche)
 {
     std::vector<Spaltenregel> regeln;
-    for (const auto& s : SpaltenDerTabelle(db, tabelle))
+    for (const auto& s : LiesSpaltenDerTabelle(db, tabelle))
         regeln.push_back(RegelDerSpalte(bereiche, tabelle, s.name, s.typ));
     return regeln;
 }

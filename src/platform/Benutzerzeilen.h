@@ -26,6 +26,9 @@ struct Spalte {
 // The columns of a table of the connection's main data base in order; empty
 // when it has no such table (or its definition cannot be read).
 std::vector<Spalte> SpaltenDerTabelle(sqlite3* db, const std::string& tabelle);
+// The same, but a failure to read them (no memory, a lock another program
+// holds, a definition that cannot be read) throws SqlError.
+std::vector<Spalte> LiesSpaltenDerTabelle(sqlite3* db, const std::string& tabelle);
 
 // A copy that SQLite finds sound but whose user rows cannot be read as the
 // relations declare them: a column that defines them is missing, or a row's
@@ -74,7 +77,8 @@ Uebernahme UebernimmBenutzerzeilen(const std::filesystem::path& alt, const std::
 
 // The damage rules of every column of the table of the connection's main
 // data base, in the order of its columns, by their declared types and the
-// ranges `bereiche` give the table; empty when it has no such table.
+// ranges `bereiche` give the table; empty when it has no such table. Throws
+// SqlError when its columns cannot be read.
 std::vector<Spaltenregel> RegelnDerTabelle(sqlite3* db, const std::string& tabelle,
                                            const std::vector<Wertebereich>& bereiche);
 

@@ -33,7 +33,7 @@ void PruefeGespeicherte(const SqlDatabase& db, const std::string& table, const s
     const auto* beziehungen = BeziehungenDerDatei(db.File().filename().string());
     const std::vector<Wertebereich> keine;
     const auto& bereiche = beziehungen != nullptr ? beziehungen->wertebereiche : keine;
-    const auto deklariert = SpaltenDerTabelle(db.Handle(), table);
+    const auto deklariert = LiesSpaltenDerTabelle(db.Handle(), table);
     std::string liste;
     for (const auto& s : spalten)
         liste += (liste.empty() ? "" : ", ") + SqlName(s);

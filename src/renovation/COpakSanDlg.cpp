@@ -211,10 +211,13 @@ void COpakSanDlg::OnListeGeaendert()
         return;
     }
     if (m_art.wand && auswahl.size() > 1) {
-        // Several walls: no single measure to show.
-        m_Gruppe->setTitle(QStringLiteral("Mehrere Wände (%1 - %2) ausgewählt, keine Detailausgabe möglich!")
-                               .arg(auswahl.front() + 1)
-                               .arg(auswahl.back() + 1));
+        // Several walls: no single measure to show; the caption names them
+        // all, also where the selection has gaps.
+        std::vector<int> nummern;
+        for (int i : auswahl)
+            nummern.push_back(i + 1);
+        m_Gruppe->setTitle(QStringLiteral("Mehrere Wände (%1) ausgewählt, keine Detailausgabe möglich!")
+                               .arg(QString::fromStdString(Nummernfolge(nummern))));
         m_Bezeichnung.clear();
         m_UWert = m_Dicke = m_Mu = m_Flaechenpreis = m_Lebensdauer = 0;
         UpdateData(false);

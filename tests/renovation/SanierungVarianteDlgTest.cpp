@@ -748,6 +748,66 @@ TEST_F(VariantenDialog, AusDbPutsAMeasureOnlyOntoComponentsOfItsKind)
     EXPECT_EQ(k.m_aBoden[0].m_aSan[1].Verwendung, DSBauteilOpaque::Aussen);
 }
 
+// A component's border decides with its limits where a measure chosen by
+// hand goes: the render system onto the walls against outside air, not onto
+// the party wall against the heated neighbour nor onto the basement wall
+// against the ground; the data base's perimeter insulation onto the
+// basement wall only. The user is told which and why, and the caption names
+// the selected rows as they are, gaps included.
+TEST_F(VariantenDialog, AusDbLeavesOutThePartyWallAndTheWallAgainstTheGround)
+{
+    DWand nachbar = Mauerwand(30);
+    nachbar.Zone = 1; // "beheizt"
+    H().m_aWand.Add(nachbar);
+    DWand keller = Mauerwand(25);
+    keller.Zone = 2; // "Erdreich"
+    H().m_aWand.Add(keller);
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Wand);
+    COpakSanDlg* seite = Seite(d, CSanierungVarianteDlg::Wand);
+    const Haus& k = d->Arbeitshaus();
+
+    struct Fall {
+        std::vector<int> auswahl;
+        const char* titel;
+        const char* massnahme;
+        std::array<const char*, 5> danach; // the walls' measures
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {{0, 1, 3, 4},
+         "Mehrere Wände (1, 2, 4, 5) ausgewählt, keine Detailausgabe möglich!",
+         "WDVS EPS 16 cm",
+         {"WDVS EPS 16 cm", "WDVS EPS 16 cm", "", "", ""},
+         "„WDVS EPS 16 cm“ wird außen aufgebracht und ist nicht möglich für Wand Nr. 4 (an einem beheizten "
+         "Nachbargebäude); „WDVS EPS 16 cm“ ist keine Perimeterdämmung und außen nicht möglich für Wand Nr. 5 (am "
+         "Erdreich); dort bleibt die bisherige Maßnahme."},
+        {{0, 1, 2, 3, 4},
+         "Mehrere Wände (1 - 5) ausgewählt, keine Detailausgabe möglich!",
+         "Perimeterdämmung XPS 10 cm",
+         {"WDVS EPS 16 cm", "WDVS EPS 16 cm", "", "", "Perimeterdämmung XPS 10 cm"},
+         "„Perimeterdämmung XPS 10 cm“ wird außen aufgebracht und ist nicht möglich für Wand Nr. 4 (an einem "
+         "beheizten Nachbargebäude); „Perimeterdämmung XPS 10 cm“ ist eine Perimeterdämmung für Bauteile am Erdreich "
+         "und nicht für Wand Nr. 1 - 3; dort bleibt die bisherige Maßnahme."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.massnahme);
+        Waehle(Liste(seite), f.auswahl);
+        EXPECT_EQ(FindeId<QGroupBox>(seite, 1226)->title(), QString::fromUtf8(f.titel));
+        d->grab().save(test::Ausgabedatei(QStringLiteral("wandseite-auswahl-%1.png").arg(f.auswahl.size())));
+        const std::size_t schon = meldungen.Anfragen().size();
+        AusDB(seite, QString::fromUtf8(f.massnahme));
+        for (std::size_t w = 0; w < 5; ++w)
+            EXPECT_EQ(k.m_aWand[w].m_aSan[1].Name, f.danach[w]) << "wall " << w + 1;
+        ASSERT_EQ(meldungen.Anfragen().size(), schon + 1);
+        EXPECT_EQ(meldungen.Anfragen().back().text, QString::fromUtf8(f.meldung));
+    }
+    const DSWand& perimeter = k.m_aWand[4].m_aSan[1];
+    EXPECT_EQ(perimeter.Verwendung, DSBauteilOpaque::Aussen);
+    EXPECT_DOUBLE_EQ(perimeter.Preis, (40 + 50) * 25.0);
+}
+
 // The mark of a row says what the check finds for the measure the row has
 // just taken, at once and until the measure changes: mineral wool behind the
 // plaster of a brick wall lets condensate form, the same wool outside stays
@@ -829,7 +889,7 @@ TEST_F(VariantenDialog, WallPageAusDbLoeschenAndTheMultiSelection)
     // Walls 2 and 3 (12.5 and 20 m²) get the inside-and-outside row.
     Waehle(liste, {1, 2});
     const QString mehrere = FindeId<QGroupBox>(seite, 1226)->title();
-    EXPECT_EQ(mehrere, "Mehrere Wände (2 - 3) ausgewählt, keine Detailausgabe möglich!");
+    EXPECT_EQ(mehrere, "Mehrere Wände (2, 3) ausgewählt, keine Detailausgabe möglich!");
     EXPECT_FALSE(FindeId<QLineEdit>(seite, 1164)->isEnabled());
     EXPECT_FALSE(Knopf(seite, 1121)->isEnabled());
     Haus& k = d->Arbeitshaus();
