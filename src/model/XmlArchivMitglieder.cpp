@@ -84,6 +84,11 @@ bool ParseFloat(std::string_view text, F& out)
 
 } // namespace
 
+std::string ZahlImDokument(double wert)
+{
+    return std::isfinite(wert) ? FloatText(wert) : std::string();
+}
+
 std::optional<double> archivintern::MemberZahl(const XmlMember& m)
 {
     if (m.kind == XmlMember::Integer) {

@@ -1089,8 +1089,8 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
          {meldung({"Zahl der Heizungen: „9“, stattdessen 4"})}, "<DHeizungArray Size=\"4\">"},
         {"a count beyond an integer", "<DHeizungArray Size=\"4\">", "<DHeizungArray Size=\"2147483648\">",
          {meldung({"Zahl der Heizungen: „2147483648“, stattdessen 4"})}, "<DHeizungArray Size=\"4\">"},
-        // A member given again after it was read: the first applies, and
-        // the other is named unless it holds the same value.
+        // A member given again: the first applies, and the other is named,
+        // whatever it holds.
         {"a member given twice", "<Baujahr>1971</Baujahr>", "<Baujahr>1971</Baujahr><Baujahr>1980</Baujahr>",
          {meldung({"Baujahr (mehrfach angegeben): „1980“, stattdessen 1971"})}, "<Baujahr>1971</Baujahr>"},
         {"a member given again after another", "<Nutzungstyp>2</Nutzungstyp>",
@@ -1098,19 +1098,18 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
          {meldung({"Baujahr (mehrfach angegeben): „1980“, „1.5“, stattdessen 1971"})},
          "<Nutzungstyp>2</Nutzungstyp>"},
         {"a member given twice alike", "<Baujahr>1971</Baujahr>", "<Baujahr>1971</Baujahr><Baujahr> 1971</Baujahr>",
-         {}, "<Baujahr>1971</Baujahr>"},
+         {meldung({"Baujahr (mehrfach angegeben): „ 1971“, stattdessen 1971"})}, "<Baujahr>1971</Baujahr>"},
         {"a text given twice", "<Ort>Görlitz</Ort>", "<Ort>Görlitz</Ort><Ort>Zittau</Ort>",
          {meldung({"Ort (mehrfach angegeben): „Zittau“, stattdessen „Görlitz“"})}, "<Ort>Görlitz</Ort>"},
-        // One given before the members read ahead of it, where the reading
-        // has passed it: named when it is not given again at its place.
-        {"a member before its place", "<Baujahr>1971</Baujahr><Nutzungstyp>2</Nutzungstyp>",
-         "<Nutzungstyp>2</Nutzungstyp><Baujahr>1971</Baujahr>",
-         {meldung({"Gebäudetyp (an falscher Stelle): „2“, stattdessen 0"})},
-         "<Baujahr>1971</Baujahr><Nutzungstyp>0</Nutzungstyp>"},
-        {"a member before its place and at it", "<Baujahr>1971</Baujahr><Nutzungstyp>2</Nutzungstyp>",
-         "<Nutzungstyp>3</Nutzungstyp><Baujahr>1971</Baujahr><Nutzungstyp>2</Nutzungstyp>",
-         {meldung({"Gebäudetyp (mehrfach angegeben): „3“, stattdessen 2"})},
+        // Members are found in any order within their element; of one given
+        // twice the first applies, wherever the other stands.
+        {"a member before another", "<Baujahr>1971</Baujahr><Nutzungstyp>2</Nutzungstyp>",
+         "<Nutzungstyp>2</Nutzungstyp><Baujahr>1971</Baujahr>", {},
          "<Baujahr>1971</Baujahr><Nutzungstyp>2</Nutzungstyp>"},
+        {"a member before another and after it", "<Baujahr>1971</Baujahr><Nutzungstyp>2</Nutzungstyp>",
+         "<Nutzungstyp>3</Nutzungstyp><Baujahr>1971</Baujahr><Nutzungstyp>2</Nutzungstyp>",
+         {meldung({"Gebäudetyp (mehrfach angegeben): „2“, stattdessen 3"})},
+         "<Baujahr>1971</Baujahr><Nutzungstyp>3</Nutzungstyp>"},
         {"the last member of the options given twice", "<Versuche>12</Versuche>",
          "<Versuche>12</Versuche><Versuche>13</Versuche>",
          {meldung({"Zahl der Versuche in den Optionen (mehrfach angegeben): „13“, stattdessen 12"})},
@@ -1157,7 +1156,7 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
         {"version -1", "<Version>10</Version>", "<Version>-1</Version>",
          {meldung({"Dokumentversion: „-1“, stattdessen 10"})}, "<Version>10</Version>"},
         {"air change 1E+308", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>1E+308</Luftwechsel>",
-         {meldung({"Luftwechsel: „1e+308“, stattdessen 0,8"})}, "<Luftwechsel>0.8</Luftwechsel>"},
+         {meldung({"Luftwechsel: „1E+308“, stattdessen 0,8"})}, "<Luftwechsel>0.8</Luftwechsel>"},
         {"air change -1", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>-1</Luftwechsel>",
          {meldung({"Luftwechsel: „-1“, stattdessen 0,8"})}, "<Luftwechsel>0.8</Luftwechsel>"},
         {"inside temperature 200", "<Innentemperatur>20.5</Innentemperatur>",
@@ -1222,7 +1221,7 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
          "<Jahresnutzungsgrad>0</Jahresnutzungsgrad>"},
         {"an annual efficiency of 10^9", "<Jahresnutzungsgrad>0.8</Jahresnutzungsgrad>",
          "<Jahresnutzungsgrad>1E+9</Jahresnutzungsgrad>",
-         {meldung({"Jahresnutzungsgrad einer Heizung: „1e+09“, stattdessen 0"})},
+         {meldung({"Jahresnutzungsgrad einer Heizung: „1000000000“, stattdessen 0"})},
          "<Jahresnutzungsgrad>0</Jahresnutzungsgrad>"},
         {"an annual efficiency of 120 %", "<Jahresnutzungsgrad>0.8</Jahresnutzungsgrad>",
          "<Jahresnutzungsgrad>1.2</Jahresnutzungsgrad>", {}, "<Jahresnutzungsgrad>1.2</Jahresnutzungsgrad>"},
