@@ -592,7 +592,7 @@ std::vector<Wertgrenze> Wertgrenzen()
     liste.push_back({"Haus", "Berechnungsverfahren", BerechnungEnEV, BerechnungWSVO95});
     liste.push_back({"Haus", "Klimazone", KlimazoneKeine, KlimazonenAnzahl});
     liste.push_back({"Haus", "Version", dokumentversion::Aelteste, Unbegrenzt});
-    liste.push_back({"Haus", "Zonen", 0, Wertgrenze::ZonenDesHauses});
+    liste.push_back({"Haus", "Zonen", 0, 0, true});
     Verzeichne(liste, "Zone", ZonenGrenzen);
     Verzeichne(liste, "Dach", DachGrenzen);
     OpakeListe<CDWandArray>(liste);

@@ -56,8 +56,8 @@ struct Wertgrenze {
     std::string mitglied;
     double von = 0;
     double bis = 0;
-    // `bis` of the zones in use: the zones the house holds.
-    static constexpr double ZonenDesHauses = -1;
+    // Instead of `bis`: the zones the house holds (the zones in use).
+    bool bisZonenDesHauses = false;
 };
 std::vector<Wertgrenze> Wertgrenzen();
 

@@ -4,6 +4,9 @@
 // its German reason first.
 #include "ProjektdateiTestHilfen.h"
 
+#include <grp.h>
+#include <sys/prctl.h>
+
 namespace zeva {
 namespace {
 
@@ -203,6 +206,92 @@ TEST_F(ProjektdateiTest, SpeichernSchreibtDurchDenLinkUndRaeumtAlteTemporaereDat
     EXPECT_TRUE(fs::exists(echt / ".zeva-abc123"));
     EXPECT_TRUE(fs::exists(echt / ".zeva-x1y2z3"));
     EXPECT_TRUE(fs::exists(echt / ".zeva-l1l2l3")) << "this process still runs";
+}
+
+// A process number that runs here no more: a child that has ended.
+pid_t FreieProzessnummer()
+{
+    for (;;) {
+        const pid_t kind = ::fork();
+        if (kind == 0)
+            ::_exit(0);
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        if (::kill(kind, 0) != 0 && errno == ESRCH)
+            return kind;
+    }
+}
+
+// Where the file system takes no lock, a clean-up removes a mark only when
+// the save it names ran in its own process namespace on its own computer and
+// has ended. It leaves the mark of a save of another computer or namespace,
+// even when no process of that number runs here, and of a save of another
+// user's process that runs, which it may not signal. Run as root, the
+// clean-up runs in a child that has dropped to another user; a mark of a save
+// that has ended goes in each run, so that the clean-up is known to have
+// looked.
+TEST_F(ProjektdateiTest, DasAufraeumenOhneSperreLaesstDieSpeicherungenAndererInRuhe)
+{
+    const fs::path ordner = Pfad("ohne_sperre");
+    fs::remove_all(ordner);
+    fs::create_directories(ordner);
+    fs::permissions(ordner, fs::perms::all);
+    char rechner[256] = {};
+    ASSERT_EQ(::gethostname(rechner, sizeof rechner - 1), 0);
+    char raum[64] = {};
+    ASSERT_GT(::readlink("/proc/self/ns/pid", raum, sizeof raum - 1), 0);
+    const pid_t frei = FreieProzessnummer();
+    const auto marke = [&](const std::string& name, pid_t pid, const std::string& wo) {
+        Schreibe(ordner / name, "ZEVA: Speichern unvollendet\nohne Sperre: " + std::to_string(pid) + " " + wo + "\n");
+        Schreibe(ordner / (name + ".neu"), std::string("<?xml"));
+    };
+    marke(".zeva-r1r2r3", frei, std::string(raum) + " " + rechner + "-anderer");
+    marke(".zeva-n1n2n3", frei, std::string("pid:[1] ") + rechner);
+    marke(".zeva-e1e2e3", frei, std::string(raum) + " " + rechner);
+    EntferneResteAbgebrochenerSpeicherungen(ordner);
+    EXPECT_TRUE(fs::exists(ordner / ".zeva-r1r2r3")) << "another computer";
+    EXPECT_TRUE(fs::exists(ordner / ".zeva-r1r2r3.neu"));
+    EXPECT_TRUE(fs::exists(ordner / ".zeva-n1n2n3")) << "another namespace";
+    EXPECT_TRUE(fs::exists(ordner / ".zeva-n1n2n3.neu"));
+    EXPECT_FALSE(fs::exists(ordner / ".zeva-e1e2e3")) << "ended here";
+    EXPECT_FALSE(fs::exists(ordner / ".zeva-e1e2e3.neu"));
+
+    // Another user's save that runs: this process, seen by a child that
+    // runs as another user; or, when this one is not root, the first
+    // process, which is another user's.
+    marke(".zeva-e4e5e6", frei, std::string(raum) + " " + rechner);
+    if (::geteuid() == 0) {
+        marke(".zeva-u1u2u3", ::getpid(), std::string(raum) + " " + rechner);
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            // The folder is reached before the user changes, so that no
+            // folder above it need be open to the other user; a process
+            // that changed its user may read its own /proc entries again
+            // only once it is dumpable.
+            constexpr uid_t Niemand = 65534;
+            if (::chdir(ordner.c_str()) != 0 || ::setgroups(0, nullptr) != 0 || ::setgid(Niemand) != 0
+                || ::setuid(Niemand) != 0 || ::prctl(PR_SET_DUMPABLE, 1) != 0)
+                ::_exit(77);
+            EntferneResteAbgebrochenerSpeicherungen(".");
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77)
+            GTEST_SKIP() << "this system lets no process become another user";
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(fs::exists(ordner / ".zeva-u1u2u3")) << "another user's running save";
+        EXPECT_TRUE(fs::exists(ordner / ".zeva-u1u2u3.neu"));
+    } else {
+        struct stat erster {};
+        if (::stat("/proc/1", &erster) != 0 || erster.st_uid == ::geteuid())
+            GTEST_SKIP() << "no process of another user to name";
+        marke(".zeva-u1u2u3", 1, std::string(raum) + " " + rechner);
+        EntferneResteAbgebrochenerSpeicherungen(ordner);
+        EXPECT_TRUE(fs::exists(ordner / ".zeva-u1u2u3")) << "another user's running save";
+    }
+    EXPECT_FALSE(fs::exists(ordner / ".zeva-e4e5e6")) << "ended here";
 }
 
 // A save killed at any step from its first file to the end leaves the old
