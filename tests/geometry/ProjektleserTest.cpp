@@ -236,12 +236,16 @@ TEST_F(ProjektdateiTest, DerLeserNimmtWasEinLeserDesFormatsNimmtUndNenntWasDoppe
         try {
             haus = OeffneProjekt(Pfad("leser.vza"), optionen, notifier);
         } catch (const CXmlArchiveException& e) {
-            ASSERT_NE(f.abgelehnt, nullptr) << e.Meldung();
-            EXPECT_NE(e.Grund().find(f.abgelehnt), std::string::npos) << e.Grund();
-            EXPECT_EQ(e.Line(), 2);
+            EXPECT_NE(f.abgelehnt, nullptr) << e.Meldung();
+            if (f.abgelehnt != nullptr) {
+                EXPECT_NE(e.Grund().find(f.abgelehnt), std::string::npos) << e.Grund();
+                EXPECT_EQ(e.Line(), 2);
+            }
             continue;
         }
-        ASSERT_EQ(f.abgelehnt, nullptr) << "opened";
+        EXPECT_EQ(f.abgelehnt, nullptr) << "opened";
+        if (f.abgelehnt != nullptr)
+            continue;
         EXPECT_EQ(notifier.texte, f.genannt.empty() ? std::vector<std::string>{}
                                                      : std::vector<std::string>{Nichtuebernommen(f.genannt)});
         SpeichereProjekt(Pfad("wieder.vza"), *haus, optionen);
