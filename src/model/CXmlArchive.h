@@ -272,13 +272,13 @@ public:
     bool EndWriteElement();
     bool WriteMember(const XmlMember& member);
 
-    bool BeginReadElement(const std::string& name);
+    bool BeginReadElement(const char* name);
     bool EndReadElement();
     bool ReadMember(const XmlMember& member);
 
     // For the record arrays. True when the current element has a child of
     // that name that no object took yet; nothing is taken.
-    bool FolgtKindelement(const std::string& name);
+    bool FolgtKindelement(const char* name);
     // Room for the records (of `satzgroesse` bytes each) of an array whose
     // element claims `size` of them, when `vorhanden` have room already. The
     // whole claim at once where the records still claimed take no more
@@ -304,14 +304,14 @@ public:
     }
     // Passes over the rest of the current element's children and returns
     // how many of them are elements of that name; EndReadElement follows.
-    std::size_t UeberspringeRest(const std::string& name);
+    std::size_t UeberspringeRest(const char* name);
     // An array element of that name makes at most `hoechstens` records and
     // notes how many its element holds (GezaehlteAnzahl, 0 when none was
     // read); so a document that asks for too many is refused without them
     // being built.
     void BegrenzeArray(const std::string& array, std::size_t hoechstens);
-    std::size_t ArrayGrenze(const std::string& array) const;
-    void MerkeArrayAnzahl(const std::string& array, std::size_t anzahl);
+    std::size_t ArrayGrenze(std::string_view array) const;
+    void MerkeArrayAnzahl(std::string_view array, std::size_t anzahl);
     std::size_t GezaehlteAnzahl(const std::string& array) const;
     // Called in an array's element once its records are read: a "Size"
     // that is a number other than `gelesen`, the records it holds, is

@@ -57,7 +57,7 @@ std::uint64_t CXmlArchiveFile::RestDerDatei() const
     return m_leser->dateigroesse - m_leser->quelle.gelesen;
 }
 
-bool CXmlArchiveFile::BeginReadElement(const std::string& name)
+bool CXmlArchiveFile::BeginReadElement(const char* name)
 {
     // Without an element of that name the position stays where it is: the
     // object keeps its values and its siblings are still found.
@@ -71,12 +71,12 @@ bool CXmlArchiveFile::EndReadElement()
     return verlassen;
 }
 
-bool CXmlArchiveFile::FolgtKindelement(const std::string& name)
+bool CXmlArchiveFile::FolgtKindelement(const char* name)
 {
     return m_leser->Folgt(name);
 }
 
-std::size_t CXmlArchiveFile::UeberspringeRest(const std::string& name)
+std::size_t CXmlArchiveFile::UeberspringeRest(const char* name)
 {
     return m_leser->UeberspringeRest(name);
 }
@@ -94,14 +94,14 @@ void CXmlArchiveFile::BeendeLesen()
 
 void CXmlArchiveFile::NurKinder(std::span<const char* const> namen)
 {
-    StromLeser::Ebene& e = m_leser->ebenen.back();
+    StromLeser::Ebene& e = m_leser->Oben();
     e.kinder = namen;
     e.kinderBekannt = true;
 }
 
 void CXmlArchiveFile::MitgliederDesElements(std::span<const XmlMember> mitglieder)
 {
-    m_leser->ebenen.back().mitglieder = mitglieder;
+    m_leser->Oben().mitglieder = mitglieder;
 }
 
 bool CXmlArchiveFile::ReadMember(const XmlMember& member)
@@ -194,19 +194,18 @@ void CXmlArchiveFile::NimmBefunde()
 
 void CXmlArchiveFile::MerkeArrayGroesse(std::size_t gelesen)
 {
-    m_leser->ebenen.back().saetze = static_cast<std::int64_t>(gelesen);
+    m_leser->Oben().saetze = static_cast<std::int64_t>(gelesen);
     const std::optional<std::string_view> text = m_leser->Attribut("Size");
     if (!text)
         return;
     // Any number, also one beyond an integer ("2147483648"); a text that is
     // no number says nothing the records do not.
     double size = -1;
-    const std::string kopie(*text);
-    if (!StoreText(XmlDouble("Size", size), std::string_view(kopie)))
+    if (!StoreText(XmlDouble("Size", size), *text))
         return;
     if (size == static_cast<double>(gelesen))
         return;
-    Notiere(m_leser->Pfad(), "Size", static_cast<double>(gelesen), std::nullopt, kopie, Anlass::NichtGenommen);
+    Notiere(m_leser->Pfad(), "Size", static_cast<double>(gelesen), std::nullopt, *text, Anlass::NichtGenommen);
 }
 
 void CXmlArchiveFile::Notiere(const std::string& pfad, const char* name, double wert, std::optional<std::string> gilt,

@@ -8,8 +8,10 @@
 
 #include <libxml/entities.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -239,8 +241,10 @@ struct CXmlArchiveFile::StromLeser {
     std::unique_ptr<char[]> stueck;
     archivintern::EntitaetenVertreter vertreter;
 
-    // Filled while the parser runs over a piece.
+    // Filled while the parser runs over a piece: its events, the first
+    // `ereignisAnzahl` of `ereignisse`, whose room stays from piece to piece.
     std::vector<Ereignis> ereignisse;
+    std::size_t ereignisAnzahl = 0;
     std::vector<Attributstelle> attribute;
     std::string texte;
     int parsertiefe = 0;
@@ -303,6 +307,13 @@ struct CXmlArchiveFile::StromLeser {
     enum class Ersetzung { Gelesen, Ungelesen, Abgelehnt };
     Ersetzung ErsetzeEntitaet(std::string_view name);
 
+    void NotiereEreignis(const Ereignis& e)
+    {
+        if (ereignisAnzahl == ereignisse.size())
+            ereignisse.resize(std::max<std::size_t>(256, 2 * ereignisse.size()));
+        ereignisse[ereignisAnzahl++] = e;
+    }
+
     [[noreturn]] void WirfLesefehler();
     bool PruefeAusstehendes();
     bool Fuelle();
@@ -312,7 +323,7 @@ struct CXmlArchiveFile::StromLeser {
     {
         if (amEnde)
             return false;
-        while (naechstes >= ereignisse.size()) {
+        while (naechstes >= ereignisAnzahl) {
             if (!Fuelle()) {
                 amEnde = true;
                 aufKnoten = false;
@@ -342,7 +353,25 @@ struct CXmlArchiveFile::StromLeser {
 
     // --- Matching members to their records (XmlArchivZuordnung.cpp) -------
 
+    // The levels, the first `ebenenAnzahl` of `ebenen`, whose room (and
+    // that of their buffers) stays from element to element.
     std::vector<Ebene> ebenen;
+    std::size_t ebenenAnzahl = 0;
+    Ebene& Oben() { return ebenen[ebenenAnzahl - 1]; }
+    const Ebene& Oben() const { return ebenen[ebenenAnzahl - 1]; }
+    // A level on top of the others, as a new one is (its buffer keeps its
+    // room).
+    Ebene& NeueEbene()
+    {
+        if (ebenenAnzahl == ebenen.size())
+            ebenen.emplace_back();
+        Ebene& e = ebenen[ebenenAnzahl++];
+        std::vector<std::uint32_t> puffer = std::move(e.puffer);
+        e = Ebene();
+        puffer.clear();
+        e.puffer = std::move(puffer);
+        return e;
+    }
     std::vector<Attributstelle> offeneAttribute;
     std::string offeneWerte;
     std::string textPuffer;  // the text a member reads, kept for the next
@@ -408,8 +437,9 @@ struct CXmlArchiveFile::StromLeser {
     void MerkeFremd(std::size_t ebene, const char* name, std::string text);
 
     enum class Fund { Keiner, Aufgehoben, ImStrom };
-    static bool Passt(std::string_view name, const char* kind) { return name.empty() || name == kind; }
-    Fund Suche(std::string_view name, std::size_t& stelle);
+    // A name looked for and the name of a child: an empty name takes any.
+    static bool Passt(const char* name, const char* kind) { return name[0] == '\0' || std::strcmp(name, kind) == 0; }
+    Fund Suche(const char* name, std::size_t& stelle);
     std::uint32_t Nehme(Fund fund, std::size_t stelle);
     std::size_t MerkeGenommen(const char* name, const XmlMember* mitglied);
     const Genommen* EinmalGenommen(const Ebene& e, const char* name) const;
@@ -421,22 +451,22 @@ struct CXmlArchiveFile::StromLeser {
     void OrdneFremdeZu(std::size_t ebene);
     void NenneAusserhalb(const XmlMember& mitglied, const std::string& pfad, std::string text);
 
-    bool Betrete(std::string_view name);
+    bool Betrete(const char* name);
     bool Verlasse();
-    bool KindText(std::string_view name, const XmlMember& mitglied, std::optional<std::string_view>& text,
+    bool KindText(const char* name, const XmlMember& mitglied, std::optional<std::string_view>& text,
                   const char*& element, bool& verweis);
     std::optional<std::string_view> Vorgabe(const char* element, const char* praefix, const char* name);
     std::optional<std::string_view> Attribut(const char* name);
-    bool Folgt(std::string_view name)
+    bool Folgt(const char* name)
     {
         std::size_t stelle = 0;
         return Suche(name, stelle) != Fund::Keiner;
     }
-    std::size_t UeberspringeRest(std::string_view name);
+    std::size_t UeberspringeRest(const char* name);
     void LiesRestEin();
     void BeendeWurzel();
     std::string Pfad(std::size_t bis) const;
-    std::string Pfad() const { return Pfad(ebenen.size()); }
+    std::string Pfad() const { return Pfad(ebenenAnzahl); }
 };
 
 } // namespace zeva

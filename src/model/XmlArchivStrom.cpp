@@ -262,7 +262,7 @@ void CXmlArchiveFile::StromLeser::Beginn(void* kontext, const xmlChar* name, con
         l->offenLeer.push_back(e.leer);
         l->offeneNamensraeume.push_back(namensraeume);
         l->namensraeume += static_cast<std::size_t>(namensraeume);
-        l->ereignisse.push_back(e);
+        l->NotiereEreignis(e);
         ++l->parsertiefe;
     } catch (...) {
         l->Abbruch();
@@ -284,7 +284,7 @@ void CXmlArchiveFile::StromLeser::Schluss(void* kontext, const xmlChar*, const x
             Ereignis e;
             e.art = Art::Ende;
             e.tiefe = l->parsertiefe;
-            l->ereignisse.push_back(e);
+            l->NotiereEreignis(e);
         }
     } catch (...) {
         l->Abbruch();
@@ -304,7 +304,7 @@ void CXmlArchiveFile::StromLeser::Zeichen(void* kontext, const xmlChar* text, in
         e.laenge = static_cast<std::uint32_t>(std::max(laenge, 0));
         e.zeile = l->Zeile();
         l->texte.append(C(text), e.laenge);
-        l->ereignisse.push_back(e);
+        l->NotiereEreignis(e);
     } catch (...) {
         l->Abbruch();
     }
@@ -340,7 +340,7 @@ void CXmlArchiveFile::StromLeser::Verweis(void* kontext, const xmlChar* name)
         if (l->texte.size() - e.anfang > std::numeric_limits<std::uint32_t>::max())
             throw std::bad_alloc();
         e.laenge = static_cast<std::uint32_t>(l->texte.size() - e.anfang);
-        l->ereignisse.push_back(e);
+        l->NotiereEreignis(e);
     } catch (...) {
         l->Abbruch();
     }
@@ -472,7 +472,7 @@ bool CXmlArchiveFile::StromLeser::PruefeAusstehendes()
 // which comes when the reader has taken every node before it.
 bool CXmlArchiveFile::StromLeser::Fuelle()
 {
-    ereignisse.clear();
+    ereignisAnzahl = 0;
     attribute.clear();
     texte.clear();
     naechstes = 0;

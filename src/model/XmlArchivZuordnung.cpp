@@ -75,9 +75,7 @@ void CXmlArchiveFile::StromLeser::FindeWurzel(const std::string& root)
                                        root == ProjektWurzel ? "Die Datei enthält kein Projekt dieses Programms."
                                                              : "Die Datei enthält kein Dokument dieser Art.");
         }
-        Ebene e;
-        Oeffne(e);
-        ebenen.push_back(std::move(e));
+        Oeffne(NeueEbene());
         return;
     }
     WirfLesefehler();
@@ -326,9 +324,9 @@ void CXmlArchiveFile::StromLeser::MerkeFremd(std::size_t ebene, const char* name
 // of the format finds it; children passed on the way are kept aside.
 // Aufgehoben: at `stelle` (of the kept children of a live level, or of
 // `knoten` for a level kept aside); ImStrom: the reader stands on it.
-CXmlArchiveFile::StromLeser::Fund CXmlArchiveFile::StromLeser::Suche(std::string_view name, std::size_t& stelle)
+CXmlArchiveFile::StromLeser::Fund CXmlArchiveFile::StromLeser::Suche(const char* name, std::size_t& stelle)
 {
-    Ebene& e = ebenen.back();
+    Ebene& e = Oben();
     if (!e.live) {
         for (std::uint32_t i = e.naechstes; i < knoten[e.knoten].ende; i = knoten[i].ende)
             if (!knoten[i].genommen && Passt(name, knoten[i].name)) {
@@ -359,7 +357,7 @@ CXmlArchiveFile::StromLeser::Fund CXmlArchiveFile::StromLeser::Suche(std::string
         if (Gefragt(e, Name()))
             e.puffer.push_back(Nimm());
         else
-            NimmFremd(ebenen.size() - 1);
+            NimmFremd(ebenenAnzahl - 1);
     }
     return Fund::Keiner;
 }
@@ -368,7 +366,7 @@ CXmlArchiveFile::StromLeser::Fund CXmlArchiveFile::StromLeser::Suche(std::string
 // `knoten`) when kept aside.
 std::uint32_t CXmlArchiveFile::StromLeser::Nehme(Fund fund, std::size_t stelle)
 {
-    Ebene& e = ebenen.back();
+    Ebene& e = Oben();
     if (fund == Fund::ImStrom)
         return 0;
     const auto index = static_cast<std::uint32_t>(e.live ? e.puffer[stelle] : stelle);
@@ -383,7 +381,7 @@ std::uint32_t CXmlArchiveFile::StromLeser::Nehme(Fund fund, std::size_t stelle)
 // the entry in `genommen`.
 std::size_t CXmlArchiveFile::StromLeser::MerkeGenommen(const char* name, const XmlMember* mitglied)
 {
-    const Ebene& e = ebenen.back();
+    const Ebene& e = Oben();
     if (genommen.size() > e.genommenAnfang && genommen.back().name == name) {
         ++genommen.back().mal;
         return genommen.size() - 1;
@@ -455,7 +453,7 @@ void CXmlArchiveFile::StromLeser::PruefeRest(const Ebene& e, std::uint32_t index
         return;
     }
     if (!Gefragt(e, name))
-        MerkeFremd(ebenen.size() - 1, name, TextVon(index).substr(0, MaxNichtGenommenTextLaenge));
+        MerkeFremd(ebenenAnzahl - 1, name, TextVon(index).substr(0, MaxNichtGenommenTextLaenge));
 }
 
 // The same for a child in the file, which is read to its end.
@@ -466,7 +464,7 @@ void CXmlArchiveFile::StromLeser::PruefeRestImStrom(Ebene& e)
         if (Gefragt(e, Name()))
             Uebergehe();
         else
-            NimmFremd(ebenen.size() - 1);
+            NimmFremd(ebenenAnzahl - 1);
         return;
     }
     Befund b;
@@ -565,7 +563,7 @@ void CXmlArchiveFile::StromLeser::NenneAusserhalb(const XmlMember& mitglied, con
     befunde.push_back(std::move(b));
 }
 
-bool CXmlArchiveFile::StromLeser::Betrete(std::string_view name)
+bool CXmlArchiveFile::StromLeser::Betrete(const char* name)
 {
     std::size_t stelle = 0;
     const Fund fund = Suche(name, stelle);
@@ -575,8 +573,9 @@ bool CXmlArchiveFile::StromLeser::Betrete(std::string_view name)
     const std::uint32_t index = Nehme(fund, stelle);
     if (fund != Fund::ImStrom)
         gefunden = knoten[index].name;
-    Ebene neu;
-    neu.elternEintrag = MerkeGenommen(gefunden, nullptr);
+    const std::size_t eintrag = MerkeGenommen(gefunden, nullptr);
+    Ebene& neu = NeueEbene();
+    neu.elternEintrag = eintrag;
     neu.genommenAnfang = genommen.size();
     neu.fremdeAnfang = fremde.size();
     if (fund == Fund::ImStrom) {
@@ -586,16 +585,15 @@ bool CXmlArchiveFile::StromLeser::Betrete(std::string_view name)
         neu.knoten = index;
         neu.naechstes = index + 1;
     }
-    ebenen.push_back(std::move(neu));
     return true;
 }
 
 bool CXmlArchiveFile::StromLeser::Verlasse()
 {
-    if (ebenen.size() <= 1)
+    if (ebenenAnzahl <= 1)
         return false;
-    const std::size_t ebene = ebenen.size() - 1;
-    Ebene& e = ebenen.back();
+    const std::size_t ebene = ebenenAnzahl - 1;
+    Ebene& e = Oben();
     PruefeWasBleibt(e);
     OrdneFremdeZu(ebene);
     // What the first of an array's element held, should it be given again.
@@ -603,7 +601,7 @@ bool CXmlArchiveFile::StromLeser::Verlasse()
         genommen[e.elternEintrag].saetze = e.saetze;
     genommen.resize(e.genommenAnfang);
     GibFrei(e);
-    ebenen.pop_back();
+    --ebenenAnzahl;
     return true;
 }
 
@@ -612,7 +610,7 @@ bool CXmlArchiveFile::StromLeser::Verlasse()
 // text, else it shows the text until the next reading; `element` names the
 // child's first child element, if it has one; `verweis` says that the text
 // holds a reference to an entity that is not read.
-bool CXmlArchiveFile::StromLeser::KindText(std::string_view name, const XmlMember& mitglied,
+bool CXmlArchiveFile::StromLeser::KindText(const char* name, const XmlMember& mitglied,
                                            std::optional<std::string_view>& text, const char*& element, bool& verweis)
 {
     std::size_t stelle = 0;
@@ -660,7 +658,7 @@ std::optional<std::string_view> CXmlArchiveFile::StromLeser::Vorgabe(const char*
 // tree); the text shown stays until the next reading.
 std::optional<std::string_view> CXmlArchiveFile::StromLeser::Attribut(const char* name)
 {
-    const Ebene& e = ebenen.back();
+    const Ebene& e = Oben();
     if (!e.live) {
         const Aufgehoben& k = knoten[e.knoten];
         for (std::uint32_t i = k.attributAnfang; i < k.attributAnfang + k.attributAnzahl; ++i)
@@ -675,12 +673,12 @@ std::optional<std::string_view> CXmlArchiveFile::StromLeser::Attribut(const char
 }
 
 // The children of that name no object took, counted and passed for good.
-std::size_t CXmlArchiveFile::StromLeser::UeberspringeRest(std::string_view name)
+std::size_t CXmlArchiveFile::StromLeser::UeberspringeRest(const char* name)
 {
-    Ebene& e = ebenen.back();
+    Ebene& e = Oben();
     std::size_t n = 0;
     const auto zaehle = [&](Aufgehoben& k) {
-        if (!k.genommen && name == k.name) {
+        if (!k.genommen && std::strcmp(name, k.name) == 0) {
             k.genommen = true;
             ++n;
         }
@@ -695,13 +693,13 @@ std::size_t CXmlArchiveFile::StromLeser::UeberspringeRest(std::string_view name)
     while (NaechstesKind(e)) {
         if (Typ() != Art::Element) {
             aufKnoten = false;
-        } else if (name == Name()) {
+        } else if (std::strcmp(name, Name()) == 0) {
             ++n;
             Uebergehe();
         } else if (Gefragt(e, Name())) {
             e.puffer.push_back(Nimm());
         } else {
-            NimmFremd(ebenen.size() - 1);
+            NimmFremd(ebenenAnzahl - 1);
         }
     }
     return n;
@@ -714,7 +712,7 @@ void CXmlArchiveFile::StromLeser::LiesRestEin()
     // is read to its end. The outer levels keep theirs behind what the inner
     // ones kept, so nothing is given up any more.
     allesBehalten = true;
-    for (std::size_t i = ebenen.size(); i-- > 0;) {
+    for (std::size_t i = ebenenAnzahl; i-- > 0;) {
         Ebene& e = ebenen[i];
         if (!e.live)
             continue;
@@ -735,7 +733,7 @@ void CXmlArchiveFile::StromLeser::LiesRestEin()
 // at the end of any other level.
 void CXmlArchiveFile::StromLeser::BeendeWurzel()
 {
-    if (ebenen.size() != 1)
+    if (ebenenAnzahl != 1)
         return;
     PruefeWasBleibt(ebenen[0]);
     OrdneFremdeZu(0);
@@ -746,7 +744,7 @@ void CXmlArchiveFile::StromLeser::BeendeWurzel()
 std::string CXmlArchiveFile::StromLeser::Pfad(std::size_t bis) const
 {
     std::string pfad;
-    for (std::size_t i = 1; i < bis && i < ebenen.size(); ++i) {
+    for (std::size_t i = 1; i < bis && i < ebenenAnzahl; ++i) {
         const Ebene& e = ebenen[i];
         if (i > 1)
             pfad += '/';
