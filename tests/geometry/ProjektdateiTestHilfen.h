@@ -128,7 +128,11 @@ void FuelleBauteil(Opak& b, const std::string& name, double flaeche, int zustaen
     for (int n = 1; n < zustaende; ++n) {
         b.m_aSan[n].Name = name + " Maßnahme " + std::to_string(n);
         b.m_aSan[n].Preis = 1000.5 * n;
+        // Each place in turn, the next one where the component allows none:
+        // a measure there would be named at opening.
         b.m_aSan[n].Verwendung = n % 3;
+        while (!b.ErlaubtOrt(b.m_aSan[n].Verwendung))
+            b.m_aSan[n].Verwendung = (b.m_aSan[n].Verwendung + 1) % 3;
         b.m_aSan[n].kWert = 0.2 + 0.01 * n;
         b.m_aSan[n].Co2 = 1.0 / 3.0; // a value with more digits than the file keeps
     }
