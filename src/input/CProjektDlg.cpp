@@ -88,7 +88,7 @@ CProjektDlg::CProjektDlg(CMainFrame& rahmen) : CSchrittseite(rahmen)
     m_Klimaliste = ErzeugeMitId<QComboBox>(gebaeude, 1120);
     m_Klimaliste->addItems(Klimaregionen());
     m_Klimaliste->setMaxVisibleItems(13);
-    QPushButton* ausPlz = Knopf(QStringLiteral("Aus PL&Z ..."), 1121);
+    QPushButton* ausPlz = Knopf(QStringLiteral("&Aus PLZ ..."), 1121);
     ausPlz->setParent(gebaeude);
     auto* gebRaster = new QGridLayout(gebaeude);
     Feldzeile(gebRaster, 0, "&Baujahr", m_Baujahr);
@@ -149,7 +149,7 @@ CProjektDlg::CProjektDlg(CMainFrame& rahmen) : CSchrittseite(rahmen)
     gewinne->setVisible(false);
 
     const Schrittleiste leiste =
-        ErzeugeSchrittleiste(1281, 1282, QStringLiteral("<< Zurück"), 1283, 1285, 1284);
+        ErzeugeSchrittleiste(1281, 1282, QStringLiteral("<< &Zurück"), 1283, 1285, 1284);
 
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(gebaeude);

@@ -160,7 +160,7 @@ QGridLayout* CSchichtDetailsDlg::BaueKopf()
     m_SchichtaufbauCheck = Kasten(this, "&Schichtaufbau benutzen", 1008);
     m_UWertEdit = Zahlenfeld(this, 1053, 8);
     m_DickeEdit = Zahlenfeld(this, 1052, 8);
-    auto* uLabel = new QLabel(QStringLiteral("&U-Wert:"), this);
+    auto* uLabel = new QLabel(QStringLiteral("U-We&rt:"), this);
     uLabel->setBuddy(m_UWertEdit);
     auto* dLabel = new QLabel(QStringLiteral("Di&cke:"), this);
     dLabel->setBuddy(m_DickeEdit);

@@ -39,7 +39,7 @@ OptKosten::OptKosten(DOptionen& optionen, QWidget* parent)
     auto* heizGrid = new QGridLayout(heizung);
     m_zentralheizung = FuegeEingabezeileHinzu(heizGrid, heizung, "Installation einer &Zentralheizung:", 1262,
                                               "EUR/m² Wohnfläche", 100);
-    m_kesselTauschen = FuegeEingabezeileHinzu(heizGrid, heizung, "&Heizkessel austauschen:", 1256, "EUR", 100);
+    m_kesselTauschen = FuegeEingabezeileHinzu(heizGrid, heizung, "Heizkessel a&ustauschen:", 1256, "EUR", 100);
     m_alteHeizung = FuegeEingabezeileHinzu(heizGrid, heizung, "&Alte Heizung erneuern:", 1264, "EUR", 100);
     heizGrid->setColumnStretch(3, 1);
     layout->addWidget(heizung);

@@ -217,17 +217,13 @@ CHoehenangabenDlg::CHoehenangabenDlg(CMainFrame* rahmen, QWidget* eltern)
     m_pBild = new Bildfeld(this);
     spalte->addWidget(m_pBild, 1);
 
-    auto* knoepfe = new QHBoxLayout;
     auto* zurueck = new QPushButton(QStringLiteral("<< Zurück"), this);
     SetzeId(zurueck, IDC_ZURUECK);
     zurueck->setAutoDefault(false);
     auto* weiter = new QPushButton(QStringLiteral("Weiter >>"), this);
     SetzeId(weiter, IDC_WEITER);
     weiter->setAutoDefault(false);
-    knoepfe->addWidget(zurueck);
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(weiter);
-    spalte->addLayout(knoepfe);
+    spalte->addLayout(Schrittknoepfe(zurueck, weiter));
     connect(weiter, &QPushButton::clicked, this, [this] { OnWeiter(); });
     connect(zurueck, &QPushButton::clicked, this, [this] { OnZurueck(); });
 
