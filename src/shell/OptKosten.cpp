@@ -1,6 +1,7 @@
 #include "shell/OptKosten.h"
 
 #include "model/DOptionen.h"
+#include "model/Grenzwerte.h"
 #include "shell/Eingabezeile.h"
 #include "ui/SteuerelementId.h"
 
@@ -52,10 +53,10 @@ void OptKosten::DoDataExchange(DatenAustausch& dx, DOptionen& optionen)
                                &optionen.Brennstoffkosten5, &optionen.Brennstoffkosten6,
                                &optionen.Brennstoffkosten7, &optionen.Brennstoffkosten8};
     for (int i = 0; i < 8; ++i)
-        dx.Zahl(m_preis[i], *preise[i], 0, 10);
-    dx.Zahl(m_zentralheizung, optionen.Zentralheizung, 0, 1000);
-    dx.Zahl(m_kesselTauschen, optionen.HeizkesselTauschen, 0, 100000);
-    dx.Zahl(m_alteHeizung, optionen.AlteHeizung, 0, 100000);
+        dx.Zahl(m_preis[i], *preise[i], 0, grenzen::MaxBrennstoffpreis);
+    dx.Zahl(m_zentralheizung, optionen.Zentralheizung, 0, grenzen::MaxKostenZentralheizung);
+    dx.Zahl(m_kesselTauschen, optionen.HeizkesselTauschen, 0, grenzen::MaxKostenKessel);
+    dx.Zahl(m_alteHeizung, optionen.AlteHeizung, 0, grenzen::MaxKostenKessel);
 }
 
 } // namespace zeva

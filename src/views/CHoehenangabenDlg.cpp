@@ -2,6 +2,7 @@
 
 #include "geometry/DachVerschneidung.h"
 #include "geometry/Planzeichnung.h"
+#include "model/Grenzwerte.h"
 #include "model/Haus.h"
 #include "platform/Meldung.h"
 #include "shell/CMainFrame.h"
@@ -30,9 +31,6 @@ namespace {
 
 constexpr int BildBreite = 630;
 constexpr int BildHoehe = 795;
-// Heights, metres, and storeys (two digits in a plane's name).
-constexpr double HoeheMax = 100;
-constexpr int GeschosseMax = 99;
 
 // The fields in the order of their focus numbers 1 … 7, with their labels and
 // units.
@@ -307,15 +305,15 @@ void CHoehenangabenDlg::showEvent(QShowEvent* ereignis)
 
 void CHoehenangabenDlg::DoDataExchange(DatenAustausch& dx)
 {
-    dx.Ganzzahl(m_pFelder[2], m_nGeschosse, 0, GeschosseMax);
-    dx.Zahl(m_pFelder[1], m_dGeschossHoehe, 0, HoeheMax);
+    dx.Ganzzahl(m_pFelder[2], m_nGeschosse, 0, grenzen::MaxStockwerke);
+    dx.Zahl(m_pFelder[1], m_dGeschossHoehe, 0, grenzen::MaxHoehe);
     // The attic storey is limited by Uebernehme (0 up to knee wall plus
     // roof height), not refused.
     dx.Zahl(m_pFelder[6], m_dDachgeschossHoehe);
-    dx.Zahl(m_pFelder[4], m_dDrempelHoehe, 0, HoeheMax);
-    dx.Zahl(m_pFelder[0], m_dHoeheUeberGrund, 0, HoeheMax);
-    dx.Zahl(m_pFelder[3], m_dKellerHoehe, 0, HoeheMax);
-    dx.Zahl(m_pFelder[5], m_dDachHoehe, 0, HoeheMax);
+    dx.Zahl(m_pFelder[4], m_dDrempelHoehe, 0, grenzen::MaxHoehe);
+    dx.Zahl(m_pFelder[0], m_dHoeheUeberGrund, 0, grenzen::MaxHoehe);
+    dx.Zahl(m_pFelder[3], m_dKellerHoehe, 0, grenzen::MaxHoehe);
+    dx.Zahl(m_pFelder[5], m_dDachHoehe, 0, grenzen::MaxHoehe);
     if (!dx.Fehlgeschlagen())
         m_Gezeigt = Feldtexte();
 }
