@@ -53,9 +53,11 @@ struct GezeigterWert {
 };
 
 // A table of savings by group as every page and the report show it: the six
-// groups and the whole, money in whole euros and energy as Werttext, and
-// the interaction of the measures as the row that makes the rows shown add
-// up to the whole shown, in their format.
+// groups, the interaction of the measures and the whole, all rounded at one
+// place (GemeinsameStelle): money in whole euros, energy at the fourth
+// significant digit of what the existing state needs. Each row is its own
+// figure rounded there, so the rows shown add up to the whole shown within
+// the rounding of a few units of that place.
 struct Einsparungstabelle {
     std::array<GezeigterWert, AnzahlEinsparungsgruppen> gruppen;
     GezeigterWert wechselwirkung;
