@@ -329,14 +329,14 @@ void CReportXml::SchreibeHeizungen()
         } else {
             SchreibeEnergie("Leistung", h.Nennwaermeleistung);
             // The whole efficiency is the boiler's annual one times the
-            // distribution's: the report shows both beside it, and the whole
-            // as those two shown give it. The number stays the exact product.
+            // distribution's: the report shows both beside it. Each is its
+            // own figure rounded, the whole too, not the product of two
+            // rounded ones.
             const double erzeugung = h.Jahresnutzungsgrad * 100;
             const double verteilung = h.Verteilungsnutzungsgrad * 100;
-            const std::vector<std::string> texte = Produkttexte({erzeugung, verteilung});
-            SchreibeZahl("Gesamtnutzungsgrad", Zahl(erzeugung * verteilung / 100), texte[2]);
-            SchreibeZahl("Erzeugungsnutzungsgrad", Zahl(erzeugung), texte[0]);
-            SchreibeZahl("Verteilungsnutzungsgrad", Zahl(verteilung), texte[1]);
+            SchreibeEnergie("Gesamtnutzungsgrad", erzeugung * verteilung / 100);
+            SchreibeEnergie("Erzeugungsnutzungsgrad", erzeugung);
+            SchreibeEnergie("Verteilungsnutzungsgrad", verteilung);
         }
         if (i > 0) {
             SchreibeEnergie("CO2", h.Co2);

@@ -17,23 +17,6 @@ std::string Werttext(double x)
     return Zahltext(x, 2, 3);
 }
 
-std::vector<std::string> Produkttexte(const std::vector<double>& faktorenProzent)
-{
-    std::vector<std::string> texte;
-    double genau = 1;
-    double gezeigt = 1;
-    bool lesbar = true;
-    for (const double f : faktorenProzent) {
-        texte.push_back(Werttext(f));
-        double wert = 0;
-        lesbar = lesbar && LeseGezeigteZahl(texte.back(), wert);
-        gezeigt *= wert / 100;
-        genau *= f / 100;
-    }
-    texte.push_back(Werttext((lesbar ? gezeigt : genau) * 100));
-    return texte;
-}
-
 Einsparungstabelle Einsparungszeilen(const Gruppeneinsparungen& e, bool geld)
 {
     // One place for every row, the interaction and the total: money in

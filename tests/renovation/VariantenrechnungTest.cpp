@@ -255,11 +255,17 @@ TEST(Variantenrechnung, EachFigureOfThePageIsItsOwnValueRounded)
         EXPECT_TRUE(LeseGezeigteZahl(texte.at(id), x)) << id << ": " << texte.at(id);
         return x;
     };
-    // Variants of the same house: a large saving, a small one, one that
+    // Variants of the same house: a large saving, one whose "after" would
+    // be 5,6 off its own value as the difference of the two others shown
+    // (87.750 − 40.380 = 47.370 for 47.364,4), a small saving, one that
     // needs more, one that saves nothing, another fuel.
     std::vector<Berechnungswerte> varianten;
-    for (const auto& [bn, pn] : std::vector<std::pair<double, double>>{
-             {473.63, 0.0693}, {871.234, 0.0712}, {901.7, 0.0712}, {877.49, 0.0712}, {512.345, 0.1345}}) {
+    for (const auto& [bn, pn] : std::vector<std::pair<double, double>>{{473.63, 0.0693},
+                                                                       {473.644, 0.0693},
+                                                                       {871.234, 0.0712},
+                                                                       {901.7, 0.0712},
+                                                                       {877.49, 0.0712},
+                                                                       {512.345, 0.1345}}) {
         Berechnungswerte v = w;
         v.Bn = bn, v.Pn = pn;
         varianten.push_back(v);

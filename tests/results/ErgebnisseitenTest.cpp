@@ -76,29 +76,6 @@ TEST(Werttext, DreiStellenZweiNachkommastellenDeutsch)
     EXPECT_EQ(Werttext(std::numeric_limits<double>::infinity()), "");
 }
 
-// An efficiency made of factors: each factor as the pages show a figure,
-// and the whole as the factors shown give it, so that multiplying the
-// figures shown gives the figure shown.
-TEST(Produkttexte, DasGanzeIstDasProduktDerGezeigtenFaktoren)
-{
-    struct Fall {
-        std::vector<double> faktoren;
-        std::vector<std::string> texte;
-    };
-    const Fall faelle[] = {
-        {{98, 96}, {"98,0", "96,0", "94,1"}},
-        {{80, 90}, {"80,0", "90,0", "72,0"}},
-        // The exact product is 94,18; the factors shown give 94,09.
-        {{97.649, 96.449}, {"97,6", "96,4", "94,1"}},
-        {{100, 100}, {"100", "100", "100"}},
-        {{50}, {"50,0", "50,0"}},
-        // A factor that is no figure leaves the exact product.
-        {{std::nan(""), 90}, {"", "90,0", ""}},
-    };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(Produkttexte(f.faktoren), f.texte) << f.faktoren.front();
-}
-
 DBedarf Beispielbedarf()
 {
     DBedarf b;

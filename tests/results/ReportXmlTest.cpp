@@ -281,9 +281,9 @@ std::string Stream(CReportXml& xml)
 }
 
 // The heating's efficiency says what it is made of: the boiler's annual
-// efficiency times the distribution's, both shown beside it, and the whole
-// shown is what the two shown give when multiplied, also where the exact
-// product would round to another last digit.
+// efficiency times the distribution's, both shown beside it. The whole is
+// its own figure rounded, not the product of the two rounded ones, also
+// where that would round to another last digit.
 TEST_F(ReportXmlTest, TheHeatingsEfficiencyShowsItsFactorsAndTheirProduct)
 {
     struct Fall {
@@ -294,8 +294,8 @@ TEST_F(ReportXmlTest, TheHeatingsEfficiencyShowsItsFactorsAndTheirProduct)
     const Fall faelle[] = {
         {0.98, 0.96, "94,1", "94,1 (98,0 × 96,0)"},
         {0.8, 0.9, "72,0", "72,0 (80,0 × 90,0)"},
-        // Exactly 94,18: the factors shown, 97,6 × 96,4, give 94,09.
-        {0.97649, 0.96449, "94,1", "94,1 (97,6 × 96,4)"},
+        // Exactly 94,18, though the factors shown, 97,6 × 96,4, give 94,09.
+        {0.97649, 0.96449, "94,2", "94,2 (97,6 × 96,4)"},
         {1.0, 1.0, "100", "100 (100 × 100)"},
     };
     for (const Fall& f : faelle) {
@@ -307,11 +307,7 @@ TEST_F(ReportXmlTest, TheHeatingsEfficiencyShowsItsFactorsAndTheirProduct)
         const XPathDokument doc(LiesDatei(ordner.Pfad() / "Report.xml"));
         const std::string h = "//Heizungen/Heizung[@VarianteNr=0]/";
         EXPECT_EQ(doc.Text(h + "Gesamtnutzungsgrad/@Text"), f.gesamt);
-        double e = 0, v = 0, g = 0;
-        ASSERT_TRUE(LeseGezeigteZahl(doc.Text(h + "Erzeugungsnutzungsgrad/@Text"), e));
-        ASSERT_TRUE(LeseGezeigteZahl(doc.Text(h + "Verteilungsnutzungsgrad/@Text"), v));
-        ASSERT_TRUE(LeseGezeigteZahl(doc.Text(h + "Gesamtnutzungsgrad/@Text"), g));
-        EXPECT_EQ(Werttext(e * v / 100), doc.Text(h + "Gesamtnutzungsgrad/@Text"));
+        EXPECT_EQ(doc.Text(h + "Gesamtnutzungsgrad/@Text"), Werttext(f.erzeugung * f.verteilung * 100));
         // The number stays the exact product for other readers.
         EXPECT_NEAR(Punktzahl(doc.Text(h + "Gesamtnutzungsgrad")), f.erzeugung * f.verteilung * 100, 0.1);
 
@@ -542,6 +538,62 @@ TEST_F(ReportXmlTest, SavingsByGroupAddUpToWhatTheVariantSaves)
                                 zeilen.at("Fensterflächen"), zeilen.at("Böden"), zeilen.at(HeizungBestandZeile)},
                                zeilen.at("Wechselwirkung der Maßnahmen"), treffer[1], einsparungen, geld,
                                tabelle + " " + Verfahrensname(verfahren));
+        }
+    }
+}
+
+// Under "WSVO´95", which ends at the heat demand, the report holds no fuel,
+// no heating cost and no saving of them, in the document as on the page of
+// every state with every section: the fuel figures are "–", and the page
+// says why in their place. The heat demand saved and the renovation costs
+// stay.
+TEST_F(ReportXmlTest, UnderTheAnnualBalanceTheReportHasNoFuelAndNoHeatingCost)
+{
+    haus.Berechnungsverfahren = BerechnungWSVO95;
+    CReportXml xml(ordner.Pfad());
+    xml.ErstelleReportXml(haus, optionen, notifier);
+    const XPathDokument doc(xml.ToString());
+    const std::string grund = OhneBrennstoffGrund(BerechnungWSVO95);
+    EXPECT_EQ(doc.Text("//ProjektDaten/OhneBrennstoff"), grund);
+    for (int n = 0; n < haus.AnzahlZustaende(); ++n) {
+        const std::string zustand = n == 0 ? "/VykeZevaReport/Bestand"
+                                           : "//Sanierungsvariante[@VarianteNr=" + std::to_string(n) + "]";
+        for (const char* feld : {"Heizenergiebedarf", "VerlusteImHeizungssystem", "Brennstoffbedarf/ProA",
+                                 "Brennstoffbedarf/ProQmA", "Brennstoffkosten/ProA", "Brennstoffkosten/ProQmA"}) {
+            EXPECT_EQ(doc.Text(zustand + "/" + feld + "/@Text"), "–") << zustand << " " << feld;
+            EXPECT_EQ(doc.Text(zustand + "/" + feld), "") << zustand << " " << feld;
+        }
+        if (n > 0) {
+            EXPECT_EQ(doc.Anzahl(zustand + "/Heizkosteneinsparungen/*"), 0) << zustand;
+            EXPECT_EQ(doc.Text(zustand + "/Heizkosteneinsparungen/@Grund"), grund) << zustand;
+            EXPECT_GT(doc.Anzahl(zustand + "/Energieeinsparungen/*"), 0) << zustand;
+        }
+    }
+    // The page of every state with every section.
+    std::vector<std::string> alle;
+    const XPathDokument vorgaben(LiesDatei(ordner.Pfad() / "ReportVorgaben.xml"));
+    for (int i = 1; i <= vorgaben.Anzahl("//Detail"); ++i)
+        alle.push_back(vorgaben.Text("(//Detail)[" + std::to_string(i) + "]"));
+    ASSERT_GE(alle.size(), 10u);
+    for (int n = 0; n < haus.AnzahlZustaende(); ++n) {
+        SCOPED_TRACE(n);
+        xml.SchreibeReportVars(n, &alle);
+        const std::string seite = Stream(xml);
+        const auto zeilen = Datenzeilen(seite);
+        for (const auto& [name, wert] : zeilen) {
+            EXPECT_EQ(name.find("Brennstoff"), std::string::npos) << name;
+            EXPECT_EQ(name.find("Heizenergie"), std::string::npos) << name;
+            EXPECT_EQ(name.find("Verluste im Heizungssystem"), std::string::npos) << name;
+            // The savings' row of a new heating: the balance counts none.
+            if (name.starts_with("Heizungssystem"))
+                EXPECT_EQ(wert, "0") << name;
+        }
+        EXPECT_EQ(seite.find("EUR/a"), std::string::npos) << "no heating costs per year, nor a saving of them";
+        EXPECT_EQ(seite.find("EUR/m²a"), std::string::npos);
+        EXPECT_NE(seite.find(grund), std::string::npos) << "the page says why";
+        if (n > 0) {
+            EXPECT_NE(seite.find("Heizkosteneinsparungen nach Bauteilgruppen</h2>"), std::string::npos);
+            EXPECT_NE(seite.find("kWh/a"), std::string::npos) << "the heat demand saved stays";
         }
     }
 }
@@ -951,9 +1003,18 @@ TEST_F(ReportXmlTest, FuelRowsOfEveryStateStandAtOnePlaceAndDegreeDaysWhole)
 {
     for (std::size_t m = 0; m < 12; ++m)
         haus.Gradtage[m] = m == 0 ? 245 : 250;
+    // Variant 3 heats with an open fire (18 %): its fuel has a digit more
+    // than the existing state's, and still stands at the existing state's
+    // place.
+    ASSERT_EQ(haus.NeueVariante(true, optionen), 3);
+    haus.m_aHeizung[3].Name = "Offener Kamin";
+    haus.m_aHeizung[3].Einzelheiz = 1;
+    haus.m_aHeizung[3].EtaEinzel = 0.18;
     CReportXml xml(ordner.Pfad());
     xml.ErstelleReportXml(haus, optionen, notifier);
     const XPathDokument doc(xml.ToString());
+    ASSERT_GT(std::floor(std::log10(haus.Energiebezugsflaeche * haus.m_aBedarf[3].Brennstoffenergiebedarf)),
+              std::floor(std::log10(haus.Energiebezugsflaeche * haus.m_aBedarf[0].Brennstoffenergiebedarf)));
     EXPECT_EQ(doc.Text("//ProjektDaten/Heizgradtage/@Text"), "2.995");
     EXPECT_EQ(doc.Text("//ProjektDaten/Heizgradtage"), "2995");
 
@@ -972,7 +1033,7 @@ TEST_F(ReportXmlTest, FuelRowsOfEveryStateStandAtOnePlaceAndDegreeDaysWhole)
     xml.SchreibeReportVars(0, &bestand);
     const std::string eigenerBestand = Datenzeilen(Stream(xml)).at(zeile);
     ErwarteAnDerStelle(eigenerBestand, x0, "the existing state's own report");
-    for (const int n : {1, 2}) {
+    for (const int n : {1, 2, 3}) {
         SCOPED_TRACE(n);
         const std::vector<std::string> bilanzen{"Bestand", "Sanierungsvariante"};
         xml.SchreibeReportVars(n, &bilanzen);
