@@ -227,17 +227,6 @@ std::string OhneBrennstoffGrund(int berechnungsverfahren)
            "keine Heizkosten und keine Heizkosteneinsparung.";
 }
 
-std::string BrennstoffAnzeige(int brennstoff)
-{
-    switch (brennstoff) {
-    case BrennstoffGas: return "Gas";
-    case BrennstoffOel: return "Öl";
-    case BrennstoffHolz: return "Fester Brennstoff";
-    case BrennstoffStrom: return "Strom";
-    default: return "Sonstige";
-    }
-}
-
 std::string BrennstoffMengeneinheit(int brennstoff)
 {
     switch (brennstoff) {

@@ -58,9 +58,7 @@ Monatsheizung MonatlicheHeizung(const Haus& tabellen, double brennstoffenergiebe
 
 // ---- Fuel of a heating record, as the heating pane shows it
 
-// "Gas", "Öl", "Fester Brennstoff" (wood), "Strom"; every other code
-// "Sonstige".
-std::string BrennstoffAnzeige(int brennstoff);
+// (The fuel's name: Brennstoffname of model/DHeizung.h.)
 // "m³", "l", "kg", "kWh"; every other code "kWh".
 std::string BrennstoffMengeneinheit(int brennstoff);
 // Fuel quantity per m² and year in the unit of BrennstoffMengeneinheit; a

@@ -318,15 +318,16 @@ TEST(Kennzahlen, BrennstoffMengeCo2UndKosten)
     const Fall faelle[] = {
         {0, "Gas", "m³", 1 / 10.4, 0.22, 0.1345},
         {1, "Öl", "l", 1 / 10.0, 0.306, 0.1006},
-        {2, "Fester Brennstoff", "kg", 1 / 3.3, 0.00181, 0.04},
+        {2, "Holz", "kg", 1 / 3.3, 0.00181, 0.04},
         {3, "Strom", "kWh", 1, 0.648, 0.412},
-        {4, "Sonstige", "kWh", 1, 0, 0.045},
-        {5, "Sonstige", "kWh", 1, 0.141, 0.04},
-        {6, "Sonstige", "kWh", 1, 0.431, 0.02},
-        {7, "Sonstige", "kWh", 1, 0.368, 0.02},
-        // Codes the program does not know: counted in kWh, without CO2 or price.
-        {8, "Sonstige", "kWh", 1, 0, 0},
-        {-1, "Sonstige", "kWh", 1, 0, 0},
+        {4, "(sonstige)", "kWh", 1, 0, 0.045},
+        {5, "Holz-Hackschnitzel", "kWh", 1, 0.141, 0.04},
+        {6, "Braunkohle", "kWh", 1, 0.431, 0.02},
+        {7, "Steinkohle", "kWh", 1, 0.368, 0.02},
+        // Codes the program does not know: counted in kWh, without CO2 or
+        // price, as "(sonstige)".
+        {8, "(sonstige)", "kWh", 1, 0, 0},
+        {-1, "(sonstige)", "kWh", 1, 0, 0},
     };
     const DBedarf b = Bedarf(); // 200 kWh/m²a of fuel energy
     const DOptionen o;
@@ -334,7 +335,7 @@ TEST(Kennzahlen, BrennstoffMengeCo2UndKosten)
         SCOPED_TRACE(f.brennstoff);
         DHeizung h;
         h.Brennstoff = f.brennstoff;
-        EXPECT_EQ(BrennstoffAnzeige(f.brennstoff), f.name);
+        EXPECT_EQ(Brennstoffname(f.brennstoff), f.name);
         EXPECT_EQ(BrennstoffMengeneinheit(f.brennstoff), f.einheit);
         EXPECT_DOUBLE_EQ(BrennstoffmengeProQm(b, h), 200 * f.mengeJeKWh);
         EXPECT_DOUBLE_EQ(BrennstoffmengeGesamt(b, h, 150), 200 * f.mengeJeKWh * 150);
