@@ -399,6 +399,9 @@ void PruefeCodes(Haus& h, Lesebefunde& befunde)
     // it is read as it stands, as the current one.
     Code(h.Version, dokumentversion::Aelteste, std::numeric_limits<std::int32_t>::max(), Haus::AktuelleVersion,
          "Haus", "Version", {}, befunde);
+    if (h.Flaechenversion != -1)
+        Code(h.Flaechenversion, dokumentversion::Aelteste, dokumentversion::MitDaechern - 1, -1, "Haus",
+             "Flaechenversion", "vom Programm erzeugt", befunde);
 
     Bereich(h.Luftwechsel, 0, grenzen::MaxLuftwechsel, 0.8, "Haus", "Luftwechsel", befunde);
     Bereich(h.Innentemperatur, grenzen::MinInnentemperatur, grenzen::MaxInnentemperatur, 19, "Haus",
