@@ -1210,6 +1210,13 @@ protected:
         auswahl->setCurrentIndex(n - 1);
         emit auswahl->activated(n - 1);
     }
+    // Clicks a key figure of the pane: the renovation details it opens.
+    CSanDetail* KlickeKennzahl(CWertButton* feld)
+    {
+        QTest::mouseClick(feld, Qt::LeftButton, {}, feld->rect().center());
+        QCoreApplication::processEvents();
+        return dynamic_cast<CSanDetail*>(rahmen->Detailansicht());
+    }
 };
 
 TEST_F(VariantenSeiten, PaneWithoutVariantsIsDisabled)
@@ -1357,10 +1364,7 @@ TEST_F(VariantenFenster, KeyFiguresAndTheirDetails)
     EXPECT_EQ(seite->Feld(1224)->Einheit(1), "kg/m²");
 
     // "CO2": the renovation details of criterion 2 for the variant shown.
-    CWertButton* co2 = seite->Feld(1224);
-    QTest::mouseClick(co2, Qt::LeftButton, {}, co2->rect().center());
-    QCoreApplication::processEvents();
-    auto* detail = dynamic_cast<CSanDetail*>(rahmen->Detailansicht());
+    CSanDetail* detail = KlickeKennzahl(seite->Feld(1224));
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->Kriterium(), 2);
     EXPECT_EQ(detail->Variante(), 2);
@@ -1394,10 +1398,7 @@ TEST_F(VariantenFenster, UnderTheAnnualBalanceThePaneShowsNoHeatingCost)
     test::Bild(*Pane(), "variantenfenster-wsvo");
 
     // Its details: why, and no figure.
-    CWertButton* kosten = seite->Feld(1226);
-    QTest::mouseClick(kosten, Qt::LeftButton, {}, kosten->rect().center());
-    QCoreApplication::processEvents();
-    auto* detail = dynamic_cast<CSanDetail*>(rahmen->Detailansicht());
+    CSanDetail* detail = KlickeKennzahl(seite->Feld(1226));
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->Kriterium(), 4);
     EXPECT_EQ(detail->Werte(), (std::array<double, 7>{}));
