@@ -224,16 +224,6 @@ double DeutscheZahl(std::string text)
     return LeseZahl(text, x, '.') && !text.empty() ? x : std::nan("");
 }
 
-// The decimals a figure shows; a zero, which shows its decimals whatever
-// the rule, shows none that count.
-int GezeigteStellen(const std::string& t)
-{
-    const std::size_t komma = t.find(',');
-    if (komma == std::string::npos || DeutscheZahl(t) == 0)
-        return 0;
-    return static_cast<int>(t.size() - komma - 1);
-}
-
 // Half a unit of the place a table of savings stands at: whole euros, or
 // the fourth significant digit of what the existing state needs.
 double HalbeEinheitDerTabelle(const Gruppeneinsparungen& e, bool geld)
@@ -511,8 +501,9 @@ TEST_F(ReportXmlTest, SavingsByGroupAddUpToWhatTheVariantSaves)
             const std::string e = "//Sanierungsvariante[@VarianteNr=1]/" + tabelle;
             const bool geld = tabelle == "Heizkosteneinsparungen";
             EXPECT_EQ(doc.Anzahl(e + "/*"), 8) << tabelle;
-            if (!geld)
+            if (!geld) {
                 EXPECT_NEAR(einsparungen.gesamt, energie, 1e-6 * energie);
+            }
             // Each number is the figure its text shows; the interaction is
             // computed, and the annual balance, which uses every gain, has
             // none beyond its rounding.
@@ -522,8 +513,9 @@ TEST_F(ReportXmlTest, SavingsByGroupAddUpToWhatTheVariantSaves)
                             1e-9)
                     << tabelle << " " << zeile;
             const double wechselwirkung = Punktzahl(doc.Text(e + "/Wechselwirkung"));
-            if (verfahren == BerechnungWSVO95)
+            if (verfahren == BerechnungWSVO95) {
                 EXPECT_EQ(wechselwirkung, 0) << tabelle;
+            }
 
             // On the page: the rows, the interaction and the sum the sheet
             // prints, each its own figure.
@@ -585,8 +577,9 @@ TEST_F(ReportXmlTest, UnderTheAnnualBalanceTheReportHasNoFuelAndNoHeatingCost)
             EXPECT_EQ(name.find("Heizenergie"), std::string::npos) << name;
             EXPECT_EQ(name.find("Verluste im Heizungssystem"), std::string::npos) << name;
             // The savings' row of a new heating: the balance counts none.
-            if (name.starts_with("Heizungssystem"))
+            if (name.starts_with("Heizungssystem")) {
                 EXPECT_EQ(wert, "0") << name;
+            }
         }
         EXPECT_EQ(seite.find("EUR/a"), std::string::npos) << "no heating costs per year, nor a saving of them";
         EXPECT_EQ(seite.find("EUR/m²a"), std::string::npos);
