@@ -4,6 +4,7 @@
 #include "database/CFensterSanDBDlg.h"
 #include "database/Bestandsdatenbank.h"
 #include "database/XDBFensterSanSet.h"
+#include "model/Grenzwerte.h"
 #include "model/Haus.h"
 #include "platform/Meldung.h"
 #include "platform/SqlRecordset.h"
@@ -88,13 +89,13 @@ void CFensterSanDlg::DoDataExchange(DatenAustausch& dx)
 {
     dx.Text(m_BezeichnungEdit, m_Bezeichnung, 30);
     // U-values with the program's three decimals; an untouched field keeps the measure's own value.
-    dx.GerundeteZahl(m_UGlasEdit, m_UGlas, UWertText(m_UGlas), 0, 1000000);
-    dx.GerundeteZahl(m_URahmenEdit, m_URahmen, UWertText(m_URahmen), 0, 1000000);
-    dx.Zahl(m_gWertEdit, m_gWertProzent, 0, 100);
-    dx.Zahl(m_RahmenanteilEdit, m_RahmenanteilProzent, 0, 100);
-    dx.Zahl(m_SockelpreisEdit, m_Sockelpreis, 0, 1000000);
-    dx.Zahl(m_FlaechenpreisEdit, m_Flaechenpreis, 0, 1000000);
-    dx.Zahl(m_LebensdauerEdit, m_Lebensdauer, 0, 100);
+    dx.GerundeteZahl(m_UGlasEdit, m_UGlas, UWertText(m_UGlas), 0, grenzen::MaxUWertFenster);
+    dx.GerundeteZahl(m_URahmenEdit, m_URahmen, UWertText(m_URahmen), 0, grenzen::MaxUWertFenster);
+    dx.Zahl(m_gWertEdit, m_gWertProzent, 0, 100 * grenzen::MaxAnteil);
+    dx.Zahl(m_RahmenanteilEdit, m_RahmenanteilProzent, 0, 100 * grenzen::MaxAnteil);
+    dx.Zahl(m_SockelpreisEdit, m_Sockelpreis, 0, grenzen::MaxPreis);
+    dx.Zahl(m_FlaechenpreisEdit, m_Flaechenpreis, 0, grenzen::MaxPreis);
+    dx.Zahl(m_LebensdauerEdit, m_Lebensdauer, 0, grenzen::MaxLebensdauerFenster);
 }
 
 int CFensterSanDlg::Anzahl() const

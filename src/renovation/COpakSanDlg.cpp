@@ -3,6 +3,7 @@
 #include "database/Bestandsdatenbank.h"
 #include "database/CDatenbankDialog.h"
 #include "database/Datenbankdateien.h"
+#include "model/Grenzwerte.h"
 #include "model/Haus.h"
 #include "model/Zahlentext.h"
 #include "platform/Meldung.h"
@@ -143,13 +144,13 @@ void COpakSanDlg::DoDataExchange(DatenAustausch& dx)
     dx.GerundeteZahl(m_UWertEdit, m_UWert, UWertText(m_UWert));
     // A measure below 0 cm or 0 years would put a negative layer into the
     // Glaser build-up and lose its yearly cost: every page refuses both.
-    dx.Zahl(m_DickeEdit, m_Dicke, 0, 100000);
+    dx.Zahl(m_DickeEdit, m_Dicke, 0, 100 * grenzen::MaxMassnahmendicke);
     // µ of a measure of several layers is their mean (Σ µ·d / Σ d): shown to
     // four digits, kept whole while the field is left as shown.
     std::string mu;
     dx.GerundeteZahl(m_MuEdit, m_Mu, FormatiereStellen(m_Mu, mu, 4) ? QString::fromStdString(mu) : QString(), 0,
                      1000000);
-    dx.Zahl(m_FlaechenpreisEdit, m_Flaechenpreis, 0, 1000000);
+    dx.Zahl(m_FlaechenpreisEdit, m_Flaechenpreis, 0, grenzen::MaxPreis);
     dx.ZahlAb(m_LebensdauerEdit, m_Lebensdauer, 0);
     dx.Optionsgruppe({m_Innen, m_Aussen, m_Zwischen}, m_nVerwendungsort);
 }

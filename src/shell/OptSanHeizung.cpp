@@ -2,6 +2,7 @@
 
 #include "model/DHeizung.h"
 #include "model/DOptionen.h"
+#include "model/Grenzwerte.h"
 #include "platform/AustauschZahlen.h"
 #include "ui/Feldhilfen.h"
 #include "ui/SteuerelementId.h"
@@ -149,7 +150,7 @@ void OptSanHeizung::DoDataExchange(DatenAustausch& dx, DOptionen& optionen)
             optionen.Brennstoff = index;
     }
     if (!m_einschaltdauerBestand->isChecked())
-        dx.Zahl(m_einschaltdauer, optionen.Einschaltdauer, 0, 8760);
+        dx.Zahl(m_einschaltdauer, optionen.Einschaltdauer, 0, grenzen::HoechsteEinschaltdauer);
     if (!m_verteilungBestand->isChecked()) {
         dx.Text(m_verteilung, optionen.HeizungsverteilungsArt);
         double prozent = optionen.Verteilungsnutzungsgrad * 100;

@@ -20,4 +20,10 @@ void ZeigeAktiv(QWidget* w, bool show);
 // (Brennstoffnamen); index = code.
 QStringList Brennstoffliste(int anzahl);
 
+// A field that shows a value to be read, or (false) takes typing again. To
+// be read, it looks so: the window's colour behind its text, no text cursor
+// and no stop of the Tab key (and, as every read-only field, an arrow over
+// it).
+void SetzeNurLesen(QLineEdit* feld, bool nurLesen);
+
 } // namespace zeva

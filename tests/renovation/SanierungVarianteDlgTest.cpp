@@ -1078,6 +1078,23 @@ TEST_F(VariantenDialog, MeasureFieldsAreReadUntilTheyTakeTheUsersOwnMeasure)
         EXPECT_EQ(flaechenpreis->text(), QStringLiteral("40"));
         EXPECT_TRUE(flaechenpreis->isReadOnly());
         EXPECT_TRUE(name->isReadOnly());
+        // Every field of the measure looks like one to be read: not white,
+        // no text cursor, no stop of the Tab key; opened for the user's own
+        // measure, like one to type into.
+        const auto alsLesefeld = [&](bool lesen) {
+            for (QLineEdit* feld : gruppe->findChildren<QLineEdit*>()) {
+                if (!feld->isVisibleTo(seite) || !feld->isEnabled())
+                    continue;
+                SCOPED_TRACE(feld->objectName().toStdString());
+                const QPalette programm = QApplication::palette(feld);
+                EXPECT_EQ(feld->isReadOnly(), lesen);
+                EXPECT_EQ(feld->palette().color(QPalette::Base),
+                          programm.color(lesen ? QPalette::Window : QPalette::Base));
+                EXPECT_EQ(feld->focusPolicy(), lesen ? Qt::NoFocus : Qt::StrongFocus);
+                EXPECT_EQ(feld->cursor().shape(), lesen ? Qt::ArrowCursor : Qt::IBeamCursor);
+            }
+        };
+        alsLesefeld(true);
 
         // The box opens the fields; the group says what they hold.
         auto* eigene = seite->findChild<QCheckBox*>(QStringLiteral("EigeneMassnahme"));
@@ -1085,6 +1102,7 @@ TEST_F(VariantenDialog, MeasureFieldsAreReadUntilTheyTakeTheUsersOwnMeasure)
         QTest::mouseClick(eigene, Qt::LeftButton, {}, QPoint(4, eigene->height() / 2));
         ASSERT_TRUE(eigene->isChecked());
         EXPECT_EQ(gruppe->title(), QStringLiteral("Eigene Sanierungsmaßnahme, die „Nach DB...“ speichert"));
+        alsLesefeld(false);
         for (const Feld& e : f.eigene) {
             QLineEdit* feld = FindeId<QLineEdit>(seite, e.id);
             EXPECT_FALSE(feld->isReadOnly()) << e.id;
