@@ -18,6 +18,7 @@
 #include "results/CReportView.h"
 #include "results/CReportXml.h"
 #include "results/CSanDetail.h"
+#include "results/Druckpruefung.h"
 #include "results/InstalliereReport.h"
 #include "results/ReportTestHilfen.h"
 #include "results/Reportordner.h"
@@ -773,6 +774,94 @@ TEST_F(Report, EveryFigureOfEveryTablePrintsWholeOnA4AndA5UprightAndOnItsSide)
             for (const auto& [zahl, anzahl] : zahlen)
                 EXPECT_GE(gedruckt[zahl], anzahl) << zahl.toStdString() << " not whole on the paper";
         }
+}
+
+// The variant's report, the existing state's and the renovation details
+// printed on every paper the print dialog offers, upright and on its side,
+// and read back from the PDF: no text below 6 pt, no heading broken inside a
+// word, no sheet that ends with a table's header, every word inside the
+// margins and to be seen, each line of a comment taller than the smaller
+// sheets once in the file's text, and the groups the details list, which
+// are links on the screen, on the paper. The variant's report printed at
+// 4.6 pt on A4 and at 3.3 pt on A6 upright, broke "Energieberatungsbericht"
+// on A6, each sheet kept the line below its cut as hidden text, and the
+// details printed their figures without the groups' names.
+TEST_F(Report, EveryPaperPrintsTheReportsAndTheDetailsReadablyWholeAndOnce)
+{
+    ZEVA_BRAUCHT_PDFTOTEXT();
+    LangerReport(H(), 0);
+    QStringList kommentar;
+    for (int z = 1; z <= 40; ++z)
+        kommentar << QStringLiteral("Kommentarzeile %1").arg(z);
+    H().Kommentar = kommentar.join(QLatin1Char('\n')).toStdString();
+    struct Druck {
+        const char* name;
+        std::function<CErgebnisView*()> zeige;
+        bool mitKommentar;
+    };
+    // The names a page's links give (the details' groups), without the
+    // view's own commands.
+    const auto linknamen = [](const QTextDocument& seite) {
+        QStringList namen;
+        for (QTextBlock b = seite.begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().anchorHref().contains(QRegularExpression(QStringLiteral("#\\d+$"))))
+                    namen << it.fragment().text();
+        return namen;
+    };
+    const Druck drucke[] = {
+        {"variante",
+         [this]() -> CErgebnisView* {
+             VollerReport();
+             return Ansicht();
+         },
+         true},
+        {"bestand",
+         [this]() -> CErgebnisView* {
+             rahmen->Reportansicht(0);
+             Warte();
+             Pane()->OnAktualisieren();
+             Warte();
+             return Ansicht();
+         },
+         true},
+        {"details",
+         [this]() -> CErgebnisView* {
+             rahmen->Sanierungsdetails(0, 1);
+             Warte();
+             return dynamic_cast<CSanDetail*>(rahmen->Detailansicht());
+         },
+         false},
+    };
+    QTemporaryDir aus;
+    for (const Druck& d : drucke) {
+        CErgebnisView* seite = d.zeige();
+        ASSERT_NE(seite, nullptr) << d.name;
+        if (std::string_view(d.name) == "details") {
+            ASSERT_GE(linknamen(*seite->document()).size(), 6) << "the details name their groups by links";
+        }
+        const test::Seitenaufbau aufbau = test::AufbauDer(*seite->document());
+        const QStringList namen = linknamen(*seite->document());
+        for (const test::Papier& papier : test::Papiere) {
+            const QString name = QStringLiteral("%1-%2.pdf").arg(QLatin1String(d.name), QLatin1String(papier.name));
+            SCOPED_TRACE(name.toStdString());
+            const QString datei = aus.filePath(name);
+            QPrinter drucker(QPrinter::HighResolution);
+            test::Richte(drucker, papier, datei);
+            ASSERT_TRUE(seite->Drucke(drucker));
+            QFile::remove(Ausgabe(name));
+            QFile::copy(datei, Ausgabe(name));
+            test::PruefeDruckblaetter(datei, aufbau);
+            const QString text = test::PdfSeitentexte(datei).join(QLatin1Char('\n'));
+            for (const QString& n : namen)
+                EXPECT_TRUE(text.contains(n)) << n.toStdString() << " not on the paper";
+            if (d.mitKommentar) {
+                for (const QString& zeile : kommentar)
+                    EXPECT_EQ(text.count(QRegularExpression(QRegularExpression::escape(zeile) + QStringLiteral("\\b"))), 1)
+                        << zeile.toStdString();
+            }
+        }
+    }
 }
 
 // The full report in a view too narrow for its tables: its text once, the
