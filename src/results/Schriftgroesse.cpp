@@ -152,8 +152,17 @@ std::vector<QTextBlock> Zellbloecke(const QTextDocument& dokument)
     return bloecke;
 }
 
-// Lets the lines of the tables' cells the page keeps whole break where they
-// do not fit: of the header rows alone, or of every cell.
+// Whether a block stands in a header row of its table.
+bool Kopfzelle(const QTextBlock& block)
+{
+    const QTextCursor cursor(block);
+    const QTextTable* tabelle = cursor.currentTable();
+    return tabelle != nullptr && tabelle->cellAt(cursor).row() < tabelle->format().headerRowCount();
+}
+
+// Lets the lines of the tables' cells the page keeps whole wrap: of the
+// header rows alone, or of every cell. Qt keeps such a line whole by making
+// its spaces non-breaking; they become spaces again.
 void LoeseZeilen(QTextDocument& dokument, bool nurKoepfe)
 {
     QTextBlockFormat umbrechbar;
@@ -161,13 +170,18 @@ void LoeseZeilen(QTextDocument& dokument, bool nurKoepfe)
     QTextCursor cursor(&dokument);
     cursor.beginEditBlock();
     for (const QTextBlock& block : Zellbloecke(dokument)) {
-        if (!block.blockFormat().nonBreakableLines())
+        if (!block.blockFormat().nonBreakableLines() || (nurKoepfe && !Kopfzelle(block)))
             continue;
         cursor.setPosition(block.position());
-        const QTextTable* tabelle = cursor.currentTable();
-        if (nurKoepfe && tabelle->cellAt(cursor).row() >= tabelle->format().headerRowCount())
-            continue;
         cursor.mergeBlockFormat(umbrechbar);
+        const QString text = block.text();
+        for (qsizetype i = text.size() - 1; i >= 0; --i)
+            if (text[i] == QChar::Nbsp) {
+                cursor.setPosition(block.position() + static_cast<int>(i) + 1);
+                const QTextCharFormat format = cursor.charFormat();
+                cursor.setPosition(block.position() + static_cast<int>(i), QTextCursor::KeepAnchor);
+                cursor.insertText(QStringLiteral(" "), format);
+            }
     }
     cursor.endEditBlock();
 }
@@ -238,7 +252,8 @@ bool Trennstelle(QChar z)
 }
 
 // A word of a block: where it stands in the document and its text, places
-// to break included.
+// to break included. A hyphen or a slash ends a word, as the line may break
+// after either ("Wärmedämm-", "[W/").
 struct Wort {
     int anfang = 0;
     QString text;
@@ -248,12 +263,12 @@ std::vector<Wort> Woerter(const QTextBlock& block)
 {
     std::vector<Wort> woerter;
     const QString text = block.text();
-    const auto trenner = [](QChar z) { return z.isSpace() || z == QChar::LineSeparator; };
+    const auto zwischen = [](QChar z) { return z.isSpace() || z == QChar::LineSeparator; };
     for (qsizetype i = 0; i < text.size();) {
-        while (i < text.size() && trenner(text[i]))
+        while (i < text.size() && zwischen(text[i]))
             ++i;
         const qsizetype anfang = i;
-        while (i < text.size() && !trenner(text[i]))
+        while (i < text.size() && !zwischen(text[i]) && (i == anfang || (text[i - 1] != QLatin1Char('-') && text[i - 1] != QLatin1Char('/'))))
             ++i;
         if (i > anfang)
             woerter.push_back({block.position() + static_cast<int>(anfang), text.mid(anfang, i - anfang)});
@@ -262,24 +277,125 @@ std::vector<Wort> Woerter(const QTextBlock& block)
 }
 
 // The tables whose text reaches beyond the width.
-std::set<const QTextTable*> ZuBreiteTabellen(const QTextDocument& dokument, double grenze)
+std::set<QTextTable*> ZuBreiteTabellen(const QTextDocument& dokument, double grenze)
 {
-    std::set<const QTextTable*> tabellen;
+    std::set<QTextTable*> tabellen;
     for (const QTextBlock& b : Zellbloecke(dokument))
         if (Bedarf(dokument, b) > grenze)
             tabellen.insert(QTextCursor(b).currentTable());
     return tabellen;
 }
 
-// Gives every word of the cells that may wrap in the tables too wide places
-// to break between its letters; a page's title is made smaller a step
-// instead, down to the paper's floor. False when there was nothing to do.
-bool GibTrennstellen(QTextDocument& dokument, double grenze, const std::set<int>& titel)
+// A figure or a code ("FW-EG-02-00"): it breaks only when nothing else
+// makes the table fit.
+bool Zahl(const QString& wort)
 {
-    const std::set<const QTextTable*> zuBreit = ZuBreiteTabellen(dokument, grenze);
+    return std::any_of(wort.begin(), wort.end(), [](QChar z) { return z.isDigit(); });
+}
+
+// How wide a word is drawn, places to break left out.
+double Wortbreite(const QTextDocument& dokument, const Wort& wort)
+{
+    QString ganz = wort.text;
+    ganz.removeIf(Trennstelle);
+    // The format of the word's first letter.
+    QTextCursor cursor(dokument.findBlock(wort.anfang));
+    cursor.setPosition(wort.anfang + 1);
+    return QFontMetricsF(cursor.charFormat().font(), dokument.documentLayout()->paintDevice()).horizontalAdvance(ganz);
+}
+
+// Which cells' words may take places to break: those of the rows that may
+// wrap, then those of the header rows too, then every cell's, figures and
+// codes included.
+enum class Stufe { Zeilen, Koepfe, Alle };
+
+bool Trennbar(const QTextBlock& block, Stufe stufe)
+{
+    return !block.blockFormat().nonBreakableLines() && (stufe != Stufe::Zeilen || !Kopfzelle(block));
+}
+
+bool Trennbar(const QString& wort, Stufe stufe)
+{
+    return wort.size() >= 2 && (stufe == Stufe::Alle || !Zahl(wort));
+}
+
+// Shares a too wide table's width among its columns: each gets what its
+// cells need whole (a line kept whole, a word that may not break), and what
+// is left goes to the columns in proportion to how much more their widest
+// words need, so that a word breaks where its column is narrower than the
+// word and no column is left with a letter a line. False when what the
+// cells need whole does not fit.
+bool TeileSpaltenZu(QTextTable& tabelle, double breite, Stufe stufe)
+{
+    const QAbstractTextDocumentLayout& layout = *tabelle.document()->documentLayout();
+    const int n = tabelle.columns();
+    std::vector<double> fest(n, 0), wort(n, 0), links(n, 1e300), inhalt(n, 0);
+    for (int c = 0; c < n; ++c)
+        for (int r = 0; r < tabelle.rows(); ++r) {
+            const QTextTableCell zelle = tabelle.cellAt(r, c);
+            if (zelle.row() != r || zelle.column() != c || zelle.columnSpan() != 1)
+                continue;
+            for (QTextFrame::iterator it = zelle.begin(); !it.atEnd(); ++it) {
+                const QTextBlock b = it.currentBlock();
+                if (!b.isValid() || b.layout() == nullptr || b.layout()->lineCount() == 0)
+                    continue;
+                links[c] = std::min(links[c], layout.blockBoundingRect(b).left());
+                inhalt[c] = b.layout()->lineAt(0).width();
+                if (b.text().trimmed().isEmpty())
+                    continue;
+                if (b.blockFormat().nonBreakableLines()) {
+                    for (int l = 0; l < b.layout()->lineCount(); ++l)
+                        fest[c] = std::max(fest[c], b.layout()->lineAt(l).naturalTextWidth());
+                    wort[c] = std::max(wort[c], fest[c]);
+                    continue;
+                }
+                for (const Wort& w : Woerter(b)) {
+                    const double breite = Wortbreite(*tabelle.document(), w);
+                    wort[c] = std::max(wort[c], breite);
+                    if (!Trennbar(b, stufe) || !Trennbar(w.text, stufe))
+                        fest[c] = std::max(fest[c], breite);
+                }
+            }
+        }
+    if (n < 2 || links[0] > 1e299 || links[1] > 1e299)
+        return false;
+    // The padding of a cell, as the first column shows it; the table's
+    // edge half of it before the first column's text.
+    const double polster = links[1] - links[0] - inhalt[0];
+    const double gesamt = breite - 2 * std::max(0.0, links[0] - polster / 2);
+    const double frei = gesamt - n * polster;
+    double summeFest = 0, summeMehr = 0;
+    for (int c = 0; c < n; ++c) {
+        summeFest += fest[c];
+        summeMehr += wort[c] - fest[c];
+    }
+    if (polster < 0 || summeFest > frei || summeMehr <= 0)
+        return false;
+    QList<QTextLength> anteile;
+    for (int c = 0; c < n; ++c) {
+        const double spalte = fest[c] + (frei - summeFest) * (wort[c] - fest[c]) / summeMehr + polster;
+        anteile << QTextLength(QTextLength::PercentageLength, 100 * spalte / gesamt);
+    }
+    QTextTableFormat format = tabelle.format();
+    if (format.columnWidthConstraints() == anteile)
+        return false;
+    format.setColumnWidthConstraints(anteile);
+    tabelle.setFormat(format);
+    return true;
+}
+
+// Gives every word of the cells of the tables too wide that may take them
+// places to break between its letters, and shares the tables' width among
+// their columns; a page's title is made smaller a step instead, down to the
+// paper's floor. False when there was nothing to do.
+bool GibTrennstellen(QTextDocument& dokument, double grenze, const std::set<int>& titel, Stufe stufe)
+{
+    const std::set<QTextTable*> zuBreit = ZuBreiteTabellen(dokument, grenze);
     bool getan = false;
+    for (QTextTable* tabelle : zuBreit)
+        getan = TeileSpaltenZu(*tabelle, grenze - 0.5, stufe) || getan;
     for (const QTextBlock& b : Zellbloecke(dokument)) {
-        if (b.blockFormat().nonBreakableLines() || !zuBreit.contains(QTextCursor(b).currentTable()))
+        if (!Trennbar(b, stufe) || !zuBreit.contains(QTextCursor(b).currentTable()))
             continue;
         if (titel.contains(b.blockNumber())) {
             const std::vector<QTextFragment> teile = Teile(b);
@@ -293,12 +409,12 @@ bool GibTrennstellen(QTextDocument& dokument, double grenze, const std::set<int>
         QTextCursor cursor(&dokument);
         cursor.beginEditBlock();
         for (auto w = woerter.rbegin(); w != woerter.rend(); ++w) {
-            if (w->text.size() < 2 || std::any_of(w->text.begin(), w->text.end(), Trennstelle))
+            if (!Trennbar(w->text, stufe) || std::any_of(w->text.begin(), w->text.end(), Trennstelle))
                 continue;
-            const bool ziffern = std::any_of(w->text.begin(), w->text.end(), [](QChar z) { return z.isDigit(); });
+            const QChar stelle = Zahl(w->text) ? Umbruchstelle : WeichesTrennzeichen;
             for (int i = static_cast<int>(w->text.size()) - 1; i > 0; --i) {
                 cursor.setPosition(w->anfang + i);
-                cursor.insertText(QString(ziffern ? Umbruchstelle : WeichesTrennzeichen));
+                cursor.insertText(QString(stelle));
             }
             getan = true;
         }
@@ -312,7 +428,6 @@ bool GibTrennstellen(QTextDocument& dokument, double grenze, const std::set<int>
 // letters.
 void NimmUnnoetigeTrennstellen(QTextDocument& dokument)
 {
-    const QPaintDevice* geraet = dokument.documentLayout()->paintDevice();
     for (const QTextBlock& b : Zellbloecke(dokument)) {
         const QString text = b.text();
         if (b.layout() == nullptr || b.layout()->lineCount() == 0 || std::none_of(text.begin(), text.end(), Trennstelle))
@@ -322,13 +437,7 @@ void NimmUnnoetigeTrennstellen(QTextDocument& dokument)
         QTextCursor cursor(&dokument);
         cursor.beginEditBlock();
         for (auto w = woerter.rbegin(); w != woerter.rend(); ++w) {
-            QString ganz = w->text;
-            ganz.removeIf(Trennstelle);
-            if (ganz.size() == w->text.size())
-                continue;
-            // The format of the word's first letter.
-            cursor.setPosition(w->anfang + 1);
-            if (QFontMetricsF(cursor.charFormat().font(), geraet).horizontalAdvance(ganz) > zeile)
+            if (std::none_of(w->text.begin(), w->text.end(), Trennstelle) || Wortbreite(dokument, *w) > zeile)
                 continue;
             for (int i = static_cast<int>(w->text.size()) - 1; i >= 0; --i)
                 if (Trennstelle(w->text[i])) {
@@ -343,22 +452,22 @@ void NimmUnnoetigeTrennstellen(QTextDocument& dokument)
 
 // Lets the tables whose text reaches beyond the width break their words
 // where a word does not fit its column: every word of their cells that may
-// wrap is given places to break, and once the tables fit, the words that
-// fit their columns whole lose them again. False when the tables still do
-// not fit.
-bool BrichWoerter(QTextDocument& dokument, double grenze, const std::set<int>& titel)
+// take them is given places to break, their width is shared among their
+// columns, and once they fit, the words that fit their columns whole lose
+// their places to break again. False when the tables still do not fit.
+bool BrichWoerter(QTextDocument& dokument, double grenze, const std::set<int>& titel, Stufe stufe)
 {
-    for (int runde = 0; runde < 24 && !ZuBreiteTabellen(dokument, grenze).empty(); ++runde)
-        if (!GibTrennstellen(dokument, grenze, titel))
-            return false;
-    if (!ZuBreiteTabellen(dokument, grenze).empty())
+    const auto gib = [&] {
+        for (int runde = 0; runde < 24 && !ZuBreiteTabellen(dokument, grenze).empty(); ++runde)
+            if (!GibTrennstellen(dokument, grenze, titel, stufe))
+                break;
+        return ZuBreiteTabellen(dokument, grenze).empty();
+    };
+    if (!gib())
         return false;
     NimmUnnoetigeTrennstellen(dokument);
-    // The columns may have shifted a little with the words made whole.
-    for (int runde = 0; runde < 24 && !ZuBreiteTabellen(dokument, grenze).empty(); ++runde)
-        if (!GibTrennstellen(dokument, grenze, titel))
-            return false;
-    return ZuBreiteTabellen(dokument, grenze).empty();
+    // The columns may have moved a little with the words made whole.
+    return gib();
 }
 
 // Makes the page smaller, headings and body alike, until its tables fit the
@@ -422,23 +531,25 @@ void PasseAnPapierbreite(QTextDocument& dokument, double breite)
     // down to MindestPunkte for most of the text in its cells.
     VerkleinereTabellen(dokument, grenze);
     VerkleinereAbsaetze(dokument, grenze);
-    // Then a word breaks where it does not fit its column; then a column's
-    // header, which the page keeps on one line, wraps and breaks as well;
-    // last a figure with its unit and a code, rather than stand beyond the
-    // margin.
-    if (BrichWoerter(dokument, grenze, titel))
-        return;
-    LoeseZeilen(dokument, true);
-    if (BrichWoerter(dokument, grenze, titel))
-        return;
-    LoeseZeilen(dokument, false);
-    if (BrichWoerter(dokument, grenze, titel))
-        return;
+    // Then a column's header, which the page keeps on one line, wraps
+    // between its words; then a word of a row breaks where it does not fit
+    // its column; then a header's word; last a figure with its unit and a
+    // code, rather than stand beyond the margin.
+    if (!ZuBreiteTabellen(dokument, grenze).empty()) {
+        LoeseZeilen(dokument, true);
+        if (!ZuBreiteTabellen(dokument, grenze).empty() && !BrichWoerter(dokument, grenze, titel, Stufe::Zeilen) &&
+            !BrichWoerter(dokument, grenze, titel, Stufe::Koepfe)) {
+            LoeseZeilen(dokument, false);
+            BrichWoerter(dokument, grenze, titel, Stufe::Alle);
+        }
+    }
     // What no place to break makes fit (a letter wider than its column)
     // breaks anywhere.
-    QTextOption umbruch = dokument.defaultTextOption();
-    umbruch.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    dokument.setDefaultTextOption(umbruch);
+    if (Reichweite(dokument, false) > grenze) {
+        QTextOption umbruch = dokument.defaultTextOption();
+        umbruch.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        dokument.setDefaultTextOption(umbruch);
+    }
 }
 
 } // namespace zeva
