@@ -41,8 +41,9 @@ public:
           m_ende(dokument.documentLayout()->documentSize().height())
     {
         for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next())
-            for (const Streifen& z : ZeilenDes(b))
-                m_zeilen.push_back(z);
+            if (!b.text().isEmpty())
+                for (const Streifen& z : ZeilenDes(b))
+                    m_zeilen.push_back(z);
         for (QTextFrame::iterator it = dokument.rootFrame()->begin(); !it.atEnd(); ++it) {
             if (auto* tabelle = qobject_cast<QTextTable*>(it.currentFrame()))
                 NimmTabelle(*tabelle);
@@ -109,6 +110,10 @@ public:
                 const double inReihe = ZwischenZeilen(start, start + platz);
                 if (inReihe > m_einheiten[k].zeilen.oben + 0.5)
                     schnitt = inReihe;
+                // Not a line of it fits: the header goes on with the row,
+                // and the heading stands alone.
+                else if (k >= i + 2 && m_einheiten[k - 1].kopf)
+                    schnitt = std::min(Zwischen(m_einheiten[k - 2].zeilen, m_einheiten[k - 1].zeilen), start + platz);
             }
             // A paragraph that does not fit the room left fills it with its
             // first lines (a heading above it then has its lines below it).
@@ -192,15 +197,16 @@ private:
         return std::min(Zwischen(rest[oben - 1], rest[oben]), grenze);
     }
 
-    // The lowest cut above grenze that crosses no line; grenze itself when
-    // a line taller than the page leaves no other.
+    // The lowest cut above grenze that crosses no line, not even by a
+    // fraction of a pixel; grenze itself when a line taller than the page
+    // leaves no other.
     double ZwischenZeilen(double start, double grenze) const
     {
         double schnitt = grenze;
         for (bool bewegt = true; bewegt;) {
             bewegt = false;
             for (const Streifen& z : m_zeilen)
-                if (z.oben < schnitt - 0.5 && z.unten > schnitt + 0.5 && z.oben > start + 0.5) {
+                if (z.oben < schnitt - 0.01 && z.unten > schnitt + 0.01 && z.oben > start + 0.5) {
                     schnitt = z.oben;
                     bewegt = true;
                 }
@@ -251,15 +257,13 @@ private:
 
     void NimmAbsatz(const QTextBlock& block)
     {
+        // The blocks without a character that Qt puts before and after a
+        // table (the one after lies on the table's last row) show nothing
+        // and take no room of their own: a page of the one before a table
+        // alone would be a page of nothing.
         const Streifen s = Zeilen(block);
-        if (Leer(s))
+        if (Leer(s) || block.text().isEmpty())
             return;
-        // The empty block after a table lies on the table's last row: it
-        // takes no room of its own and goes with that row.
-        if (!m_einheiten.empty() && s.oben < m_einheiten.back().zeilen.unten) {
-            Vereinige(m_einheiten.back().zeilen, s);
-            return;
-        }
         Druckeinheit e;
         e.zeilen = s;
         e.zeilenzahl = block.layout()->lineCount();
