@@ -135,11 +135,14 @@ double Bedarf(const QTextDocument& dokument, const QTextBlock& block)
 {
     if (block.text().trimmed().isEmpty())
         return 0;
+    // Asking for the block's place lays it out where the page changed
+    // since: its lines are current only then.
+    const double links = dokument.documentLayout()->blockBoundingRect(block).left();
     const QTextLayout* layout = block.layout();
     double rechts = 0;
     for (int l = 0; layout != nullptr && l < layout->lineCount(); ++l)
         rechts = std::max(rechts, layout->lineAt(l).naturalTextRect().right());
-    return dokument.documentLayout()->blockBoundingRect(block).left() + rechts;
+    return links + rechts;
 }
 
 // Every block of the document that stands in a table's cell.
@@ -337,9 +340,12 @@ bool TeileSpaltenZu(QTextTable& tabelle, double breite, Stufe stufe)
                 continue;
             for (QTextFrame::iterator it = zelle.begin(); !it.atEnd(); ++it) {
                 const QTextBlock b = it.currentBlock();
-                if (!b.isValid() || b.layout() == nullptr || b.layout()->lineCount() == 0)
+                if (!b.isValid())
                     continue;
-                links[c] = std::min(links[c], layout.blockBoundingRect(b).left());
+                const double hier = layout.blockBoundingRect(b).left();
+                if (b.layout() == nullptr || b.layout()->lineCount() == 0)
+                    continue;
+                links[c] = std::min(links[c], hier);
                 inhalt[c] = b.layout()->lineAt(0).width();
                 if (b.text().trimmed().isEmpty())
                     continue;
@@ -430,7 +436,10 @@ void NimmUnnoetigeTrennstellen(QTextDocument& dokument)
 {
     for (const QTextBlock& b : Zellbloecke(dokument)) {
         const QString text = b.text();
-        if (b.layout() == nullptr || b.layout()->lineCount() == 0 || std::none_of(text.begin(), text.end(), Trennstelle))
+        if (std::none_of(text.begin(), text.end(), Trennstelle))
+            continue;
+        dokument.documentLayout()->blockBoundingRect(b);
+        if (b.layout() == nullptr || b.layout()->lineCount() == 0)
             continue;
         const double zeile = b.layout()->lineAt(0).width();
         std::vector<Wort> woerter = Woerter(b);
@@ -510,7 +519,7 @@ double VerkleinereAufBreite(QTextDocument& dokument, double breite, double grenz
 {
     double gesamt = 1;
     for (int runde = 0; runde < 16 && breite > 0; ++runde) {
-        const double noetig = dokument.documentLayout()->documentSize().width();
+        const double noetig = Reichweite(dokument, false);
         if (noetig <= breite || gesamt <= grenze * 1.0001)
             break;
         const double faktor = std::max(std::clamp(breite / noetig * 0.98, 0.8, 0.97), grenze / gesamt);
@@ -524,6 +533,10 @@ void PasseAnPapierbreite(QTextDocument& dokument, double breite)
 {
     // Half a device pixel for the rounding of the layout's positions.
     const double grenze = breite + 0.5;
+    // Lines break between words; what else breaks is given its places here.
+    QTextOption umbruch = dokument.defaultTextOption();
+    umbruch.setWrapMode(QTextOption::WordWrap);
+    dokument.setDefaultTextOption(umbruch);
     if (Reichweite(dokument, false) <= grenze)
         return;
     const std::set<int> titel = Titel(dokument, Tabellenschrift(dokument));
@@ -546,7 +559,6 @@ void PasseAnPapierbreite(QTextDocument& dokument, double breite)
     // What no place to break makes fit (a letter wider than its column)
     // breaks anywhere.
     if (Reichweite(dokument, false) > grenze) {
-        QTextOption umbruch = dokument.defaultTextOption();
         umbruch.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         dokument.setDefaultTextOption(umbruch);
     }

@@ -21,9 +21,10 @@ double KleinsteSchrift(const QTextDocument& dokument);
 void SkaliereSchrift(QTextDocument& dokument, double faktor);
 
 // Makes the document's text smaller, a step at a time (the padding of the
-// cells does not shrink with it), until the document is no wider than
-// breite or its text has been made grenze times its present size; returns
-// the factor it was made smaller by (1: not at all).
+// cells does not shrink with it), until its text reaches no further than
+// breite or has been made grenze times its present size; returns the factor
+// it was made smaller by (1: not at all). What counts is the text: a table
+// of the full width stands out by the rounding of its columns.
 double VerkleinereAufBreite(QTextDocument& dokument, double breite, double grenze);
 
 // Fits a page laid out for the paper (its text width set to breite, a

@@ -23,6 +23,7 @@
 #include "results/ReportTestHilfen.h"
 #include "results/Reportordner.h"
 #include "results/Sanierungsdetails.h"
+#include "results/Schriftgroesse.h"
 #include "results/Seitenumbruch.h"
 #include "shell/Befehle.h"
 #include "ui/CWertButton.h"
@@ -880,16 +881,16 @@ TEST_F(Report, ANarrowViewShowsTheFullReportOnceAndPrintsItAsTheWideOne)
     ASSERT_EQ(anzahl(breitText, titel), 1);
     const qsizetype titelBreit = anzahl(breitText, titel), datenBreit = anzahl(breitText, projektdaten);
 
-    // The sizes of the body text and of the largest heading.
+    // The sizes of the body text and of the largest heading, as they are
+    // drawn (a heading's font, resolved with the document's, has its size
+    // from its heading level whatever the page's style gives).
     const auto groessen = [](const QTextDocument& d) {
         double klein = 1e9, gross = 0;
         for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 if (!it.fragment().isValid() || it.fragment().text().trimmed().isEmpty())
                     continue;
-                const QTextCharFormat f = it.fragment().charFormat();
-                const double p = f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize()
-                                                                           : d.defaultFont().pointSizeF();
+                const double p = it.fragment().charFormat().font().pointSizeF();
                 klein = std::min(klein, p);
                 gross = std::max(gross, p);
             }
@@ -934,6 +935,43 @@ TEST_F(Report, ANarrowViewShowsTheFullReportOnceAndPrintsItAsTheWideOne)
     Pane()->OnAktualisieren();
     Warte();
     EXPECT_EQ(anzahl(Ansicht()->document()->toPlainText(), titel), titelBreit);
+}
+
+// A report shown while the view is too narrow for it is made smaller for
+// the view; widened, the view shows it at its size again, and the paper
+// prints it as written whatever the view made of it. Setting the page could
+// fit it to the view already (the scroll bar that comes resizes the view),
+// and the view then forgot that it had made it smaller: it stayed small on
+// the screen, and the paper, taking it for the page as written, printed its
+// body at 5.7 pt on A4.
+TEST_F(Report, AReportShownInANarrowViewComesBackToItsSizeInAWideOneAndOnPaper)
+{
+    VollerReport();
+    CReportView* ansicht = Ansicht();
+    ASSERT_NE(ansicht, nullptr);
+    ansicht->resize(480, 600);
+    Warte();
+    Pane()->OnAktualisieren();
+    Warte();
+    ASSERT_EQ(Ansicht(), ansicht);
+    ASSERT_LT(KleinsteSchrift(*ansicht->document()), 8 - 0.1) << "the narrow view makes the report smaller";
+    ansicht->resize(3000, 600);
+    Warte();
+    EXPECT_NEAR(KleinsteSchrift(*ansicht->document()), 8, 0.01) << "the page's smallest text is 8 pt";
+
+    ansicht->resize(480, 600);
+    Warte();
+    Pane()->OnAktualisieren();
+    Warte();
+    ZEVA_BRAUCHT_PDFTOTEXT();
+    QTemporaryDir aus;
+    const QString datei = aus.filePath(QStringLiteral("a4.pdf"));
+    QPrinter drucker(QPrinter::HighResolution);
+    test::Richte(drucker, test::Papiere[0], datei);
+    ASSERT_TRUE(ansicht->Drucke(drucker));
+    const std::vector<std::vector<double>> groessen = test::PdfTextgroessen(datei);
+    ASSERT_FALSE(groessen.empty());
+    EXPECT_NEAR(*std::min_element(groessen[0].begin(), groessen[0].end()), 8, 0.05) << "A4 prints the report as written";
 }
 
 // "Aktualisieren" builds the report anew from the house as it is now: a
