@@ -41,9 +41,8 @@ public:
           m_ende(dokument.documentLayout()->documentSize().height())
     {
         for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next())
-            if (!b.text().isEmpty())
-                for (const Streifen& z : ZeilenDes(b))
-                    m_zeilen.push_back(z);
+            for (const Streifen& z : ZeilenDes(b))
+                m_zeilen.push_back(z);
         for (QTextFrame::iterator it = dokument.rootFrame()->begin(); !it.atEnd(); ++it) {
             if (auto* tabelle = qobject_cast<QTextTable*>(it.currentFrame()))
                 NimmTabelle(*tabelle);
@@ -257,12 +256,18 @@ private:
 
     void NimmAbsatz(const QTextBlock& block)
     {
-        // The blocks without a character that Qt puts before and after a
-        // table (the one after lies on the table's last row) show nothing
-        // and take no room of their own: a page of the one before a table
-        // alone would be a page of nothing.
         const Streifen s = Zeilen(block);
-        if (Leer(s) || block.text().isEmpty())
+        if (Leer(s))
+            return;
+        // The empty block after a table lies on the table's last row: it
+        // takes no room of its own and goes with that row.
+        if (!m_einheiten.empty() && s.oben < m_einheiten.back().zeilen.unten) {
+            Vereinige(m_einheiten.back().zeilen, s);
+            return;
+        }
+        // The empty block Qt puts before a table at the top of the page
+        // shows nothing: a page of it alone would be a page of nothing.
+        if (block.text().isEmpty())
             return;
         Druckeinheit e;
         e.zeilen = s;

@@ -375,5 +375,43 @@ TEST(Seitenaufteilung, ALineEndingExactlyAtThePagesEdgeStaysOnItsPage)
     }
 }
 
+// A paragraph and a tall row's cell that a page's cut divides are split
+// into two at the cut, so that each page draws its own lines only (the text
+// layout draws the line next to its clip as well); every line stays where it
+// was, and the pages cut anew cut at the same places, between blocks.
+TEST(Seitenaufteilung, ParagraphsSplitWherePagesCutThemKeepEveryLineInItsPlace)
+{
+    std::string html = "<h2>Titel</h2><p>A0";
+    for (int z = 1; z < 40; ++z)
+        html += (z % 2 ? "<br>A" : " A") + std::to_string(z);
+    html += "</p><table border=\"1\"><tr><td>L0";
+    for (int z = 1; z < 30; ++z)
+        html += "<br>L" + std::to_string(z);
+    html += "</td><td>Wert</td></tr></table><p>Nachher</p>";
+    QTextDocument dokument;
+    dokument.setHtml(QString::fromStdString(html));
+    dokument.setTextWidth(60);
+    const std::vector<Textzeile> vorher = Zeilen(dokument);
+    const double hoehe = 6.37 * vorher[1].lage.Hoehe();
+    const std::vector<Druckseite> seiten = Seitenaufteilung(dokument, hoehe);
+    ASSERT_GE(seiten.size(), 6u);
+
+    ASSERT_TRUE(TrenneAnSeitengrenzen(dokument, seiten));
+
+    const std::vector<Textzeile> nachher = Zeilen(dokument);
+    ASSERT_EQ(nachher.size(), vorher.size());
+    for (std::size_t z = 0; z < vorher.size(); ++z) {
+        EXPECT_EQ(nachher[z].text, vorher[z].text) << z;
+        EXPECT_NEAR(nachher[z].lage.oben, vorher[z].lage.oben, 0.01) << vorher[z].text.toStdString();
+        EXPECT_NEAR(nachher[z].lage.unten, vorher[z].lage.unten, 0.01) << vorher[z].text.toStdString();
+    }
+    const std::vector<Druckseite> neu = Seitenaufteilung(dokument, hoehe);
+    ASSERT_EQ(neu.size(), seiten.size());
+    for (std::size_t s = 0; s < seiten.size(); ++s)
+        EXPECT_NEAR(neu[s].inhalt.unten, seiten[s].inhalt.unten, 0.01) << "page " << s;
+    // No block keeps lines on either side of a cut: nothing more to split.
+    EXPECT_FALSE(TrenneAnSeitengrenzen(dokument, neu));
+}
+
 } // namespace
 } // namespace zeva
