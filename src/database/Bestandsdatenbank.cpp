@@ -2,7 +2,6 @@
 
 #include "database/DBODBCBauteiltypSet.h"
 #include "database/DBODBCSchichtaufbauSet.h"
-#include "platform/Datenbankbeziehungen.h"
 #include "platform/SqlDatabase.h"
 #include "platform/SqlRecordset.h"
 
@@ -25,10 +24,12 @@ SqlValue Zahl(double v)
 
 // µ of a flat-roof layer: the column holds a whole number; the fraction is
 // cut off before binding (SQLite would keep 12.7 as a real in the column).
+// ∞, the µ of a layer that lets no vapour through, is no whole number and
+// stays what it is; NaN is stored as NULL, as in every column.
 SqlValue GanzzahligesMu(double mu)
 {
     if (!std::isfinite(mu))
-        return 0LL;
+        return mu;
     const double t = std::trunc(mu);
     constexpr double grenze = static_cast<double>(std::numeric_limits<int>::max());
     return static_cast<long long>(std::fmax(-grenze, std::fmin(grenze, t)));
@@ -42,10 +43,16 @@ double KleinsterWert(const char* datei, const std::string& tabelle, const std::s
     return bereich != nullptr ? bereich->kleinster : -std::numeric_limits<double>::infinity();
 }
 
+Wertschaden SchadenBeimSpeichern(const char* datei, const std::string& tabelle, const std::string& spalte,
+                                 const SqlValue& wert)
+{
+    const Spaltenart art = std::holds_alternative<std::string>(wert) ? Spaltenart::Text : Spaltenart::Zahl;
+    return SchadenDesWerts({art, BereichDerSpalte(datei, tabelle, spalte)}, wert);
+}
+
 bool Zulaessig(const char* datei, const std::string& tabelle, const std::string& spalte, double wert)
 {
-    const Wertebereich* bereich = BereichDerSpalte(datei, tabelle, spalte);
-    return bereich == nullptr || !AusserhalbDesBereichs({*bereich}, tabelle, spalte, wert);
+    return SchadenBeimSpeichern(datei, tabelle, spalte, wert) == Wertschaden::Keiner;
 }
 
 std::vector<SchichtaufbauZeile> LeseSchichtaufbau(SqlDatabase& db, Bauteilart art, int id)

@@ -3,6 +3,7 @@
 // data base that keep its tables consistent.
 #include "database/Bauteilart.h"
 #include "database/BestandZeilen.h"
+#include "platform/Datenbankbeziehungen.h"
 
 #include <string>
 #include <vector>
@@ -16,12 +17,17 @@ inline constexpr const char* BestandsdatenbankDatei = "Bestand2000.db";
 inline constexpr const char* SanierungsdatenbankDatei = "San2kvyke.db";
 
 // The bounds of what the storing dialogs take into a column of a table of
-// the file `datei`: the range its declaration gives (Datenbankbeziehungen),
-// which the check of a copy holds every stored value to. KleinsterWert is
-// its lower end; Zulaessig says whether a value lies inside (above the lower
-// end where that is excluded, as a U-value's 0). A column without a range
-// takes every number.
+// the file `datei`: the one rule of damage (SchadenDesWerts) with the range
+// the column's declaration gives (Datenbankbeziehungen), by which the store
+// and the check of a copy judge every stored value. KleinsterWert is the
+// range's lower end (a column without a range takes every number);
+// SchadenBeimSpeichern why a value cannot be stored (a text with a NUL
+// character, a number outside the range), Keiner when it can: the dialogs
+// write each value into a column of its own kind, whose declared type the
+// store checks. Zulaessig says whether a number can be stored.
 double KleinsterWert(const char* datei, const std::string& tabelle, const std::string& spalte);
+Wertschaden SchadenBeimSpeichern(const char* datei, const std::string& tabelle, const std::string& spalte,
+                                 const SqlValue& wert);
 bool Zulaessig(const char* datei, const std::string& tabelle, const std::string& spalte, double wert);
 
 // The layers of one construction type, innermost first (ascending

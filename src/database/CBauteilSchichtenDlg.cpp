@@ -138,8 +138,8 @@ void CBauteilSchichtenDlg::DoDataExchange(DatenAustausch& dx)
     dx.ZahlAb(m_DickeEdit, m_dDicke, 0);
     dx.ZahlAb(m_LambdaEdit, m_dLambda, KleinsterWert(BestandsdatenbankDatei, schichten, "Lambda"));
     dx.ZahlAb(m_MuEdit, m_dMu, KleinsterWert(BestandsdatenbankDatei, schichten, "Mu"));
-    dx.Text(m_LangtextEdit, m_strLangtext);
-    dx.Text(m_NameEdit, m_strName);
+    TextFuerSpalte(dx, m_LangtextEdit, m_strLangtext, BestandsdatenbankDatei, schichten, "Langtext");
+    TextFuerSpalte(dx, m_NameEdit, m_strName, BestandsdatenbankDatei, schichten, "Name");
     dx.Ganzzahl(m_SchichtNrEdit, m_nSchicht);
 }
 

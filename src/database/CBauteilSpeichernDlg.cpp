@@ -109,12 +109,13 @@ void CSpeichernDlg::DoDataExchange(DatenAustausch& dx)
     // The U-value with the program's three decimals; left as shown it keeps
     // the value the layers give.
     dx.GerundeteZahl(m_UWertEdit, m_dUWert, UWertText(m_dUWert));
-    dx.Text(m_LangtextEdit, m_strLangtext);
-    dx.Text(m_NameEdit, m_strName, MaxNamenslaenge);
+    const char* const typen = Tabellen(m_art).typen;
+    TextFuerSpalte(dx, m_LangtextEdit, m_strLangtext, BestandsdatenbankDatei, typen, "Langtext");
+    TextFuerSpalte(dx, m_NameEdit, m_strName, BestandsdatenbankDatei, typen, "Name", MaxNamenslaenge);
     dx.Kontrollkaestchen(m_SchichtaufbauKasten, m_bSchichtaufbau);
     if (m_Warmdach != nullptr)
         dx.Optionsgruppe({m_Warmdach, m_Kaltdach}, m_nDachart);
-    dx.Text(m_BitmappfadEdit, m_strBitmappfad);
+    TextFuerSpalte(dx, m_BitmappfadEdit, m_strBitmappfad, BestandsdatenbankDatei, typen, "Bitmappfad");
 }
 
 bool CSpeichernDlg::OnInitDialog()

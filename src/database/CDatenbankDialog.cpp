@@ -1,8 +1,10 @@
 #include "database/CDatenbankDialog.h"
 
+#include "database/Bestandsdatenbank.h"
 #include "database/Bildpfad.h"
 #include "database/Datenbankdateien.h"
 #include "model/Zahlentext.h"
+#include "platform/DatenAustausch.h"
 #include "platform/Meldung.h"
 #include "platform/SqlRecordset.h"
 #include "shell/Dateiauswahl.h"
@@ -481,6 +483,28 @@ QString CDatenbankDialog::Stellen(double wert)
 QString UWertText(double wert)
 {
     return QString::fromStdString(UWerttext(wert));
+}
+
+const char* const TextNullzeichen =
+    "Der Text enthält ein unsichtbares Nullzeichen (etwa aus der Zwischenablage eingefügt), das die Datenbank "
+    "nicht aufnimmt. Geben Sie ihn ohne dieses Zeichen ein.";
+
+bool PruefeSpeicherbarenText(DatenAustausch& dx, QWidget* feld, const std::string& text, const char* datei,
+                             const std::string& tabelle, const char* spalte)
+{
+    if (!dx.Speichern() || dx.Fehlgeschlagen() ||
+        SchadenBeimSpeichern(datei, tabelle, spalte, text) == Wertschaden::Keiner)
+        return !dx.Fehlgeschlagen();
+    // A text field gives a text: its only damage is the NUL character.
+    dx.Fehler(feld, QString::fromUtf8(TextNullzeichen));
+    return false;
+}
+
+void TextFuerSpalte(DatenAustausch& dx, QWidget* feld, std::string& wert, const char* datei,
+                    const std::string& tabelle, const char* spalte, int maxZeichen)
+{
+    if (PruefeSpeicherbarenText(dx, feld, FeldText(feld).toStdString(), datei, tabelle, spalte))
+        dx.Text(feld, wert, maxZeichen);
 }
 
 bool CDatenbankDialog::LoescheNachFrage(const QString& frage, const std::function<void()>& loesche,

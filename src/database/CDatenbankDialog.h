@@ -36,6 +36,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -55,7 +56,23 @@ namespace zeva {
 // below 0 or for no number.
 QString UWertText(double wert);
 
+class DatenAustausch;
 class SqlRecordset;
+
+// The prompt for a text the data base cannot take: a NUL character, which
+// no field shows, pasted in with it.
+extern const char* const TextNullzeichen;
+
+// Refuses, as a field's check does (DatenAustausch::Fehler), a text the
+// column [spalte] of `tabelle` in the data base `datei` cannot take
+// (SchadenBeimSpeichern), with its prompt; true when it can be stored.
+bool PruefeSpeicherbarenText(DatenAustausch& dx, QWidget* feld, const std::string& text, const char* datei,
+                             const std::string& tabelle, const char* spalte);
+// A text field of a dialog that stores its text into that column: taken
+// as DatenAustausch::Text does, and refused as above before it is taken
+// (the member keeps its text).
+void TextFuerSpalte(DatenAustausch& dx, QWidget* feld, std::string& wert, const char* datei,
+                    const std::string& tabelle, const char* spalte, int maxZeichen = -1);
 
 class CDatenbankDialog : public DatenDialog {
 public:

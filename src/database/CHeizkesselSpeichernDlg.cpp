@@ -162,12 +162,13 @@ void CHeizkesselSpeichernDlg::DoDataExchange(DatenAustausch& dx)
     dx.Ganzzahl(m_BaujahrBis, m_nBaujahrBis);
     dx.Zahl(m_Nutzungsgrad, m_Kesselnutzungsgrad);
     dx.Zahl(m_Leistung, m_Kesselleistung);
-    dx.Text(m_LangtextEdit, m_Langtext);
-    dx.Text(m_NameEdit, m_Name);
+    const char* const datei = BestandsdatenbankDatei;
+    TextFuerSpalte(dx, m_LangtextEdit, m_Langtext, datei, "Heizkessel", "Langtext");
+    TextFuerSpalte(dx, m_NameEdit, m_Name, datei, "Heizkessel", "Name");
     dx.Zahl(m_Abgas, m_Abgasverlust);
     dx.Zahl(m_Bereitschaft, m_Bereitschaftsverlust);
     dx.Zahl(m_Strahlung, m_Strahlungsverlust);
-    dx.Text(m_BitmappfadEdit, m_strBitmappfad);
+    TextFuerSpalte(dx, m_BitmappfadEdit, m_strBitmappfad, datei, "Heizkessel", "Bitmappfad");
 }
 
 void CHeizkesselSpeichernDlg::ZeigeKennwertGruppe()

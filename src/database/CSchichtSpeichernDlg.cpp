@@ -62,9 +62,9 @@ void CSchichtSpeichernDlg::DoDataExchange(DatenAustausch& dx)
     // The lower ends of the materials' table: a layer's µ the ceiling's
     // details dialog took (from -1) is no material's.
     dx.ZahlAb(m_LambdaEdit, m_Lambda, KleinsterWert(BestandsdatenbankDatei, "Schicht", "Lambda"));
-    dx.Text(m_LangtextEdit, m_Langtext);
-    dx.Text(m_NameEdit, m_Name, MaxNamenslaenge);
-    dx.Text(m_BitmappfadEdit, m_Bitmappfad);
+    TextFuerSpalte(dx, m_LangtextEdit, m_Langtext, BestandsdatenbankDatei, "Schicht", "Langtext");
+    TextFuerSpalte(dx, m_NameEdit, m_Name, BestandsdatenbankDatei, "Schicht", "Name", MaxNamenslaenge);
+    TextFuerSpalte(dx, m_BitmappfadEdit, m_Bitmappfad, BestandsdatenbankDatei, "Schicht", "Bitmappfad");
     dx.ZahlAb(m_MuEdit, m_Mu, KleinsterWert(BestandsdatenbankDatei, "Schicht", "Mu"));
 }
 

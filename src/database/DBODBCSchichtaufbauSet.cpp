@@ -1,5 +1,8 @@
 #include "database/DBODBCSchichtaufbauSet.h"
 
+#include <cmath>
+#include <variant>
+
 namespace zeva {
 
 DBODBCSchichtaufbauSet::DBODBCSchichtaufbauSet(SqlDatabase* db, Bauteilart art)
@@ -35,10 +38,14 @@ void DBODBCSchichtaufbauSet::DoFieldExchange(FieldExchange& fx)
     fx.Double("Lambda", Lambda);
     if (m_art == Bauteilart::Flachdach) {
         // A long column: the layer's µ passes through as a whole number.
+        // ∞, the µ of a layer that lets no vapour through, is none and
+        // stays what it is.
         int mu = 0;
         fx.Int("Mu", mu);
-        if (fx.GetMode() != FieldExchange::Mode::Describe)
-            Mu = mu;
+        if (fx.GetMode() != FieldExchange::Mode::Describe) {
+            const auto* wert = std::get_if<double>(&Value("Mu"));
+            Mu = wert != nullptr && std::isinf(*wert) ? *wert : mu;
+        }
     } else {
         fx.Double("Mu", Mu);
     }

@@ -57,6 +57,14 @@ bool SiehtAusWieXml(std::string_view kopf)
     return false;
 }
 
+// A measure where its component allows none stays as the file holds it, so
+// that opening changes nothing behind the user's back; he is told of it.
+void MeldeGesperrteMassnahmen(const Haus& haus, Notifier& notifier)
+{
+    if (const std::string text = haus.MassnahmenAnGesperrtenOrten(); !text.empty())
+        notifier.Nachricht(text, Notifier::Art::Warnung);
+}
+
 } // namespace
 
 bool IstAlteProjektform(const std::filesystem::path& pfad)
@@ -126,6 +134,7 @@ std::unique_ptr<Haus> LeseProjekt(CXmlArchiveFile& ar, DOptionen& optionen, Noti
     befunde.MerkeAus(ar);
     befunde.Haenge(codes);
     befunde.Melde(notifier);
+    MeldeGesperrteMassnahmen(*haus, notifier);
     optionen = std::move(gelesen);
     return haus;
 }
@@ -181,6 +190,7 @@ std::unique_ptr<Haus> LeseAltesProjekt(BinaryArchive& ar, DOptionen& optionen, N
     befunde.MerkeAus(ar);
     befunde.Haenge(codes);
     befunde.Melde(notifier);
+    MeldeGesperrteMassnahmen(*haus, notifier);
     haus->Version = Haus::AktuelleVersion;
     optionen = std::move(gelesen);
     return haus;

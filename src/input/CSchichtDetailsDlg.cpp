@@ -352,6 +352,9 @@ bool CSchichtDetailsDlg::OnInitDialog()
     m_bSanbarAussen = w.SanbarAussen;
     m_bSanMussInnen = w.SanMussInnen;
     m_bSanMussAussen = w.SanMussAussen;
+    m_aussenGesperrt = w.AussenGesperrt;
+    if (m_aussenGesperrt)
+        m_bSanbarAussen = m_bSanMussAussen = 0;
     m_dSowiesoInnen = w.SowiesoInnen;
     m_dSowiesoAussen = w.SowiesoAussen;
     m_bGesamteFassadeBetrachten = w.GesamteFassadeBetrachten;
@@ -363,8 +366,8 @@ bool CSchichtDetailsDlg::OnInitDialog()
     Schichten().SetSize(static_cast<std::size_t>(m_nSchichtzahl));
 
     m_SowiesoInnenEdit->setEnabled(w.SanMussInnen != 0);
-    m_SowiesoAussenEdit->setEnabled(w.SanMussAussen != 0);
-    if (m_kellerSperrtAussen)
+    m_SowiesoAussenEdit->setEnabled(m_bSanMussAussen != 0);
+    if (m_kellerSperrtAussen || m_aussenGesperrt)
         m_SanbarAussenCheck->setEnabled(false);
 
     ZeigeSchichtseite();
@@ -687,7 +690,8 @@ void CSchichtDetailsDlg::OnOK()
     w.Name = m_strName;
     w.Schicht = m_bSchichtaufbau;
     w.SanbarInnen = m_bSanbarInnen;
-    w.SanbarAussen = m_bSanbarAussen;
+    if (!m_aussenGesperrt)
+        w.SanbarAussen = m_bSanbarAussen;
     w.SowiesoInnen = m_dSowiesoInnen;
     w.SowiesoAussen = m_dSowiesoAussen;
     if (IstFlachdach())
@@ -695,7 +699,8 @@ void CSchichtDetailsDlg::OnOK()
     // Cavities only count where the build-up has an air layer.
     w.SanbarZwischen = m_SanbarZwischenCheck->isEnabled() ? m_bSanbarZwischen : 0;
     w.SanMussInnen = m_bSanMussInnen != 0 && m_bSanbarInnen != 0 ? 1 : 0;
-    w.SanMussAussen = m_bSanMussAussen != 0 && m_bSanbarAussen != 0 ? 1 : 0;
+    if (!m_aussenGesperrt)
+        w.SanMussAussen = m_bSanMussAussen != 0 && m_bSanbarAussen != 0 ? 1 : 0;
     if (m_bSchichtaufbau != 0)
         EntferneLeereEndschichten(Schichten());
     else

@@ -105,23 +105,6 @@ std::vector<std::string> Gemeinsam(const std::vector<std::string>& neu, const st
 
 using Zeile = std::vector<SqlValue>;
 
-// How SQLite reads a declared type: the kind of value a column of it holds.
-enum class Affinitaet { Ganzzahl, Text, Beliebig, Zahl };
-
-Affinitaet AffinitaetDes(std::string typ)
-{
-    for (auto& c : typ)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const auto hat = [&](const char* teil) { return typ.find(teil) != std::string::npos; };
-    if (hat("INT"))
-        return Affinitaet::Ganzzahl;
-    if (hat("CHAR") || hat("CLOB") || hat("TEXT"))
-        return Affinitaet::Text;
-    if (hat("BLOB") || typ.empty())
-        return Affinitaet::Beliebig;
-    return Affinitaet::Zahl;
-}
-
 // The table's INTEGER PRIMARY KEY: its value is the row's number, and the
 // record holds NULL in its place. -1 without one.
 int Zeilennummernspalte(const std::vector<Spalte>& spalten)
@@ -308,20 +291,14 @@ struct Abhaengige {
 };
 
 // Empties the values of a row read from a damaged copy that cannot be the
-// user's (a text with a NUL byte, a number below its column's range); true
-// when there was one, so the row is not whole.
-bool LeereBeschaedigte(Zeile& zeile, const std::string& tabelle, const std::vector<std::string>& spalten,
-                       const std::vector<Wertebereich>& bereiche)
+// user's (SchadenDesWerts, by the rules of its columns); true when there was
+// one, so the row is not whole.
+bool LeereBeschaedigte(Zeile& zeile, const std::vector<Spaltenregel>& regeln)
 {
     bool leer = false;
-    for (std::size_t i = 0; i < zeile.size(); ++i) {
-        SqlValue& wert = zeile[i];
-        const auto* text = std::get_if<std::string>(&wert);
-        const bool beschaedigt = text != nullptr ? text->find('\0') != std::string::npos
-                                                 : !std::holds_alternative<std::monostate>(wert) &&
-                                                       AusserhalbDesBereichs(bereiche, tabelle, spalten[i], wert);
-        if (beschaedigt) {
-            wert = SqlValue{};
+    for (std::size_t i = 0; i < zeile.size() && i < regeln.size(); ++i) {
+        if (SchadenDesWerts(regeln[i], zeile[i]) != Wertschaden::Keiner) {
+            zeile[i] = SqlValue{};
             leer = true;
         }
     }
@@ -335,8 +312,9 @@ bool LeereBeschaedigte(Zeile& zeile, const std::string& tabelle, const std::vect
 // (the template's, and those of build-ups not carried) go again.
 class Schichten {
 public:
-    Schichten(sqlite3* db, const Abhaengigkeit& erklaerung, const std::vector<std::string>& spalten, int schluessel)
-        : m_tabelle(erklaerung.tabelle), m_spalten(spalten), m_verweis(Stelle(spalten, erklaerung.verweis)),
+    Schichten(sqlite3* db, const Abhaengigkeit& erklaerung, const std::vector<std::string>& spalten, int schluessel,
+              const std::vector<Wertebereich>& bereiche)
+        : m_regeln(RegelnDerTabelle(db, erklaerung.tabelle, bereiche)), m_spalten(spalten), m_verweis(Stelle(spalten, erklaerung.verweis)),
           m_position(erklaerung.position.empty() ? -1 : Stelle(spalten, erklaerung.position)),
           m_bestimmend(Stellen(spalten, erklaerung.bestimmend)), m_ziel(db, erklaerung.tabelle, spalten, schluessel),
           m_umhaengen(db, "UPDATE main." + SqlName(erklaerung.tabelle) + " SET " + SqlName(erklaerung.verweis) +
@@ -356,12 +334,12 @@ public:
 
     // One layer as read. Where it is not whole, its build-up is not either;
     // where its build-up is unknown, it is no one's.
-    void Nimm(Seitenleser::Datensatz& satz, const std::vector<Wertebereich>& bereiche)
+    void Nimm(Seitenleser::Datensatz& satz)
     {
         auto& zeile = satz.werte;
         if (!satz.amPlatz)
             return;
-        const bool ganz = satz.ganz && !LeereBeschaedigte(zeile, m_tabelle, m_spalten, bereiche);
+        const bool ganz = satz.ganz && !LeereBeschaedigte(zeile, m_regeln);
         const auto* besitzer = std::get_if<long long>(&zeile[static_cast<std::size_t>(m_verweis)]);
         if (besitzer == nullptr || *besitzer <= 0)
             return;
@@ -430,7 +408,7 @@ public:
 private:
     std::string Pos() const { return SqlName(m_spalten[static_cast<std::size_t>(m_position)]); }
 
-    std::string m_tabelle;
+    std::vector<Spaltenregel> m_regeln;
     std::vector<std::string> m_spalten;
     int m_verweis;
     int m_position;
@@ -465,15 +443,15 @@ std::map<std::string, Seitenleser::Aufbau> Aufbauten(sqlite3* db)
             if (static_cast<int>(i) == nummer) {
                 art = Seitenleser::Art::Zeilennummer;
             } else {
-                switch (AffinitaetDes(spalten[i].typ)) {
-                case Affinitaet::Text:
+                switch (SpaltenartDes(spalten[i].typ)) {
+                case Spaltenart::Text:
                     art = Seitenleser::Art::Text;
                     break;
-                case Affinitaet::Ganzzahl:
-                case Affinitaet::Zahl:
+                case Spaltenart::Ganzzahl:
+                case Spaltenart::Zahl:
                     art = Seitenleser::Art::Zahl;
                     break;
-                case Affinitaet::Beliebig:
+                case Spaltenart::Beliebig:
                     break;
                 }
             }
@@ -580,6 +558,7 @@ Uebernahme AusBeschaedigter(const fs::path& alt, const fs::path& neu, const Date
         const int schluessel = neuerSchluessel == bt.schluessel ? Stelle(spalten, bt.schluessel) : -1;
         const int anzahl = bt.anzahl.empty() ? -1 : Stelle(spalten, bt.anzahl);
         const auto bestimmend = Stellen(spalten, bt.bestimmend);
+        const auto regeln = RegelnDerTabelle(db.Handle(), bt.tabelle, bereiche);
         Ziel ziel(db.Handle(), bt.tabelle, spalten, schluessel);
 
         // The layers first: whose they are shows only once the build-ups
@@ -591,12 +570,13 @@ Uebernahme AusBeschaedigter(const fs::path& alt, const fs::path& neu, const Date
                 const auto abhSpalten = Spalten(db.Handle(), a.tabelle, &abhSchluessel);
                 if (abhSpalten.empty())
                     continue;
-                auto s = std::make_unique<Schichten>(db.Handle(), a, abhSpalten, Stelle(abhSpalten, abhSchluessel));
+                auto s = std::make_unique<Schichten>(db.Handle(), a, abhSpalten, Stelle(abhSpalten, abhSchluessel),
+                                                     bereiche);
                 if (!s->Lesbar())
                     continue;
                 if (!leser->HatTabelle(a.tabelle))
                     s->Verloren();
-                else if (leser->Lies(a.tabelle, [&](Seitenleser::Datensatz& satz) { s->Nimm(satz, bereiche); }))
+                else if (leser->Lies(a.tabelle, [&](Seitenleser::Datensatz& satz) { s->Nimm(satz); }))
                     s->Verloren();
                 schichten.push_back(std::move(s));
             }
@@ -605,7 +585,7 @@ Uebernahme AusBeschaedigter(const fs::path& alt, const fs::path& neu, const Date
         bool unlesbar = false;
         const bool verloren = leser->Lies(bt.tabelle, [&](Seitenleser::Datensatz& satz) {
             auto& zeile = satz.werte;
-            const bool ganz = satz.ganz && !LeereBeschaedigte(zeile, bt.tabelle, spalten, bereiche);
+            const bool ganz = satz.ganz && !LeereBeschaedigte(zeile, regeln);
             // What did not come whole from the file is lost there, and a
             // category that did not reads as none: whose row it was is
             // unknown.
@@ -654,20 +634,25 @@ Uebernahme AusBeschaedigter(const fs::path& alt, const fs::path& neu, const Date
 
 } // namespace
 
-std::vector<Spalte> SpaltenDerTabelle(sqlite3* db, const std::string& tabelle)
+std::vector<Spalte> LiesSpaltenDerTabelle(sqlite3* db, const std::string& tabelle)
 {
     std::vector<Spalte> spalten;
-    try {
-        // table_info: cid, name, type, notnull, dflt_value, pk
-        SqlStatement satz(db, "PRAGMA main.table_info(" + SqlName(tabelle) + ")");
-        while (satz.Step()) {
-            spalten.push_back(
-                {AlsText(satz.Column(1)), AlsText(satz.Column(2)), satz.ColumnInt64(5) > 0, satz.ColumnInt64(3) != 0});
-        }
-    } catch (const SqlError&) {
-        spalten.clear();
+    // table_info: cid, name, type, notnull, dflt_value, pk
+    SqlStatement satz(db, "PRAGMA main.table_info(" + SqlName(tabelle) + ")");
+    while (satz.Step()) {
+        spalten.push_back(
+            {AlsText(satz.Column(1)), AlsText(satz.Column(2)), satz.ColumnInt64(5) > 0, satz.ColumnInt64(3) != 0});
     }
     return spalten;
+}
+
+std::vector<Spalte> SpaltenDerTabelle(sqlite3* db, const std::string& tabelle)
+{
+    try {
+        return LiesSpaltenDerTabelle(db, tabelle);
+    } catch (const SqlError&) {
+        return {};
+    }
 }
 
 Uebernahme UebernimmBenutzerzeilen(const fs::path& alt, const fs::path& neu, const Datenbankbeziehungen& beziehungen,
@@ -754,6 +739,15 @@ Uebernahme UebernimmBenutzerzeilen(const fs::path& alt, const fs::path& neu, con
     return ergebnis;
 }
 
+std::vector<Spaltenregel> RegelnDerTabelle(sqlite3* db, const std::string& tabelle,
+                                           const std::vector<Wertebereich>& bereiche)
+{
+    std::vector<Spaltenregel> regeln;
+    for (const auto& s : LiesSpaltenDerTabelle(db, tabelle))
+        regeln.push_back(RegelDerSpalte(bereiche, tabelle, s.name, s.typ));
+    return regeln;
+}
+
 std::string TabelleMitBeschaedigtenWerten(sqlite3* db, const std::vector<Wertebereich>& bereiche)
 {
     std::vector<std::string> tabellen;
@@ -763,39 +757,18 @@ std::string TabelleMitBeschaedigtenWerten(sqlite3* db, const std::vector<Wertebe
             tabellen.push_back(AlsText(satz.Column(0)));
     }
     for (const auto& tabelle : tabellen) {
-        std::string bedingung;
-        std::vector<SqlValue> grenzen;
-        const auto oder = [&](const std::string& teil) { bedingung += (bedingung.empty() ? "" : " OR ") + teil; };
-        for (const auto& s : SpaltenDerTabelle(db, tabelle)) {
-            const std::string name = SqlName(s.name);
-            // A value of another kind than its column's is what a changed
-            // byte of a record's head leaves: SQLite stores a number in a
-            // column of text as text, and no entry is a blob or, in a column
-            // of numbers, a text.
-            switch (AffinitaetDes(s.typ)) {
-            case Affinitaet::Text:
-                oder("instr(CAST(" + name + " AS BLOB), x'00') > 0");
-                oder("typeof(" + name + ") IN ('integer', 'real', 'blob')");
-                break;
-            case Affinitaet::Ganzzahl:
-            case Affinitaet::Zahl:
-                oder("typeof(" + name + ") IN ('text', 'blob')");
-                break;
-            case Affinitaet::Beliebig:
-                break;
-            }
-            for (const auto& b : bereiche)
-                if (b.tabelle == tabelle && b.spalte == s.name) {
-                    oder("(typeof(" + name + ") IN ('integer', 'real') AND " + name +
-                         (b.ausgeschlossen ? " <= ?)" : " < ?)"));
-                    grenzen.emplace_back(b.kleinster);
-                }
-        }
-        if (bedingung.empty())
+        const auto regeln = RegelnDerTabelle(db, tabelle, bereiche);
+        if (regeln.empty())
             continue;
-        SqlStatement satz(db, "SELECT 1 FROM " + SqlName(tabelle) + " WHERE " + bedingung + " LIMIT 1", grenzen);
-        if (satz.Step())
-            return tabelle;
+        // Every value of every row, read in place: a copy of the largest
+        // size users have is checked in a fraction of a second.
+        SqlStatement satz(db, "SELECT * FROM " + SqlName(tabelle));
+        while (satz.Step()) {
+            const int n = std::min(satz.ColumnCount(), static_cast<int>(regeln.size()));
+            for (int i = 0; i < n; ++i)
+                if (SchadenDesWerts(regeln[static_cast<std::size_t>(i)], satz.ColumnView(i)) != Wertschaden::Keiner)
+                    return tabelle;
+        }
     }
     return {};
 }

@@ -26,6 +26,9 @@ struct Spalte {
 // The columns of a table of the connection's main data base in order; empty
 // when it has no such table (or its definition cannot be read).
 std::vector<Spalte> SpaltenDerTabelle(sqlite3* db, const std::string& tabelle);
+// The same, but a failure to read them (no memory, a lock another program
+// holds, a definition that cannot be read) throws SqlError.
+std::vector<Spalte> LiesSpaltenDerTabelle(sqlite3* db, const std::string& tabelle);
 
 // A copy that SQLite finds sound but whose user rows cannot be read as the
 // relations declare them: a column that defines them is missing, or a row's
@@ -60,9 +63,9 @@ struct Uebernahme {
 // With `beschaedigt`, `alt` is read from its bytes page by page (Seitenleser)
 // by the columns the fresh copy `neu` declares (the template's), and a row
 // goes over only where the reader shows it belongs where it stands and all
-// of it came from the file: no value of it is damaged (a text with a NUL
-// byte, a number outside its column's range, a value of another kind than
-// its column's), and a build-up has exactly as many whole layers as its
+// of it came from the file: no value of it is damaged (SchadenDesWerts by
+// its column's rule: a text with a NUL byte, a number outside its column's
+// range, a value of another kind than its column's), and a build-up has exactly as many whole layers as its
 // count names, at the places 1 to n. A row of which that cannot be shown is
 // counted among those not read whole when what is left of it says it was
 // the user's; a row the new table refuses costs only itself. Each row goes
@@ -72,13 +75,20 @@ Uebernahme UebernimmBenutzerzeilen(const std::filesystem::path& alt, const std::
                                    const Datenbankbeziehungen& beziehungen, bool beschaedigt = false,
                                    Fortschrittsanzeige* anzeige = nullptr);
 
+// The damage rules of every column of the table of the connection's main
+// data base, in the order of its columns, by their declared types and the
+// ranges `bereiche` give the table; empty when it has no such table. Throws
+// SqlError when its columns cannot be read.
+std::vector<Spaltenregel> RegelnDerTabelle(sqlite3* db, const std::string& tabelle,
+                                           const std::vector<Wertebereich>& bereiche);
+
 // The first table of the connection's main data base that holds a value no
-// entry can have: a text with a NUL byte (what a zeroed or cut page leaves
-// in a text), a value of another kind than its column's (a blob, a text in
-// a column of numbers, a number in one of text: what a changed byte of a
-// record's head leaves), or a number outside its column's range in
-// `bereiche`. Empty when there is none. SQLite's own check sees none of
-// them. Throws SqlError.
+// entry can have (SchadenDesWerts by RegelnDerTabelle): a text with a NUL
+// byte (what a zeroed or cut page leaves in a text), a value of another kind
+// than its column's (a blob, a text in a column of numbers, a number in one
+// of text: what a changed byte of a record's head leaves), or a number
+// outside its column's range in `bereiche`. Empty when there is none.
+// SQLite's own check sees none of them. Throws SqlError.
 std::string TabelleMitBeschaedigtenWerten(sqlite3* db, const std::vector<Wertebereich>& bereiche);
 
 // Whether every user row of `alt` is also in `kopie` (the same values in

@@ -7,11 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <limits>
 #include <string_view>
 #include <thread>
@@ -186,10 +188,55 @@ bool KopiereInNeueDatei(const fs::path& quelle, const fs::path& ziel)
 
 } // namespace
 
+namespace {
+
+// Whether the two files hold the same bytes.
+bool GleicherInhalt(const fs::path& a, const fs::path& b)
+{
+    std::error_code ec;
+    const auto groesse = fs::file_size(a, ec);
+    if (ec || fs::file_size(b, ec) != groesse || ec)
+        return false;
+    std::ifstream x(a, std::ios::binary);
+    std::ifstream y(b, std::ios::binary);
+    std::vector<char> p(64 * 1024);
+    std::vector<char> q(p.size());
+    while (x && y) {
+        x.read(p.data(), static_cast<std::streamsize>(p.size()));
+        y.read(q.data(), static_cast<std::streamsize>(q.size()));
+        if (x.gcount() != y.gcount() || !std::equal(p.begin(), p.begin() + x.gcount(), q.begin()))
+            return false;
+    }
+    return x.eof() && y.eof();
+}
+
+// A file set aside before that is this very copy: a second name of it, or
+// a copy of its bytes where the file system has no second names.
+std::optional<fs::path> SchonBeiseite(const fs::path& kopie)
+{
+    const std::string anfang = kopie.stem().string() + ".beschaedigt-";
+    std::error_code ec;
+    for (const auto& eintrag : fs::directory_iterator(kopie.parent_path(), ec)) {
+        const fs::path& datei = eintrag.path();
+        if (!datei.filename().string().starts_with(anfang) || datei.extension() != kopie.extension())
+            continue;
+        std::error_code gleich;
+        if (fs::equivalent(datei, kopie, gleich) || GleicherInhalt(datei, kopie))
+            return datei;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 // The set-aside file is a second name of the copy, or, where the file system
 // has no second names (FAT, some network shares), a new file with its bytes.
+// A start killed while it replaced the copy left it set aside already: that
+// file is the one, so the copy is set aside once.
 fs::path SetzeBeiseite(const fs::path& kopie)
 {
+    if (auto schon = SchonBeiseite(kopie))
+        return *schon;
     for (int nummer = 1;; ++nummer) {
         const fs::path beiseite = DatierterName(kopie, "beschaedigt", nummer);
         if (::link(kopie.c_str(), beiseite.c_str()) == 0)

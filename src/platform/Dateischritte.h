@@ -45,8 +45,10 @@ std::filesystem::path DatierterName(const std::filesystem::path& kopie, const ch
 
 // Sets the damaged copy aside under a dated name ("<stem>.beschaedigt-<date>")
 // that no file has yet and returns that name: the file keeps its bytes and a
-// set-aside file of a moment before is never replaced. The copy itself stays
-// in place. Throws Fehlschlag.
+// set-aside file of a moment before is never replaced. A set-aside file that
+// is this copy already (a second name of it or a copy of its bytes, which a
+// start killed while it replaced the copy left) is returned instead. The
+// copy itself stays in place. Throws Fehlschlag.
 std::filesystem::path SetzeBeiseite(const std::filesystem::path& kopie);
 
 // The exclusive lock of one copy: a lock file beside it ("<copy>.sperre"),

@@ -1,6 +1,9 @@
 #include "platform/Datenbankbeziehungen.h"
 
+#include "platform/Fehlergrund.h"
+
 #include <algorithm>
+#include <cctype>
 
 namespace zeva {
 
@@ -91,32 +94,83 @@ const Datenbankbeziehungen* BeziehungenDerDatei(const std::string& dateiname)
     return nullptr;
 }
 
-const Wertebereich* BereichDerSpalte(const std::string& dateiname, const std::string& tabelle,
-                                     const std::string& spalte)
+Spaltenart SpaltenartDes(std::string typ)
 {
-    if (const auto* beziehungen = BeziehungenDerDatei(dateiname))
-        for (const auto& b : beziehungen->wertebereiche)
-            if (b.tabelle == tabelle && b.spalte == spalte)
-                return &b;
+    for (auto& c : typ)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const auto hat = [&](const char* teil) { return typ.find(teil) != std::string::npos; };
+    if (hat("INT"))
+        return Spaltenart::Ganzzahl;
+    if (hat("CHAR") || hat("CLOB") || hat("TEXT"))
+        return Spaltenart::Text;
+    if (hat("BLOB") || typ.empty())
+        return Spaltenart::Beliebig;
+    return Spaltenart::Zahl;
+}
+
+Wertschaden SchadenDesWerts(const Spaltenregel& regel, const Wertansicht& wert)
+{
+    using Klasse = Wertansicht::Klasse;
+    switch (wert.klasse) {
+    case Klasse::Null:
+        return Wertschaden::Keiner;
+    case Klasse::Blob:
+        // No column of the program holds one.
+        return Wertschaden::FremdeArt;
+    case Klasse::Text:
+        // SQLite keeps a number stored in a column of numbers as a number,
+        // so a text there was never stored.
+        if (regel.art == Spaltenart::Ganzzahl || regel.art == Spaltenart::Zahl)
+            return Wertschaden::FremdeArt;
+        return wert.text.find('\0') != std::string_view::npos ? Wertschaden::Nullzeichen : Wertschaden::Keiner;
+    case Klasse::Ganzzahl:
+    case Klasse::Gleitzahl:
+        // SQLite keeps a number stored in a column of text as text.
+        if (regel.art == Spaltenart::Text)
+            return Wertschaden::FremdeArt;
+        break;
+    }
+    const Wertebereich* b = regel.bereich;
+    if (b != nullptr && (wert.zahl < b->kleinster || (b->ausgeschlossen && wert.zahl == b->kleinster) ||
+                         wert.zahl != wert.zahl))
+        return Wertschaden::AusserhalbDesBereichs;
+    return Wertschaden::Keiner;
+}
+
+std::string WertschadenGrund(Wertschaden schaden, const std::string& tabelle, const std::string& spalte)
+{
+    switch (schaden) {
+    case Wertschaden::Nullzeichen:
+        return NullzeichenGrund(tabelle, spalte);
+    case Wertschaden::FremdeArt:
+        return FremdeArtGrund(tabelle, spalte);
+    case Wertschaden::Keiner:
+    case Wertschaden::AusserhalbDesBereichs:
+        break;
+    }
+    return WertZuKleinGrund(tabelle, spalte);
+}
+
+const Wertebereich* BereichIn(const std::vector<Wertebereich>& bereiche, const std::string& tabelle,
+                              const std::string& spalte)
+{
+    for (const auto& b : bereiche)
+        if (b.tabelle == tabelle && b.spalte == spalte)
+            return &b;
     return nullptr;
 }
 
-bool AusserhalbDesBereichs(const std::vector<Wertebereich>& bereiche, const std::string& tabelle,
-                           const std::string& spalte,
-                           const std::variant<std::monostate, long long, double, std::string>& wert)
+Spaltenregel RegelDerSpalte(const std::vector<Wertebereich>& bereiche, const std::string& tabelle,
+                            const std::string& spalte, const std::string& typ)
 {
-    double zahl = 0;
-    if (const auto* i = std::get_if<long long>(&wert))
-        zahl = static_cast<double>(*i);
-    else if (const auto* d = std::get_if<double>(&wert))
-        zahl = *d;
-    else
-        return false;
-    for (const auto& b : bereiche)
-        if (b.tabelle == tabelle && b.spalte == spalte &&
-            (zahl < b.kleinster || (b.ausgeschlossen && zahl == b.kleinster) || zahl != zahl))
-            return true;
-    return false;
+    return {SpaltenartDes(typ), BereichIn(bereiche, tabelle, spalte)};
+}
+
+const Wertebereich* BereichDerSpalte(const std::string& dateiname, const std::string& tabelle,
+                                     const std::string& spalte)
+{
+    const auto* beziehungen = BeziehungenDerDatei(dateiname);
+    return beziehungen != nullptr ? BereichIn(beziehungen->wertebereiche, tabelle, spalte) : nullptr;
 }
 
 std::vector<std::string> UnerklaerteTabellen(const Datenbankbeziehungen& beziehungen,

@@ -3,8 +3,11 @@
 // declared once per data-base file. Carrying the user's rows into a fresh
 // copy, judging a copy damaged and renewing it all read this table; nothing
 // is inferred from column names.
+#include "platform/SqlWert.h"
+
+#include <cstdint>
 #include <string>
-#include <variant>
+#include <string_view>
 #include <vector>
 
 namespace zeva {
@@ -56,12 +59,52 @@ struct Datenbankbeziehungen {
     std::vector<Wertebereich> wertebereiche;
 };
 
-// Whether the number `wert` lies outside the range `bereiche` declare for
-// the column `spalte` of `tabelle` (a column without one has no bound; a
-// text or NULL is no number and never outside; NaN always is).
-bool AusserhalbDesBereichs(const std::vector<Wertebereich>& bereiche, const std::string& tabelle,
-                           const std::string& spalte,
-                           const std::variant<std::monostate, long long, double, std::string>& wert);
+// The kind of value a column holds, as SQLite reads its declared type
+// ("INTEGER", "TEXT", "REAL", none or "BLOB").
+enum class Spaltenart : std::uint8_t { Ganzzahl, Text, Beliebig, Zahl };
+Spaltenart SpaltenartDes(std::string typ);
+
+// A column as the damage rules judge its values: the kind its declared type
+// gives and the range the declaration of its file gives it (nullptr: none).
+struct Spaltenregel {
+    Spaltenart art = Spaltenart::Beliebig;
+    const Wertebereich* bereich = nullptr;
+};
+
+// Why a value can be no entry anyone stored, but only what a damaged page
+// left.
+enum class Wertschaden : std::uint8_t {
+    Keiner,
+    Nullzeichen,           // a text with a NUL byte (a zeroed or cut page)
+    FremdeArt,             // a text in a column of numbers, a number in one of text, a blob
+    AusserhalbDesBereichs, // a number below its column's range, or NaN in a column with one
+};
+
+// The one rule of damage: what the storing dialogs refuse, the store never
+// writes, the start's check takes for a damaged copy and a recovery does not
+// carry. NULL is never damage; a column of no kind (Beliebig) takes any
+// number or text.
+Wertschaden SchadenDesWerts(const Spaltenregel& regel, const Wertansicht& wert);
+inline Wertschaden SchadenDesWerts(const Spaltenregel& regel, const SqlValue& wert)
+{
+    return SchadenDesWerts(regel, AnsichtDes(wert));
+}
+
+// Why the column of the table takes no such value, in German (`schaden` is
+// not Keiner), e.g. "die Tabelle [Wand] nimmt in der Spalte [Name] keinen
+// Text mit einem Nullzeichen auf".
+std::string WertschadenGrund(Wertschaden schaden, const std::string& tabelle, const std::string& spalte);
+
+// The range `bereiche` give the column `spalte` of the table `tabelle`
+// (a column of the same name in another table has its own); nullptr where
+// they give none.
+const Wertebereich* BereichIn(const std::vector<Wertebereich>& bereiche, const std::string& tabelle,
+                              const std::string& spalte);
+
+// The rule of the column `spalte` of `tabelle`, declared with the type `typ`,
+// in a file whose declaration gives the ranges `bereiche`.
+Spaltenregel RegelDerSpalte(const std::vector<Wertebereich>& bereiche, const std::string& tabelle,
+                            const std::string& spalte, const std::string& typ);
 
 // The range the declaration of the file `dateiname` gives the column
 // `spalte` of `tabelle`; nullptr where it gives none. The storing dialogs

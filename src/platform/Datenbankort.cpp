@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <memory>
 #include <new>
@@ -72,6 +73,18 @@ void SchreibeStand(const fs::path& kopie, const Vorlagenstand& stand)
         fs::remove(temp, ec);
 }
 
+// Removes a fresh copy that failed, with its journal: a write SQLite could
+// not finish (a full disk, the file-size limit of the process) leaves the
+// journal for a rollback that nobody needs once the copy goes.
+void VerwirfNeueKopie(const fs::path& neu)
+{
+    std::error_code ec;
+    fs::remove(neu, ec);
+    fs::path journal = neu;
+    journal += "-journal";
+    fs::remove(journal, ec);
+}
+
 // Makes a fresh copy of the template beside the old copy, carries the user's
 // rows over and only then puts it in the old copy's place. The old copy is
 // kept under a dated name until the new one is in place; while the renewal
@@ -93,7 +106,7 @@ void Erneuere(const fs::path& vorlage, const fs::path& kopie, const Vorlagenstan
         if (ec)
             throw Fehlschlag(ec);
     } catch (...) {
-        fs::remove(neu, ec);
+        VerwirfNeueKopie(neu);
         fs::remove(gesichert, ec);
         throw;
     }
@@ -109,6 +122,10 @@ struct Vorlagentabelle {
     std::vector<Spalte> spalten;
 };
 
+// The tables of the template with their columns. A template that is no
+// data base or is damaged judges nothing (copying it reports why); one
+// that cannot be read now (no memory) throws SqlError, since without it
+// no copy is proven sound.
 std::vector<Vorlagentabelle> TabellenDerVorlage(const fs::path& vorlage)
 {
     std::vector<Vorlagentabelle> tabellen;
@@ -119,10 +136,13 @@ std::vector<Vorlagentabelle> TabellenDerVorlage(const fs::path& vorlage)
              db.Query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")) {
             const auto* name = std::get_if<std::string>(&zeile[0]);
             if (name != nullptr)
-                tabellen.push_back({*name, SpaltenDerTabelle(db.Handle(), *name)});
+                tabellen.push_back({*name, LiesSpaltenDerTabelle(db.Handle(), *name)});
         }
-    } catch (const SqlError&) {
-        // A template that cannot be read judges nothing; copying it reports why.
+    } catch (const SqlError& e) {
+        const int code = e.Code() & 0xff;
+        if (code != SQLITE_CORRUPT && code != SQLITE_NOTADB && code != SQLITE_CANTOPEN)
+            throw;
+        tabellen.clear();
     }
     return tabellen;
 }
@@ -156,23 +176,49 @@ bool LaengePasst(const fs::path& kopie)
 // in the README).
 constexpr std::uintmax_t GanzePruefungBis = 16 * 1024 * 1024;
 
-// Why the copy is damaged, in German, or empty when it is sound: PRAGMA
-// integrity_check (quick_check above GanzePruefungBis) fails, its length is
-// not that of its pages, a text holds a NUL byte, a value is of another
-// kind than its column's or a number lies outside its column's range (with `beziehungen`, which declare the ranges), or
-// (with `vorlage`) a table of the template is missing or its columns differ
-// from the template's in name, order or declared type (a copy made from that
-// template has them as it has; a definition that changed no longer fits the
-// rows stored under it). Only damage counts: a copy that is merely busy or
-// unreadable now is left alone (opening it reports why).
-std::string Schaden(const fs::path& kopie, const fs::path* vorlage, const Datenbankbeziehungen* beziehungen)
+// What the check of a copy found: why it is damaged, or why the check could
+// not prove it sound (it could not run to its end), each in German; both
+// empty for a sound copy.
+struct Befund {
+    std::string schaden;
+    std::string ungeprueft;
+};
+
+// The finding for a failure of SQLite with the result code `rc`: damage
+// when SQLite found the file damaged, else a check that could not run (a
+// lock another program held past the wait, no memory, a failing disk).
+Befund BefundDesFehlers(int rc, int systemFehler = 0)
+{
+    if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB)
+        return {SqlGrund(rc), {}};
+    const std::string grund = SqlGrund(rc, systemFehler);
+    return {{}, grund.empty() ? "die Datenbank meldet einen unerwarteten Fehler" : grund};
+}
+
+// Checks the copy: damaged when PRAGMA integrity_check (quick_check above
+// GanzePruefungBis) fails, its length is not that of its pages, a value is
+// one no entry can have (TabelleMitBeschaedigtenWerten, with the ranges
+// `beziehungen` declare), or (with `vorlage`) a table of the template is
+// missing or its columns differ from the template's in name, order or
+// declared type (a copy made from that template has them as it has; a
+// definition that changed no longer fits the rows stored under it). Only
+// a check that ran to its end proves a copy sound: one that could not
+// (another program holds the copy under a lock longer than `wartezeit`,
+// there is too little memory) says why.
+Befund Schaden(const fs::path& kopie, const fs::path* vorlage, const Datenbankbeziehungen* beziehungen,
+               std::chrono::milliseconds wartezeit)
 {
     sqlite3* roh = nullptr;
     const int offen = sqlite3_open_v2(kopie.c_str(), &roh, SQLITE_OPEN_READONLY, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(roh, sqlite3_close_v2);
     if (offen != SQLITE_OK)
-        return {};
-    sqlite3_busy_timeout(db.get(), 5000);
+        return BefundDesFehlers(roh != nullptr ? sqlite3_extended_errcode(roh) : offen);
+    sqlite3_extended_result_codes(roh, 1);
+    sqlite3_busy_timeout(roh, static_cast<int>(std::min<long long>(wartezeit.count(), INT_MAX)));
+    // One read transaction for the whole check: it sees one state of the
+    // file, and a program that wants to write waits for its end.
+    if (const int rc = sqlite3_exec(roh, "BEGIN", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        return BefundDesFehlers(rc);
     // The full check also finds an index that disagrees with its table (a
     // page of another table copied over one of its pages, which the quick
     // check passes); on the copies users have it takes a few milliseconds,
@@ -186,7 +232,7 @@ std::string Schaden(const fs::path& kopie, const fs::path* vorlage, const Datenb
     // that matters here, the user reads the German reason.
     std::string ergebnis;
     const int rc = sqlite3_exec(
-        db.get(), pruefung,
+        roh, pruefung,
         [](void* ziel, int, char** werte, char**) {
             auto& text = *static_cast<std::string*>(ziel);
             if (text.empty() && werte[0] != nullptr)
@@ -194,44 +240,36 @@ std::string Schaden(const fs::path& kopie, const fs::path* vorlage, const Datenb
             return 0;
         },
         &ergebnis, nullptr);
-    if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB)
-        return SqlGrund(rc);
     if (rc != SQLITE_OK)
-        return {};
+        return BefundDesFehlers(sqlite3_extended_errcode(roh), SystemfehlerDer(roh));
     if (ergebnis != "ok")
-        return SqlGrund(SQLITE_CORRUPT);
-    // A file cut to nothing opens as an empty data base: it holds no table.
+        return {SqlGrund(SQLITE_CORRUPT), {}};
     try {
-        SqlStatement satz(db.get(), "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
+        // A file cut to nothing opens as an empty data base: it holds no table.
+        SqlStatement satz(roh, "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
         if (satz.Step() && satz.ColumnInt64(0) == 0)
-            return "die Datei enthält keine Tabellen";
-    } catch (const SqlError&) {
-        return {};
-    }
-    if (!LaengePasst(kopie))
-        return LaengeWeichtAbGrund();
-    try {
-        const std::string tabelle =
-            TabelleMitBeschaedigtenWerten(db.get(), beziehungen != nullptr ? beziehungen->wertebereiche
-                                                                           : std::vector<Wertebereich>{});
+            return {"die Datei enthält keine Tabellen", {}};
+        if (!LaengePasst(kopie))
+            return {LaengeWeichtAbGrund(), {}};
+        const std::string tabelle = TabelleMitBeschaedigtenWerten(
+            roh, beziehungen != nullptr ? beziehungen->wertebereiche : std::vector<Wertebereich>{});
         if (!tabelle.empty())
-            return WerteBeschaedigtGrund(tabelle);
+            return {WerteBeschaedigtGrund(tabelle), {}};
+        if (vorlage == nullptr)
+            return {};
+        for (const auto& tabelle : TabellenDerVorlage(*vorlage)) {
+            const auto spalten = LiesSpaltenDerTabelle(roh, tabelle.name);
+            if (spalten.empty())
+                return {TabelleFehltGrund(tabelle.name), {}};
+            for (const auto& s : tabelle.spalten)
+                if (std::none_of(spalten.begin(), spalten.end(), [&](const Spalte& k) { return k.name == s.name; }))
+                    return {SpalteFehltGrund(tabelle.name, s.name), {}};
+            const auto gleich = [](const Spalte& a, const Spalte& b) { return a.name == b.name && a.typ == b.typ; };
+            if (!std::equal(spalten.begin(), spalten.end(), tabelle.spalten.begin(), tabelle.spalten.end(), gleich))
+                return {SpaltenWeichenAbGrund(tabelle.name), {}};
+        }
     } catch (const SqlError& e) {
-        if ((e.Code() & 0xff) == SQLITE_CORRUPT)
-            return SqlGrund(e.Code());
-    }
-    if (vorlage == nullptr)
-        return {};
-    for (const auto& tabelle : TabellenDerVorlage(*vorlage)) {
-        const auto spalten = SpaltenDerTabelle(db.get(), tabelle.name);
-        if (spalten.empty())
-            return TabelleFehltGrund(tabelle.name);
-        for (const auto& s : tabelle.spalten)
-            if (std::none_of(spalten.begin(), spalten.end(), [&](const Spalte& k) { return k.name == s.name; }))
-                return SpalteFehltGrund(tabelle.name, s.name);
-        const auto gleich = [](const Spalte& a, const Spalte& b) { return a.name == b.name && a.typ == b.typ; };
-        if (!std::equal(spalten.begin(), spalten.end(), tabelle.spalten.begin(), tabelle.spalten.end(), gleich))
-            return SpaltenWeichenAbGrund(tabelle.name);
+        return BefundDesFehlers(e.Code(), e.SystemFehler());
     }
     return {};
 }
@@ -356,6 +394,16 @@ Datenbankwahl WirdGeprueft(const fs::path& vorlage, const fs::path& kopie, const
                 NurLesenSatz(vorlage) + " Der nächste Start benutzt wieder die Kopie."};
 }
 
+// The check of the copy could not run to its end, so it is not known to be
+// sound: it is neither written nor set aside, the template is read until
+// a start whose check runs proves it sound or replaces it.
+Datenbankwahl NichtGeprueft(const fs::path& vorlage, const fs::path& kopie, const std::string& grund)
+{
+    return {vorlage, true,
+            "Die Datenbank " + Anfuehrung(kopie) + " konnte nicht auf Schäden geprüft werden (" + grund + ")." +
+                NurLesenSatz(vorlage) + " Der nächste Start prüft sie erneut."};
+}
+
 // Sets a damaged copy aside and puts a fresh copy of the template with the
 // user's readable rows in its place. The caller holds the lock `sperre`,
 // which tells a program that waits for it what is going on.
@@ -364,6 +412,9 @@ Datenbankwahl Ersetze(const fs::path& vorlage, const fs::path& kopie, const Vorl
                       Fortschrittsanzeige* fortschritt)
 {
     sperre.Vermerke(Wiederherstellung);
+    // What a recovery killed before left beside the copy (its fresh copy,
+    // perhaps large) goes first, before this one needs the room.
+    RaeumeAuf(kopie, [](const fs::path&) { return false; });
     const fs::path neu = MitProzess(kopie, ".neu");
     const std::string anfang = "Die Datenbank " + Anfuehrung(kopie) + " ist beschädigt (" + schaden + ")";
     fs::path beiseite;
@@ -390,7 +441,7 @@ Datenbankwahl Ersetze(const fs::path& vorlage, const fs::path& kopie, const Vorl
         if (ec)
             throw Fehlschlag(ec);
     } catch (const std::exception& e) {
-        fs::remove(neu, ec);
+        VerwirfNeueKopie(neu);
         // The damaged copy stays in its place with every byte, so its
         // set-aside twin goes: the next start sets it aside once, not once
         // more for every start that failed.
@@ -513,10 +564,17 @@ Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateina
     Vorlagenstand gemacht;
     const bool erneuern = !LeseStand(kopie, gemacht) || IstNeuer(stand, gemacht);
     sperre.Vermerke(Pruefung);
-    const std::string schaden = Schaden(kopie, erneuern ? nullptr : &vorlage, beziehungen);
+    Befund befund;
+    try {
+        befund = Schaden(kopie, erneuern ? nullptr : &vorlage, beziehungen, ort.sperrfrist);
+    } catch (const std::exception& e) {
+        befund.ungeprueft = Grund(e);
+    }
     sperre.Vermerke({});
-    if (!schaden.empty())
-        return Ersetze(vorlage, kopie, stand, schaden, beziehungen, sperre, ort.fortschritt);
+    if (!befund.ungeprueft.empty())
+        return NichtGeprueft(vorlage, kopie, befund.ungeprueft);
+    if (!befund.schaden.empty())
+        return Ersetze(vorlage, kopie, stand, befund.schaden, beziehungen, sperre, ort.fortschritt);
     if (erneuern) {
         try {
             Erneuere(vorlage, kopie, stand, beziehungen);

@@ -26,7 +26,8 @@ struct Datenbankort {
     std::filesystem::path programmOrdner; // folder of the program file
     std::filesystem::path benutzerOrdner; // the user's data folder
     // How long a program waits for another one that is making or renewing
-    // the same copy; after that it uses the copy as it is.
+    // the same copy (after that it uses the copy as it is), and for one that
+    // holds the copy under a lock while it is to be checked.
     std::chrono::milliseconds sperrfrist{5000};
     // Told how far the recovery of a damaged copy has come, when given.
     Fortschrittsanzeige* fortschritt = nullptr;
@@ -64,6 +65,11 @@ struct Datenbankwahl {
 //   sets it aside once;
 // - a copy that cannot be written (it or its folder), for reading only,
 //   with a German sentence;
+// - the template, for reading only, with a German sentence that says why,
+//   when the check of the copy cannot run to its end (another program holds
+//   the copy under a lock longer than ort.sperrfrist, too little memory):
+//   only a check that ran proves a copy sound; the copy is neither used nor
+//   set aside, and the next start checks it again;
 // - the template, for reading only and with a German sentence, when
 //   something other than a regular file lies in the copy's place (a symbolic
 //   link, a folder, a pipe): it is left as it is;

@@ -77,4 +77,14 @@ std::string WertZuKleinGrund(const std::string& tabelle, const std::string& spal
     return "die Tabelle [" + tabelle + "] nimmt in der Spalte [" + spalte + "] einen so kleinen Wert nicht auf";
 }
 
+std::string NullzeichenGrund(const std::string& tabelle, const std::string& spalte)
+{
+    return "die Tabelle [" + tabelle + "] nimmt in der Spalte [" + spalte + "] keinen Text mit einem Nullzeichen auf";
+}
+
+std::string FremdeArtGrund(const std::string& tabelle, const std::string& spalte)
+{
+    return "die Tabelle [" + tabelle + "] nimmt in der Spalte [" + spalte + "] keinen Wert dieser Art auf";
+}
+
 } // namespace zeva

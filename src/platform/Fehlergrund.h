@@ -26,7 +26,10 @@ std::string KategorieUnlesbarGrund(const std::string& tabelle);
 std::string WerteBeschaedigtGrund(const std::string& tabelle);
 // The file is shorter or longer than the pages its head counts.
 std::string LaengeWeichtAbGrund();
-// A value below the smallest the column of the table takes.
+// Why the column of the table takes no such value: a number below its
+// smallest, a text with a NUL byte, a value of another kind than its own.
 std::string WertZuKleinGrund(const std::string& tabelle, const std::string& spalte);
+std::string NullzeichenGrund(const std::string& tabelle, const std::string& spalte);
+std::string FremdeArtGrund(const std::string& tabelle, const std::string& spalte);
 
 } // namespace zeva

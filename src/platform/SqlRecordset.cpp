@@ -1,12 +1,13 @@
 #include "platform/SqlRecordset.h"
 
+#include "platform/Benutzerzeilen.h"
 #include "platform/Datenbankbeziehungen.h"
-#include "platform/Fehlergrund.h"
 #include "platform/SqlDatabase.h"
 #include "platform/SqlStatement.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -19,19 +20,33 @@ namespace {
 const SqlValue NullValue{};
 
 // A value the program writes is never one the check of a copy would take
-// for what a damaged page left: one outside the range the file's
-// declaration gives its column is refused before anything is written.
-void PruefeBereiche(const SqlDatabase& db, const std::string& table,
-                    const std::vector<std::pair<std::string, SqlValue>>& werte)
+// for what a damaged page left: the values of `spalten` in the row
+// `rowid` as the table stored them (its column types may have changed them)
+// are judged by the one rule of damage, by the columns' declared types and
+// the ranges the file's declaration gives them. Throws SqlError with the
+// German reason of the first damaged one.
+void PruefeGespeicherte(const SqlDatabase& db, const std::string& table, const std::vector<std::string>& spalten,
+                        long long rowid)
 {
-    const std::string datei = db.File().filename().string();
-    for (const auto& [spalte, wert] : werte) {
-        // SQLite stores NaN as NULL, which no check takes for damage.
-        if (const auto* d = std::get_if<double>(&wert); d != nullptr && std::isnan(*d))
-            continue;
-        const Wertebereich* bereich = BereichDerSpalte(datei, table, spalte);
-        if (bereich != nullptr && AusserhalbDesBereichs({*bereich}, table, spalte, wert))
-            throw SqlError(WertZuKleinGrund(table, spalte));
+    if (spalten.empty())
+        return; // defaults only: the template's own
+    const auto* beziehungen = BeziehungenDerDatei(db.File().filename().string());
+    const std::vector<Wertebereich> keine;
+    const auto& bereiche = beziehungen != nullptr ? beziehungen->wertebereiche : keine;
+    const auto deklariert = LiesSpaltenDerTabelle(db.Handle(), table);
+    std::string liste;
+    for (const auto& s : spalten)
+        liste += (liste.empty() ? "" : ", ") + SqlName(s);
+    SqlStatement zeile(db.Handle(), "SELECT " + liste + " FROM " + SqlName(table) + " WHERE rowid = ?", {rowid});
+    if (!zeile.Step())
+        return;
+    for (std::size_t i = 0; i < spalten.size(); ++i) {
+        const auto s = std::find_if(deklariert.begin(), deklariert.end(),
+                                    [&](const Spalte& k) { return k.name == spalten[i]; });
+        const Spaltenregel regel = RegelDerSpalte(bereiche, table, spalten[i], s != deklariert.end() ? s->typ : "");
+        const Wertschaden schaden = SchadenDesWerts(regel, zeile.ColumnView(static_cast<int>(i)));
+        if (schaden != Wertschaden::Keiner)
+            throw SqlError(WertschadenGrund(schaden, table, spalten[i]));
     }
 }
 
@@ -459,7 +474,6 @@ long long SqlRecordset::Update()
 {
     RequireOpen("Update");
     SqlDatabase& db = *m_pDatabase;
-    PruefeBereiche(db, BareName(m_table), m_pending);
     std::string sql;
     if (m_editMode == EditMode::Add) {
         if (m_pending.empty()) {
@@ -486,23 +500,38 @@ long long SqlRecordset::Update()
         throw SqlError("Update without AddNew or Edit on [" + m_table + "]");
     }
 
-    SqlStatement stmt(db.Handle(), sql);
-    int index = 1;
-    for (const auto& p : m_pending)
-        stmt.Bind(index++, p.second);
-    if (m_editMode == EditMode::Edit)
-        stmt.Bind(index, m_rows[static_cast<std::size_t>(m_pos)].rowid);
-    if (stmt.Step())
-        db.ThrowLastError();
-
+    // Written under a savepoint of its own and judged as the table stored
+    // it: a refused value leaves nothing written, inside a caller's
+    // transaction as well as alone.
+    db.Execute("SAVEPOINT zeva_update");
     long long rowid = 0;
-    if (m_editMode == EditMode::Add) {
-        rowid = sqlite3_last_insert_rowid(db.Handle());
-    } else {
+    try {
+        SqlStatement stmt(db.Handle(), sql);
+        int index = 1;
+        for (const auto& p : m_pending)
+            stmt.Bind(index++, p.second);
+        if (m_editMode == EditMode::Edit)
+            stmt.Bind(index, m_rows[static_cast<std::size_t>(m_pos)].rowid);
+        if (stmt.Step())
+            db.ThrowLastError();
+        rowid = m_editMode == EditMode::Add ? sqlite3_last_insert_rowid(db.Handle())
+                                            : m_rows[static_cast<std::size_t>(m_pos)].rowid;
+        std::vector<std::string> spalten;
+        for (const auto& p : m_pending)
+            spalten.push_back(p.first);
+        PruefeGespeicherte(db, BareName(m_table), spalten, rowid);
+        db.Execute("RELEASE zeva_update");
+    } catch (...) {
+        // After a failed write SQLite may have rolled back more than this
+        // savepoint; then there is nothing left to undo here.
+        sqlite3_exec(db.Handle(), "ROLLBACK TO zeva_update; RELEASE zeva_update", nullptr, nullptr, nullptr);
+        throw;
+    }
+
+    if (m_editMode == EditMode::Edit) {
         // Show what the data base stored (its column types may have changed
         // the values), not what was handed in.
         Row& current = m_rows[static_cast<std::size_t>(m_pos)];
-        rowid = current.rowid;
         current = ReadRow(rowid);
         LoadCurrent();
     }

@@ -120,9 +120,12 @@ public:
     void AddNew();
     void Edit();
     void SetField(const std::string& column, SqlValue value);
-    // Writes; returns the row id of the appended or changed row. A value
-    // outside the range the declaration of the file gives its column
-    // (Datenbankbeziehungen) is refused with SqlError, and nothing is written.
+    // Writes; returns the row id of the appended or changed row. A value the
+    // check of a copy would take for damage as the table stores it
+    // (SchadenDesWerts: a text with a NUL byte, a value of another kind than
+    // the column's declared type, a number outside the range the
+    // declaration of the file gives the column) is refused with SqlError and
+    // its German reason, and nothing of the row is written.
     long long Update();
     // Appends with the key column set to the highest key plus 1, read inside
     // the same write transaction (its own one unless one is open); returns

@@ -34,6 +34,7 @@ public:
     const char* ColumnName(int i) const { return sqlite3_column_name(m_stmt.get(), i); }
     SqlValue Column(int i) const { return SqlColumnValue(m_stmt.get(), i); }
     long long ColumnInt64(int i) const { return sqlite3_column_int64(m_stmt.get(), i); }
+    Wertansicht ColumnView(int i) const { return SqlColumnView(m_stmt.get(), i); }
 
 private:
     sqlite3* m_db;

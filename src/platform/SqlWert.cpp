@@ -54,4 +54,48 @@ SqlValue SqlColumnValue(sqlite3_stmt* stmt, int i)
     }
 }
 
+Wertansicht AnsichtDes(const SqlValue& wert)
+{
+    Wertansicht ansicht;
+    if (const auto* i = std::get_if<long long>(&wert)) {
+        ansicht.klasse = Wertansicht::Klasse::Ganzzahl;
+        ansicht.zahl = static_cast<double>(*i);
+    } else if (const auto* d = std::get_if<double>(&wert)) {
+        ansicht.klasse = Wertansicht::Klasse::Gleitzahl;
+        ansicht.zahl = *d;
+    } else if (const auto* t = std::get_if<std::string>(&wert)) {
+        ansicht.klasse = Wertansicht::Klasse::Text;
+        ansicht.text = *t;
+    }
+    return ansicht;
+}
+
+Wertansicht SqlColumnView(sqlite3_stmt* stmt, int i)
+{
+    Wertansicht ansicht;
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER:
+        ansicht.klasse = Wertansicht::Klasse::Ganzzahl;
+        ansicht.zahl = static_cast<double>(sqlite3_column_int64(stmt, i));
+        break;
+    case SQLITE_FLOAT:
+        ansicht.klasse = Wertansicht::Klasse::Gleitzahl;
+        ansicht.zahl = sqlite3_column_double(stmt, i);
+        break;
+    case SQLITE_TEXT: {
+        ansicht.klasse = Wertansicht::Klasse::Text;
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+        ansicht.text = std::string_view(text != nullptr ? text : "",
+                                        static_cast<std::size_t>(sqlite3_column_bytes(stmt, i)));
+        break;
+    }
+    case SQLITE_BLOB:
+        ansicht.klasse = Wertansicht::Klasse::Blob;
+        break;
+    default:
+        break;
+    }
+    return ansicht;
+}
+
 } // namespace zeva

@@ -2,8 +2,10 @@
 // What a connection and its statements share: the value as SQLite holds it,
 // the failure of the data base, and reading a column of a row. Plain C++ on
 // the SQLite C API, no Qt.
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 
 struct sqlite3;
@@ -13,6 +15,16 @@ namespace zeva {
 
 // A value as SQLite holds it: NULL, integer, real or text.
 using SqlValue = std::variant<std::monostate, long long, double, std::string>;
+
+// A value as a record holds it, read in place: its storage class, the
+// number (an integer as a double) or the text's bytes. It owns no text.
+struct Wertansicht {
+    enum class Klasse : std::uint8_t { Null, Ganzzahl, Gleitzahl, Text, Blob };
+    Klasse klasse = Klasse::Null;
+    double zahl = 0;
+    std::string_view text;
+};
+Wertansicht AnsichtDes(const SqlValue& wert);
 
 // A failure of the data base: the text is the German reason for SQLite's
 // result code (SqlGrund), SQLite's own text for an error of the query itself,
@@ -52,5 +64,7 @@ int SystemfehlerDer(sqlite3* db);
 // Column i of the statement's current row: integers, reals and texts as
 // they are stored, a blob as its bytes, NULL as the empty value.
 SqlValue SqlColumnValue(sqlite3_stmt* stmt, int i);
+// The same without a copy of its text, valid until the statement moves on.
+Wertansicht SqlColumnView(sqlite3_stmt* stmt, int i);
 
 } // namespace zeva

@@ -189,10 +189,9 @@ void CBerechnungSanDlg::OnVerfahren(int index)
     const bool geaendert = rahmen.AktuellesHaus().Berechnungsverfahren != index;
     rahmen.AktuellesHaus().Berechnungsverfahren = index;
     Arbeitshaus().Berechnungsverfahren = index;
-    if (CZEVADoc* dok = rahmen.GetActiveDocument(); dok && geaendert) {
+    // The views of the project follow the change.
+    if (CZEVADoc* dok = rahmen.GetActiveDocument(); dok && geaendert)
         dok->SetModifiedFlag(true);
-        rahmen.AktualisiereNachRechengrundlage();
-    }
     Aktualisiere();
     // The details of this variant show what the page shows.
     if (auto* pane = dynamic_cast<CBedarfDlg*>(rahmen.Bedarfsfenster());

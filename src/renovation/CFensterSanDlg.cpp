@@ -2,6 +2,7 @@
 
 #include "database/CDatenbankDialog.h"
 #include "database/CFensterSanDBDlg.h"
+#include "database/Bestandsdatenbank.h"
 #include "database/XDBFensterSanSet.h"
 #include "model/Haus.h"
 #include "platform/Meldung.h"
@@ -226,6 +227,10 @@ void CFensterSanDlg::OnNachDB()
     };
     if (m_Bezeichnung.empty())
         return oops("Bitte Sanierungsmaßnahme benennen!");
+    if (DatenAustausch dx(this, true); !PruefeSpeicherbarenText(dx, m_BezeichnungEdit, m_Bezeichnung,
+                                                                SanierungsdatenbankDatei, XDBFensterSanSet(nullptr).Table(),
+                                                                "Name"))
+        return;
     if (m_Flaechenpreis == 0)
         return oops("Bitte einen Flächenpreis angeben!");
     if (m_Lebensdauer == 0)

@@ -211,10 +211,13 @@ void COpakSanDlg::OnListeGeaendert()
         return;
     }
     if (m_art.wand && auswahl.size() > 1) {
-        // Several walls: no single measure to show.
-        m_Gruppe->setTitle(QStringLiteral("Mehrere Wände (%1 - %2) ausgewählt, keine Detailausgabe möglich!")
-                               .arg(auswahl.front() + 1)
-                               .arg(auswahl.back() + 1));
+        // Several walls: no single measure to show; the caption names them
+        // all, also where the selection has gaps.
+        std::vector<int> nummern;
+        for (int i : auswahl)
+            nummern.push_back(i + 1);
+        m_Gruppe->setTitle(QStringLiteral("Mehrere Wände (%1) ausgewählt, keine Detailausgabe möglich!")
+                               .arg(QString::fromStdString(Nummernfolge(nummern))));
         m_Bezeichnung.clear();
         m_UWert = m_Dicke = m_Mu = m_Flaechenpreis = m_Lebensdauer = 0;
         UpdateData(false);
@@ -426,6 +429,10 @@ void COpakSanDlg::OnNachDB()
         return oops("Bitte Sanierungsmaßnahme benennen!");
     if (m_Bezeichnung.find_first_of("/;") != std::string::npos)
         return oops("Die Bezeichnung darf kein '/' oder ';' enthalten!");
+    const std::string tabelle = ErzeugeSanierungsSet(m_art.gruppe, nullptr)->Table();
+    if (DatenAustausch dx(this, true);
+        !PruefeSpeicherbarenText(dx, m_BezeichnungEdit, m_Bezeichnung, SanierungsdatenbankDatei, tabelle, "Name"))
+        return;
     if (m_Dicke == 0)
         return oops("Bitte eine von 0 verschiedene Dicke eingeben!");
     if (m_Flaechenpreis == 0)
@@ -436,7 +443,7 @@ void COpakSanDlg::OnNachDB()
         return oops("µ sollte von 0 verschieden sein!");
     // The bound is the measure table's own range, which the check of the
     // user's copy holds every stored U-value to.
-    if (!Zulaessig(SanierungsdatenbankDatei, ErzeugeSanierungsSet(m_art.gruppe, nullptr)->Table(), "kWert", m_UWert))
+    if (!Zulaessig(SanierungsdatenbankDatei, tabelle, "kWert", m_UWert))
         return oops("Bitte einen U-Wert größer 0 eingeben!");
 
     const SanGruppe gruppe = m_art.gruppe;

@@ -230,12 +230,10 @@ void CBedarfDlg::OnBerechnungsverfahren(int index)
     haus.Berechnungsverfahren = index;
     if (m_pKopie)
         m_pKopie->Berechnungsverfahren = index;
-    if (geaendert) {
+    // The left bar, the variant pane and the open variant dialogs change
+    // method as well: they follow every change of the project.
+    if (geaendert)
         m_rahmen.GetActiveDocument()->SetModifiedFlag(true);
-        // The left bar, the variant pane and the open variant dialogs
-        // change method as well.
-        m_rahmen.AktualisiereNachRechengrundlage();
-    }
     Rechne(m_pKopie ? *m_pKopie : haus);
 }
 

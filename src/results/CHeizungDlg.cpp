@@ -60,7 +60,7 @@ bool CHeizungDlg::OnInitDialog()
 
 void CHeizungDlg::Aktualisiere(CZEVADoc& dokument)
 {
-    Haus bestand(dokument.HausRef());
+    Haus bestand = MitGezeigtenFlaechen(dokument.HausRef());
     BerechneSeitenleistenbestand(bestand);
     ZeigeVariante(bestand, 0);
 }

@@ -133,7 +133,24 @@ Anteile Anteile::Aus(const Energiefluesse& e)
     a.fV = e.Lueftung / verlust;
     a.fB = e.Boden / verlust;
     a.fQ = e.Heizungsverlust / verlust;
+    a.zufluss = zufluss;
+    a.verlust = verlust;
     return a;
+}
+
+Anteile Anteile::AufEinemMassstab() const
+{
+    Anteile m = *this;
+    const double groesser = std::max(zufluss, verlust);
+    if (!(groesser > 0) || !std::isfinite(groesser))
+        return m;
+    const double z = zufluss / groesser;
+    const double v = verlust / groesser;
+    for (double* f : {&m.fH, &m.fS, &m.fI, &m.fN})
+        *f *= z;
+    for (double* f : {&m.fR, &m.fWa, &m.fWi, &m.fV, &m.fB, &m.fQ})
+        *f *= v;
+    return m;
 }
 
 SankeyTexte SankeyTexte::Aus(const Energiefluesse& e, const Anteile& a)
@@ -161,8 +178,9 @@ SankeyTexte SankeyTexte::Aus(const Energiefluesse& e, const Anteile& a)
     return t;
 }
 
-SankeyPolygone SankeyEcken(const Bereich& b, const Anteile& a, bool heizungsverlustPositiv)
+SankeyPolygone SankeyEcken(const Bereich& b, const Anteile& anteile, bool heizungsverlustPositiv)
 {
+    const Anteile a = anteile.AufEinemMassstab();
     const double k = SankeyK;
     const double H = b.H;
     const double W = b.W;
@@ -198,8 +216,13 @@ SankeyPolygone SankeyEcken(const Bereich& b, const Anteile& a, bool heizungsverl
     z[8] = {X(0.332), y8};
     z[9] = {X(0.31), y8};
     z[10] = {X(0.332), Ganz(y8 - k * H * a.fI)};
-    z[11] = {X(0.31), Y(0.455)};
-    z[12] = {xR, Y(0.455)};
+    // The internal gains are as thick as their share, not up to the top of
+    // everything that flows in: the annual balance's tenth not counted comes
+    // in from above on its own. Inside the house the supply keeps that
+    // height up to the losses.
+    const int yI = Ganz(y8 - 2 * k * H * a.fI);
+    z[11] = {X(0.31), yI};
+    z[12] = {xR, yI};
     z[13] = {X(0.508), Y(0.696)};
     z[14] = {Ganz(X(0.508) - 0.0774 * aH), Ganz(0.0774 * H + Y(0.696))};
     z[15] = {X(0.254), Y(0.777)};
@@ -300,8 +323,9 @@ SankeyPolygone SankeyEcken(const Bereich& b, const Anteile& a, bool heizungsverl
     return p;
 }
 
-Heizverlustbeschriftung SankeyHeizverlust(const Bereich& b, const Anteile& a)
+Heizverlustbeschriftung SankeyHeizverlust(const Bereich& b, const Anteile& anteile)
 {
+    const Anteile a = anteile.AufEinemMassstab();
     // As shares of the area: the boxes' places, and the roof band's left
     // side and top (SankeyEcken, vertices 1 and 2).
     constexpr double luft = 0.01;

@@ -99,8 +99,18 @@ struct Anteile {
     double fN = 0; // the tenth not counted, of everything that flows in
     // False when a total is not above 0: then no band can be drawn.
     bool Zeichenbar = false;
+    // The totals the shares are of: everything that flows in, and the
+    // losses.
+    double zufluss = 0, verlust = 0;
 
     static Anteile Aus(const Energiefluesse& e);
+    // The shares on one scale, that of the larger total, as the bands are
+    // drawn: a band is as thick as its figure whichever side it is on. The
+    // two totals are one where the balance closes; a condensing heating's
+    // gain, which comes in unnamed, leaves what flows in short of the
+    // losses, and the supply narrower by it. Without totals (shares set by
+    // hand) the shares as they are.
+    Anteile AufEinemMassstab() const;
 };
 
 // The texts of the Sankey's boxes: every flow and total as the balance
@@ -128,7 +138,9 @@ struct SankeyPolygone {
 };
 
 // The polygons for the area and the shares (vertex n of a table is index
-// n − 1). `heizungsverlustPositiv` decides the heating-loss arrow.
+// n − 1), drawn on one scale (Anteile::AufEinemMassstab): every band's
+// thickness where it enters or leaves is 2 · SankeyK · |H| times its share.
+// `heizungsverlustPositiv` decides the heating-loss arrow.
 SankeyPolygone SankeyEcken(const Bereich& b, const Anteile& a, bool heizungsverlustPositiv);
 
 // A box of the chart's figures: the corners (x1, y1) and (x2, y2) in the

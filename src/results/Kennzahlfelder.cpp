@@ -31,7 +31,7 @@ void PasseKennzahlfelderAn(QWidget* seite, std::initializer_list<CWertButton*> f
 
 void BerechneSeitenleistenbestand(Haus& kopie)
 {
-    if (kopie.Phase < Schrittfolge::Heizung)
+    if (kopie.Phase < Schrittfolge::Editier3D)
         return;
     // Missing climate data are told by the step or command that computes
     // the document's house; the bar only follows.

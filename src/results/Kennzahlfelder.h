@@ -18,11 +18,12 @@ CWertButton* NeuesKennzahlfeld(QWidget* seite, QVBoxLayout* layout, int id, cons
 void PasseKennzahlfelderAn(QWidget* seite, std::initializer_list<CWertButton*> felder);
 
 // The existing state as the left bar shows it, worked out on a copy of the
-// document's house: from the heating step on (the surfaces stand and the
-// step has taken the windows off their walls) the demand of the existing
-// state; before that the records as they are. The stored records may hold
-// figures of another method, of the file as read, or of a balance that a
-// page ran for its own purpose.
+// document's house that has the areas it shows (MitGezeigtenFlaechen): from
+// the 3D editing on, where the surfaces stand, the demand of the existing
+// state as the house now is, a window added in the 3D view included; before
+// that the records as they are. The stored records may hold figures of
+// another method, of the file as read, of the house before a change made
+// since, or of a balance that a page ran for its own purpose.
 void BerechneSeitenleistenbestand(Haus& kopie);
 
 // The house every figure of its areas is taken from (the left bar, the

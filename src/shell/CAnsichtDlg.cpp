@@ -123,6 +123,9 @@ void CAnsichtDlg::Platziere(QWidget* fenster)
     fenster->setGeometry(m_rectAnzeige);
     fenster->raise();
     fenster->show();
+    // Shown already, it draws the house as it now is all the same: the page
+    // is refreshed after every change of the project.
+    fenster->update();
 }
 
 void CAnsichtDlg::ZeigeAnsicht()
@@ -141,8 +144,6 @@ void CAnsichtDlg::ZeigeAnsicht()
     switch (t) {
     case REITER_GRUNDRISS:
         Platziere(m_p2DVorschau);
-        if (m_p2DVorschau)
-            m_p2DVorschau->update();
         verberge(m_p3DVorschau);
         verberge(m_pSankey);
         break;

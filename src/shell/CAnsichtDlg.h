@@ -27,7 +27,7 @@ public:
     ~CAnsichtDlg() override;
 
     // Allows the tabs by the step of the document's house and shows the
-    // selected preview.
+    // selected preview, drawn anew.
     void Aktualisiere(const CZEVADoc& dokument);
     // The same for a step given directly.
     void AktualisiereSchritt(int phase);

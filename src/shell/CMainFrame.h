@@ -31,10 +31,12 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QDialog;
@@ -201,10 +203,16 @@ public:
     void AktualisiereSeiten();
     // The refresh of the figure pages "Geometrische Kenngrößen" and "Heizung".
     void AktualisiereKennzahlseiten();
-    // After the method or the options changed: the existing state computed
-    // anew, and the left bar, the heat-demand pane on it and the variant
-    // pane show the new figures.
-    void AktualisiereNachRechengrundlage();
+    // After a change of the project (its house, method or options): the
+    // existing state computed anew once the input is complete, and the left
+    // bar, the heat-demand pane whatever state it shows, the variant pane,
+    // the open variant dialogs and the renovation details show the project
+    // as it now is. The document asks for it at every change
+    // (ProjektGeaendert); it runs once the command that made the change is
+    // done, so that the house holds all of it, and once for all the
+    // changes of one command.
+    void AktualisiereNachAenderung();
+    void ProjektGeaendert() override;
     // Greys or enables the menus "Berechnung" and "Sanierung".
     void SetzeRechenmenues(bool aktiv);
     CIntroDlg* Intro() const { return m_pIntro.get(); }
@@ -504,6 +512,9 @@ private:
     std::function<QWidget*(QWidget*)> m_ReportErzeuger;
     QPointer<QWidget> m_pReportansicht;
     int m_nReportVariante = 0;
+    // The sections the report was last built with, to build it anew after a
+    // change of the project.
+    std::optional<QStringList> m_ReportAbschnitte;
     std::function<QWidget*(QWidget*)> m_DetailErzeuger;
     std::function<QWidget*(QWidget*)> m_DiagrammErzeuger;
     QPointer<QSplitter> m_pSplitter;
@@ -521,6 +532,7 @@ private:
     bool m_bDruck3D = false;
     bool m_bSchliessenErlaubt = false;
     bool m_bErstesZeigen = true;
+    bool m_bAenderungAngemeldet = false;
 };
 
 } // namespace zeva

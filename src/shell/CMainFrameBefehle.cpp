@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QSplitter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -415,25 +416,38 @@ void CMainFrame::OnExtrasOptionen()
     QtProfil profil;
     const DialogErgebnis ergebnis = ZeigeOptionen(this, Optionen(), AktuellesHaus(), profil);
     ZeigeZwischenseite();
+    // Changed options change the figures: the views follow the change.
     if (ergebnis.geaendert)
         m_pDoc->SetModifiedFlag(true);
-    if (ergebnis.uebernommen)
-        AktualisiereNachRechengrundlage();
 }
 
-void CMainFrame::AktualisiereNachRechengrundlage()
+void CMainFrame::ProjektGeaendert()
+{
+    if (m_bAenderungAngemeldet)
+        return;
+    m_bAenderungAngemeldet = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bAenderungAngemeldet = false;
+        AktualisiereNachAenderung();
+    });
+}
+
+void CMainFrame::AktualisiereNachAenderung()
 {
     Haus& haus = AktuellesHaus();
-    // Before the input is complete there is no demand to show.
+    // Before the input is complete there is no demand to show. What the
+    // calculation would say (missing climate data) the command that
+    // computes the state shown tells; the views only follow.
     if (haus.Phase >= Schrittfolge::Projekt2) {
-        MeldungsNotifier notifier(this);
-        haus.BerechneBedarf(0, notifier);
+        StillerNotifier still;
+        haus.BerechneBedarf(0, still);
         haus.BerechneKosten(0, Optionen());
     }
-    AktualisiereKennzahlseiten();
-    // Every view of a state shows it under the new method or options: the
-    // heat-demand pane whatever state it shows, the variant pane, the open
-    // variant dialogs and the renovation details.
+    AktualisiereSeiten();
+    // Every view of a state shows it as the project now is: the heat-demand
+    // pane whatever state it shows, the variant pane, the open variant
+    // dialogs (under the method now chosen), the renovation details and the
+    // report with the sections last chosen.
     if (auto* pane = dynamic_cast<zeva::Bedarfsfenster*>(m_aBedarfsfenster.data()))
         pane->Aktualisiere();
     AktualisiereVariantenfenster();
@@ -442,6 +456,8 @@ void CMainFrame::AktualisiereNachRechengrundlage()
             v->FolgeRechengrundlage();
     if (auto* detail = dynamic_cast<Sanierungsdetail*>(m_pSanDetail.data()))
         detail->Aktualisiere();
+    if (m_pReportansicht && m_ReportAbschnitte)
+        Reportansicht(ReportNeuAufbauen, &*m_ReportAbschnitte);
 }
 
 // ----- component dialogs ------------------------------------------------------------
@@ -674,6 +690,8 @@ void CMainFrame::Reportansicht(int wParam, const QStringList* abschnitte)
         // "Aktualisieren" builds the report anew from the house as it is now,
         // its variants included.
         if (abschnitte && m_pReportschreiber && m_pReportansicht) {
+            if (!m_ReportAbschnitte || abschnitte != &*m_ReportAbschnitte)
+                m_ReportAbschnitte = *abschnitte;
             const bool erstellt = versuche([&] {
                 m_pReportschreiber->ErstelleReportXml(haus, Optionen());
                 m_pReportschreiber->SchreibeReportVars(haus, -1, abschnitte);

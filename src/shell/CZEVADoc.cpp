@@ -64,6 +64,8 @@ void CZEVADoc::SetPathName(const QString& pfad)
 
 void CZEVADoc::SetModifiedFlag(bool geaendert)
 {
+    if (geaendert)
+        m_umgebung.ProjektGeaendert();
     if (m_bModified == geaendert)
         return;
     m_bModified = geaendert;

@@ -66,6 +66,10 @@ public:
     virtual bool SpeichereAnsichtJpeg(const QString& datei, QString& fehler) = 0;
     // Parent of the document's message boxes and dialogs.
     virtual QWidget* Fenster() = 0;
+    // The project changed (its house, its method or its options): every
+    // view of its figures follows. The document says so at every change it
+    // is told of, so that no change needs a refresh of its own.
+    virtual void ProjektGeaendert() {}
 };
 
 class CZEVADoc : public QObject {
@@ -125,6 +129,9 @@ public:
     // Sets the path and the title (the file name); adds it to the recent list.
     void SetPathName(const QString& pfad);
     bool IsModified() const { return m_bModified; }
+    // Marks the project changed (or saved, with false). Every change of the
+    // project comes here: with true the views of its figures follow
+    // (DokumentUmgebung::ProjektGeaendert), also when it was changed before.
     void SetModifiedFlag(bool geaendert = true);
 
     // The file actually written for a path: "…zva" (any case) becomes "…vza".

@@ -855,9 +855,9 @@ void C3DView::GaubenBefehl(int befehl)
             plan->LoescheGaube(gaube);
         else
             LoescheGaube(*haus, gaube);
-        // The envelope and the other figures change with the dormer's parts.
+        // The envelope and the other figures change with the dormer's parts:
+        // the left bar follows the change of the project on its own.
         rahmen->AktualisiereAnsichten();
-        rahmen->AktualisiereKennzahlseiten();
         update();
         break;
     }

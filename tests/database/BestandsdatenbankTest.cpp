@@ -22,6 +22,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,27 @@ TEST(Bestandsdatenbank, FlatRoofLayerMuIsStoredAsAWholeNumber)
     const auto lagen = LeseSchichtaufbau(db, Bauteilart::Flachdach, 10);
     ASSERT_FALSE(lagen.empty());
     EXPECT_DOUBLE_EQ(lagen[0].Mu, 7.0);
+}
+
+// A layer that lets no vapour through has µ = ∞ (the Glaser check's rule):
+// every kind stores it as ∞ and reads it back so, the flat roof's column of
+// whole numbers as well, and the check of the user's copy takes it for no
+// damage.
+TEST(Bestandsdatenbank, AVapourTightLayersInfiniteMuIsStoredAsInfinite)
+{
+    const auto datei = test::BestandFixture("mu-unendlich.db");
+    SqlDatabase db;
+    db.Open(datei);
+    for (Bauteilart art : AlleBauteilarten) {
+        auto schichten = DreiSchichten();
+        schichten[1].Mu = std::numeric_limits<double>::infinity();
+        const int key = SpeichereBauteiltyp(db, art, NeuerTyp("Dampfdicht"), schichten);
+        const auto lagen = LeseSchichtaufbau(db, art, key);
+        ASSERT_EQ(lagen.size(), 3u);
+        EXPECT_EQ(lagen[1].Mu, std::numeric_limits<double>::infinity()) << ArtName(art);
+        EXPECT_DOUBLE_EQ(lagen[0].Mu, 10) << ArtName(art);
+    }
+    EXPECT_EQ(TabelleMitBeschaedigtenWerten(db.Handle(), BeziehungenDerDatei("Bestand2000.db")->wertebereiche), "");
 }
 
 TEST(Bestandsdatenbank, FailedLayerLeavesNeitherTypeNorLayers)

@@ -7,6 +7,7 @@
 #include "database/CBauteilSpeichernDlg.h"
 #include "database/CHeizkesselBestandDBDlg.h"
 #include "database/CHeizkesselSpeichernDlg.h"
+#include "database/CSchichtSpeichernDlg.h"
 #include "platform/SkriptMeldungen.h"
 
 #include <QCheckBox>
@@ -743,6 +744,153 @@ TEST(SpeichernDlg, ACopyThatCannotBeWrittenIsSaidOnceAndNeverWritten)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kopie.parent_path()),
                             std::filesystem::directory_iterator()),
               ordnerVorher);
+}
+
+// A user's copy of each shipped data base in a folder of the test's own,
+// as the program makes it at its start; the dialogs use it while the
+// returned place is set.
+Datenbankort KopienDerAusgeliefertenDatenbanken(const char* name)
+{
+    const auto root = test::ProcessTempDir() / name;
+    std::filesystem::remove_all(root);
+    const Datenbankort ort{root / "programm", root / "daten"};
+    std::filesystem::create_directories(ort.programmOrdner / "DB");
+    for (const char* datei : {"Bestand2000.db", "San2kvyke.db"})
+        std::filesystem::copy_file(std::filesystem::path(ZEVA_BUILT_DB_DIR) / datei, ort.programmOrdner / "DB" / datei);
+    return ort;
+}
+
+// Puts the text into the field at once, as pasting it does.
+void Einfuegen(QWidget* feld, const QString& text)
+{
+    if (auto* zeile = qobject_cast<QLineEdit*>(feld))
+        Ersetze(zeile, text);
+    else if (auto* kasten = qobject_cast<QPlainTextEdit*>(feld))
+        kasten->setPlainText(text);
+    else
+        ADD_FAILURE() << "no text field";
+}
+
+// A NUL character pasted with a text (from the clipboard: no field shows it)
+// into a field of a storing dialog is refused with the German prompt before
+// anything is stored, and the field gets the focus with its text selected,
+// ready to be typed anew. What is then stored the start's check finds sound
+// after a restart, and every entry is there.
+TEST(SpeichernDlg, ANulPastedIntoATextIsRefusedAndARestartKeepsEveryEntry)
+{
+    const Datenbankort ort = KopienDerAusgeliefertenDatenbanken("nullzeichen");
+    SetzeDatenbankort(ort);
+    SkriptMeldungen meldungen;
+    const QString prompt = QString::fromUtf8(TextNullzeichen);
+    // Opens the dialog, pastes the text into the field and stores; true when
+    // it was stored. A refusal is checked here.
+    using Versuch = std::function<bool(const QString& text, bool refused)>;
+    // After the dialog's store button: refused with the prompt, the field in
+    // focus; or stored without a word.
+    const auto Pruefe = [&](QDialog& dlg, QWidget* feld, bool gespeichert, qsizetype ab, bool refused) {
+        if (refused) {
+            EXPECT_EQ(meldungen.Texte().mid(ab), QStringList{prompt});
+            EXPECT_TRUE(dlg.isVisible());
+            EXPECT_EQ(dlg.focusWidget(), feld);
+            EXPECT_FALSE(gespeichert);
+        } else {
+            EXPECT_EQ(meldungen.Texte().mid(ab), QStringList{});
+            EXPECT_TRUE(gespeichert);
+        }
+    };
+    const auto Speichernd = [&](auto&& oeffne, int feldId) -> Versuch {
+        return [&, oeffne, feldId](const QString& text, bool refused) {
+            auto dlg = oeffne();
+            dlg->show();
+            QWidget* feld = Id(*dlg, feldId);
+            Einfuegen(feld, text);
+            const auto ab = meldungen.Texte().size();
+            QTest::mouseClick(Knopf(*dlg, 1), Qt::LeftButton);
+            if (refused && feldId == 1106 && meldungen.Texte().size() > ab) {
+                test::Bild(*dlg, "nullzeichen-abgewiesen");
+                const auto box = Meldung::ErzeugeBox(meldungen.Anfragen().back());
+                box->show(); // laid out as the user sees it, the text wrapped
+                test::Bild(*box, "nullzeichen-meldung");
+                box->close();
+            }
+            Pruefe(*dlg, feld, dlg->Gespeichert(), ab, refused);
+            return dlg->Gespeichert();
+        };
+    };
+    const auto Wand = [] {
+        DWand wand;
+        wand.Name = "Wand mit Schicht";
+        wand.m_Schichtaufbau.Add(Schicht("Mauerwerk", 0.24, 0.5));
+        return std::make_unique<CWandSpeichernDlg>(wand);
+    };
+    const auto Heizkessel = [] { return std::make_unique<CHeizkesselSpeichernDlg>(Kessel(0.06, 0.01, 0.005, 0.85, 1)); };
+    const auto Material = [] {
+        DSchicht s = Schicht("Lehm", 0.02, 0.8, 5);
+        return std::make_unique<CSchichtSpeichernDlg>(s);
+    };
+    // The layer of a build-up typed in the layer list: the list refuses it
+    // and stays open; taken, it is stored with the build-up.
+    const Versuch schichtImAufbau = [&](const QString& text, bool refused) {
+        DWand wand;
+        wand.Name = "Wand aus der Liste";
+        CWandSpeichernDlg dlg(wand);
+        dlg.show();
+        QTest::mouseClick(Id<QCheckBox>(dlg, 1137), Qt::LeftButton);
+        Schichten(dlg, [&](CBauteilSchichtenDlg& liste) {
+            Tippe(Feld(liste, 1108), "0,5");
+            Tippe(Feld(liste, 1133), "24");
+            Einfuegen(Feld(liste, 1106), text);
+            const auto ab = meldungen.Texte().size();
+            QTest::mouseClick(Knopf(liste, 1), Qt::LeftButton);
+            if (refused)
+                test::Bild(liste, "nullzeichen-schichtliste");
+            Pruefe(liste, Feld(liste, 1106), !liste.isVisible(), ab, refused);
+        });
+        if (refused)
+            return false;
+        QTest::mouseClick(Knopf(dlg, 1), Qt::LeftButton);
+        return dlg.Gespeichert();
+    };
+    struct Fall {
+        const char* was;
+        Versuch versuch;
+        std::string tabelle; // where the entry is stored
+        const char* spalte;
+    };
+    const Fall faelle[] = {
+        {"Heizkessel, Name", Speichernd(Heizkessel, 1106), "Heizkessel", "Name"},
+        {"Heizkessel, Beschreibung", Speichernd(Heizkessel, 1113), "Heizkessel", "Langtext"},
+        {"Heizkessel, Pfad für Abbildung", Speichernd(Heizkessel, 1114), "Heizkessel", "Bitmappfad"},
+        {"Wand, Name", Speichernd(Wand, 1106), "Wand", "Name"},
+        {"Wand, Beschreibung", Speichernd(Wand, 1113), "Wand", "Langtext"},
+        {"Schicht im Aufbau, Name", schichtImAufbau, "Wandschicht", "Name"},
+        {"Schichtmaterial, Name", Speichernd(Material, 1106), "Schicht", "Name"},
+        {"Schichtmaterial, Beschreibung", Speichernd(Material, 1113), "Schicht", "Langtext"},
+    };
+    const auto kopie = Bestandsdatenbankdatei();
+    ASSERT_EQ(kopie, ort.benutzerOrdner / "DB" / "Bestand2000.db");
+    ASSERT_EQ(meldungen.Texte(), QStringList{});
+    std::vector<std::string> gespeichert;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const std::string eintrag = std::string("Eintrag ") + fall.was;
+        const auto vorher = test::Zeilen(kopie, "SELECT count(*) FROM [" + fall.tabelle + "]");
+        QString mitNull = QString::fromStdString(eintrag);
+        mitNull.insert(7, QChar(0));
+        EXPECT_FALSE(fall.versuch(mitNull, true));
+        EXPECT_EQ(test::Zeilen(kopie, "SELECT count(*) FROM [" + fall.tabelle + "]"), vorher);
+        EXPECT_TRUE(fall.versuch(QString::fromStdString(eintrag), false));
+        gespeichert.push_back("SELECT count(*) FROM [" + fall.tabelle + "] WHERE [" + fall.spalte + "] = '" + eintrag +
+                              "'");
+    }
+
+    // The next start checks the copy afresh: nothing damaged, every entry kept.
+    SetzeDatenbankort(ort);
+    EXPECT_EQ(Bestandsdatenbankdatei(), kopie);
+    EXPECT_EQ(meldungen.Texte().filter("beschädigt"), QStringList{});
+    for (const auto& abfrage : gespeichert)
+        EXPECT_EQ(test::Zeilen(kopie, abfrage), 1) << abfrage;
+    SetzeDatenbankort(std::nullopt);
 }
 
 } // namespace

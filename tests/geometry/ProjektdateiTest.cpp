@@ -127,7 +127,11 @@ void FuelleBauteil(Opak& b, const std::string& name, double flaeche, int zustaen
     for (int n = 1; n < zustaende; ++n) {
         b.m_aSan[n].Name = name + " Maßnahme " + std::to_string(n);
         b.m_aSan[n].Preis = 1000.5 * n;
+        // Each place in turn, the next one where the component allows none:
+        // a measure there would be named at opening.
         b.m_aSan[n].Verwendung = n % 3;
+        while (!b.ErlaubtOrt(b.m_aSan[n].Verwendung))
+            b.m_aSan[n].Verwendung = (b.m_aSan[n].Verwendung + 1) % 3;
         b.m_aSan[n].kWert = 0.2 + 0.01 * n;
         b.m_aSan[n].Co2 = 1.0 / 3.0; // a value with more digits than the file keeps
     }
@@ -316,6 +320,76 @@ TEST_F(ProjektdateiTest, BefuelltesProjektUeberstehtSpeichernUndOeffnen)
     }
     ASSERT_EQ(h->m_aGaube.size(), 1u);
     EXPECT_EQ(h->m_aGaube[0].Traeger1ID, 9000101);
+}
+
+// A project holding measures where their components allow none (an older
+// program stored the insulation of a floor on the ground from below, and a
+// render system on a party wall) opens with a message that names each, by
+// variant, component and reason; the measures stay and count, so a save
+// writes the file as it was.
+TEST_F(ProjektdateiTest, MassnahmenAnGesperrtenStellenWerdenBeimOeffnenGenannt)
+{
+    Haus quelle;
+    test::LeeresHaus(quelle, 100, 300, 0.8);
+    quelle.Varianten = 2;
+    quelle.m_aHeizung.SetSize(3);
+    quelle.m_aBedarf.SetSize(3);
+    const auto massnahme = [](auto& bauteil, std::size_t n, const char* name) {
+        bauteil.m_aSan.SetSize(3);
+        bauteil.m_aSan[n].Name = name;
+        bauteil.m_aSan[n].Verwendung = DSBauteilOpaque::Aussen;
+        bauteil.m_aSan[n].kWert = 0.35;
+        bauteil.m_aSan[n].Dicke = 0.1;
+    };
+    DBoden boden = test::Opak<DBoden>(50, 1.2, 2); // "Erdreich"
+    boden.SanbarAussen = 1;
+    massnahme(boden, 1, "Kellerdecke unterseitig, MW 8 cm");
+    quelle.m_aBoden.Add(boden);
+    DWand aussen = test::Opak<DWand>(80, 1.0, 0);
+    massnahme(aussen, 2, "WDVS EPS 16 cm");
+    quelle.m_aWand.Add(aussen);
+    DWand trennwand = test::Opak<DWand>(40, 1.0, 1); // "beheizt"
+    massnahme(trennwand, 2, "WDVS EPS 16 cm");
+    quelle.m_aWand.Add(trennwand);
+    DWand innen = test::Opak<DWand>(30, 1.0, 0);
+    innen.SanbarInnen = 0;
+    massnahme(innen, 1, "Innendämmung Mineralplatte 6 cm");
+    innen.m_aSan[1].Verwendung = DSBauteilOpaque::Innen;
+    quelle.m_aWand.Add(innen);
+    const fs::path datei = Pfad("gesperrt.vza");
+    DOptionen quellOptionen;
+    SpeichereProjekt(datei, quelle, quellOptionen);
+    const std::string vorher = Inhalt(datei);
+
+    DOptionen optionen;
+    MerkNotifier notifier;
+    std::unique_ptr<Haus> h = LadeProjekt(datei, optionen, notifier);
+    ASSERT_TRUE(h);
+    ASSERT_EQ(notifier.texte.size(), 1u);
+    EXPECT_EQ(notifier.texte[0],
+              "Das Projekt enthält Maßnahmen an Stellen, an denen ihr Bauteil keine zulässt. Sie bleiben im Projekt "
+              "und werden mitgerechnet, bis Sie sie in der Variante ändern oder löschen:\n"
+              "– Variante 1: „Innendämmung Mineralplatte 6 cm“ ist nach den Angaben „Sanierung möglich“ nicht "
+              "erlaubt für Wand Nr. 3\n"
+              "– Variante 1: „Kellerdecke unterseitig, MW 8 cm“ wird von unten aufgebracht und ist nicht möglich für "
+              "Boden Nr. 1 (auf dem Erdreich)\n"
+              "– Variante 2: „WDVS EPS 16 cm“ wird außen aufgebracht und ist nicht möglich für Wand Nr. 2 (an einem "
+              "beheizten Nachbargebäude)");
+    EXPECT_EQ(h->m_aBoden[0].m_aSan[1].Name, "Kellerdecke unterseitig, MW 8 cm");
+    EXPECT_EQ(h->m_aBoden[0].m_aSan[1].Verwendung, DSBauteilOpaque::Aussen);
+    EXPECT_LT(Haus::UWertMitMassnahme(h->m_aBoden[0].kWert, h->m_aBoden[0].m_aSan[1], 2), 1.2) << "it counts";
+    const fs::path wieder = Pfad("gesperrt-wieder.vza");
+    SpeichereProjekt(wieder, *h, optionen);
+    EXPECT_EQ(Inhalt(wieder), vorher);
+
+    // Where the components allow their measures, nothing is said.
+    h->m_aBoden[0].Zone = 3;
+    h->m_aWand[1].Zone = 0;
+    h->m_aWand[2].SanbarInnen = 1;
+    SpeichereProjekt(wieder, *h, optionen);
+    MerkNotifier still;
+    ASSERT_TRUE(LadeProjekt(wieder, optionen, still));
+    EXPECT_TRUE(still.texte.empty());
 }
 
 // A house within every limit of the loaders whose floor, flat roof or roof

@@ -13,7 +13,10 @@
 #include "model/PlaneID.h"
 #include "model/Notifier.h"
 #include "model/Zahlentext.h"
+#include "results/CHeizungDlg.h"
+#include "ui/CWertButton.h"
 #include "shell/Befehle.h"
+#include "shell/Schrittfolge.h"
 #include "shell/RahmenTestHilfen.h"
 
 #include <QComboBox>
@@ -320,6 +323,65 @@ TEST_F(Tabellendialoge, FenstertabelleAufDerWand)
         d->reject();
     });
     rahmen->BearbeiteWand(W.ID);
+}
+
+// The left bar's heating page follows a change of the house made in the 3D
+// step of a project that has been at the end of the input (the user went
+// back into it): a window of 10 m² added to a wall through its window
+// table shows at once in the demand and the costs, as the house computes
+// them with the window off its wall, as the heating step will take it off.
+// The project saved and opened shows the same figures.
+TEST_F(Tabellendialoge, DieHeizungsseiteFolgtEinemFensterImDreiDSchritt)
+{
+    test::Kessel(H());
+    H().Phase = Schrittfolge::Ende;
+    H().BerechneNettoflaechen();
+    StillerNotifier still;
+    H().BerechneBedarf(0, still);
+    H().Phase = Schrittfolge::Editier3D;
+    rahmen->AktualisiereSeiten();
+    auto* heizung = dynamic_cast<CHeizungDlg*>(rahmen->HeizungSeite());
+    ASSERT_NE(heizung, nullptr);
+    // Heating energy a year and per m², costs a year.
+    const auto werte = [](const CHeizungDlg& seite) {
+        return QStringList{seite.Feld(1018)->Wert(0), seite.Feld(1018)->Wert(1), seite.Feld(1017)->Wert(0)}
+            .join(QStringLiteral(" | "))
+            .toStdString();
+    };
+    const auto felder = [&] { return werte(*heizung); };
+    const std::string vorher = felder();
+    // What the page shows for a house, as the heating step will compute it.
+    const auto soll = [&](const Haus& haus) {
+        Haus netto(haus);
+        netto.SetzeNettoflaechen(haus.ErmittleNettoflaechen());
+        StillerNotifier stumm;
+        netto.BerechneBedarf(0, stumm);
+        CHeizungDlg probe(nullptr, [this]() -> const DOptionen& { return rahmen->Optionen(); });
+        probe.Create();
+        probe.ZeigeVariante(netto, 0);
+        return werte(probe);
+    };
+    ASSERT_EQ(vorher, soll(H()));
+
+    test::BeiModalemDialog([&](QDialog* d) {
+        test::BeiModalemDialog([&](QDialog* f) {
+            Tippe(*f, 1082, "10");
+            Klicke(*f, 1);
+        });
+        Klicke(*d, 1121);
+        Klicke(*d, 1);
+    });
+    rahmen->BearbeiteWand(W.ID);
+    QCoreApplication::processEvents();
+    const std::string nachher = felder();
+    EXPECT_NE(nachher, vorher) << "the window changes the demand";
+    EXPECT_EQ(nachher, soll(H()));
+
+    const QString datei = test::Datei(QStringLiteral("fenster3d.vza"));
+    ASSERT_TRUE(Dok().DoSave(datei));
+    ASSERT_TRUE(app->OpenDocumentFile(datei));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(felder(), nachher);
 }
 
 // A window entered in the window table of a basement wall is in the table

@@ -32,6 +32,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -889,6 +890,164 @@ void ZerstoereSchichten(const fs::path& datei, std::size_t seite)
     f << std::string(seite, 'x');
 }
 
+// Holds the file under SQLite's exclusive lock from a second process, as
+// another program writing into it does, until it goes out of scope.
+class ExklusivGesperrt {
+public:
+    explicit ExklusivGesperrt(const fs::path& datei)
+    {
+        int bereit[2];
+        int ende[2];
+        if (::pipe(bereit) != 0 || ::pipe(ende) != 0) {
+            ADD_FAILURE() << "no pipe";
+            return;
+        }
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(bereit[0]);
+            ::close(ende[1]);
+            sqlite3* db = nullptr;
+            const bool gesperrt = sqlite3_open(datei.c_str(), &db) == SQLITE_OK &&
+                                  sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            const char zeichen = gesperrt ? 'j' : 'n';
+            [[maybe_unused]] const ssize_t n = ::write(bereit[1], &zeichen, 1);
+            char egal = 0;
+            while (::read(ende[0], &egal, 1) < 0 && errno == EINTR) {
+            }
+            ::_exit(0);
+        }
+        ::close(bereit[1]);
+        ::close(ende[0]);
+        m_ende = ende[1];
+        char zeichen = 0;
+        while (::read(bereit[0], &zeichen, 1) < 0 && errno == EINTR) {
+        }
+        ::close(bereit[0]);
+        m_gesperrt = zeichen == 'j';
+    }
+    ~ExklusivGesperrt()
+    {
+        if (m_ende >= 0)
+            ::close(m_ende);
+        if (m_pid > 0)
+            ::waitpid(m_pid, nullptr, 0);
+    }
+    ExklusivGesperrt(const ExklusivGesperrt&) = delete;
+    ExklusivGesperrt& operator=(const ExklusivGesperrt&) = delete;
+
+    bool Gesperrt() const { return m_gesperrt; }
+
+private:
+    pid_t m_pid = -1;
+    int m_ende = -1;
+    bool m_gesperrt = false;
+};
+
+// SQLite finds no memory beyond what it holds while it lives. Lowering the
+// hard limit lowers the soft one with it: both are restored.
+class OhneSqliteSpeicher {
+public:
+    OhneSqliteSpeicher() { sqlite3_hard_heap_limit64(sqlite3_memory_used() + 1); }
+    ~OhneSqliteSpeicher()
+    {
+        sqlite3_hard_heap_limit64(m_hart);
+        sqlite3_soft_heap_limit64(m_weich);
+    }
+    OhneSqliteSpeicher(const OhneSqliteSpeicher&) = delete;
+    OhneSqliteSpeicher& operator=(const OhneSqliteSpeicher&) = delete;
+
+private:
+    const sqlite3_int64 m_hart = sqlite3_hard_heap_limit64(-1);
+    const sqlite3_int64 m_weich = sqlite3_soft_heap_limit64(-1);
+};
+
+// A check of the copy that cannot run to its end proves nothing: while
+// another program holds the copy under an exclusive lock past the wait, or
+// while there is too little memory for the check, the copy is neither used
+// nor set aside; the template is read, for reading only, and the message
+// says why. The next start checks the copy again and uses it.
+TEST_F(DatenbankortTest, ACopyWhoseCheckCannotRunIsNotUsedAndCheckedAgainAtTheNextStart)
+{
+    struct Fall {
+        const char* name;
+        // Keeps the check from running while the returned guard lives.
+        std::function<std::shared_ptr<void>()> verhindere;
+        std::string grund;
+    };
+    const Fall faelle[] = {
+        {"von einem anderen Programm exklusiv gesperrt",
+         [&]() -> std::shared_ptr<void> {
+             auto sperre = std::make_shared<ExklusivGesperrt>(kopie);
+             EXPECT_TRUE(sperre->Gesperrt());
+             return sperre;
+         },
+         "die Datenbank wird gerade von einem anderen Programm benutzt"},
+        {"zu wenig Arbeitsspeicher", [] { return std::make_shared<OhneSqliteSpeicher>(); },
+         "nicht genügend Arbeitsspeicher"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        KopieMit(BestandSchema, BenutzerZeilen);
+        // Damaged too: a check that could not run sets nothing aside.
+        Ausfuehren(kopie, "UPDATE [Wand] SET [kWert] = 0 WHERE [Wand-ID] = 2;");
+        const std::string vorher = Inhalt(kopie);
+        ort.sperrfrist = std::chrono::milliseconds(50);
+        Datenbankwahl wahl;
+        {
+            const auto guard = fall.verhindere();
+            wahl = Datenbankdatei(ort, "Bestand2000.db");
+        }
+        EXPECT_EQ(wahl.datei, vorlage);
+        EXPECT_TRUE(wahl.nurLesen);
+        EXPECT_EQ(wahl.meldung, "Die Datenbank \u201E" + kopie.string() +
+                                    "\u201C konnte nicht auf Schäden geprüft werden (" + fall.grund +
+                                    "). Die mitgelieferte Datenbank \u201E" + vorlage.string() +
+                                    "\u201C wird nur gelesen; eigene Einträge können nicht gespeichert werden. "
+                                    "Der nächste Start prüft sie erneut.");
+        PruefeDeutsch(wahl.meldung);
+        EXPECT_TRUE(Inhalt(kopie) == vorher);
+        EXPECT_EQ(UebrigeDateien(), NurKopieUndIhreDateien);
+        EXPECT_EQ(Inhalt(kopie.string() + ".sperre"), "");
+
+        // The next start checks it: damaged, set aside once and replaced.
+        std::string meldung;
+        EXPECT_EQ(Oeffne(&meldung), kopie);
+        EXPECT_EQ(meldung.rfind("Die Datenbank \u201E" + kopie.string() +
+                                    "\u201C ist beschädigt (in der Tabelle [Wand] stehen beschädigte Werte)",
+                                0),
+                  0U)
+            << meldung;
+        EXPECT_EQ(Beiseitegelegte(kopie.parent_path()).size(), 1U);
+        EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Heizkessel] WHERE [Kategorie] = 0"),
+                  std::vector<std::string>{"Mein Kessel"});
+    }
+}
+
+// Each case of the table once as it is and once with the flag set.
+template <class Fall, std::size_t N>
+std::vector<std::pair<const Fall&, bool>> MitUndOhne(const Fall (&faelle)[N])
+{
+    std::vector<std::pair<const Fall&, bool>> laeufe;
+    for (const bool mit : {false, true})
+        for (const auto& fall : faelle)
+            laeufe.emplace_back(fall, mit);
+    return laeufe;
+}
+
+// SQLite keeps as few pages in its cache as it can while it lives: the
+// writes of a transaction go into the file before it ends, as those of a
+// large one do.
+class KleinerSeitenpuffer {
+public:
+    KleinerSeitenpuffer() { sqlite3_soft_heap_limit64(1); }
+    ~KleinerSeitenpuffer() { sqlite3_soft_heap_limit64(m_vorher); }
+    KleinerSeitenpuffer(const KleinerSeitenpuffer&) = delete;
+    KleinerSeitenpuffer& operator=(const KleinerSeitenpuffer&) = delete;
+
+private:
+    const sqlite3_int64 m_vorher = sqlite3_soft_heap_limit64(-1);
+};
+
 // Every kind of damage ends with a working copy holding every user row that
 // can still be read (a wall never without its layers), a set-aside file with
 // the damaged bytes, and a German message that says how many entries were
@@ -1392,6 +1551,38 @@ TEST_F(DatenbankortTest, EachDamageCarriesExactlyTheRowsThatWereWhole)
         EXPECT_EQ(meldung.find("Teile der Datei ließen sich nicht lesen") != std::string::npos, fall.teile) << meldung;
         PruefeDeutsch(meldung);
     }
+}
+
+// A ceiling whose layer the details dialog took with µ -1, as the range of
+// the ceilings' layers allows (every other layer table's and the
+// materials' begin at 0): the start finds it sound, and a recovery of the
+// copy carries the ceiling with its layers as stored.
+TEST_F(DatenbankortTest, ARecoveryKeepsACeilingLayerOfMuMinusOne)
+{
+    const std::string schema = R"(
+CREATE TABLE [Decke] ([Decke-ID] INTEGER PRIMARY KEY, [Kategorie] INTEGER NOT NULL DEFAULT 0, [Name] TEXT,
+  [Schichtzahl] INTEGER DEFAULT 0, [kWert] REAL);
+CREATE TABLE [Deckeschicht] ([LfdNr] INTEGER PRIMARY KEY AUTOINCREMENT, [Decke-ID] INTEGER, [Name] TEXT,
+  [Position] INTEGER, [Lambda] REAL, [Mu] REAL);
+CREATE TABLE [Versionsnummer] ([ID] INTEGER PRIMARY KEY, [Version-Nr] INTEGER, [Datum] TEXT);
+INSERT INTO [Versionsnummer] VALUES (1, 3, '2026-01-01');
+)";
+    KopieMit(schema, R"(
+INSERT INTO [Decke] VALUES (4, 0, 'Meine Decke', 2, 0.5);
+INSERT INTO [Deckeschicht] ([Decke-ID], [Name], [Position], [Lambda], [Mu]) VALUES
+  (4, 'Folie', 1, 0.2, -1), (4, 'Estrich', 2, 1.4, 15);)");
+    std::string meldung;
+    EXPECT_EQ(Oeffne(&meldung), kopie);
+    EXPECT_EQ(meldung, "");
+
+    Ausfuehren(kopie, "DROP TABLE [Versionsnummer];");
+    EXPECT_EQ(Oeffne(&meldung), kopie);
+    EXPECT_NE(meldung.find(" Übernommen wurde ein eigener Eintrag."), std::string::npos) << meldung;
+    EXPECT_EQ(Zeilen(kopie, "SELECT [Decke].[Name], [Deckeschicht].[Name], [Position], [Mu] FROM [Decke] "
+                            "JOIN [Deckeschicht] USING ([Decke-ID]) ORDER BY [Position]"),
+              (std::vector<std::string>{"Meine Decke|Folie|1|-1.0", "Meine Decke|Estrich|2|15.0"}));
+    EXPECT_EQ(Oeffne(&meldung), kopie);
+    EXPECT_EQ(meldung, "");
 }
 
 // Holds the first connection opened to `g_pruefungHaltenBei` (the check of
@@ -2026,13 +2217,21 @@ TEST_F(DatenbankortTest, AFileSizeLimitEndsNoStartAndLosesNothing)
              "; sie bleibt unverändert liegen.",
          60},
     };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
+    // Each also as a large copy goes, whose writes fill more pages than
+    // SQLite's cache holds before they end: pages go into the file early,
+    // and a write the limit stops leaves its journal behind, which goes
+    // with the file it belongs to.
+    for (const auto& [fall, ueberDenPuffer] : MitUndOhne(faelle)) {
+        SCOPED_TRACE(std::string(fall.name) + (ueberDenPuffer ? ", über den Seitenpuffer" : ""));
         fs::remove_all(root);
         const rlim_t grenze = fall.vorbereiten();
         const std::string vorher = fs::exists(kopie) ? Inhalt(kopie) : std::string();
 
-        const StartUnterGrenze start = StarteUnterGrenze(ort, grenze);
+        const StartUnterGrenze start = [&] {
+            const std::optional<KleinerSeitenpuffer> puffer =
+                ueberDenPuffer ? std::optional<KleinerSeitenpuffer>(std::in_place) : std::nullopt;
+            return StarteUnterGrenze(ort, grenze);
+        }();
         ASSERT_TRUE(start.lebt);
         EXPECT_EQ(start.datei, fall.vorlageHerausgegeben ? vorlage : kopie);
         EXPECT_EQ(start.nurLesen, fall.vorlageHerausgegeben);
@@ -2054,6 +2253,61 @@ TEST_F(DatenbankortTest, AFileSizeLimitEndsNoStartAndLosesNothing)
         EXPECT_EQ(Halbfertige(kopie.parent_path()), std::vector<std::string>{});
         EXPECT_EQ(Oeffne(&fehler), kopie);
         EXPECT_EQ(fehler, "");
+    }
+}
+
+// A recovery killed while it carries the user's rows (the damaged copy set
+// aside, the fresh copy half-filled): the next start sets the copy aside
+// only once, as the one file it is, removes what the killed run left at
+// once, and replaces the copy with the user's rows.
+TEST_F(DatenbankortTest, AKilledRecoveryIsSetAsideOnceAndLeavesNothingAtTheNextStart)
+{
+    for (const int linkFehler : {0, EPERM}) {
+        SCOPED_TRACE(linkFehler == 0 ? "als zweiter Name" : "ohne zweite Namen, als Kopie der Bytes");
+        KopieMit(BestandSchema, BenutzerZeilen);
+        Ausfuehren(kopie, "DROP TABLE [Versionsnummer];");
+        const std::string beschaedigt = Inhalt(kopie);
+
+        int rohr[2];
+        ASSERT_EQ(::pipe(rohr), 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(rohr[0]);
+            g_linkFehler = linkFehler;
+            // Stops for good once the rows are being carried.
+            Mitschrift mitschrift;
+            mitschrift.beimErsten = [&] {
+                [[maybe_unused]] const ssize_t n = ::write(rohr[1], "x", 1);
+                for (;;)
+                    ::pause();
+            };
+            Datenbankort kind = ort;
+            kind.fortschritt = &mitschrift;
+            Datenbankdatei(kind, "Bestand2000.db");
+            ::_exit(0);
+        }
+        ::close(rohr[1]);
+        char zeichen = 0;
+        const ssize_t gelesen = ::read(rohr[0], &zeichen, 1);
+        ::close(rohr[0]);
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        ASSERT_EQ(gelesen, 1) << "the recovery never began";
+        ASSERT_EQ(Beiseitegelegte(kopie.parent_path()).size(), 1U);
+        ASSERT_FALSE(Halbfertige(kopie.parent_path()).empty());
+
+        g_linkFehler = linkFehler;
+        std::string meldung;
+        EXPECT_EQ(Oeffne(&meldung), kopie);
+        g_linkFehler = 0;
+        const auto beiseite = Beiseitegelegte(kopie.parent_path());
+        ASSERT_EQ(beiseite.size(), 1U);
+        EXPECT_TRUE(Inhalt(beiseite[0]) == beschaedigt);
+        EXPECT_NE(meldung.find("\u201E" + beiseite[0].string() + "\u201C beiseitegelegt"), std::string::npos) << meldung;
+        EXPECT_NE(meldung.find(" Übernommen wurden 2 eigene Einträge."), std::string::npos) << meldung;
+        EXPECT_EQ(Halbfertige(kopie.parent_path()), std::vector<std::string>{});
+        EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Heizkessel] WHERE [Kategorie] = 0"),
+                  std::vector<std::string>{"Mein Kessel"});
     }
 }
 

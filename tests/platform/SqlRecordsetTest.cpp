@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -393,6 +395,81 @@ TEST(SqlRecordset, EditChangesTheCurrentRowAndShowsWhatWasStored)
     ASSERT_TRUE(other.FindByName("Beta"));
     EXPECT_DOUBLE_EQ(other.Wert, 9.25);
     EXPECT_EQ(other.Kategorie, 1);
+}
+
+// What the store writes is never what the check of a copy takes for
+// damage: a value that the table would keep as such (a text with a NUL byte,
+// a text in a column of numbers) is refused with its German reason, and
+// nothing of its row is written, alone or inside a caller's transaction,
+// which keeps what it wrote before. A value the table turns into its
+// column's kind is stored as turned.
+TEST(SqlRecordset, AValueTheCheckTakesForDamageIsRefusedAndNothingOfItsRowIsWritten)
+{
+    const fs::path file = MakeDb("schaden.db", TypenSql);
+    SqlDatabase db;
+    db.Open(file);
+    struct Fall {
+        const char* spalte;
+        SqlValue wert;
+        const char* grund;      // nullptr: stored
+        const char* gespeichert; // the value as the table holds it
+    };
+    const double unendlich = std::numeric_limits<double>::infinity();
+    const Fall faelle[] = {
+        {"Name", std::string("Wand\0Süd", 9), "keinen Text mit einem Nullzeichen", nullptr},
+        {"Pfad", std::string("\0", 1), "keinen Text mit einem Nullzeichen", nullptr},
+        {"Wert", std::string("0,3"), "keinen Wert dieser Art", nullptr},
+        {"Ab", std::string("19x5"), "keinen Wert dieser Art", nullptr},
+        {"Ab", std::string("1955"), nullptr, "integer 1955"},
+        {"Name", SqlValue{3LL}, nullptr, "text 3"},
+        {"Mu", SqlValue{unendlich}, nullptr, "real Inf"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.spalte) + (f.grund != nullptr ? f.grund : " gespeichert"));
+        for (const bool inTransaktion : {false, true}) {
+            TypSet set(&db);
+            set.Open();
+            const auto vorher = set.GetRecordCount();
+            std::optional<SqlTransaction> transaktion;
+            if (inTransaktion) {
+                transaktion.emplace(db);
+                set.AddNew();
+                set.SetField("Name", std::string("davor"));
+                set.Update();
+            }
+            set.AddNew();
+            set.SetField("Name", std::string("neu"));
+            set.SetField(f.spalte, f.wert);
+            try {
+                const long long rowid = set.Update();
+                EXPECT_EQ(f.grund, nullptr);
+                EXPECT_EQ(db.Query("SELECT typeof([" + std::string(f.spalte) + "]) || ' ' || [" + f.spalte +
+                                   "] FROM [Typ] WHERE rowid = " + std::to_string(rowid)),
+                          (std::vector<std::vector<SqlValue>>{{std::string(f.gespeichert)}}));
+            } catch (const SqlError& e) {
+                EXPECT_EQ(e.Meldung(), "Database error: die Tabelle [Typ] nimmt in der Spalte [" + std::string(f.spalte) +
+                                           "] " + (f.grund != nullptr ? f.grund : "") + " auf");
+            }
+            if (transaktion)
+                transaktion->Commit();
+            EXPECT_FALSE(db.InTransaction());
+            set.Requery();
+            EXPECT_EQ(set.GetRecordCount(), vorher + (inTransaktion ? 1 : 0) + (f.grund == nullptr ? 1 : 0));
+            db.Execute("DELETE FROM [Typ] WHERE [Kategorie] = 0");
+        }
+    }
+
+    // Changing a row: refused, the row keeps its name, and the set shows it.
+    TypSet set(&db);
+    set.Open();
+    ASSERT_TRUE(set.FindByName("Beta"));
+    set.Edit();
+    set.SetField("Name", std::string("Be\0ta", 5));
+    EXPECT_THROW(set.Update(), SqlError);
+    EXPECT_EQ(set.Name, "Beta");
+    TypSet andere(&db);
+    andere.Open();
+    EXPECT_TRUE(andere.FindByName("Beta"));
 }
 
 TEST(SqlRecordset, TransactionScopeRollsBackUnlessCommitted)

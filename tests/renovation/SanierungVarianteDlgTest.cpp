@@ -748,6 +748,66 @@ TEST_F(VariantenDialog, AusDbPutsAMeasureOnlyOntoComponentsOfItsKind)
     EXPECT_EQ(k.m_aBoden[0].m_aSan[1].Verwendung, DSBauteilOpaque::Aussen);
 }
 
+// A component's border decides with its limits where a measure chosen by
+// hand goes: the render system onto the walls against outside air, not onto
+// the party wall against the heated neighbour nor onto the basement wall
+// against the ground; the data base's perimeter insulation onto the
+// basement wall only. The user is told which and why, and the caption names
+// the selected rows as they are, gaps included.
+TEST_F(VariantenDialog, AusDbLeavesOutThePartyWallAndTheWallAgainstTheGround)
+{
+    DWand nachbar = Mauerwand(30);
+    nachbar.Zone = 1; // "beheizt"
+    H().m_aWand.Add(nachbar);
+    DWand keller = Mauerwand(25);
+    keller.Zone = 2; // "Erdreich"
+    H().m_aWand.Add(keller);
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Wand);
+    COpakSanDlg* seite = Seite(d, CSanierungVarianteDlg::Wand);
+    const Haus& k = d->Arbeitshaus();
+
+    struct Fall {
+        std::vector<int> auswahl;
+        const char* titel;
+        const char* massnahme;
+        std::array<const char*, 5> danach; // the walls' measures
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {{0, 1, 3, 4},
+         "Mehrere Wände (1, 2, 4, 5) ausgewählt, keine Detailausgabe möglich!",
+         "WDVS EPS 16 cm",
+         {"WDVS EPS 16 cm", "WDVS EPS 16 cm", "", "", ""},
+         "„WDVS EPS 16 cm“ wird außen aufgebracht und ist nicht möglich für Wand Nr. 4 (an einem beheizten "
+         "Nachbargebäude); „WDVS EPS 16 cm“ ist keine Perimeterdämmung und außen nicht möglich für Wand Nr. 5 (am "
+         "Erdreich); dort bleibt die bisherige Maßnahme."},
+        {{0, 1, 2, 3, 4},
+         "Mehrere Wände (1 - 5) ausgewählt, keine Detailausgabe möglich!",
+         "Perimeterdämmung XPS 10 cm",
+         {"WDVS EPS 16 cm", "WDVS EPS 16 cm", "", "", "Perimeterdämmung XPS 10 cm"},
+         "„Perimeterdämmung XPS 10 cm“ wird außen aufgebracht und ist nicht möglich für Wand Nr. 4 (an einem "
+         "beheizten Nachbargebäude); „Perimeterdämmung XPS 10 cm“ ist eine Perimeterdämmung für Bauteile am Erdreich "
+         "und nicht für Wand Nr. 1 - 3; dort bleibt die bisherige Maßnahme."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.massnahme);
+        Waehle(Liste(seite), f.auswahl);
+        EXPECT_EQ(FindeId<QGroupBox>(seite, 1226)->title(), QString::fromUtf8(f.titel));
+        d->grab().save(test::Ausgabedatei(QStringLiteral("wandseite-auswahl-%1.png").arg(f.auswahl.size())));
+        const std::size_t schon = meldungen.Anfragen().size();
+        AusDB(seite, QString::fromUtf8(f.massnahme));
+        for (std::size_t w = 0; w < 5; ++w)
+            EXPECT_EQ(k.m_aWand[w].m_aSan[1].Name, f.danach[w]) << "wall " << w + 1;
+        ASSERT_EQ(meldungen.Anfragen().size(), schon + 1);
+        EXPECT_EQ(meldungen.Anfragen().back().text, QString::fromUtf8(f.meldung));
+    }
+    const DSWand& perimeter = k.m_aWand[4].m_aSan[1];
+    EXPECT_EQ(perimeter.Verwendung, DSBauteilOpaque::Aussen);
+    EXPECT_DOUBLE_EQ(perimeter.Preis, (40 + 50) * 25.0);
+}
+
 // The mark of a row says what the check finds for the measure the row has
 // just taken, at once and until the measure changes: mineral wool behind the
 // plaster of a brick wall lets condensate form, the same wool outside stays
@@ -829,7 +889,7 @@ TEST_F(VariantenDialog, WallPageAusDbLoeschenAndTheMultiSelection)
     // Walls 2 and 3 (12.5 and 20 m²) get the inside-and-outside row.
     Waehle(liste, {1, 2});
     const QString mehrere = FindeId<QGroupBox>(seite, 1226)->title();
-    EXPECT_EQ(mehrere, "Mehrere Wände (2 - 3) ausgewählt, keine Detailausgabe möglich!");
+    EXPECT_EQ(mehrere, "Mehrere Wände (2, 3) ausgewählt, keine Detailausgabe möglich!");
     EXPECT_FALSE(FindeId<QLineEdit>(seite, 1164)->isEnabled());
     EXPECT_FALSE(Knopf(seite, 1121)->isEnabled());
     Haus& k = d->Arbeitshaus();
@@ -1403,6 +1463,82 @@ TEST_F(VariantenDialog, WhatTheStoringDialogsTakeIsNoDamageAtTheNextStart)
     EXPECT_EQ(EigeneZeilen(bestand, bestandTabellen), eigeneBestand);
     EXPECT_EQ(EigeneZeilen(sanierung, sanierungTabellen), eigeneSanierung);
     EXPECT_EQ(Spalte(bestand, layers), "2");
+}
+
+// A NUL character pasted with a measure's name (no field shows it) is
+// refused on every page that stores a measure, with the German prompt and
+// the name field in focus, before any row is written; the measure stored
+// with the name typed anew is there after a restart, whose check finds the
+// copy sound.
+TEST_F(VariantenDialog, ANulPastedIntoAMeasuresNameIsRefusedAndARestartKeepsEveryMeasure)
+{
+    const auto root = ProcessTempDir() / "nullzeichen-massnahmen";
+    std::filesystem::remove_all(root);
+    const Datenbankort ort{root / "programm", root / "daten"};
+    std::filesystem::create_directories(ort.programmOrdner / "DB");
+    for (const char* name : {"Bestand2000.db", "San2kvyke.db"})
+        std::filesystem::copy_file(std::filesystem::path(ZEVA_BUILT_DB_DIR) / name, ort.programmOrdner / "DB" / name);
+    const auto sanierung = ort.benutzerOrdner / "DB" / "San2kvyke.db";
+    SetzeSanierungsdatenbankdatei({});
+    SetzeDatenbankort(ort);
+    struct Zurueck {
+        ~Zurueck() { SetzeDatenbankort(std::nullopt); }
+    } zurueck;
+    ASSERT_EQ(Sanierungsdatenbankdatei(), sanierung);
+
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    const struct {
+        int tab;
+        const char* tabelle;
+        int name;                 // the name field
+        std::vector<int> felder;  // the other fields, filled with 1
+    } seiten[] = {
+        {CSanierungVarianteDlg::Flachdach, "SanFlachdach", 1164, {1169, 1166, 1057, 1160, 1161}},
+        {CSanierungVarianteDlg::Steildach, "SanSteildach", 1164, {1169, 1166, 1057, 1160, 1161}},
+        {CSanierungVarianteDlg::Decke, "SanDecke", 1164, {1169, 1166, 1057, 1160, 1161}},
+        {CSanierungVarianteDlg::Wand, "SanWand", 1164, {1169, 1166, 1057, 1160, 1161}},
+        {CSanierungVarianteDlg::Boden, "SanBoden", 1164, {1169, 1166, 1057, 1160, 1161}},
+        {CSanierungVarianteDlg::Fenster, "SanFenster", 1106, {1229, 1054, 1075, 1232, 1057, 1055, 1056}},
+    };
+    for (const auto& s : seiten) {
+        SCOPED_TRACE(s.tabelle);
+        Tabs(d)->setCurrentIndex(s.tab);
+        QWidget* seite = d->Seite(s.tab);
+        ASSERT_NE(seite, nullptr);
+        for (const int id : s.felder)
+            FindeId<QLineEdit>(seite, id)->setText(QStringLiteral("1"));
+        const std::string name = std::string("Eigene ") + s.tabelle;
+        const std::string zaehle = "SELECT count(*) FROM [" + std::string(s.tabelle) + "]";
+        const std::string vorher = Spalte(sanierung, zaehle);
+        QLineEdit* feld = FindeId<QLineEdit>(seite, s.name);
+        QString mitNull = QString::fromStdString(name);
+        mitNull.insert(6, QChar(0));
+        feld->setText(mitNull);
+        const std::size_t ab = meldungen.Anfragen().size();
+        Knopf(d, 1119)->click();
+        ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
+        EXPECT_EQ(meldungen.Anfragen().back().text, QString::fromUtf8(TextNullzeichen));
+        EXPECT_EQ(seite->focusWidget(), feld);
+        EXPECT_EQ(Spalte(sanierung, zaehle), vorher);
+
+        feld->setText(QString::fromStdString(name));
+        Knopf(d, 1119)->click();
+        EXPECT_EQ(meldungen.Anfragen().size(), ab + 1) << meldungen.Texte().join("\n").toStdString();
+        EXPECT_EQ(Spalte(sanierung, zaehle + " WHERE [Name] = '" + name + "' AND [Kategorie] = 0"), "1");
+    }
+    d->OnCancel();
+
+    // The next start finds the copy sound and every measure in it.
+    const std::size_t vorDemStart = meldungen.Anfragen().size();
+    SetzeDatenbankort(ort);
+    EXPECT_EQ(Sanierungsdatenbankdatei(), sanierung);
+    EXPECT_EQ(meldungen.Anfragen().size(), vorDemStart) << meldungen.Texte().join("\n").toStdString();
+    for (const auto& s : seiten)
+        EXPECT_EQ(Spalte(sanierung, "SELECT count(*) FROM [" + std::string(s.tabelle) + "] WHERE [Name] = 'Eigene " +
+                                        s.tabelle + "'"),
+                  "1")
+            << s.tabelle;
 }
 
 // A thickness or a service life below 0 is refused on every opaque page, by

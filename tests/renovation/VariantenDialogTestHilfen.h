@@ -131,7 +131,7 @@ protected:
     static QPushButton* Knopf(QWidget* d, int id) { return FindeId<QPushButton>(d, id); }
     static COpakSanDlg* Seite(CSanierungVarianteDlg* d, int tab) { return dynamic_cast<COpakSanDlg*>(d->Seite(tab)); }
     static QTreeWidget* Liste(COpakSanDlg* s) { return FindeId<QTreeWidget>(s, 1110); }
-    static void Waehle(QTreeWidget* liste, std::initializer_list<int> zeilen)
+    static void Waehle(QTreeWidget* liste, const std::vector<int>& zeilen)
     {
         liste->clearSelection();
         bool erste = true;

@@ -71,6 +71,9 @@ protected:
         ASSERT_NE(verfahren, nullptr);
         verfahren->setCurrentIndex(neu);
         emit verfahren->activated(neu);
+        // The views of the project follow its change once the event loop
+        // has it again.
+        QCoreApplication::processEvents();
         ASSERT_EQ(H().Berechnungsverfahren, neu);
     }
     static CFensterSanDlg* FensterSeite(CSanierungVarianteDlg* d)
@@ -1122,6 +1125,7 @@ TEST_F(VariantenSeiten, DetailsShowTheVariantUnderTheMethodChosenAfterwards)
         ASSERT_NE(s.box, nullptr);
         s.box->setCurrentIndex(s.verfahren);
         emit s.box->activated(s.verfahren);
+        QCoreApplication::processEvents();
         ASSERT_EQ(rahmen->Bedarfsfenster(), pane);
         EXPECT_EQ(pane->Variante(), n);
         EXPECT_EQ(FindeId<QComboBox>(pane, 1258)->currentText(), QStringLiteral("Variante %1").arg(n));
@@ -1190,6 +1194,7 @@ protected:
         });
         meldungen.Antworte(QMessageBox::No);
         rahmen->Befehl(ID_OPTIONEN);
+        QCoreApplication::processEvents();
     }
     void WaehleVariante(int n)
     {
@@ -1820,6 +1825,56 @@ TEST_F(VariantenSeiten, GlaserButtonShowsTheDiagramOverTheFrame)
     Knopf(Seite(d, CSanierungVarianteDlg::Wand), 1121)->click();
     EXPECT_EQ(titel, QString::fromUtf8(CGlaserDlg::Titel));
     EXPECT_EQ(eltern, rahmen);
+}
+
+// A rear-ventilated roof of 1969 to 1983 (plasterboard, 6 cm mineral wool,
+// air, rear ventilation, tiles) takes "Aufsparrendämmung PUR 10 cm" from the
+// data base: the insulation lies under the new ventilated covering, so the
+// check sees the roof the balance counts. A few grams of condensate in the
+// insulation dry out in summer: the row and the tab stay unmarked, and the
+// diagram shows the four layers inside the ventilation.
+TEST_F(VariantenSeiten, TheGlaserDiagramOfARearVentilatedRoofWithAnInsulationOnTheRafters)
+{
+    InstalliereSanierungsdialoge(*rahmen);
+    DSteildach& dach = H().m_aSteildach[0];
+    dach.Schicht = 1;
+    dach.m_Schichtaufbau.RemoveAll();
+    dach.m_Schichtaufbau.Add(Lage("Gipskartonplatte", 0.0125, 0.25, 4));
+    dach.m_Schichtaufbau.Add(Lage("Mineralwolle WLG 045", 0.06, 0.045, 1));
+    dach.m_Schichtaufbau.Add(Lage("Luftschicht", 0.06, 0, 1));
+    dach.m_Schichtaufbau.Add(Lage("Hinterlüftung", 0.03, 0, 1));
+    dach.m_Schichtaufbau.Add(Lage("Dachziegel", 0.02, 1.0, 30));
+    dach.kWert = 0.5576;
+    dach.SanbarAussen = 1;
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Steildach);
+    COpakSanDlg* seite = Seite(d, CSanierungVarianteDlg::Steildach);
+    Waehle(Liste(seite), {0});
+    AusDB(seite, "Aufsparrendämmung PUR 10 cm");
+    const DSSteildach& m = d->Arbeitshaus().m_aSteildach[0].m_aSan[1];
+    ASSERT_EQ(m.Name, "Aufsparrendämmung PUR 10 cm");
+    EXPECT_EQ(m.Tauwassermenge, 0);
+    EXPECT_EQ(Zelle(seite, 0, 0), "  1");
+    EXPECT_EQ(TabTexte(d)[CSanierungVarianteDlg::Steildach], "Steildach");
+    EXPECT_EQ(seite->findChild<QLabel*>(QStringLiteral("GlaserUrteil"))->text(),
+              QString::fromUtf8("Glaser: Tauwasser trocknet im Sommer aus"));
+
+    bool gezeigt = false;
+    BeiModalemDialog([&](QDialog* dlg) {
+        gezeigt = dynamic_cast<CGlaserDlg*>(dlg) != nullptr;
+        dlg->grab().save(test::Ausgabedatei(QStringLiteral("glaser-aufsparrendaemmung-hinterlueftet.png")));
+        dlg->reject();
+    });
+    Knopf(seite, 1121)->click();
+    EXPECT_TRUE(gezeigt);
+    const CGlaser& g = seite->Glaser();
+    EXPECT_EQ(g.Schichtnamen(), (std::vector<std::string>{"Gipskartonplatte", "Mineralwolle WLG 045", "Luftschicht",
+                                                         "PUR WLS 024"}));
+    EXPECT_TRUE(g.Hinterlueftet());
+    EXPECT_NEAR(g.Kondensat(), 0.0151, 0.0005);
+    EXPECT_NEAR(g.q() / 30, Haus::UWertMitMassnahme(0.5576, m, 1), 1e-4);
+    EXPECT_TRUE(meldungen.Anfragen().empty());
 }
 
 } // namespace

@@ -21,6 +21,8 @@
 #include "ui/SteuerelementId.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QScreen>
 #include <QDate>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -829,6 +831,55 @@ TEST_F(Diagramme, GrafikenPageShowsTheSankeyWindowFromStep19)
     EXPECT_TRUE(seite->Sankey()->isVisible());
 }
 
+// What the screen shows of a window: the pixels its top-level window last
+// put there, not a drawing made for the asking.
+QImage AufDemSchirm(QWidget* w)
+{
+    QCoreApplication::processEvents();
+    const QPoint ort = w->mapTo(w->window(), QPoint(0, 0));
+    return w->screen()
+        ->grabWindow(w->window()->winId(), ort.x(), ort.y(), w->width(), w->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The left bar's energy flow follows a change of the method at once, made
+// in the heat-demand pane: the tenth the annual balance does not count
+// comes and goes with it, on the screen, without its tab being shown again.
+TEST_F(Diagramme, TheSankeyOfTheLeftBarFollowsAChangeOfTheMethod)
+{
+    CAnsichtDlg* seite = rahmen->AnsichtSeite();
+    seite->Tab()->setCurrentIndex(CAnsichtDlg::REITER_SANKEY);
+    ASSERT_NE(seite->Sankey(), nullptr);
+    ASSERT_TRUE(seite->Sankey()->isVisible());
+    rahmen->ZeigeBedarf(0);
+    auto* pane = dynamic_cast<CBedarfDlg*>(rahmen->Bedarfsfenster());
+    ASSERT_NE(pane, nullptr);
+    auto* verfahren = Element<QComboBox>(pane, 1005);
+    ASSERT_NE(verfahren, nullptr);
+    const QColor blass = CEnergiebilanzDlg::FarbeNichtAngerechnet;
+    const auto blassePixel = [&](const QImage& bild) {
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                n += QColor(bild.pixel(x, y)) == blass;
+        return n;
+    };
+    ASSERT_EQ(blassePixel(AufDemSchirm(seite->Sankey())), 0) << "EnEV counts all its losses";
+    for (const int neu : {BerechnungWSVO95, BerechnungSIA, BerechnungWSVO95, BerechnungEnEV}) {
+        SCOPED_TRACE(neu);
+        verfahren->setCurrentIndex(neu);
+        emit verfahren->activated(neu);
+        ASSERT_EQ(H().Berechnungsverfahren, neu);
+        const QImage bild = AufDemSchirm(seite->Sankey());
+        if (neu == BerechnungWSVO95)
+            bild.save(test::Ausgabedatei(QStringLiteral("diagramme-seitenleiste-wsvo.png")));
+        EXPECT_EQ(blassePixel(bild) > 0, neu == BerechnungWSVO95);
+        EXPECT_EQ(bild, seite->Sankey()->grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << "the screen shows the chart of the method";
+    }
+}
+
 TEST_F(Diagramme, GrafikButtonOfTheHeatDemandPaneOpensTheAnnualBars)
 {
     rahmen->ZeigeBedarf(0);
@@ -845,6 +896,44 @@ TEST_F(Diagramme, GrafikButtonOfTheHeatDemandPaneOpensTheAnnualBars)
     Element<QAbstractButton>(pane, 1177)->click();
     EXPECT_EQ(titel, QStringLiteral("Ist-Zustand"));
     EXPECT_EQ(art, CEnergiebilanzDlg::BalkenJaehrlich);
+}
+
+// The legend of the annual bars names what each method's bars stack: the
+// monthly balances' losses hold the heating's losses, the annual balance
+// (WSVO´95) has none and names the tenth of its losses it does not count
+// beside its gains. Each column top-down, as the stacks read from the top.
+TEST_F(Diagramme, TheLegendOfTheBarsNamesTheStacksOfTheMethod)
+{
+    const QString dach = QString::fromUtf8(DachUndDecke.data(), static_cast<qsizetype>(DachUndDecke.size()));
+    const QStringList monatlichVerluste{QString::fromUtf8("Lüftung"), QStringLiteral("Heizung"), QStringLiteral("Boden"),
+                                        QStringLiteral("Fenster"), QStringLiteral("Wand"), dach};
+    const QStringList jaehrlichVerluste{QString::fromUtf8("Lüftung"), QStringLiteral("Boden"), QStringLiteral("Fenster"),
+                                        QStringLiteral("Wand"), dach};
+    const QStringList gewinne{QStringLiteral("Intern"), QStringLiteral("Solar"), QStringLiteral("Heizung")};
+    const struct {
+        int verfahren;
+        QStringList verluste;
+        QStringList gewinne;
+    } faelle[] = {
+        {BerechnungEnEV, monatlichVerluste, gewinne},
+        {BerechnungSIA, monatlichVerluste, gewinne},
+        // The tenth's two words stand on two lines in the narrow column.
+        {BerechnungWSVO95, jaehrlichVerluste, gewinne + QStringList{QStringLiteral("nicht"), QStringLiteral("angerechnet")}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.verfahren);
+        H().Berechnungsverfahren = fall.verfahren;
+        CEnergiebilanzDlg dlg(rahmen, H(), rahmen->Optionen(), 0, CEnergiebilanzDlg::BalkenJaehrlich);
+        QStringList texte;
+        Bild(dlg, &texte);
+        const qsizetype anfang = texte.indexOf(QStringLiteral("Verluste :"));
+        ASSERT_GE(anfang, 0) << texte.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(texte.value(anfang + 1), QStringLiteral("Gewinne :"));
+        // The loss column first, then the gains.
+        const QStringList legende = texte.mid(anfang + 2);
+        EXPECT_EQ(legende.mid(0, fall.verluste.size()), fall.verluste) << legende.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(legende.mid(fall.verluste.size()), fall.gewinne) << legende.join(QLatin1Char('|')).toStdString();
+    }
 }
 
 TEST_F(Diagramme, ChartPagePrintsHeaderTitleAndFooter)

@@ -51,7 +51,8 @@ TEST(Sankey, HouseAndHeatingEntryOnScreenAndOnPaper)
 }
 
 // Every vertex of one case with all shares given, computed by hand from the
-// tables (truncation at every marked step).
+// tables (truncation at every marked step). The internal gains' band ends
+// at its own thickness, y8 − 2·k·H·fI (vertices 12 and 13).
 TEST(Sankey, EveryVertexOfAHandComputedCase)
 {
     Anteile a;
@@ -62,7 +63,7 @@ TEST(Sankey, EveryVertexOfAHandComputedCase)
         const SankeyPolygone p = SankeyEcken(Bildschirm, a, true);
         ErwarteEcken(p.Zufuhr,
                      {{277, 705}, {254, 633}, {380, 633}, {457, 556}, {547, 556}, {254, 556}, {277, 526}, {254, 496},
-                      {332, 496}, {310, 496}, {332, 478}, {310, 455}, {567, 455}, {508, 696}, {430, 773}, {254, 777},
+                      {332, 496}, {310, 496}, {332, 478}, {310, 460}, {567, 460}, {508, 696}, {430, 773}, {254, 777},
                       {277, 705}},
                      "screen supply");
         ErwarteEcken(p.Verluste,
@@ -78,7 +79,7 @@ TEST(Sankey, EveryVertexOfAHandComputedCase)
         const SankeyPolygone p = SankeyEcken(Papier, a, true);
         ErwarteEcken(p.Zufuhr,
                      {{612, -1457}, {569, -1349}, {830, -1349}, {946, -1233}, {1113, -1233}, {569, -1233}, {612, -1188},
-                      {569, -1143}, {714, -1143}, {673, -1143}, {714, -1116}, {673, -1082}, {1165, -1082}, {1039, -1444},
+                      {569, -1143}, {714, -1143}, {673, -1143}, {714, -1116}, {673, -1089}, {1165, -1089}, {1039, -1444},
                       {922, -1560}, {569, -1565}, {612, -1457}},
                      "paper supply");
         ErwarteEcken(p.Verluste,
@@ -269,6 +270,92 @@ TEST(Sankey, TheFlowOfEveryMethodIsItsBalance)
             if (verfahren == BerechnungWSVO95) {
                 EXPECT_EQ(n[0].y, b.Y(0.455)) << "it reaches the house";
                 EXPECT_LT(std::fabs(n[1].y - b.Y(0.455 - 0.232)), 2) << "from above";
+            }
+        }
+    }
+}
+
+// Every band of the energy flow, where it enters or leaves, is as thick as
+// its figure on one scale for what comes in and what goes out: under every
+// method, for the existing state and for variants (one that insulates and
+// glazes anew, one with a new boiler, one with a room heater that gains by
+// condensing), on screen and on paper. What flows in, drawn, is as thick as
+// the losses drawn: the annual balance's tenth not counted comes in as a
+// band of its own, the internal gains do not run up to it; a heating's gain
+// by condensing, which the chart names in its note instead of drawing it,
+// is what the supply lacks.
+TEST(Sankey, EveryBandIsAsThickAsItsFigureOnOneScale)
+{
+    for (const int verfahren : {BerechnungEnEV, BerechnungSIA, BerechnungWSVO95}) {
+        SCOPED_TRACE(verfahren);
+        DOptionen optionen;
+        Haus h;
+        test::ReportTestHaus(h, optionen);
+        ASSERT_EQ(h.NeueVariante(true, optionen), 3);
+        DHeizung raumheizer = test::ReferenzKessel();
+        raumheizer.Einzelheiz = 1;
+        raumheizer.EtaEinzel = 1.05;
+        h.m_aHeizung[3] = raumheizer;
+        h.Berechnungsverfahren = verfahren;
+        for (int n = 0; n <= h.Varianten; ++n) {
+            SCOPED_TRACE(n);
+            StillerNotifier still;
+            h.BerechneBedarf(n, still);
+            const Energiebilanz bilanz = BilanzDesZustands(h, n);
+            ASSERT_EQ(KeinEnergiefluss(bilanz), "");
+            const Energiefluesse e = Energiefluesse::Aus(bilanz);
+            const Anteile a = Anteile::Aus(e);
+            ASSERT_TRUE(a.Zeichenbar);
+            const double gewinn = std::max(-e.Heizungsverlust, 0.0);
+            if (n == 3 && verfahren != BerechnungWSVO95) {
+                EXPECT_GT(gewinn, 0) << "the room heater gains";
+            }
+            // The balance closes: what comes in, with a heating's gain, is
+            // what goes out.
+            EXPECT_NEAR(e.Zufluss() + gewinn, e.Verlust(), 1e-9 * e.Verlust());
+
+            // A large area as well, where the truncation of each vertex
+            // (at most 2 units a band) is small beside the bands.
+            for (const Bereich& b : {Bildschirm, Papier, Bereich{0, 0, 10000, 10000}}) {
+                const SankeyPolygone p = SankeyEcken(b, a, e.Heizungsverlust > 0);
+                const double massstab = 2 * SankeyK * std::fabs(b.H) / std::max(e.Zufluss(), e.Verlust());
+                const int s = b.H > 0 ? 1 : -1; // down the screen, up the paper
+                const auto& z = p.Zufuhr;
+                const auto& v = p.Verluste;
+                struct Band {
+                    const char* name;
+                    int dicke;
+                    double wert;
+                };
+                const Band zu[] = {
+                    {"heating", s * (z[15].y - z[1].y), e.Heizenergie},
+                    {"solar", s * (z[5].y - z[7].y), e.Solar},
+                    {"internal", s * (z[9].y - z[11].y), e.Intern},
+                    {"tenth not counted", p.NichtAngerechnet[4].x - p.NichtAngerechnet[0].x, e.NichtAngerechnet},
+                };
+                const Band ab[] = {
+                    {"roof", s * (v[4].y - v[1].y), e.Dach},
+                    {"roof leaving the house", v[5].x - v[0].x, e.Dach},
+                    {"walls", s * (v[11].y - v[8].y), e.Waende},
+                    {"windows", s * (v[17].y - v[14].y), e.Fenster},
+                    {"ventilation", s * (v[23].y - v[20].y), e.Lueftung},
+                    {"floor", s * (v[30].y - v[27].y), e.Boden},
+                    {"heating losses", v[38].x - v[34].x, std::max(e.Heizungsverlust, 0.0)},
+                };
+                double hinein = 0, hinaus = 0;
+                for (const Band& band : zu) {
+                    EXPECT_NEAR(band.dicke, massstab * band.wert, 2) << band.name;
+                    hinein += band.dicke;
+                }
+                for (const Band& band : ab) {
+                    EXPECT_NEAR(band.dicke, massstab * band.wert, 2) << band.name;
+                    if (std::string_view(band.name) != "roof leaving the house")
+                        hinaus += band.dicke;
+                }
+                // Each of the ten bands may be up to 2 units off.
+                EXPECT_NEAR(hinein + massstab * gewinn, hinaus, 20) << "what flows in is what flows out";
+                EXPECT_NEAR(hinein + massstab * gewinn, 2 * SankeyK * std::fabs(b.H) * e.Verlust() /
+                                                            std::max(e.Zufluss(), e.Verlust()), 8);
             }
         }
     }

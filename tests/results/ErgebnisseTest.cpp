@@ -111,10 +111,13 @@ protected:
     QComboBox* Verfahren() const { return Element<QComboBox>(1005); }
 
     // The user picks entry i of a combo box.
+    // The user's choice, and what follows it once the event loop has it
+    // again: the views of the project follow its change.
     static void Waehle(QComboBox* box, int i)
     {
         box->setCurrentIndex(i);
         emit box->activated(i);
+        QCoreApplication::processEvents();
     }
 
     // What the model says about state n, as the page must show it.

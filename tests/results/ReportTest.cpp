@@ -997,6 +997,26 @@ TEST_F(Report, RefreshShowsAVariantsChangedFigures)
     EXPECT_TRUE(meldungen.Anfragen().empty());
 }
 
+// The report on show follows a change of the project without being asked
+// ("Aktualisieren" not pressed): a variant dialog's OK that hands the house
+// better measures.
+TEST_F(Report, AChangeOfTheProjectBuildsTheReportOnShowAnew)
+{
+    ReportFuer(1);
+    ASSERT_NE(Ansicht(), nullptr);
+    const double vorher = H().m_aBedarf[1].Brennstoffenergiebedarf;
+    H().m_aWand[0].m_aSan[1].kWert = 0.15;
+    H().m_aFenster[0].m_aSan[1].kWertGlas = 0.5;
+    Dok().SetModifiedFlag(true);
+    Warte();
+    const double nachher = H().m_aBedarf[1].Brennstoffenergiebedarf;
+    ASSERT_LT(nachher, vorher - 1);
+    EXPECT_NE(LiesDatei(ordner.Pfad() / "Report.xml")
+                  .find(">" + CReportXml::Zahl(nachher) + "</Heizenergiebedarf>"),
+              std::string::npos);
+    EXPECT_TRUE(meldungen.Anfragen().empty());
+}
+
 // A writer that fails with any exception: the slot shows the reason and the
 // view keeps its page.
 TEST_F(Report, AnyFailureOfTheWriterIsReportedAndKeepsThePreviousPage)

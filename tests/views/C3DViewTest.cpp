@@ -873,6 +873,8 @@ TEST_F(Gaubenbefehle, DeletingADormerRefreshesTheFiguresAndThePreview)
     meldungen.Antworte(QMessageBox::Yes);
     Befehl(popup, BefehlGaubeLoeschen, Mitte(front));
     ASSERT_TRUE(H().m_aGaube.empty());
+    // The left bar follows the change once the event loop has it again.
+    QCoreApplication::processEvents();
     EXPECT_LT(geo->Feld(1010)->Wert().toDouble(), mitGaube.toDouble()) << "the envelope without the dormer";
     EXPECT_EQ(geo->Feld(1010)->Wert(), QString::number(std::floor(H().Huellflaeche())));
     // The main view paints the new list; the preview on show paints too.
