@@ -5,11 +5,15 @@
 // found by search and copy but by no eye), and no word over another; every
 // heading of the page whole, never broken inside a word; and no table header
 // that ends a sheet without a row of its table below it.
+#include "results/CErgebnisView.h"
+#include "support/Ausgabedatei.h"
 #include "support/PdfText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -19,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace zeva::test {
@@ -174,6 +179,28 @@ inline void PruefeDruckblaetter(const QString& datei, const Seitenaufbau& aufbau
             }
     }
     EXPECT_EQ(koepfe > 0, !aufbau.tabellenkoepfe.empty()) << "no table's header found on the paper";
+}
+
+// Prints the page on every paper into the folder, leaves a copy of each
+// file for a person to look at (Ausgabedatei), checks its sheets and hands
+// the file to weiter for the checks of the page's own.
+inline void PruefeAufJedemPapier(const CErgebnisView& seite, const QString& name, const QString& ordner,
+                                 const std::function<void(const QString&)>& weiter = {})
+{
+    const Seitenaufbau aufbau = AufbauDer(*seite.document());
+    for (const Papier& papier : Papiere) {
+        const QString datei = QStringLiteral("%1/%2-%3.pdf").arg(ordner, name, QLatin1String(papier.name));
+        SCOPED_TRACE(datei.toStdString());
+        QPrinter drucker(QPrinter::HighResolution);
+        Richte(drucker, papier, datei);
+        ASSERT_TRUE(seite.Drucke(drucker));
+        const QString kopie = Ausgabedatei(QFileInfo(datei).fileName());
+        QFile::remove(kopie);
+        QFile::copy(datei, kopie);
+        PruefeDruckblaetter(datei, aufbau);
+        if (weiter)
+            weiter(datei);
+    }
 }
 
 } // namespace zeva::test

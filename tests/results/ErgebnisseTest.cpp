@@ -881,18 +881,7 @@ TEST_F(Ergebnisse, EveryPaperPrintsTheResultPagesReadablyAndWhole)
     for (const Druck& d : drucke) {
         CErgebnisView* seite = d.zeige();
         ASSERT_NE(seite, nullptr) << d.name;
-        const test::Seitenaufbau aufbau = test::AufbauDer(*seite->document());
-        for (const test::Papier& papier : test::Papiere) {
-            const QString name = QStringLiteral("%1-%2.pdf").arg(QLatin1String(d.name), QLatin1String(papier.name));
-            SCOPED_TRACE(name.toStdString());
-            const QString datei = ordner.filePath(name);
-            QPrinter drucker(QPrinter::HighResolution);
-            test::Richte(drucker, papier, datei);
-            ASSERT_TRUE(seite->Drucke(drucker));
-            QFile::remove(test::Ausgabedatei(name));
-            QFile::copy(datei, test::Ausgabedatei(name));
-            test::PruefeDruckblaetter(datei, aufbau);
-        }
+        test::PruefeAufJedemPapier(*seite, QLatin1String(d.name), ordner.path());
     }
 }
 

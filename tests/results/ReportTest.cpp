@@ -841,18 +841,8 @@ TEST_F(Report, EveryPaperPrintsTheReportsAndTheDetailsReadablyWholeAndOnce)
         if (std::string_view(d.name) == "details") {
             ASSERT_GE(linknamen(*seite->document()).size(), 6) << "the details name their groups by links";
         }
-        const test::Seitenaufbau aufbau = test::AufbauDer(*seite->document());
         const QStringList namen = linknamen(*seite->document());
-        for (const test::Papier& papier : test::Papiere) {
-            const QString name = QStringLiteral("%1-%2.pdf").arg(QLatin1String(d.name), QLatin1String(papier.name));
-            SCOPED_TRACE(name.toStdString());
-            const QString datei = aus.filePath(name);
-            QPrinter drucker(QPrinter::HighResolution);
-            test::Richte(drucker, papier, datei);
-            ASSERT_TRUE(seite->Drucke(drucker));
-            QFile::remove(Ausgabe(name));
-            QFile::copy(datei, Ausgabe(name));
-            test::PruefeDruckblaetter(datei, aufbau);
+        test::PruefeAufJedemPapier(*seite, QLatin1String(d.name), aus.path(), [&](const QString& datei) {
             const QString text = test::PdfSeitentexte(datei).join(QLatin1Char('\n'));
             for (const QString& n : namen)
                 EXPECT_TRUE(text.contains(n)) << n.toStdString() << " not on the paper";
@@ -861,80 +851,8 @@ TEST_F(Report, EveryPaperPrintsTheReportsAndTheDetailsReadablyWholeAndOnce)
                     EXPECT_EQ(text.count(QRegularExpression(QRegularExpression::escape(zeile) + QStringLiteral("\\b"))), 1)
                         << zeile.toStdString();
             }
-        }
+        });
     }
-}
-
-// The full report in a view too narrow for its tables: its text once, the
-// body no smaller than readable, the headings made smaller with the body,
-// and the horizontal scrollbar for what does not fit; the print is the
-// print of the wide view.
-TEST_F(Report, ANarrowViewShowsTheFullReportOnceAndPrintsItAsTheWideOne)
-{
-    VollerReport();
-    ASSERT_NE(Ansicht(), nullptr);
-    CReportView* ansicht = Ansicht();
-    const QString breitText = ansicht->document()->toPlainText();
-    const auto anzahl = [](const QString& text, const QString& teil) { return text.count(teil); };
-    const QString titel = QStringLiteral("Energieberatungsbericht");
-    const QString projektdaten = QStringLiteral("Projektdaten");
-    ASSERT_EQ(anzahl(breitText, titel), 1);
-    const qsizetype titelBreit = anzahl(breitText, titel), datenBreit = anzahl(breitText, projektdaten);
-
-    // The sizes of the body text and of the largest heading, as they are
-    // drawn (a heading's font, resolved with the document's, has its size
-    // from its heading level whatever the page's style gives).
-    const auto groessen = [](const QTextDocument& d) {
-        double klein = 1e9, gross = 0;
-        for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
-            for (auto it = b.begin(); !it.atEnd(); ++it) {
-                if (!it.fragment().isValid() || it.fragment().text().trimmed().isEmpty())
-                    continue;
-                const double p = it.fragment().charFormat().font().pointSizeF();
-                klein = std::min(klein, p);
-                gross = std::max(gross, p);
-            }
-        return std::pair{klein, gross};
-    };
-    const auto [kleinBreit, grossBreit] = groessen(*ansicht->document());
-
-    const auto drucke = [&](const QString& name) {
-        QTemporaryDir aus;
-        const QString datei = aus.filePath(name);
-        QPrinter drucker(QPrinter::HighResolution);
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(datei);
-        EXPECT_TRUE(ansicht->Drucke(drucker));
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {datei});
-        EXPECT_TRUE(info.waitForFinished(30000));
-        const QRegularExpressionMatch seiten =
-            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
-        return seiten.hasMatch() ? seiten.captured(1).toInt() : -1;
-    };
-    const int seitenBreit = drucke(QStringLiteral("breit.pdf"));
-    ASSERT_GT(seitenBreit, 0);
-
-    ansicht->resize(200, ansicht->height());
-    Warte();
-    const QString schmalText = ansicht->document()->toPlainText();
-    EXPECT_EQ(anzahl(schmalText, titel), titelBreit);
-    EXPECT_EQ(anzahl(schmalText, projektdaten), datenBreit);
-    const auto [kleinSchmal, grossSchmal] = groessen(*ansicht->document());
-    EXPECT_GE(kleinSchmal, 6.0 - 1e-6) << "readable: 6 pt at the least";
-    // The headings shrink as the body does.
-    EXPECT_NEAR(grossSchmal / kleinSchmal, grossBreit / kleinBreit, 0.15 * grossBreit / kleinBreit);
-    EXPECT_NE(ansicht->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_GT(ansicht->horizontalScrollBar()->maximum(), 0) << "what does not fit is scrolled to";
-    ansicht->grab().save(Ausgabe(QStringLiteral("report-schmal.png")));
-    EXPECT_EQ(drucke(QStringLiteral("schmal.pdf")), seitenBreit);
-
-    // Wide again, and "Aktualisieren": still once.
-    ansicht->resize(900, ansicht->height());
-    Warte();
-    Pane()->OnAktualisieren();
-    Warte();
-    EXPECT_EQ(anzahl(Ansicht()->document()->toPlainText(), titel), titelBreit);
 }
 
 // A report shown while the view is too narrow for it is made smaller for

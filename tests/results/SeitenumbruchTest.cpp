@@ -64,6 +64,24 @@ std::vector<Textzeile> Zeilen(const QTextDocument& dokument)
     return zeilen;
 }
 
+// The page laid out at that width, and its lines.
+std::vector<Textzeile> Setze(QTextDocument& dokument, const std::string& html, double breite = 400)
+{
+    dokument.setHtml(QString::fromStdString(html));
+    dokument.setTextWidth(breite);
+    return Zeilen(dokument);
+}
+
+// Where the lines lie whose text begins so.
+std::vector<Streifen> LagenMit(const std::vector<Textzeile>& zeilen, const QString& anfang)
+{
+    std::vector<Streifen> lagen;
+    for (const Textzeile& z : zeilen)
+        if (z.text.startsWith(anfang))
+            lagen.push_back(z.lage);
+    return lagen;
+}
+
 TEST(Seitenaufteilung, EveryPageMovesOnAndShowsEveryRowOnceWhateverItsHeaderAndRowsAsk)
 {
     // Page heights in lines of text, or else the header's height and the
@@ -91,9 +109,7 @@ TEST(Seitenaufteilung, EveryPageMovesOnAndShowsEveryRowOnceWhateverItsHeaderAndR
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         QTextDocument dokument;
-        dokument.setHtml(QString::fromStdString(Tabelle(f.kopfzeilen, f.reihen)));
-        dokument.setTextWidth(400);
-        const std::vector<Textzeile> zeilen = Zeilen(dokument);
+        const std::vector<Textzeile> zeilen = Setze(dokument, Tabelle(f.kopfzeilen, f.reihen));
         const auto zeile = [&](const QString& text) {
             for (const Textzeile& z : zeilen)
                 if (z.text == text)
@@ -188,13 +204,8 @@ TEST(Seitenaufteilung, AParagraphLongerThanTheRoomLeftIsCutBetweenItsLines)
             html += "<br>A" + std::to_string(z);
         html += "</p><p>Nachher</p>";
         QTextDocument dokument;
-        dokument.setHtml(QString::fromStdString(html));
-        dokument.setTextWidth(400);
-        const std::vector<Textzeile> zeilen = Zeilen(dokument);
-        std::vector<Streifen> absatz;
-        for (const Textzeile& z : zeilen)
-            if (z.text.startsWith(QLatin1Char('A')))
-                absatz.push_back(z.lage);
+        const std::vector<Textzeile> zeilen = Setze(dokument, html);
+        const std::vector<Streifen> absatz = LagenMit(zeilen, QStringLiteral("A"));
         ASSERT_EQ(absatz.size(), static_cast<std::size_t>(f.zeilen));
         const double zeile = absatz[0].Hoehe();
         ASSERT_GT(zeile, 0);
@@ -280,13 +291,8 @@ TEST(Seitenaufteilung, ARowTallerThanAPageIsCutBelowTheLastOfItsLinesThatFits)
             // The heading right above the table, in place of the paragraph.
             html.replace(0, html.find("<table"), "<h2>Titel</h2>");
             QTextDocument dokument;
-            dokument.setHtml(QString::fromStdString(html));
-            dokument.setTextWidth(400);
-            const std::vector<Textzeile> zeilen = Zeilen(dokument);
-            std::vector<Streifen> reihe;
-            for (const Textzeile& z : zeilen)
-                if (z.text.startsWith(QStringLiteral("R%1Z").arg(lang)))
-                    reihe.push_back(z.lage);
+            const std::vector<Textzeile> zeilen = Setze(dokument, html);
+            const std::vector<Streifen> reihe = LagenMit(zeilen, QStringLiteral("R%1Z").arg(lang));
             ASSERT_EQ(reihe.size(), 25u);
             const double hoehe = zeilenJeSeite * reihe[0].Hoehe();
 
@@ -354,9 +360,7 @@ TEST(Seitenaufteilung, ALineEndingExactlyAtThePagesEdgeStaysOnItsPage)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         QTextDocument dokument;
-        dokument.setHtml(QString::fromStdString(f.html));
-        dokument.setTextWidth(400);
-        const std::vector<Textzeile> zeilen = Zeilen(dokument);
+        const std::vector<Textzeile> zeilen = Setze(dokument, f.html);
         const auto zeile = std::find_if(zeilen.begin(), zeilen.end(), [&](const Textzeile& z) { return z.text == f.zeile; });
         ASSERT_NE(zeile, zeilen.end());
         // The line right below it.
@@ -389,9 +393,7 @@ TEST(Seitenaufteilung, ParagraphsSplitWherePagesCutThemKeepEveryLineInItsPlace)
         html += "<br>L" + std::to_string(z);
     html += "</td><td>Wert</td></tr></table><p>Nachher</p>";
     QTextDocument dokument;
-    dokument.setHtml(QString::fromStdString(html));
-    dokument.setTextWidth(60);
-    const std::vector<Textzeile> vorher = Zeilen(dokument);
+    const std::vector<Textzeile> vorher = Setze(dokument, html, 60);
     const double hoehe = 6.37 * vorher[1].lage.Hoehe();
     const std::vector<Druckseite> seiten = Seitenaufteilung(dokument, hoehe);
     ASSERT_GE(seiten.size(), 6u);
