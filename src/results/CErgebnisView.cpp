@@ -11,6 +11,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -102,7 +103,9 @@ void EntferneLinks(QTextDocument& dokument)
             const QString ziel = teil.charFormat().anchorHref();
             const QString befehl = ziel.mid(ziel.lastIndexOf(QLatin1Char('#')) + 1);
             const std::pair<int, int> bereich{teil.position(), teil.position() + teil.length()};
-            if (befehl == QLatin1String("close") || befehl == QLatin1String("prev") || befehl == QLatin1String("next")) {
+            static const QStringList ansichtsbefehle{QStringLiteral("close"), QStringLiteral("prev"),
+                                                     QStringLiteral("next")};
+            if (ansichtsbefehle.contains(befehl)) {
                 befehle.push_back(bereich);
             } else {
                 QTextCharFormat text = teil.charFormat();

@@ -73,8 +73,8 @@ double Kleinste(const std::vector<QTextFragment>& teile, const QTextDocument& do
 double Untergrenze(const QTextCharFormat& format)
 {
     const QTextCharFormat::VerticalAlignment lage = format.verticalAlignment();
-    return lage == QTextCharFormat::AlignSuperScript || lage == QTextCharFormat::AlignSubScript ? MindestPunkte * 3 / 2
-                                                                                               : MindestPunkte;
+    const bool klein = lage == QTextCharFormat::AlignSuperScript || lage == QTextCharFormat::AlignSubScript;
+    return klein ? MindestPunkte * 3 / 2 : MindestPunkte;
 }
 
 // The pieces by the factor, each given its size times the factor: the step
@@ -271,7 +271,8 @@ std::vector<Wort> Woerter(const QTextBlock& block)
         while (i < text.size() && zwischen(text[i]))
             ++i;
         const qsizetype anfang = i;
-        while (i < text.size() && !zwischen(text[i]) && (i == anfang || (text[i - 1] != QLatin1Char('-') && text[i - 1] != QLatin1Char('/'))))
+        const auto endet = [&](qsizetype j) { return text[j] == QLatin1Char('-') || text[j] == QLatin1Char('/'); };
+        while (i < text.size() && !zwischen(text[i]) && (i == anfang || !endet(i - 1)))
             ++i;
         if (i > anfang)
             woerter.push_back({block.position() + static_cast<int>(anfang), text.mid(anfang, i - anfang)});
@@ -356,10 +357,10 @@ bool TeileSpaltenZu(QTextTable& tabelle, double breite, Stufe stufe)
                     continue;
                 }
                 for (const Wort& w : Woerter(b)) {
-                    const double breite = Wortbreite(*tabelle.document(), w);
-                    wort[c] = std::max(wort[c], breite);
+                    const double weite = Wortbreite(*tabelle.document(), w);
+                    wort[c] = std::max(wort[c], weite);
                     if (!Trennbar(b, stufe) || !Trennbar(w.text, stufe))
-                        fest[c] = std::max(fest[c], breite);
+                        fest[c] = std::max(fest[c], weite);
                 }
             }
         }

@@ -787,7 +787,11 @@ TEST_F(Report, EveryFigureOfEveryTablePrintsWholeOnA4AndA5UprightAndOnItsSide)
 // 4.6 pt on A4 and at 3.3 pt on A6 upright, broke "Energieberatungsbericht"
 // on A6, each sheet kept the line below its cut as hidden text, and the
 // details printed their figures without the groups' names.
-TEST_F(Report, EveryPaperPrintsTheReportsAndTheDetailsReadablyWholeAndOnce)
+// Printing every paper takes a while: a suite of its own, which runs beside
+// the others.
+class ReportAufPapier : public Report {};
+
+TEST_F(ReportAufPapier, EveryPaperPrintsTheReportsAndTheDetailsReadablyWholeAndOnce)
 {
     ZEVA_BRAUCHT_PDFTOTEXT();
     LangerReport(H(), 0);
