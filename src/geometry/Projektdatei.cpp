@@ -16,6 +16,7 @@
 #include "platform/RegularFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cctype>
 #include <cerrno>
@@ -111,6 +112,10 @@ std::unique_ptr<Haus> LeseProjekt(CXmlArchiveFile& ar, DOptionen& optionen, Noti
     // Below the root nothing but the house and the options is looked for.
     static constexpr const char* wurzelKinder[] = {Haus::XmlElementName, DOptionen::XmlElementName};
     ar.NurKinder(wurzelKinder);
+    // A member of the house or of the options beside their elements is one
+    // outside its element.
+    const std::array wurzel{XmlObject(*haus), XmlObject(gelesen)};
+    ar.MitgliederDesElements(wurzel);
     try {
         // The counts are known once the house is read (its arrays make no
         // records beyond the limits). A document read as it goes has the
@@ -127,6 +132,7 @@ std::unique_ptr<Haus> LeseProjekt(CXmlArchiveFile& ar, DOptionen& optionen, Noti
     }
     VerschneideAlleDaecher(*haus);
     gelesen.ReadXml(ar);
+    ar.BeendeLesen();
     PruefeOptionen(gelesen, codes);
     // One message for every value that was not taken as it stood, in the
     // order of the document, the codes last.

@@ -3,6 +3,7 @@
 #include "database/Bestandsdatenbank.h"
 #include "database/CSchichtSpeichernDlg.h"
 #include "database/CSchichtenDBDlg.h"
+#include "model/Grenzwerte.h"
 
 #include "model/SchichtUWert.h"
 #include "model/Zahlentext.h"
@@ -56,7 +57,6 @@ constexpr ZeilenIds ZeilenIdTabelle[CSchichtDetailsDlg::ZeilenProSeite] = {
 // Shown for a layer without a resistance of its own.
 const QString KeinRWert = QStringLiteral("-  ");
 
-const double MuMax = 1e10;
 
 QCheckBox* Kasten(QWidget* eltern, const char* text, int id)
 {
@@ -160,7 +160,7 @@ QGridLayout* CSchichtDetailsDlg::BaueKopf()
     m_SchichtaufbauCheck = Kasten(this, "&Schichtaufbau benutzen", 1008);
     m_UWertEdit = Zahlenfeld(this, 1053, 8);
     m_DickeEdit = Zahlenfeld(this, 1052, 8);
-    auto* uLabel = new QLabel(QStringLiteral("&U-Wert:"), this);
+    auto* uLabel = new QLabel(QStringLiteral("U-We&rt:"), this);
     uLabel->setBuddy(m_UWertEdit);
     auto* dLabel = new QLabel(QStringLiteral("Di&cke:"), this);
     dLabel->setBuddy(m_DickeEdit);
@@ -387,13 +387,13 @@ void CSchichtDetailsDlg::DoDataExchange(DatenAustausch& dx)
     // The U-value with the program's three decimals; a field left as shown
     // keeps the full value the build-up gives or the file holds.
     dx.GerundeteZahl(m_UWertEdit, m_dUWert, QString::fromStdString(UWerttext(m_dUWert)));
-    dx.Zahl(f[0].lambda, z[0].lambda, lambdaMin, 1000);
-    dx.Zahl(f[0].dicke, z[0].dicke, 0, 10000);
+    dx.Zahl(f[0].lambda, z[0].lambda, lambdaMin, grenzen::MaxLambda);
+    dx.Zahl(f[0].dicke, z[0].dicke, 0, 100 * grenzen::MaxSchichtdicke);
     dx.Zahl(m_DickeEdit, m_dDicke);
     dx.Text(m_NameEdit, m_strName); // kept whole, as the component tables keep it
     for (std::size_t k = 1; k < ZeilenProSeite; ++k) {
-        dx.Zahl(f[k].lambda, z[k].lambda, lambdaMin, 1000);
-        dx.Zahl(f[k].dicke, z[k].dicke, 0, 10000);
+        dx.Zahl(f[k].lambda, z[k].lambda, lambdaMin, grenzen::MaxLambda);
+        dx.Zahl(f[k].dicke, z[k].dicke, 0, 100 * grenzen::MaxSchichtdicke);
     }
     for (std::size_t k = 0; k < ZeilenProSeite; ++k)
         dx.Text(f[k].name, z[k].name);
@@ -408,7 +408,7 @@ void CSchichtDetailsDlg::DoDataExchange(DatenAustausch& dx)
     dx.Zahl(m_SowiesoInnenEdit, m_dSowiesoInnen);
     dx.Kontrollkaestchen(m_GesamteFassadeCheck, m_bGesamteFassadeBetrachten);
     for (std::size_t k = 0; k < ZeilenProSeite; ++k)
-        dx.Zahl(f[k].mu, z[k].mu, muMin, MuMax);
+        dx.Zahl(f[k].mu, z[k].mu, muMin, grenzen::MaxMu);
 }
 
 void CSchichtDetailsDlg::ZeigeSchichtseite()

@@ -146,7 +146,9 @@ TEST_F(Schrittseiten, ProjectPageListsAndTheElectricityConversion)
     EXPECT_EQ(Feld(p, 1128), QStringLiteral("150"));
     for (int id : {1128, 1126, 1129, 1127, 1007, 1006, 1130})
         EXPECT_FALSE(FindeId(p, id)->isVisibleTo(p)) << "hidden " << id;
-    EXPECT_EQ(Feld(p, 1282), QStringLiteral("<< Zurück"));
+    // Alt+Z leads back here as on every page; the postcode lookup has Alt+A.
+    EXPECT_EQ(Feld(p, 1282), QStringLiteral("<< &Zurück"));
+    EXPECT_EQ(Feld(p, 1121), QStringLiteral("&Aus PLZ ..."));
     Bild(p, "projekt");
     ASSERT_TRUE(p->SpeichereDaten());
     EXPECT_NEAR(H().Elektrizitaet, 79.92, 1e-9) << "3330 kWh back to MJ/m²";

@@ -2,6 +2,7 @@
 // variant pane of the right bar and the deletion of a variant, in the
 // started program on a copy of the shipped renovation-measure data base.
 #include "VariantenDialogTestHilfen.h"
+#include "database/CSanierungSpeichernDlg.h"
 
 #include "database/DialogTestHilfen.h"
 #include "model/Heizungsgrenzen.h"
@@ -267,7 +268,6 @@ TEST_F(VariantenSeiten, WindowPageNachDbChecksAndTheStoredRow)
         const char* leben;
         const char* text;
     } faelle[] = {
-        {"", "0", "0", "0", "0", "Bitte Sanierungsmaßnahme benennen!"},
         {"Eigen", "0", "0", "0", "0", "Bitte einen Flächenpreis angeben!"},
         {"Eigen", "0", "0", "300", "0", "Bitte eine von 0 verschiedene Lebensdauer eingeben!"},
         {"Eigen", "0", "0", "300", "30", "Der Glas U-Wert sollte von 0 verschieden sein!"},
@@ -278,17 +278,30 @@ TEST_F(VariantenSeiten, WindowPageNachDbChecksAndTheStoredRow)
         SCOPED_TRACE(f.text);
         const std::size_t ab = meldungen.Anfragen().size();
         fuelle(f.name, f.ug, f.g, f.preis, f.leben);
-        Knopf(d, 1119)->click();
+        EXPECT_FALSE(NachDB(d)) << "refused on the page";
         ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
         EXPECT_EQ(meldungen.Anfragen()[ab].text, QString::fromUtf8(f.text));
         EXPECT_EQ(meldungen.Anfragen()[ab].titel, Meldung::Titel());
+    }
+    // Without a name the storing dialog asks for one.
+    {
+        const std::size_t ab = meldungen.Anfragen().size();
+        fuelle("", "1", "60", "300", "30");
+        EXPECT_TRUE(NachDB(d));
+        ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
+        EXPECT_EQ(meldungen.Anfragen()[ab].text, QStringLiteral("Bitte Sanierungsmaßnahme benennen!"));
     }
     EXPECT_EQ(Spalte(datenbank, "SELECT MAX([FensterID]) FROM [SanFenster]"), hoechste);
 
     const std::size_t ab = meldungen.Anfragen().size();
     fuelle("Eigenes Fenster", "1", "60", "300", "30");
-    Knopf(d, 1119)->click();
+    EXPECT_TRUE(NachDB(d));
     EXPECT_EQ(meldungen.Anfragen().size(), ab);
+    // Pressed again, the same window measure is not stored twice.
+    EXPECT_TRUE(NachDB(d));
+    ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
+    EXPECT_EQ(meldungen.Anfragen()[ab].text, QString::fromUtf8(CSanierungSpeichernDlg::TextSchonGespeichert));
+    EXPECT_EQ(Spalte(datenbank, "SELECT COUNT(*) FROM [SanFenster] WHERE [Name] = 'Eigenes Fenster'"), "1");
     const std::string wo = " FROM [SanFenster] WHERE [FensterID] = " + std::to_string(std::stoi(hoechste) + 1);
     EXPECT_EQ(Spalte(datenbank, "SELECT [Name]" + wo), "Eigenes Fenster");
     EXPECT_EQ(Spalte(datenbank, "SELECT [Langtext]" + wo), "Benutzerdefinierte Sanierungsmaßnahme!!!");

@@ -154,7 +154,9 @@ TEST_F(Ergebnisse, BestandOpensThePaneAndThePageWithTheModelsFigures)
     EXPECT_EQ(Zustaende()->currentIndex(), 0);
     EXPECT_EQ(Verfahren()->currentText(), QStringLiteral("EnEV"));
     EXPECT_FALSE(Element(1177)->isHidden());
-    for (const auto& [id, text] : {std::pair{1, "&Schließen"}, std::pair{1177, "&Grafik"}, std::pair{1121, "&Report"},
+    // "S&chließen": Alt+S is the menu "Sanierung" of the window the pane
+    // stands in.
+    for (const auto& [id, text] : {std::pair{1, "S&chließen"}, std::pair{1177, "&Grafik"}, std::pair{1121, "&Report"},
                                    std::pair{1130, "&Flächen"}})
         EXPECT_EQ(Element<QPushButton>(id)->text(), QString::fromUtf8(text));
     EXPECT_EQ(Element<QLabel>(1397)->text(), QStringLiteral("Berechnungsverfahren :"));
