@@ -141,6 +141,20 @@ TEST_F(ProjektdateiTest, MassnahmenAnGesperrtenStellenWerdenBeimOeffnenGenannt)
     MerkNotifier still;
     ASSERT_TRUE(LadeProjekt(wieder, optionen, still));
     EXPECT_TRUE(still.texte.empty());
+
+    // The older form: its wall with a render system, made a party wall.
+    test::HausBytes alt = test::BeispielHaus(10);
+    alt.waende[0].zone = 1; // "beheizt"
+    BinaryArchive ar(test::AltesDokument(alt).Bytes());
+    MerkNotifier altNotifier;
+    std::unique_ptr<Haus> altHaus = LeseAltesProjekt(ar, optionen, altNotifier);
+    ASSERT_TRUE(altHaus);
+    EXPECT_EQ(altNotifier.texte,
+              std::vector<std::string>{"Das Projekt enthält Maßnahmen an Stellen, an denen ihr Bauteil keine zulässt. "
+                                       "Sie bleiben im Projekt und werden mitgerechnet, bis Sie sie in der Variante "
+                                       "ändern oder löschen:\n– Variante 1: „WDVS 12 cm“ wird außen aufgebracht und ist "
+                                       "nicht möglich für Wand Nr. 1 (an einem beheizten Nachbargebäude)"});
+    EXPECT_EQ(altHaus->m_aWand[0].m_aSan[1].Name, "WDVS 12 cm");
 }
 
 // A house within every limit of the loaders whose floor, flat roof or roof

@@ -1849,16 +1849,7 @@ TEST_F(VariantenSeiten, GlaserButtonShowsTheDiagramOverTheFrame)
 TEST_F(VariantenSeiten, TheGlaserDiagramOfARearVentilatedRoofWithAnInsulationOnTheRafters)
 {
     InstalliereSanierungsdialoge(*rahmen);
-    DSteildach& dach = H().m_aSteildach[0];
-    dach.Schicht = 1;
-    dach.m_Schichtaufbau.RemoveAll();
-    dach.m_Schichtaufbau.Add(Lage("Gipskartonplatte", 0.0125, 0.25, 4));
-    dach.m_Schichtaufbau.Add(Lage("Mineralwolle WLG 045", 0.06, 0.045, 1));
-    dach.m_Schichtaufbau.Add(Lage("Luftschicht", 0.06, 0, 1));
-    dach.m_Schichtaufbau.Add(Lage("Hinterlüftung", 0.03, 0, 1));
-    dach.m_Schichtaufbau.Add(Lage("Dachziegel", 0.02, 1.0, 30));
-    dach.kWert = 0.5576;
-    dach.SanbarAussen = 1;
+    H().m_aSteildach[0] = HinterlueftetesSparrendach();
     CSanierungVarianteDlg* d = NeuManuell();
     ASSERT_NE(d, nullptr);
     Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Steildach);
