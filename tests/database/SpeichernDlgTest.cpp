@@ -857,15 +857,21 @@ TEST(SpeichernDlg, ANulPastedIntoATextIsRefusedAndARestartKeepsEveryEntry)
     ASSERT_EQ(meldungen.Texte(), QStringList{});
     {
         // A record that brings such a name (from an older project) is shown
-        // without a word; only storing it is refused.
+        // without a word, and shown again after its fields were refused;
+        // only taking the fields is refused, once each time.
         DWand wand;
         wand.Name = std::string("Alte\0Wand", 9);
+        wand.m_Schichtaufbau.Add(Schicht("Mauerwerk", 0.24, 0.5));
         CWandSpeichernDlg dlg(wand);
         dlg.show();
         EXPECT_EQ(meldungen.Texte(), QStringList{});
         EXPECT_EQ(Feld(dlg, 1106)->text(), QString::fromStdString(wand.Name));
-        QTest::mouseClick(Knopf(dlg, 1), Qt::LeftButton);
+        // The box takes the fields, is refused and shows the layers' values again.
+        QTest::mouseClick(Id<QCheckBox>(dlg, 1137), Qt::LeftButton);
         EXPECT_EQ(meldungen.Texte(), QStringList{prompt});
+        EXPECT_TRUE(Id<QCheckBox>(dlg, 1137)->isChecked());
+        QTest::mouseClick(Knopf(dlg, 1), Qt::LeftButton);
+        EXPECT_EQ(meldungen.Texte(), (QStringList{prompt, prompt}));
         EXPECT_FALSE(dlg.Gespeichert());
     }
     const auto anfang = meldungen.Texte().size();
