@@ -3,7 +3,10 @@
 -- 255. The renovation pages append the user's measures without [KEA], [CO2],
 -- [Bitmappfad] (and [Warmdach]); those columns have defaults.
 
--- Measures of the opaque components. [Innen], [Zwischen], [Aussen]: where the
+-- Measures of the opaque components. [Kategorie]: 0 a measure the user
+-- stored, 2 a measure made for components against the ground (perimeter
+-- insulation, which outside is the only kind such a component takes), 1 any
+-- other measure of the data base. [Innen], [Zwischen], [Aussen]: where the
 -- measure is applied (1) - inside, as core or cavity fill, outside.
 -- [kWert] is the thermal conductance (W/(m²K)) of the added layer at its
 -- thickness, lambda / [Dicke]; costs in EUR and EUR per m² of component area,

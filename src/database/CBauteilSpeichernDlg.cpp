@@ -4,6 +4,7 @@
 #include "database/CBauteilSchichtenDlg.h"
 #include "database/DBODBCBauteiltypSet.h"
 #include "database/Datenbankdateien.h"
+#include "model/Grenzwerte.h"
 #include "model/SchichtUWert.h"
 #include "ui/SteuerelementId.h"
 
@@ -103,8 +104,8 @@ CSpeichernDlg::~CSpeichernDlg() = default;
 
 void CSpeichernDlg::DoDataExchange(DatenAustausch& dx)
 {
-    dx.Ganzzahl(m_BaujahrBisEdit, m_nBaujahrBis, 1000, 2100);
-    dx.Ganzzahl(m_BaujahrAbEdit, m_nBaujahrAb, 1000, 2100);
+    dx.Ganzzahl(m_BaujahrBisEdit, m_nBaujahrBis, grenzen::MinBaujahr, grenzen::MaxBaujahr);
+    dx.Ganzzahl(m_BaujahrAbEdit, m_nBaujahrAb, grenzen::MinBaujahr, grenzen::MaxBaujahr);
     dx.Zahl(m_DickeEdit, m_dDicke);
     // The U-value with the program's three decimals; left as shown it keeps
     // the value the layers give.

@@ -3,6 +3,7 @@
 #include "database/Bestandsdatenbank.h"
 #include "database/Bildpfad.h"
 #include "database/Datenbankdateien.h"
+#include "model/Grenzwerte.h"
 #include "model/Zahlentext.h"
 #include "platform/DatenAustausch.h"
 #include "platform/Meldung.h"
@@ -571,7 +572,7 @@ QLayout* CDatenbankDialog::ErzeugeJahresfilter()
 void CDatenbankDialog::TauscheJahresfilter(DatenAustausch& dx, bool mitBereich)
 {
     if (mitBereich)
-        dx.Ganzzahl(m_BaujahrEdit, m_nBaujahr, 1000, 2100);
+        dx.Ganzzahl(m_BaujahrEdit, m_nBaujahr, grenzen::MinBaujahr, grenzen::MaxBaujahr);
     else
         dx.Ganzzahl(m_BaujahrEdit, m_nBaujahr);
     dx.Kontrollkaestchen(m_BaujahrKasten, m_bBaujahrEinschraenken);

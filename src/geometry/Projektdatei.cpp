@@ -16,6 +16,7 @@
 #include "platform/RegularFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cctype>
 #include <cerrno>
@@ -55,6 +56,14 @@ bool SiehtAusWieXml(std::string_view kopf)
             return false;
     }
     return false;
+}
+
+// A measure where its component allows none stays as the file holds it, so
+// that opening changes nothing behind the user's back; he is told of it.
+void MeldeGesperrteMassnahmen(const Haus& haus, Notifier& notifier)
+{
+    if (const std::string text = haus.MassnahmenAnGesperrtenOrten(); !text.empty())
+        notifier.Nachricht(text, Notifier::Art::Warnung);
 }
 
 } // namespace
@@ -103,6 +112,10 @@ std::unique_ptr<Haus> LeseProjekt(CXmlArchiveFile& ar, DOptionen& optionen, Noti
     // Below the root nothing but the house and the options is looked for.
     static constexpr const char* wurzelKinder[] = {Haus::XmlElementName, DOptionen::XmlElementName};
     ar.NurKinder(wurzelKinder);
+    // A member of the house or of the options beside their elements is one
+    // outside its element.
+    const std::array wurzel{XmlObject(*haus), XmlObject(gelesen)};
+    ar.MitgliederDesElements(wurzel);
     try {
         // The counts are known once the house is read (its arrays make no
         // records beyond the limits). A document read as it goes has the
@@ -119,6 +132,7 @@ std::unique_ptr<Haus> LeseProjekt(CXmlArchiveFile& ar, DOptionen& optionen, Noti
     }
     VerschneideAlleDaecher(*haus);
     gelesen.ReadXml(ar);
+    ar.BeendeLesen();
     PruefeOptionen(gelesen, codes);
     // One message for every value that was not taken as it stood, in the
     // order of the document, the codes last.
@@ -126,6 +140,7 @@ std::unique_ptr<Haus> LeseProjekt(CXmlArchiveFile& ar, DOptionen& optionen, Noti
     befunde.MerkeAus(ar);
     befunde.Haenge(codes);
     befunde.Melde(notifier);
+    MeldeGesperrteMassnahmen(*haus, notifier);
     optionen = std::move(gelesen);
     return haus;
 }
@@ -181,6 +196,7 @@ std::unique_ptr<Haus> LeseAltesProjekt(BinaryArchive& ar, DOptionen& optionen, N
     befunde.MerkeAus(ar);
     befunde.Haenge(codes);
     befunde.Melde(notifier);
+    MeldeGesperrteMassnahmen(*haus, notifier);
     haus->Version = Haus::AktuelleVersion;
     optionen = std::move(gelesen);
     return haus;

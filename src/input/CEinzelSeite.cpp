@@ -5,6 +5,7 @@
 #include "database/CFensterBestandDBDlg.h"
 #include "input/CFensterDetailsDlg.h"
 #include "input/CSchichtDetailsDlg.h"
+#include "model/Grenzwerte.h"
 #include "model/Haus.h"
 #include "model/Waermeverlust.h"
 #include "platform/Meldung.h"
@@ -433,7 +434,7 @@ void Fenster_einzel::SchreibeBauteil()
 
 void Fenster_einzel::TauscheZusatzfelder(DatenAustausch& dx)
 {
-    dx.Zahl(RahmenanteilFeld(), m_dRahmenanteil, 0, 100);
+    dx.Zahl(RahmenanteilFeld(), m_dRahmenanteil, 0, 100 * grenzen::MaxAnteil);
 }
 
 bool Fenster_einzel::PruefeEingabe() const

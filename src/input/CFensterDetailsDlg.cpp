@@ -1,5 +1,6 @@
 #include "input/CFensterDetailsDlg.h"
 
+#include "model/Grenzwerte.h"
 #include "model/Zahlentext.h"
 #include "ui/SteuerelementId.h"
 
@@ -131,14 +132,15 @@ bool CFensterDetailsDlg::OnInitDialog()
 
 void CFensterDetailsDlg::DoDataExchange(DatenAustausch& dx)
 {
-    dx.Zahl(m_GWertEdit, m_dGWert, 2, 100);
+    dx.Zahl(m_GWertEdit, m_dGWert, 2, 100 * grenzen::MaxAnteil);
     // U-values with the program's three decimals; a field left as shown
     // keeps the window's own value.
-    dx.GerundeteZahl(m_UWertGlasEdit, m_dUWertGlas, QString::fromStdString(UWerttext(m_dUWertGlas)), 0, 1000000);
+    dx.GerundeteZahl(m_UWertGlasEdit, m_dUWertGlas, QString::fromStdString(UWerttext(m_dUWertGlas)), 0,
+                     grenzen::MaxUWertFenster);
     dx.GerundeteZahl(m_UWertRahmenEdit, m_dUWertRahmen, QString::fromStdString(UWerttext(m_dUWertRahmen)), 0,
-                     1000000);
+                     grenzen::MaxUWertFenster);
     dx.Optionsgruppe({m_Neigung[0], m_Neigung[1], m_Neigung[2]}, m_nNeigung);
-    dx.Zahl(m_ReduktionEdit, m_dReduktionsfaktor, 0, 1);
+    dx.Zahl(m_ReduktionEdit, m_dReduktionsfaktor, 0, grenzen::MaxAnteil);
     dx.Kontrollkaestchen(m_MoeglichCheck, m_bSanbar);
     dx.Kontrollkaestchen(m_ErforderlichCheck, m_bSanMuss);
     dx.Zahl(m_SowiesoEdit, m_dSowieso);

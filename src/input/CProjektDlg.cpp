@@ -2,6 +2,7 @@
 
 #include "input/CKlimaregionDlg.h"
 #include "model/Eingabehilfen.h"
+#include "model/Grenzwerte.h"
 #include "model/Haus.h"
 #include "model/Waermeverlust.h"
 #include "model/Zahlentext.h"
@@ -87,7 +88,7 @@ CProjektDlg::CProjektDlg(CMainFrame& rahmen) : CSchrittseite(rahmen)
     m_Klimaliste = ErzeugeMitId<QComboBox>(gebaeude, 1120);
     m_Klimaliste->addItems(Klimaregionen());
     m_Klimaliste->setMaxVisibleItems(13);
-    QPushButton* ausPlz = Knopf(QStringLiteral("Aus PL&Z ..."), 1121);
+    QPushButton* ausPlz = Knopf(QStringLiteral("&Aus PLZ ..."), 1121);
     ausPlz->setParent(gebaeude);
     auto* gebRaster = new QGridLayout(gebaeude);
     Feldzeile(gebRaster, 0, "&Baujahr", m_Baujahr);
@@ -148,7 +149,7 @@ CProjektDlg::CProjektDlg(CMainFrame& rahmen) : CSchrittseite(rahmen)
     gewinne->setVisible(false);
 
     const Schrittleiste leiste =
-        ErzeugeSchrittleiste(1281, 1282, QStringLiteral("<< Zurück"), 1283, 1285, 1284);
+        ErzeugeSchrittleiste(1281, 1282, QStringLiteral("<< &Zurück"), 1283, 1285, 1284);
 
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(gebaeude);
@@ -173,15 +174,15 @@ CProjektDlg::CProjektDlg(CMainFrame& rahmen) : CSchrittseite(rahmen)
 
 void CProjektDlg::DoDataExchange(DatenAustausch& dx)
 {
-    dx.Ganzzahl(m_Baujahr, m_nBaujahr, 1000, 2100);
+    dx.Ganzzahl(m_Baujahr, m_nBaujahr, grenzen::MinBaujahr, grenzen::MaxBaujahr);
     dx.Text(m_Beschreibung, m_strBeschreibung);
     dx.Zahl(m_Nutzflaeche, m_dNutzflaeche, 0, 100000);
     dx.ListenIndex(m_Klimaliste, m_nKlimaregion);
     dx.Text(m_Kommentar, m_strKommentar);
-    dx.Zahl(m_Luftwechsel, m_dLuftwechsel, 0, 100);
-    dx.Zahl(m_Nutzungsdauer, m_dNutzungsdauer, 0, 24);
+    dx.Zahl(m_Luftwechsel, m_dLuftwechsel, 0, grenzen::MaxLuftwechsel);
+    dx.Zahl(m_Nutzungsdauer, m_dNutzungsdauer, 0, grenzen::MaxNutzungszeitProTag);
     dx.Text(m_Ort, m_strOrt);
-    dx.Zahl(m_Personen, m_dPersonen, 0, 1000);
+    dx.Zahl(m_Personen, m_dPersonen, 0, grenzen::MaxPersonenzahl);
     dx.Text(m_Strasse, m_strStrasse);
     dx.Zahl(m_Stromverbrauch, m_dStromverbrauch, 0, 1000000);
     dx.ListenIndex(m_Gebaeudetypliste, m_nGebaeudetyp);
@@ -271,8 +272,9 @@ void CProjektDlg::Schreibe()
 
 bool CProjektDlg::PruefeDaten()
 {
-    const bool gut = m_nBaujahr >= 1000 && m_dStromverbrauch >= 0 && m_dLuftwechsel >= 0 && m_dLuftwechsel < 50 &&
-                     m_dPersonen >= 0 && m_dNutzungsdauer >= 0 && m_dNutzungsdauer <= 24;
+    const bool gut = m_nBaujahr >= grenzen::MinBaujahr && m_dStromverbrauch >= 0 && m_dLuftwechsel >= 0 && m_dLuftwechsel < 50 &&
+                     m_dPersonen >= 0 && m_dNutzungsdauer >= 0 &&
+                     m_dNutzungsdauer <= grenzen::MaxNutzungszeitProTag;
     if (!gut)
         Meldung::Hinweis(QString::fromUtf8(TextNichtKorrekt), Meldung::Symbol::Stopp, this);
     return gut;

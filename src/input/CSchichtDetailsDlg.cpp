@@ -3,6 +3,7 @@
 #include "database/Bestandsdatenbank.h"
 #include "database/CSchichtSpeichernDlg.h"
 #include "database/CSchichtenDBDlg.h"
+#include "model/Grenzwerte.h"
 
 #include "model/SchichtUWert.h"
 #include "model/Zahlentext.h"
@@ -56,7 +57,6 @@ constexpr ZeilenIds ZeilenIdTabelle[CSchichtDetailsDlg::ZeilenProSeite] = {
 // Shown for a layer without a resistance of its own.
 const QString KeinRWert = QStringLiteral("-  ");
 
-const double MuMax = 1e10;
 
 QCheckBox* Kasten(QWidget* eltern, const char* text, int id)
 {
@@ -160,7 +160,7 @@ QGridLayout* CSchichtDetailsDlg::BaueKopf()
     m_SchichtaufbauCheck = Kasten(this, "&Schichtaufbau benutzen", 1008);
     m_UWertEdit = Zahlenfeld(this, 1053, 8);
     m_DickeEdit = Zahlenfeld(this, 1052, 8);
-    auto* uLabel = new QLabel(QStringLiteral("&U-Wert:"), this);
+    auto* uLabel = new QLabel(QStringLiteral("U-We&rt:"), this);
     uLabel->setBuddy(m_UWertEdit);
     auto* dLabel = new QLabel(QStringLiteral("Di&cke:"), this);
     dLabel->setBuddy(m_DickeEdit);
@@ -352,6 +352,9 @@ bool CSchichtDetailsDlg::OnInitDialog()
     m_bSanbarAussen = w.SanbarAussen;
     m_bSanMussInnen = w.SanMussInnen;
     m_bSanMussAussen = w.SanMussAussen;
+    m_aussenGesperrt = w.AussenGesperrt;
+    if (m_aussenGesperrt)
+        m_bSanbarAussen = m_bSanMussAussen = 0;
     m_dSowiesoInnen = w.SowiesoInnen;
     m_dSowiesoAussen = w.SowiesoAussen;
     m_bGesamteFassadeBetrachten = w.GesamteFassadeBetrachten;
@@ -363,8 +366,8 @@ bool CSchichtDetailsDlg::OnInitDialog()
     Schichten().SetSize(static_cast<std::size_t>(m_nSchichtzahl));
 
     m_SowiesoInnenEdit->setEnabled(w.SanMussInnen != 0);
-    m_SowiesoAussenEdit->setEnabled(w.SanMussAussen != 0);
-    if (m_kellerSperrtAussen)
+    m_SowiesoAussenEdit->setEnabled(m_bSanMussAussen != 0);
+    if (m_kellerSperrtAussen || m_aussenGesperrt)
         m_SanbarAussenCheck->setEnabled(false);
 
     ZeigeSchichtseite();
@@ -384,13 +387,13 @@ void CSchichtDetailsDlg::DoDataExchange(DatenAustausch& dx)
     // The U-value with the program's three decimals; a field left as shown
     // keeps the full value the build-up gives or the file holds.
     dx.GerundeteZahl(m_UWertEdit, m_dUWert, QString::fromStdString(UWerttext(m_dUWert)));
-    dx.Zahl(f[0].lambda, z[0].lambda, lambdaMin, 1000);
-    dx.Zahl(f[0].dicke, z[0].dicke, 0, 10000);
+    dx.Zahl(f[0].lambda, z[0].lambda, lambdaMin, grenzen::MaxLambda);
+    dx.Zahl(f[0].dicke, z[0].dicke, 0, 100 * grenzen::MaxSchichtdicke);
     dx.Zahl(m_DickeEdit, m_dDicke);
     dx.Text(m_NameEdit, m_strName); // kept whole, as the component tables keep it
     for (std::size_t k = 1; k < ZeilenProSeite; ++k) {
-        dx.Zahl(f[k].lambda, z[k].lambda, lambdaMin, 1000);
-        dx.Zahl(f[k].dicke, z[k].dicke, 0, 10000);
+        dx.Zahl(f[k].lambda, z[k].lambda, lambdaMin, grenzen::MaxLambda);
+        dx.Zahl(f[k].dicke, z[k].dicke, 0, 100 * grenzen::MaxSchichtdicke);
     }
     for (std::size_t k = 0; k < ZeilenProSeite; ++k)
         dx.Text(f[k].name, z[k].name);
@@ -405,7 +408,7 @@ void CSchichtDetailsDlg::DoDataExchange(DatenAustausch& dx)
     dx.Zahl(m_SowiesoInnenEdit, m_dSowiesoInnen);
     dx.Kontrollkaestchen(m_GesamteFassadeCheck, m_bGesamteFassadeBetrachten);
     for (std::size_t k = 0; k < ZeilenProSeite; ++k)
-        dx.Zahl(f[k].mu, z[k].mu, muMin, MuMax);
+        dx.Zahl(f[k].mu, z[k].mu, muMin, grenzen::MaxMu);
 }
 
 void CSchichtDetailsDlg::ZeigeSchichtseite()
@@ -687,7 +690,8 @@ void CSchichtDetailsDlg::OnOK()
     w.Name = m_strName;
     w.Schicht = m_bSchichtaufbau;
     w.SanbarInnen = m_bSanbarInnen;
-    w.SanbarAussen = m_bSanbarAussen;
+    if (!m_aussenGesperrt)
+        w.SanbarAussen = m_bSanbarAussen;
     w.SowiesoInnen = m_dSowiesoInnen;
     w.SowiesoAussen = m_dSowiesoAussen;
     if (IstFlachdach())
@@ -695,7 +699,8 @@ void CSchichtDetailsDlg::OnOK()
     // Cavities only count where the build-up has an air layer.
     w.SanbarZwischen = m_SanbarZwischenCheck->isEnabled() ? m_bSanbarZwischen : 0;
     w.SanMussInnen = m_bSanMussInnen != 0 && m_bSanbarInnen != 0 ? 1 : 0;
-    w.SanMussAussen = m_bSanMussAussen != 0 && m_bSanbarAussen != 0 ? 1 : 0;
+    if (!m_aussenGesperrt)
+        w.SanMussAussen = m_bSanMussAussen != 0 && m_bSanbarAussen != 0 ? 1 : 0;
     if (m_bSchichtaufbau != 0)
         EntferneLeereEndschichten(Schichten());
     else

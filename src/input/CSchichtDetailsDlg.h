@@ -62,6 +62,11 @@ public:
         double SowiesoInnen = 0, SowiesoAussen = 0;
         int GesamteFassadeBetrachten = 0;
         int Warmdach = 1; // flat roofs only
+        // The record's kind and border forbid outside work whatever its
+        // limits say (a wall against a heated neighbour, a floor on the
+        // ground): "A&ußenseite" shows no tick and is fixed, and the
+        // record keeps its own flags for a border that allows it again.
+        bool AussenGesperrt = false;
     };
 
     // 0: opened from a table row (reports to the receiver); 1: from a wizard
@@ -134,6 +139,7 @@ private:
 
     Bauteilart m_art;
     bool m_kellerSperrtAussen;
+    bool m_aussenGesperrt = false;
     bool m_fuelltFelder = false;
 
     int m_bSchichtaufbau = 0;
@@ -217,6 +223,7 @@ protected:
         w.GesamteFassadeBetrachten = b.GesamteFassadeBetrachten;
         if constexpr (T::HatWarmdach)
             w.Warmdach = b.Warmdach;
+        w.AussenGesperrt = b.ArtHindernis(DSBauteilOpaque::Aussen) != Massnahmenhindernis::Keines;
         return w;
     }
     void SchreibeBauteil(const Werte& w) override

@@ -2,6 +2,7 @@
 
 #include "database/CFensterBestandDBDlg.h"
 #include "input/CFensterDetailsDlg.h"
+#include "model/Grenzwerte.h"
 #include "model/Haus.h"
 #include "platform/Meldung.h"
 #include "ui/SteuerelementId.h"
@@ -106,7 +107,7 @@ void Fenster::DoDataExchange(DatenAustausch& dx)
     for (std::size_t k = 0; k < ZeilenProSeite; ++k)
         dx.Text(m_Felder[k].name, m_strName[k]);
     for (std::size_t k = 0; k < ZeilenProSeite; ++k)
-        dx.Zahl(m_Felder[k].rahmen, m_dRahmenanteil[k], 0, 100);
+        dx.Zahl(m_Felder[k].rahmen, m_dRahmenanteil[k], 0, 100 * grenzen::MaxAnteil);
 }
 
 void Fenster::ZeigeSeite()

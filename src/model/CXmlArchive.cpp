@@ -224,6 +224,19 @@ std::string archivintern::Parsegrund(int code, int line, const std::string& reas
 {
     if (groesse == 0)
         return "Die Datei ist leer.";
+    // A reference to an entity the document does not declare, where the
+    // format lets no reader go on (no document type with an external
+    // subset, or one that is standalone): the entity is named, as libxml2
+    // names it ("Entity 'nbsp' not defined").
+    if (code == XML_ERR_UNDECLARED_ENTITY) {
+        const std::size_t anfang = reason.find('\'');
+        const std::size_t ende = anfang == std::string::npos ? anfang : reason.find('\'', anfang + 1);
+        if (ende != std::string::npos)
+            return "Die Datei ist beschädigt: ihr Text verweist in Zeile " + std::to_string(line) + " auf die Entität „&"
+                   + reason.substr(anfang + 1, ende - anfang - 1)
+                   + ";“, die das Dokument nicht deklariert; ohne eine Dokumenttypdefinition mit externer Teilmenge "
+                     "ist das kein wohlgeformtes XML.";
+    }
     // libxml2 words a text that is no UTF-8 so; its code stands for any
     // character XML does not take.
     if (reason.starts_with("Input is not proper UTF-8"))

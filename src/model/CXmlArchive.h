@@ -1,8 +1,9 @@
 #pragma once
 // The XML archive: the one layer between the persistent classes and the
 // project file (CXmlArchiveFile, streamed in both directions: writing in
-// XmlArchivSchreiben.cpp, reading in XmlArchivLesen.cpp, member values and
-// limits in XmlArchivMitglieder.cpp), and the tree document the report
+// XmlArchivSchreiben.cpp, reading in XmlArchivLesen.cpp and the files of its
+// steps named there, member values and limits in XmlArchivMitglieder.cpp),
+// and the tree document the report
 // writer builds and transforms with XSL (CXmlArchive, CXmlArchive.cpp).
 //
 // Numbers are written and read locale-free ("." as decimal separator, no
@@ -23,20 +24,6 @@
 namespace zeva {
 
 class CXmlArchiveFile;
-
-// What an object member is to the archive: it writes and reads itself in the
-// archive's document. Every persistent object (CXmlObject) is one.
-class XmlSerialisierbar {
-public:
-    virtual bool WriteXml(CXmlArchiveFile&) = 0;
-    virtual bool ReadXml(CXmlArchiveFile&) = 0;
-    // The name of the element the object reads itself from; none when the
-    // object does not tell (its parent then keeps every child it passes).
-    virtual const char* XmlElement() const { return nullptr; }
-
-protected:
-    ~XmlSerialisierbar() = default;
-};
 
 // Description of one member that WriteMember and ReadMember take.
 struct XmlMember {
@@ -60,6 +47,23 @@ struct XmlMember {
                             // was not taken fails that check, which drops
                             // it and says so, so the text is not named as
                             // a value that applies otherwise
+};
+
+// What an object member is to the archive: it writes and reads itself in the
+// archive's document. Every persistent object (CXmlObject) is one.
+class XmlSerialisierbar {
+public:
+    virtual bool WriteXml(CXmlArchiveFile&) = 0;
+    virtual bool ReadXml(CXmlArchiveFile&) = 0;
+    // The name of the element the object reads itself from; none when the
+    // object does not tell (its parent then keeps every child it passes).
+    virtual const char* XmlElement() const { return nullptr; }
+    // Its member of kind 1 to 3 that is a child element of that name, if it
+    // has one: the reader names one found outside the object's element.
+    virtual std::optional<XmlMember> XmlMitglied(std::string_view) { return std::nullopt; }
+
+protected:
+    ~XmlSerialisierbar() = default;
 };
 
 // Builders for member tables; they keep the kind and size in step with the
@@ -232,10 +236,11 @@ public:
     // Opens the file for reading with the root element current, and reads it
     // as it goes: no text of the whole file and no tree of the whole
     // document is ever held, and no more of the file than it had when it was
-    // opened. An element is looked for from the cursor on among the children
-    // of the current element; elements the objects skip or look for ahead of
-    // their turn are kept aside in a small form of their own (when the object
-    // may ask for them, NurKinder), so that a later member still finds them.
+    // opened. An element is looked for by its name among the children of
+    // the current element that no object took yet, the first of them in
+    // document order, wherever it stands; elements passed on the way are kept
+    // aside in a small form of their own (when the object may ask for them,
+    // NurKinder), so that a later member still finds them.
     // Raises CXmlArchiveException when the file is missing or its root
     // element is not the one asked for; other errors of the file, and a
     // document beyond the bounds above, come when reading reaches them
@@ -267,13 +272,13 @@ public:
     bool EndWriteElement();
     bool WriteMember(const XmlMember& member);
 
-    bool BeginReadElement(const std::string& name);
+    bool BeginReadElement(const char* name);
     bool EndReadElement();
     bool ReadMember(const XmlMember& member);
 
-    // For the record arrays. True when a child element of that name follows
-    // the cursor; the position stays.
-    bool FolgtKindelement(const std::string& name);
+    // For the record arrays. True when the current element has a child of
+    // that name that no object took yet; nothing is taken.
+    bool FolgtKindelement(const char* name);
     // Room for the records (of `satzgroesse` bytes each) of an array whose
     // element claims `size` of them, when `vorhanden` have room already. The
     // whole claim at once where the records still claimed take no more
@@ -299,26 +304,31 @@ public:
     }
     // Passes over the rest of the current element's children and returns
     // how many of them are elements of that name; EndReadElement follows.
-    std::size_t UeberspringeRest(const std::string& name);
+    std::size_t UeberspringeRest(const char* name);
     // An array element of that name makes at most `hoechstens` records and
     // notes how many its element holds (GezaehlteAnzahl, 0 when none was
     // read); so a document that asks for too many is refused without them
     // being built.
     void BegrenzeArray(const std::string& array, std::size_t hoechstens);
-    std::size_t ArrayGrenze(const std::string& array) const;
-    void MerkeArrayAnzahl(const std::string& array, std::size_t anzahl);
+    std::size_t ArrayGrenze(std::string_view array) const;
+    void MerkeArrayAnzahl(std::string_view array, std::size_t anzahl);
     std::size_t GezaehlteAnzahl(const std::string& array) const;
     // Called in an array's element once its records are read: a "Size"
     // that is a number other than `gelesen`, the records it holds, is
     // noted like a value not taken (its name "Size", the records read as
     // the value that applies). Every record read is kept and a save writes
     // their number; a size that is no number at all is made good by the
-    // records without a word.
+    // records without a word. An array's element given again is named with
+    // these records as the ones that apply.
     void MerkeArrayGroesse(std::size_t gelesen);
     // Keeps the rest of the current element aside and reads the file to its
     // end, so that a damaged file is refused before anything is done with
     // what was read.
     void LiesRestEin();
+    // After the last object of the root element was read: what is left of
+    // the root element is noted as what is left of any other element at its
+    // end (an object given again, a member outside its element).
+    void BeendeLesen();
     // The names of the child elements that the object now reading the
     // current element can ask for (its members and its base's element): a
     // child of another name is passed over instead of being kept aside while
@@ -326,6 +336,11 @@ public:
     // memory. Without it every child passed is kept. The names must stay
     // valid until the element is left.
     void NurKinder(std::span<const char* const> namen);
+    // The members of the object now reading the current element, valid
+    // until the element is left: a child passed over that is one of them
+    // (or a member of one of its objects) stood outside its element and is
+    // noted (AusserDerReihe).
+    void MitgliederDesElements(std::span<const XmlMember> mitglieder);
     // A number member whose element or attribute was there but whose text
     // was not taken: another form ("212,75", "1.971", "0x2"), empty, beyond
     // its type's range, not finite ("nan", "inf"). It kept its value, and
@@ -333,11 +348,12 @@ public:
     // in the document, in the order met.
     // A text member whose text holds a reference to an entity that is not
     // read is noted the same way, with the text it kept (`text`). So is a
-    // member given again in its object's element (Nochmals): the one at its
-    // place applies (the first, when both are), and the other is noted
-    // unless it holds the same value; and one given only before its place,
-    // among the members its object reads before it (AusserDerReihe), where
-    // the reading, which goes through the document once, has passed it.
+    // member given again in its object's element, whatever its value
+    // (Nochmals): the first applies, and the others are noted; an object
+    // given again the same way (`objekt`; an array by the records of the
+    // first, as its "Size"); and a member that stands outside its object's
+    // element (AusserDerReihe), inside an element within it or beside it,
+    // where its object does not find it.
     enum class Anlass : std::uint8_t { NichtGenommen, Nochmals, AusserDerReihe };
     struct NichtGenommen {
         std::string pfad;               // the elements from below the root to the member's object, "/" between
@@ -348,6 +364,7 @@ public:
         std::size_t anzahl = 0;         // how often a text was not taken there
         bool andere = false;            // texts other than those kept were not taken there too
         Anlass anlass = Anlass::NichtGenommen;
+        bool objekt = false;            // `name` is an object's element, not a member's
     };
     // At most this many records; others are counted only (NichtGenommeneWeitere).
     static constexpr std::size_t MaxNichtGenommen = 1000;
@@ -368,10 +385,10 @@ private:
               bool attribut);
     void MerkeNichtGenommen(const XmlMember& member, std::string_view text, Anlass anlass = Anlass::NichtGenommen,
                             const std::string* pfad = nullptr);
-    // The members given again that the reader met on its last step.
-    void NimmNochmals();
+    // What the reader found at the end of the elements it left.
+    void NimmBefunde();
     void Notiere(const std::string& pfad, const char* name, double wert, std::optional<std::string> gilt,
-                 std::string_view text, Anlass anlass);
+                 std::string_view text, Anlass anlass, bool objekt = false);
     // Each direction lives in a file of its own, which alone knows its parts.
     struct StromSchreiberLoescher {
         void operator()(StromSchreiber*) const;
@@ -393,6 +410,11 @@ private:
     std::vector<NichtGenommen> m_nichtGenommen;
     std::size_t m_nichtGenommenWeitere = 0;
 };
+
+// A number as a project file holds it: the shortest text that reads back to
+// the same double, plain decimals from 1e-4 to below 1e15 ("-0.0001",
+// "2.65"), an exponent with "E" beyond ("1E+308"). Not finite: empty.
+std::string ZahlImDokument(double wert);
 
 // Removes from `ordner` the temporary files that saves killed on the way
 // left there, and nothing else: only files a save made, and none that a

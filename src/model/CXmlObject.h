@@ -20,6 +20,7 @@
 #include "model/CXmlArchive.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <tuple>
@@ -140,6 +141,7 @@ public:
         }
         if (bekannt)
             ar.NurKinder(std::span<const char* const>(kinder.data(), n));
+        ar.MitgliederDesElements(std::span<const XmlMember>(members.data(), members.size()));
         bool result = false;
         if constexpr (!std::is_same_v<B, CXmlObject>)
             B::ReadXml(ar);
@@ -150,6 +152,17 @@ public:
     }
 
     const char* XmlElement() const override { return T::XmlElementName; }
+
+    std::optional<XmlMember> XmlMitglied(std::string_view name) override
+    {
+        for (const XmlMember& m : detail::XmlMembersOf(static_cast<T&>(*this)))
+            if (m.kind != XmlMember::Object && (m.flags & XmlMember::Attribute) == 0 && name == m.name)
+                return m;
+        if constexpr (!std::is_same_v<B, CXmlObject>)
+            return B::XmlMitglied(name);
+        else
+            return std::nullopt;
+    }
 };
 
 } // namespace zeva

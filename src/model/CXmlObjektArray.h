@@ -71,7 +71,7 @@ public:
     // (BegrenzeArray) stops making records there and notes the count.
     bool ReadXml(CXmlArchiveFile& ar) override
     {
-        const std::string name = ElementName();
+        const char* name = XmlElement();
         if (!ar.BeginReadElement(name))
             return false;
         // Nothing but its records is ever looked for in it.

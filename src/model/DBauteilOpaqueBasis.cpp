@@ -1,5 +1,8 @@
 #include "model/DBauteilOpaqueBasis.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace zeva {
 
 bool SetzeOpakeSanierung(DSBauteilOpaque& m, const SanZeileOpaque& zeile, std::int32_t verwendung, double flaeche,
@@ -46,6 +49,62 @@ bool SetzeOpakeSanierung(DSBauteilOpaque& m, const SanZeileOpaque& zeile, std::i
     m.Kea = zeile.KEA;
     m.Co2 = zeile.CO2;
     return ergebnis;
+}
+
+std::string Nummernfolge(std::vector<int> nummern)
+{
+    std::sort(nummern.begin(), nummern.end());
+    nummern.erase(std::unique(nummern.begin(), nummern.end()), nummern.end());
+    std::string text;
+    for (std::size_t i = 0; i < nummern.size();) {
+        std::size_t j = i;
+        while (j + 1 < nummern.size() && nummern[j + 1] == nummern[j] + 1)
+            ++j;
+        if (!text.empty())
+            text += ", ";
+        if (j - i >= 2) {
+            text += std::to_string(nummern[i]) + " - " + std::to_string(nummern[j]);
+            i = j + 1;
+        } else {
+            text += std::to_string(nummern[i]);
+            ++i;
+        }
+    }
+    return text;
+}
+
+std::string Hindernistext(const std::string& massnahme, const std::string& wort,
+                          const std::vector<AbgelehnteMassnahme>& abgelehnt)
+{
+    // One clause per reason, in the order of the reasons.
+    const std::pair<Massnahmenhindernis, const char*> gruende[] = {
+        {Massnahmenhindernis::Grenzen, "ist nach den Angaben „Sanierung möglich“ nicht erlaubt für %w Nr. %n"},
+        {Massnahmenhindernis::Kaltdach,
+         "ist eine Maßnahme für Warmdächer und nicht für %w Nr. %n (Kaltdach: außerhalb der belüfteten Luftschicht "
+         "bringt keine Schicht etwas)"},
+        {Massnahmenhindernis::Warmdach, "ist eine Maßnahme für Kaltdächer und nicht für %w Nr. %n (Warmdach)"},
+        {Massnahmenhindernis::Erdreich, "wird von unten aufgebracht und ist nicht möglich für %w Nr. %n (auf dem Erdreich)"},
+        {Massnahmenhindernis::Nachbargebaeude,
+         "wird außen aufgebracht und ist nicht möglich für %w Nr. %n (an einem beheizten Nachbargebäude)"},
+        {Massnahmenhindernis::KeinePerimeterdaemmung,
+         "ist keine Perimeterdämmung und außen nicht möglich für %w Nr. %n (am Erdreich)"},
+        {Massnahmenhindernis::Perimeterdaemmung,
+         "ist eine Perimeterdämmung für Bauteile am Erdreich und nicht für %w Nr. %n"},
+    };
+    std::string text;
+    for (const auto& [grund, satz] : gruende) {
+        std::vector<int> nummern;
+        for (const AbgelehnteMassnahme& a : abgelehnt)
+            if (a.grund == grund)
+                nummern.push_back(a.nummer);
+        if (nummern.empty())
+            continue;
+        std::string teil = satz;
+        teil.replace(teil.find("%w"), 2, wort);
+        teil.replace(teil.find("%n"), 2, Nummernfolge(nummern));
+        text += (text.empty() ? "" : "; ") + ("„" + massnahme + "“ ") + teil;
+    }
+    return text;
 }
 
 } // namespace zeva

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zeva {
 
@@ -38,7 +39,25 @@ enum class Massnahmenhindernis {
     Kaltdach, // a warm-roof measure on a cold flat roof: outside the ventilated layer nothing counts
     Warmdach, // a cold-roof measure on a warm flat roof
     Erdreich, // work from below on a floor on the ground, which has no cellar to work from
+    Nachbargebaeude, // outside work on a wall against a heated neighbour: there is no outside
+    KeinePerimeterdaemmung, // outside, a measure not made for the ground on a component against it
+    Perimeterdaemmung,      // outside, a measure made for the ground on a component not against it
 };
+
+// Row numbers as a reader takes them in: ascending, a run of three or more
+// as "5 - 8", the others one by one, ", " between ("2, 3", "1 - 3, 5").
+std::string Nummernfolge(std::vector<int> nummern);
+
+// The clauses that name the components of one group a measure does not go
+// onto and why: per reason, in the order of the reasons, "„Name“ ist nach
+// den Angaben „Sanierung möglich“ nicht erlaubt für Wand Nr. 2, 3", joined
+// by "; ". Empty when the list is.
+struct AbgelehnteMassnahme {
+    int nummer; // 1-based row of the group
+    Massnahmenhindernis grund;
+};
+std::string Hindernistext(const std::string& massnahme, const std::string& wort,
+                          const std::vector<AbgelehnteMassnahme>& abgelehnt);
 
 // Where a measure goes on a component: its use there, or why none.
 struct Massnahmenort {
@@ -87,9 +106,13 @@ public:
                                    Schicht, m_Schichtaufbau);
     }
 
-    // Whether the record's kind allows work at a place at all; the records
-    // whose kind forbids a place say so themselves (a floor on the ground).
-    bool ArtErlaubtOrt(std::int32_t) const { return true; }
+    // Why the record's kind and border forbid work at a place whatever its
+    // limits say (a floor on the ground, a wall against a heated
+    // neighbour); the records that have such a rule say so themselves.
+    Massnahmenhindernis ArtHindernis(std::int32_t) const { return Massnahmenhindernis::Keines; }
+    // Whether the record borders on the ground, where outside only a measure
+    // made for it goes (perimeter insulation); the walls and floors say.
+    bool AmErdreich() const { return false; }
 
     // Whether the record's renovation limits allow a measure at a place
     // (DSBauteilOpaque::Innen, Aussen, Zwischen). A core fill fills the
@@ -104,16 +127,41 @@ public:
         default: return false;
         }
     }
+    // Why no measure may go onto the record at a place, whatever it is: its
+    // limits, then its kind and border.
+    Massnahmenhindernis OrtsHindernis(std::int32_t verwendung) const
+    {
+        if (!GrenzenErlaubenOrt(verwendung))
+            return Massnahmenhindernis::Grenzen;
+        return static_cast<const T&>(*this).ArtHindernis(verwendung);
+    }
     // Whether a measure may go onto the record at a place: its limits and
-    // its kind allow it.
+    // its kind and border allow it.
     bool ErlaubtOrt(std::int32_t verwendung) const
     {
-        return GrenzenErlaubenOrt(verwendung) && static_cast<const T&>(*this).ArtErlaubtOrt(verwendung);
+        return OrtsHindernis(verwendung) == Massnahmenhindernis::Keines;
+    }
+
+    // Why the measure of a data-base row may not go onto the record at a
+    // place: the place's own rule (OrtsHindernis), then what the row is made
+    // for. Outside, a record on the ground takes only a row the data base
+    // marks for the ground (FuerErdreich), and such a row goes nowhere else.
+    template <class Zeile>
+    Massnahmenhindernis HindernisAmOrt(const Zeile& zeile, std::int32_t verwendung) const
+    {
+        if (const Massnahmenhindernis h = OrtsHindernis(verwendung); h != Massnahmenhindernis::Keines)
+            return h;
+        const bool erdreich = static_cast<const T&>(*this).AmErdreich();
+        if (verwendung == DSBauteilOpaque::Aussen && FuerErdreich(zeile) != erdreich)
+            return erdreich ? Massnahmenhindernis::KeinePerimeterdaemmung : Massnahmenhindernis::Perimeterdaemmung;
+        return Massnahmenhindernis::Keines;
     }
 
     // Where a measure of a data-base row goes on this record: a flat roof
     // takes only rows of its own kind, and of the row's places the first
-    // that the record allows is its use (ErsteVerwendung); else why not.
+    // that the record takes it at (HindernisAmOrt) is its use
+    // (ErsteVerwendung); else why not: the reason at the first of the row's
+    // places the limits allow, or the limits.
     template <class Zeile>
     Massnahmenort OrtDerMassnahme(const Zeile& zeile) const
     {
@@ -126,13 +174,14 @@ public:
             return Sanierungsorte{erlaubt(DSBauteilOpaque::Innen), erlaubt(DSBauteilOpaque::Aussen),
                                   erlaubt(DSBauteilOpaque::Zwischen)};
         };
-        const std::int32_t verwendung = ErsteVerwendung(zeile, orte([this](std::int32_t o) { return ErlaubtOrt(o); }));
+        auto nimmt = [&](std::int32_t o) { return HindernisAmOrt(zeile, o) == Massnahmenhindernis::Keines; };
+        const std::int32_t verwendung = ErsteVerwendung(zeile, orte(nimmt));
         if (verwendung != DSBauteilOpaque::Keine)
             return {verwendung, Massnahmenhindernis::Keines};
-        // The limits alone would take it: the record's kind forbids.
-        if (ErsteVerwendung(zeile, orte([this](std::int32_t o) { return GrenzenErlaubenOrt(o); })) !=
-            DSBauteilOpaque::Keine)
-            return {DSBauteilOpaque::Keine, Massnahmenhindernis::Erdreich};
+        const std::int32_t gesperrt =
+            ErsteVerwendung(zeile, orte([this](std::int32_t o) { return GrenzenErlaubenOrt(o); }));
+        if (gesperrt != DSBauteilOpaque::Keine)
+            return {DSBauteilOpaque::Keine, HindernisAmOrt(zeile, gesperrt)};
         return {DSBauteilOpaque::Keine, Massnahmenhindernis::Grenzen};
     }
     // Whether a measure of the row may go onto this record.

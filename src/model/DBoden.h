@@ -17,11 +17,12 @@ public:
 
     // A floor on the ground has no cellar below to work from: it takes no
     // measure from below (outside), whatever its limits say.
-    bool ArtErlaubtOrt(std::int32_t verwendung) const
+    Massnahmenhindernis ArtHindernis(std::int32_t verwendung) const
     {
-        return !(verwendung == DSBauteilOpaque::Aussen && LiegtAufErdreich());
+        return verwendung == DSBauteilOpaque::Aussen && AmErdreich() ? Massnahmenhindernis::Erdreich
+                                                                       : Massnahmenhindernis::Keines;
     }
-    bool LiegtAufErdreich() const { return Zone == 2; }
+    bool AmErdreich() const { return Zone == 2; }
 
     // Border kind: 0 "Außenluft", 1 "beheizt", 2 "Erdreich", 3 to 6
     // "unbeheizt + 2°C" to "unbeheizt + 8°C".

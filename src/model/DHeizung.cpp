@@ -1,5 +1,6 @@
 #include "model/DHeizung.h"
 #include "model/Einheiten.h"
+#include "model/Grenzwerte.h"
 
 #include "model/Zahlentext.h"
 #include "platform/BinaryArchive.h"
@@ -129,7 +130,9 @@ double DHeizung::BerechneEndenergie(double q)
 {
     const Endenergiewerte w = BerechneEndenergiewerte(q);
     SetzeErgebnisse(w);
-    Vollbenutzungsstunden = w.Vollbenutzungsstunden;
+    // A poor distribution can ask more full-load hours of the boiler than
+    // a year has; the record keeps the year's, the most a project holds.
+    Vollbenutzungsstunden = std::min(w.Vollbenutzungsstunden, grenzen::HoechsteEinschaltdauer);
     Jahresnutzungsgrad = w.Jahresnutzungsgrad;
     return w.Jahresnutzungsgrad;
 }

@@ -15,6 +15,15 @@ public:
     DWand(const DWand&) = default;
     DWand& operator=(const DWand&) = default;
 
+    // A wall against a heated neighbour has no outside to work from: it
+    // takes no outside measure, whatever its limits say.
+    Massnahmenhindernis ArtHindernis(std::int32_t verwendung) const
+    {
+        return verwendung == DSBauteilOpaque::Aussen && Zone == 1 ? Massnahmenhindernis::Nachbargebaeude
+                                                                  : Massnahmenhindernis::Keines;
+    }
+    bool AmErdreich() const { return Zone == 2; }
+
     // Border kind: 0 "Außenluft", 1 "beheizt", 2 "Erdreich", 3 to 6
     // "unbeheizt + 2°C" to "unbeheizt + 8°C".
     std::int32_t Zone = 0;

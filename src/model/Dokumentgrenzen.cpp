@@ -1,6 +1,7 @@
 // Holding a house just read to what a house can be.
 #include "model/Dokumentgrenzen.h"
 
+#include "model/CXmlArchive.h"
 #include "model/CXmlObjektArray.h"
 #include "model/DOptionen.h"
 #include "model/Dokumentversion.h"
@@ -12,11 +13,13 @@
 #include "model/Waermeverlust.h"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace zeva {
 
@@ -210,50 +213,261 @@ bool Code(std::int32_t& code, std::int32_t von, std::int32_t bis, std::int32_t v
 
 // A value out of the range a house can have it in (the air change rate, a
 // temperature, a height): named like a code outside its list, with the
-// number as it was read, and set to a new record's.
-void Bereich(double& wert, double von, double bis, double vorgabe, std::string_view pfad, std::string_view member,
-             Lesebefunde& befunde)
+// number as the project file writes it ("-0.0001", "1E+308"), and set to a
+// new record's.
+template <class Zahl>
+void Bereich(Zahl& wert, double von, double bis, Zahl vorgabe, std::string_view pfad, std::string_view member,
+             const char* vorgabeName, Lesebefunde& befunde)
 {
     if (wert >= von && wert <= bis)
         return;
-    // The shortest text that reads back to the number ("1e+308").
-    char puffer[64];
-    const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert);
-    befunde.Merke(Feldname(pfad, member), {std::string(puffer, r.ec == std::errc() ? r.ptr : puffer)}, 1,
-                  Befundwert(vorgabe));
+    befunde.Merke(Feldname(pfad, member), {ZahlImDokument(static_cast<double>(wert))}, 1,
+                  Befundwert(static_cast<double>(vorgabe))
+                      + (vorgabeName != nullptr ? std::string(" (") + vorgabeName + ")" : std::string()));
     wert = vorgabe;
 }
 
-// A flag the inputs set with a check box: 0 or 1.
-void Schalter(std::int32_t& wert, std::int32_t vorgabe, std::string_view pfad, std::string_view member,
-              Lesebefunde& befunde)
+constexpr double Unbegrenzt = std::numeric_limits<double>::max();
+
+// One bounded member of a record class T: its name in the document, the
+// number or code it is, the range a page takes it in, and the name the list
+// shows for a new record's value, where it shows one. A value outside takes
+// a new record's.
+template <class T>
+struct Grenze {
+    const char* mitglied;
+    double T::*zahl;
+    std::int32_t T::*code;
+    double von;
+    double bis;
+    const char* vorgabeName = nullptr;
+};
+template <class T>
+constexpr Grenze<T> Zahl(const char* mitglied, double T::*zahl, double von, double bis)
 {
-    Code(wert, 0, 1, vorgabe, pfad, member, {}, befunde);
+    return {mitglied, zahl, nullptr, von, bis};
+}
+template <class T>
+constexpr Grenze<T> Liste(const char* mitglied, std::int32_t T::*code, double von, double bis,
+                          const char* vorgabeName = nullptr)
+{
+    return {mitglied, nullptr, code, von, bis, vorgabeName};
+}
+// A flag the inputs set with a check box: 0 or 1.
+template <class T>
+constexpr Grenze<T> Schalter(const char* mitglied, std::int32_t T::*code)
+{
+    return {mitglied, nullptr, code, 0, 1};
 }
 
-// The values of an opaque component (or of the default record of its
-// kind) and of its measures: its flags, its area and U-value (a negative
-// one is none the inputs take; 0 is a record not filled in), its measures'
-// placement and U-value.
-template <class Opak>
-void OpakeWerte(Opak& b, std::string_view pfad, const std::string& massnahme, Lesebefunde& befunde)
+template <class T, std::size_t A, std::size_t B>
+std::array<Grenze<T>, A + B> Verbinde(const std::array<Grenze<T>, A>& a, const std::array<Grenze<T>, B>& b)
 {
-    const Opak neu;
-    Schalter(b.Schicht, neu.Schicht, pfad, "Schicht", befunde);
+    std::array<Grenze<T>, A + B> beide{};
+    std::copy(a.begin(), a.end(), beide.begin());
+    std::copy(b.begin(), b.end(), beide.begin() + A);
+    return beide;
+}
+
+// The house: what the project page, the heights pane and the options of
+// the plan take (the heights of a new house are those of a new zone).
+const auto HausGrenzen = std::array{
+    Liste("Baujahr", &Haus::Baujahr, grenzen::MinBaujahr, grenzen::MaxBaujahr),
+    Liste("Nutzungstyp", &Haus::Nutzungstyp, 0, Haus::Nutzungstypen - 1),
+    Zahl("Luftwechsel", &Haus::Luftwechsel, 0, grenzen::MaxLuftwechsel),
+    Zahl("Innentemperatur", &Haus::Innentemperatur, grenzen::MinInnentemperatur, grenzen::MaxInnentemperatur),
+    Zahl("NutzungszeitProTag", &Haus::NutzungszeitProTag, 0, grenzen::MaxNutzungszeitProTag),
+    Zahl("Personenzahl", &Haus::Personenzahl, 0, grenzen::MaxPersonenzahl),
+    Zahl("Elektrizitaet", &Haus::Elektrizitaet, 0, Unbegrenzt),
+    Schalter("DachBeheizt", &Haus::DachBeheizt),
+    Schalter("KellerBeheizt", &Haus::KellerBeheizt),
+    Schalter("Steildach", &Haus::Steildach),
+    Liste("Phase", &Haus::Phase, 0, dokumentversion::LetzterSchritt),
+    Zahl("Stockwerkshoehe", &Haus::Stockwerkshoehe, 0, grenzen::MaxHoehe),
+    Zahl("Kellerhoehe", &Haus::Kellerhoehe, 0, grenzen::MaxHoehe),
+    Zahl("Drempelhoehe", &Haus::Drempelhoehe, 0, grenzen::MaxHoehe),
+    Zahl("Dachhoehe", &Haus::Dachhoehe, 0, grenzen::MaxHoehe),
+    Zahl("Dachgeschosshoehe", &Haus::Dachgeschosshoehe, 0, grenzen::MaxLaenge),
+    Zahl("Haushoehe", &Haus::Haushoehe, 0, grenzen::MaxLaenge),
+    Zahl("RealAreaWidth", &Haus::RealAreaWidth, grenzen::MinZeichnungsbreite, grenzen::MaxZeichnungsbreite),
+    Zahl("RealAreaHeight", &Haus::RealAreaHeight, grenzen::MinZeichnungsbreite, grenzen::MaxZeichnungsbreite),
+    Zahl("OpenGLWidth", &Haus::OpenGLWidth, grenzen::MinZeichnungsbreite, grenzen::MaxZeichnungsbreite),
+    Zahl("OpenGLHeight", &Haus::OpenGLHeight, grenzen::MinZeichnungsbreite, grenzen::MaxZeichnungsbreite),
+    Zahl("Flaeche2DEingabe", &Haus::Flaeche2DEingabe, grenzen::MinZeichnungsbreite * grenzen::MinZeichnungsbreite,
+         grenzen::MaxZeichnungsbreite * grenzen::MaxZeichnungsbreite),
+    Zahl("RealGridWidth", &Haus::RealGridWidth, grenzen::MinRasterweite, grenzen::MaxRasterweite),
+    Zahl("OpenGLGrid", &Haus::OpenGLGrid, grenzen::MinRasterweite, grenzen::MaxRasterweite),
+    Liste("Flag2DSchritteDachvolumen", &Haus::Flag2DSchritteDachvolumen, grenzen::MinDachvolumenSchritte,
+          grenzen::MaxDachvolumenSchritte),
+    Liste("Flag2DPixelZaehlraster", &Haus::Flag2DPixelZaehlraster, grenzen::MinPixelraster, grenzen::MaxPixelraster),
+    Schalter("Flag2DAutoGratlinien", &Haus::Flag2DAutoGratlinien),
+    Schalter("Flag2DOnlineFirstDocken", &Haus::Flag2DOnlineFirstDocken),
+    Schalter("Flag2DNachherFirstDocken", &Haus::Flag2DNachherFirstDocken),
+};
+
+// A zone: the heights pane, and its border list.
+const auto ZonenGrenzen = std::array{
+    Liste("KlimaZone", &Zone::KlimaZone, 0, AnzahlGrenzartenWandBoden - 1),
+    Zahl("Stockwerkshoehe", &Zone::Stockwerkshoehe, 0, grenzen::MaxHoehe),
+    Zahl("Kellerhoehe", &Zone::Kellerhoehe, 0, grenzen::MaxHoehe),
+    Zahl("Drempelhoehe", &Zone::Drempelhoehe, 0, grenzen::MaxHoehe),
+    Zahl("Dachhoehe", &Zone::Dachhoehe, 0, grenzen::MaxHoehe),
+    Zahl("HoeheUeberGrund", &Zone::HoeheUeberGrund, 0, grenzen::MaxHoehe),
+    Zahl("Dachgeschosshoehe", &Zone::Dachgeschosshoehe, 0, grenzen::MaxLaenge),
+};
+
+// A roof: the heights the roof pane takes.
+const auto DachGrenzen = std::array{
+    Zahl("Hoehe", &CDach::Hoehe, 0, grenzen::MaxHoehe),
+    Zahl("GeschossHoehe", &CDach::GeschossHoehe, 0, grenzen::MaxHoehe),
+    Zahl("MansardHoehe", &CDach::MansardHoehe, 0, grenzen::MaxHoehe),
+};
+
+// An opaque component (or the default record of its kind): its flags, its
+// area and U-value (a negative one is none the inputs take; 0 is a record
+// not filled in). Its border stands apart (Grenzarten).
+template <class Opak>
+auto OpakeGrenzen()
+{
+    const auto gemeinsam = std::array{
+        Schalter<Opak>("Schicht", &Opak::Schicht),
+        Schalter<Opak>("SanbarInnen", &Opak::SanbarInnen),
+        Schalter<Opak>("SanbarZwischen", &Opak::SanbarZwischen),
+        Schalter<Opak>("SanbarAussen", &Opak::SanbarAussen),
+        Schalter<Opak>("SanMussInnen", &Opak::SanMussInnen),
+        Schalter<Opak>("SanMussAussen", &Opak::SanMussAussen),
+        Schalter<Opak>("GesamteFassadeBetrachten", &Opak::GesamteFassadeBetrachten),
+        Zahl<Opak>("Flaeche", &Opak::Flaeche, 0, grenzen::MaxFlaeche),
+        Zahl<Opak>("kWert", &Opak::kWert, 0, Unbegrenzt),
+    };
     if constexpr (Opak::HatWarmdach)
-        Schalter(b.Warmdach, neu.Warmdach, pfad, "Warmdach", befunde);
-    Schalter(b.SanbarInnen, neu.SanbarInnen, pfad, "SanbarInnen", befunde);
-    Schalter(b.SanbarZwischen, neu.SanbarZwischen, pfad, "SanbarZwischen", befunde);
-    Schalter(b.SanbarAussen, neu.SanbarAussen, pfad, "SanbarAussen", befunde);
-    Schalter(b.SanMussInnen, neu.SanMussInnen, pfad, "SanMussInnen", befunde);
-    Schalter(b.SanMussAussen, neu.SanMussAussen, pfad, "SanMussAussen", befunde);
-    Bereich(b.Flaeche, 0, grenzen::MaxFlaeche, neu.Flaeche, pfad, "Flaeche", befunde);
-    Bereich(b.kWert, 0, std::numeric_limits<double>::max(), neu.kWert, pfad, "kWert", befunde);
-    const typename Opak::Massnahme keine;
-    for (auto& m : b.m_aSan) {
-        Code(m.Verwendung, DSBauteilOpaque::Keine, DSBauteilOpaque::Zwischen, keine.Verwendung, massnahme,
-             "Verwendung", {}, befunde);
-        Bereich(m.kWert, 0, std::numeric_limits<double>::max(), keine.kWert, massnahme, "kWert", befunde);
+        return Verbinde(gemeinsam, std::array{Schalter<Opak>("Warmdach", &Opak::Warmdach)});
+    else
+        return gemeinsam;
+}
+
+// A measure on an opaque component: its placement, U-value, thickness,
+// price per m² and life, as the measure page takes them.
+template <class Massnahme>
+auto MassnahmenGrenzen()
+{
+    return std::array{
+        Liste<Massnahme>("Verwendung", &Massnahme::Verwendung, DSBauteilOpaque::Keine, DSBauteilOpaque::Zwischen),
+        Zahl<Massnahme>("kWert", &Massnahme::kWert, 0, Unbegrenzt),
+        Zahl<Massnahme>("Dicke", &Massnahme::Dicke, 0, grenzen::MaxMassnahmendicke),
+        Zahl<Massnahme>("PreisProQm", &Massnahme::PreisProQm, 0, grenzen::MaxPreis),
+        Zahl<Massnahme>("Lebensdauer", &Massnahme::Lebensdauer, 0, Unbegrenzt),
+    };
+}
+
+// A layer of a build-up, as its details page takes it (the least of λ and
+// µ is what the data base holds, not a bound of its own).
+const auto SchichtGrenzen = std::array{
+    Zahl("Dicke", &DSchicht::Dicke, 0, grenzen::MaxSchichtdicke),
+    Zahl("Lambda", &DSchicht::Lambda, -Unbegrenzt, grenzen::MaxLambda),
+    Zahl("Mu", &DSchicht::Mu, -Unbegrenzt, grenzen::MaxMu),
+};
+
+// What the window pages take: shares and g-values as fractions of 0 to
+// 100 %, U-values up to 1 000 000 W/(m²K), the lists of directions and
+// slopes.
+const auto FensterGrenzen = std::array{
+    Schalter("Sanbar", &DFenster::Sanbar),
+    Schalter("SanMuss", &DFenster::SanMuss),
+    Schalter("GesamteFassadeBetrachten", &DFenster::GesamteFassadeBetrachten),
+    Liste("Richtung", &DFenster::Richtung, 0, 7, "N"),
+    Liste("Neigung", &DFenster::Neigung, 0, 2, "0°"),
+    Zahl("Flaeche", &DFenster::Flaeche, 0, grenzen::MaxFlaeche),
+    Zahl("kWertGlas", &DFenster::kWertGlas, 0, grenzen::MaxUWertFenster),
+    Zahl("kWertRahmen", &DFenster::kWertRahmen, 0, grenzen::MaxUWertFenster),
+    Zahl("gWert", &DFenster::gWert, 0, grenzen::MaxAnteil),
+    Zahl("Rahmenanteil", &DFenster::Rahmenanteil, 0, grenzen::MaxAnteil),
+    Zahl("Reduktionsfaktor", &DFenster::Reduktionsfaktor, 0, grenzen::MaxAnteil),
+};
+const auto FenstermassnahmenGrenzen = std::array{
+    Zahl<DSFenster>("kWertGlas", &DSFenster::kWertGlas, 0, grenzen::MaxUWertFenster),
+    Zahl<DSFenster>("kWertRahmen", &DSFenster::kWertRahmen, 0, grenzen::MaxUWertFenster),
+    Zahl<DSFenster>("gWert", &DSFenster::gWert, 0, grenzen::MaxAnteil),
+    Zahl<DSFenster>("Rahmenanteil", &DSFenster::Rahmenanteil, 0, grenzen::MaxAnteil),
+    Zahl<DSFenster>("Preisfix", &DSFenster::Preisfix, 0, grenzen::MaxPreis),
+    Zahl<DSFenster>("PreisProQm", &DSFenster::PreisProQm, 0, grenzen::MaxPreis),
+    Zahl<DSFenster>("Lebensdauer", &DSFenster::Lebensdauer, 0, grenzen::MaxLebensdauerFenster),
+};
+
+// What the heating pages take: efficiencies and losses as fractions of 0
+// to 100 % (a boiler's annual efficiency up to 120 %), 0 to 8760 hours.
+const auto HeizungsGrenzen = std::array{
+    Schalter("Einzelheiz", &DHeizung::Einzelheiz),
+    Schalter("Sanbar", &DHeizung::Sanbar),
+    Schalter("SanMuss", &DHeizung::SanMuss),
+    Liste("Brennstoff", &DHeizung::Brennstoff, BrennstoffGas, BrennstoffSteinkohle, "Gas"),
+    Zahl("Jahresnutzungsgrad", &DHeizung::Jahresnutzungsgrad, 0, grenzen::HoechsterKesselnutzungsgrad / 100),
+    Zahl("EtaEinzel", &DHeizung::EtaEinzel, 0, grenzen::HoechsterNutzungsgrad / 100),
+    Zahl("Verteilungsnutzungsgrad", &DHeizung::Verteilungsnutzungsgrad, 0, grenzen::HoechsterNutzungsgrad / 100),
+    Zahl("Abgasverlust", &DHeizung::Abgasverlust, 0, grenzen::HoechsterVerlust / 100),
+    Zahl("Strahlungsverlust", &DHeizung::Strahlungsverlust, 0, grenzen::HoechsterVerlust / 100),
+    Zahl("Bereitschaftsverlust", &DHeizung::Bereitschaftsverlust, 0, grenzen::HoechsterVerlust / 100),
+    Zahl("Bereitschaftszeit", &DHeizung::Bereitschaftszeit, 0, grenzen::HoechsteEinschaltdauer),
+    Zahl("Vollbenutzungsstunden", &DHeizung::Vollbenutzungsstunden, 0, grenzen::HoechsteEinschaltdauer),
+};
+
+// The options a document holds: the optimiser's criterion, method and
+// variants, the settings of a new variant's heating, prices and costs.
+const auto OptionsGrenzen = std::array{
+    Liste("Index", &DOptionen::Index, 0, 2),
+    Liste("Brennstoff", &DOptionen::Brennstoff, BrennstoffGas, BrennstoffSteinkohle, "Gas"),
+    // Two methods: every combination, or as many tries as Versuche says.
+    Liste("Sanierungsalgorithmus", &DOptionen::Sanierungsalgorithmus, 0, 1),
+    Liste("AnzahlVarianten", &DOptionen::AnzahlVarianten, 1, grenzen::MaxVariantenJeLauf),
+    Schalter("BrennstoffBeibehalten", &DOptionen::BrennstoffBeibehalten),
+    Schalter("EinschaltdauerBeibehalten", &DOptionen::EinschaltdauerBeibehalten),
+    Schalter("WaermeverteilungBeibehalten", &DOptionen::WaermeverteilungBeibehalten),
+    Zahl("Einschaltdauer", &DOptionen::Einschaltdauer, 0, grenzen::HoechsteEinschaltdauer),
+    Zahl("Brennstoffkosten1", &DOptionen::Brennstoffkosten1, 0, grenzen::MaxBrennstoffpreis),
+    Zahl("Brennstoffkosten2", &DOptionen::Brennstoffkosten2, 0, grenzen::MaxBrennstoffpreis),
+    Zahl("Brennstoffkosten3", &DOptionen::Brennstoffkosten3, 0, grenzen::MaxBrennstoffpreis),
+    Zahl("Brennstoffkosten4", &DOptionen::Brennstoffkosten4, 0, grenzen::MaxBrennstoffpreis),
+    Zahl("Brennstoffkosten5", &DOptionen::Brennstoffkosten5, 0, grenzen::MaxBrennstoffpreis),
+    Zahl("Brennstoffkosten6", &DOptionen::Brennstoffkosten6, 0, grenzen::MaxBrennstoffpreis),
+    Zahl("Brennstoffkosten7", &DOptionen::Brennstoffkosten7, 0, grenzen::MaxBrennstoffpreis),
+    Zahl("Brennstoffkosten8", &DOptionen::Brennstoffkosten8, 0, grenzen::MaxBrennstoffpreis),
+    Zahl("Zentralheizung", &DOptionen::Zentralheizung, 0, grenzen::MaxKostenZentralheizung),
+    Zahl("HeizkesselTauschen", &DOptionen::HeizkesselTauschen, 0, grenzen::MaxKostenKessel),
+    Zahl("AlteHeizung", &DOptionen::AlteHeizung, 0, grenzen::MaxKostenKessel),
+};
+
+// Holds the record at `pfad` to its bounds, with `neu` a new record of its
+// class.
+template <class T, std::size_t N>
+void Halte(T& satz, const std::array<Grenze<T>, N>& grenzen, const T& neu, std::string_view pfad,
+           Lesebefunde& befunde)
+{
+    for (const Grenze<T>& g : grenzen) {
+        if (g.zahl != nullptr)
+            Bereich(satz.*g.zahl, g.von, g.bis, neu.*g.zahl, pfad, g.mitglied, g.vorgabeName, befunde);
+        else
+            Bereich(satz.*g.code, g.von, g.bis, neu.*g.code, pfad, g.mitglied, g.vorgabeName, befunde);
+    }
+}
+
+// An opaque component and what it holds, at `pfad`.
+template <class Opak>
+void OpakeWerte(Opak& b, const Opak& neu, const typename Opak::Massnahme& keine, const DSchicht& leer,
+                const std::string& pfad, Lesebefunde& befunde)
+{
+    using Massnahme = typename Opak::Massnahme;
+    static const auto grenzen = OpakeGrenzen<Opak>();
+    static const auto massnahmen = MassnahmenGrenzen<Massnahme>();
+    Halte(b, grenzen, neu, pfad, befunde);
+    if (!b.m_aSan.empty()) {
+        const std::string massnahme = pfad + "/" + Massnahme::XmlElementName + "Array/" + Massnahme::XmlElementName;
+        for (Massnahme& m : b.m_aSan)
+            Halte(m, massnahmen, keine, massnahme, befunde);
+    }
+    if (!b.m_Schichtaufbau.empty()) {
+        const std::string schicht = pfad + "/DSchichtArray/DSchicht";
+        for (DSchicht& s : b.m_Schichtaufbau)
+            Halte(s, SchichtGrenzen, leer, schicht, befunde);
     }
 }
 
@@ -261,71 +475,23 @@ template <class Array>
 void OpakeWerte(Array& bauteile, typename Array::value_type& vorgabe, Lesebefunde& befunde)
 {
     using Bauteil = typename Array::value_type;
+    const Bauteil neu;
+    const typename Bauteil::Massnahme keine;
+    const DSchicht leer;
     const std::string element = Bauteil::XmlElementName;
     const std::string pfad = "Haus/" + element + "Array/" + element;
-    const std::string vorgabePfad = "Haus/" + element;
-    const std::string massnahme = std::string(Bauteil::Massnahme::XmlElementName);
     for (auto& b : bauteile)
-        OpakeWerte(b, pfad, pfad + "/" + massnahme + "Array/" + massnahme, befunde);
-    OpakeWerte(vorgabe, vorgabePfad, vorgabePfad + "/" + massnahme + "Array/" + massnahme, befunde);
+        OpakeWerte(b, neu, keine, leer, pfad, befunde);
+    OpakeWerte(vorgabe, neu, keine, leer, "Haus/" + element, befunde);
 }
 
-// What the window pages and the window measure page take: shares and
-// g-values as fractions of 0 to 100 %, U-values up to 1 000 000 W/(m²K).
-void FensterWerte(DFenster& f, std::string_view pfad, const std::string& massnahme, Lesebefunde& befunde)
+void FensterWerte(DFenster& f, const DFenster& neu, const DSFenster& keine, const std::string& pfad,
+                  Lesebefunde& befunde)
 {
-    const DFenster neu;
-    Schalter(f.Sanbar, neu.Sanbar, pfad, "Sanbar", befunde);
-    Schalter(f.SanMuss, neu.SanMuss, pfad, "SanMuss", befunde);
-    Bereich(f.Flaeche, 0, grenzen::MaxFlaeche, neu.Flaeche, pfad, "Flaeche", befunde);
-    Bereich(f.kWertGlas, 0, grenzen::MaxUWertFenster, neu.kWertGlas, pfad, "kWertGlas", befunde);
-    Bereich(f.kWertRahmen, 0, grenzen::MaxUWertFenster, neu.kWertRahmen, pfad, "kWertRahmen", befunde);
-    Bereich(f.gWert, 0, 1, neu.gWert, pfad, "gWert", befunde);
-    Bereich(f.Rahmenanteil, 0, 1, neu.Rahmenanteil, pfad, "Rahmenanteil", befunde);
-    const DSFenster keine;
-    for (DSFenster& m : f.m_aSan) {
-        Bereich(m.kWertGlas, 0, grenzen::MaxUWertFenster, keine.kWertGlas, massnahme, "kWertGlas", befunde);
-        Bereich(m.kWertRahmen, 0, grenzen::MaxUWertFenster, keine.kWertRahmen, massnahme, "kWertRahmen", befunde);
-        Bereich(m.gWert, 0, 1, keine.gWert, massnahme, "gWert", befunde);
-        Bereich(m.Rahmenanteil, 0, 1, keine.Rahmenanteil, massnahme, "Rahmenanteil", befunde);
-    }
-}
-
-// What the heating pages take: efficiencies and losses as fractions of 0
-// to 100 % (a boiler's annual efficiency up to 120 %), 0 to 8760 hours.
-void HeizungsWerte(DHeizung& h, Lesebefunde& befunde)
-{
-    const DHeizung neu;
-    const std::string_view pfad = "Haus/DHeizungArray/DHeizung";
-    Schalter(h.Einzelheiz, neu.Einzelheiz, pfad, "Einzelheiz", befunde);
-    Schalter(h.Sanbar, neu.Sanbar, pfad, "Sanbar", befunde);
-    Schalter(h.SanMuss, neu.SanMuss, pfad, "SanMuss", befunde);
-    Bereich(h.Jahresnutzungsgrad, 0, HoechsterKesselnutzungsgrad / 100, neu.Jahresnutzungsgrad, pfad,
-            "Jahresnutzungsgrad", befunde);
-    Bereich(h.EtaEinzel, 0, HoechsterNutzungsgrad / 100, neu.EtaEinzel, pfad, "EtaEinzel", befunde);
-    Bereich(h.Verteilungsnutzungsgrad, 0, HoechsterNutzungsgrad / 100, neu.Verteilungsnutzungsgrad, pfad,
-            "Verteilungsnutzungsgrad", befunde);
-    Bereich(h.Abgasverlust, 0, HoechsterVerlust / 100, neu.Abgasverlust, pfad, "Abgasverlust", befunde);
-    Bereich(h.Strahlungsverlust, 0, HoechsterVerlust / 100, neu.Strahlungsverlust, pfad, "Strahlungsverlust",
-            befunde);
-    Bereich(h.Bereitschaftsverlust, 0, HoechsterVerlust / 100, neu.Bereitschaftsverlust, pfad,
-            "Bereitschaftsverlust", befunde);
-    Bereich(h.Bereitschaftszeit, 0, HoechsteEinschaltdauer, neu.Bereitschaftszeit, pfad, "Bereitschaftszeit",
-            befunde);
-}
-
-// The heights of the house and of a zone: none is below the ground it
-// stands on (lengths beyond any house are refused before, PruefeWerte).
-// A new house has the heights of a new zone.
-template <class T>
-void Hoehen(T& t, std::string_view pfad, Lesebefunde& befunde)
-{
-    const Zone neu;
-    Bereich(t.Stockwerkshoehe, 0, grenzen::MaxLaenge, neu.Stockwerkshoehe, pfad, "Stockwerkshoehe", befunde);
-    Bereich(t.Kellerhoehe, 0, grenzen::MaxLaenge, neu.Kellerhoehe, pfad, "Kellerhoehe", befunde);
-    Bereich(t.Drempelhoehe, 0, grenzen::MaxLaenge, neu.Drempelhoehe, pfad, "Drempelhoehe", befunde);
-    Bereich(t.Dachhoehe, 0, grenzen::MaxLaenge, neu.Dachhoehe, pfad, "Dachhoehe", befunde);
-    Bereich(t.Dachgeschosshoehe, 0, grenzen::MaxLaenge, neu.Dachgeschosshoehe, pfad, "Dachgeschosshoehe", befunde);
+    Halte(f, FensterGrenzen, neu, pfad, befunde);
+    const std::string massnahme = pfad + "/DSFensterArray/DSFenster";
+    for (DSFenster& m : f.m_aSan)
+        Halte(m, FenstermassnahmenGrenzen, keine, massnahme, befunde);
 }
 
 // The border kinds of a component array and of its default record. A wall's
@@ -346,21 +512,18 @@ void Grenzarten(Array& bauteile, std::int32_t anzahl, std::string_view pfad, std
     pruefe(vorgabe, vorgabePfad);
 }
 
-// The codes the editors choose from their lists.
+// The codes the editors choose from their lists, and the values the inputs
+// take in a range.
 void PruefeCodes(Haus& h, Lesebefunde& befunde)
 {
     // The defaults are a new house's.
     Code(h.Berechnungsverfahren, BerechnungEnEV, BerechnungWSVO95, BerechnungEnEV, "Haus", "Berechnungsverfahren",
          Verfahrensname(BerechnungEnEV), befunde);
-    Code(h.Nutzungstyp, 0, Haus::Nutzungstypen - 1, 0, "Haus", "Nutzungstyp", {}, befunde);
     // 0 is no region: a house whose climate file could not be read when it
     // was made has none to keep.
     if (Code(h.Klimazone, KlimazoneKeine, KlimazonenAnzahl, KlimazoneDIN4108, "Haus", "Klimazone",
              KlimazonenName(KlimazoneDIN4108), befunde))
         h.LeseKlimadaten(h.Klimazone);
-    for (Zone& z : h.m_aZone)
-        Code(z.KlimaZone, 0, AnzahlGrenzartenWandBoden - 1, Zone().KlimaZone, "Haus/ZoneArray/Zone", "KlimaZone", {},
-             befunde);
     Grenzarten(h.m_aWand, AnzahlGrenzartenWandBoden, "Haus/DWandArray/DWand", "Haus/DWand", h.m_defaultWand, befunde);
     Grenzarten(h.m_aBoden, AnzahlGrenzartenWandBoden, "Haus/DBodenArray/DBoden", "Haus/DBoden", h.m_defaultBoden,
                befunde);
@@ -375,22 +538,15 @@ void PruefeCodes(Haus& h, Lesebefunde& befunde)
     OpakeWerte(h.m_aFlachdach, h.m_defaultFlachdach, befunde);
     OpakeWerte(h.m_aSteildach, h.m_defaultSteildach, befunde);
 
-    for (DHeizung& heizung : h.m_aHeizung) {
-        Code(heizung.Brennstoff, BrennstoffGas, BrennstoffSteinkohle, DHeizung().Brennstoff,
-             "Haus/DHeizungArray/DHeizung", "Brennstoff", "Gas", befunde);
-        HeizungsWerte(heizung, befunde);
-    }
+    const DHeizung neueHeizung;
+    for (DHeizung& heizung : h.m_aHeizung)
+        Halte(heizung, HeizungsGrenzen, neueHeizung, "Haus/DHeizungArray/DHeizung", befunde);
     const DFenster neuesFenster;
-    const auto fenster = [&](DFenster& f, const std::string& pfad) {
-        Code(f.Richtung, 0, 7, neuesFenster.Richtung, pfad, "Richtung", "N", befunde);
-        Code(f.Neigung, 0, 2, neuesFenster.Neigung, pfad, "Neigung", "0°", befunde);
-        FensterWerte(f, pfad, pfad + "/DSFensterArray/DSFenster", befunde);
-    };
+    const DSFenster keine;
     for (DFenster& f : h.m_aFenster)
-        fenster(f, "Haus/DFensterArray/DFenster");
-    fenster(h.m_defaultFenster, "Haus/DFenster");
+        FensterWerte(f, neuesFenster, keine, "Haus/DFensterArray/DFenster", befunde);
+    FensterWerte(h.m_defaultFenster, neuesFenster, keine, "Haus/DFenster", befunde);
 
-    Code(h.Phase, 0, dokumentversion::LetzterSchritt, 0, "Haus", "Phase", {}, befunde);
     // The zones in use are those of the zone array (a new house's one
     // before any is drawn).
     const auto zonen = static_cast<std::int32_t>(std::max<std::size_t>(h.m_aZone.size(), 1));
@@ -400,24 +556,66 @@ void PruefeCodes(Haus& h, Lesebefunde& befunde)
     Code(h.Version, dokumentversion::Aelteste, std::numeric_limits<std::int32_t>::max(), Haus::AktuelleVersion,
          "Haus", "Version", {}, befunde);
 
-    Bereich(h.Luftwechsel, 0, grenzen::MaxLuftwechsel, 0.8, "Haus", "Luftwechsel", befunde);
-    Bereich(h.Innentemperatur, grenzen::MinInnentemperatur, grenzen::MaxInnentemperatur, 19, "Haus",
-            "Innentemperatur", befunde);
-    Hoehen(h, "Haus", befunde);
-    Bereich(h.Haushoehe, 0, grenzen::MaxLaenge, 8, "Haus", "Haushoehe", befunde);
+    const auto neuesHaus = std::make_unique<Haus>();
+    Halte(h, HausGrenzen, *neuesHaus, "Haus", befunde);
+    const Zone neueZone;
     for (Zone& z : h.m_aZone)
-        Hoehen(z, "Haus/ZoneArray/Zone", befunde);
+        Halte(z, ZonenGrenzen, neueZone, "Haus/ZoneArray/Zone", befunde);
+    const CDach neuesDach;
+    for (CDach& d : h.m_aDach)
+        Halte(d, DachGrenzen, neuesDach, "Haus/DachArray/Dach", befunde);
+}
+
+// The entries of a table as the list of every bounded member names them.
+template <class T, std::size_t N>
+void Verzeichne(std::vector<Wertgrenze>& liste, const char* satz, const std::array<Grenze<T>, N>& grenzen)
+{
+    for (const Grenze<T>& g : grenzen)
+        liste.push_back({satz, g.mitglied, g.von, g.bis});
+}
+
+template <class Array>
+void OpakeListe(std::vector<Wertgrenze>& liste)
+{
+    using Bauteil = typename Array::value_type;
+    using Massnahme = typename Bauteil::Massnahme;
+    Verzeichne(liste, Bauteil::XmlElementName, OpakeGrenzen<Bauteil>());
+    Verzeichne(liste, Massnahme::XmlElementName, MassnahmenGrenzen<Massnahme>());
 }
 
 } // namespace
 
+std::vector<Wertgrenze> Wertgrenzen()
+{
+    std::vector<Wertgrenze> liste;
+    Verzeichne(liste, "Haus", HausGrenzen);
+    liste.push_back({"Haus", "Berechnungsverfahren", BerechnungEnEV, BerechnungWSVO95});
+    liste.push_back({"Haus", "Klimazone", KlimazoneKeine, KlimazonenAnzahl});
+    liste.push_back({"Haus", "Version", dokumentversion::Aelteste, Unbegrenzt});
+    liste.push_back({"Haus", "Zonen", 0, 0, true});
+    Verzeichne(liste, "Zone", ZonenGrenzen);
+    Verzeichne(liste, "Dach", DachGrenzen);
+    OpakeListe<CDWandArray>(liste);
+    OpakeListe<CDBodenArray>(liste);
+    OpakeListe<CDDeckeArray>(liste);
+    OpakeListe<CDFlachdachArray>(liste);
+    OpakeListe<CDSteildachArray>(liste);
+    liste.push_back({"DWand", "Zone", 0, AnzahlGrenzartenWandBoden - 1});
+    liste.push_back({"DBoden", "Zone", 0, AnzahlGrenzartenWandBoden - 1});
+    liste.push_back({"DDecke", "Zone", 0, AnzahlGrenzartenDecke - 1});
+    liste.push_back({"DFlachdach", "Zone", 0, AnzahlGrenzartenWandBoden - 1});
+    Verzeichne(liste, "DSchicht", SchichtGrenzen);
+    Verzeichne(liste, "DFenster", FensterGrenzen);
+    Verzeichne(liste, "DSFenster", FenstermassnahmenGrenzen);
+    Verzeichne(liste, "DHeizung", HeizungsGrenzen);
+    Verzeichne(liste, "Optionen", OptionsGrenzen);
+    return liste;
+}
+
 void PruefeOptionen(DOptionen& o, Lesebefunde& befunde)
 {
     const DOptionen neu;
-    Code(o.Index, 0, 2, neu.Index, "Optionen", "Index", {}, befunde);
-    Code(o.Brennstoff, BrennstoffGas, BrennstoffSteinkohle, neu.Brennstoff, "Optionen", "Brennstoff", "Gas", befunde);
-    // Two methods: every combination, or as many tries as Versuche says.
-    Code(o.Sanierungsalgorithmus, 0, 1, neu.Sanierungsalgorithmus, "Optionen", "Sanierungsalgorithmus", {}, befunde);
+    Halte(o, OptionsGrenzen, neu, "Optionen", befunde);
 }
 
 void BegrenzeAnzahlenImDokument(CXmlArchiveFile& ar)

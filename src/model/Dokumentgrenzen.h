@@ -41,8 +41,25 @@ void PruefeDokumentgrenzen(Haus& haus, Notifier& notifier, Lesebefunde& befunde)
 void PruefeDokumentgrenzen(Haus& haus, Notifier& notifier);
 
 // The codes of the options a document holds (the optimiser's criterion and
-// method, the fuel of a new variant), held to their lists like the house's.
+// method, the fuel of a new variant) and the values their pages take in a
+// range (prices, costs, hours), held to them like the house's.
 void PruefeOptionen(DOptionen& optionen, Lesebefunde& befunde);
+
+// Every code and range the checks above hold a record's member to: the
+// record's element ("Haus", "Zone", "DWand", "DSWand", "DSchicht",
+// "DHeizung", "Optionen", ...), the member's name and the values it may
+// take (±std::numeric_limits<double>::max() where a side has no bound). A
+// value outside is named and takes a new record's value, for the records
+// of every place of that element in the house.
+struct Wertgrenze {
+    std::string satz;
+    std::string mitglied;
+    double von = 0;
+    double bis = 0;
+    // Instead of `bis`: the zones the house holds (the zones in use).
+    bool bisZonenDesHauses = false;
+};
+std::vector<Wertgrenze> Wertgrenzen();
 
 // The part of PruefeDokumentgrenzen that the surface generator makes: the
 // component records and the house's planes, every length and area within

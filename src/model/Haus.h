@@ -300,6 +300,14 @@ public:
     // for twins: what a variant dialog computes or a save drops does not
     // make two variants differ.
     bool GleicheVarianten(int a, int b) const;
+    // The measures of the variants that lie where their component allows no
+    // measure (OrtsHindernis: its limits, a floor on the ground from below,
+    // a wall against a heated neighbour from outside), as a message that
+    // names each by variant, its name, the component and the reason, and
+    // says that they stay; empty when there is none. A document may hold
+    // such a measure (an older program stored it), and the file keeps it
+    // until the user changes it.
+    std::string MassnahmenAnGesperrtenOrten() const;
     // Before a change of the existing building: asks (when fragen) whether
     // all variants may be deleted and deletes them; false when the user
     // said No. The display, when given, refreshes the demand pane first and

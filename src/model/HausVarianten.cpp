@@ -531,4 +531,46 @@ bool Haus::UebernehmeVariante(const Haus& andere, int i, int j, const DOptionen&
     return true;
 }
 
+std::string Haus::MassnahmenAnGesperrtenOrten() const
+{
+    // Per variant, in the order of the groups, one line per measure name.
+    struct Zeile {
+        std::size_t variante;
+        std::string text;
+    };
+    std::vector<Zeile> zeilen;
+    FuerOpakeGruppen(*this, [&zeilen](const auto& gruppe, int) {
+        using Bauteil = std::decay_t<decltype(gruppe[0])>;
+        const std::string wort = Kostengruppenname(GruppeVon<Bauteil>());
+        std::vector<std::pair<std::pair<std::size_t, std::string>, std::vector<AbgelehnteMassnahme>>> je;
+        for (std::size_t i = 0; i < gruppe.size(); ++i) {
+            const Bauteil& b = gruppe[i];
+            for (std::size_t n = 1; n < b.m_aSan.size(); ++n) {
+                const auto& m = b.m_aSan[n];
+                if (m.IstLeer() || m.Verwendung == DSBauteilOpaque::Keine)
+                    continue;
+                const Massnahmenhindernis grund = b.OrtsHindernis(m.Verwendung);
+                if (grund == Massnahmenhindernis::Keines)
+                    continue;
+                const std::pair<std::size_t, std::string> schluessel{n, m.Name};
+                auto it = std::find_if(je.begin(), je.end(), [&](const auto& e) { return e.first == schluessel; });
+                if (it == je.end())
+                    it = je.insert(je.end(), {schluessel, {}});
+                it->second.push_back({static_cast<int>(i) + 1, grund});
+            }
+        }
+        for (const auto& [schluessel, abgelehnt] : je)
+            zeilen.push_back({schluessel.first, Hindernistext(schluessel.second, wort, abgelehnt)});
+    });
+    if (zeilen.empty())
+        return {};
+    std::stable_sort(zeilen.begin(), zeilen.end(),
+                     [](const Zeile& a, const Zeile& b) { return a.variante < b.variante; });
+    std::string text = "Das Projekt enthält Maßnahmen an Stellen, an denen ihr Bauteil keine zulässt. Sie bleiben "
+                       "im Projekt und werden mitgerechnet, bis Sie sie in der Variante ändern oder löschen:";
+    for (const Zeile& z : zeilen)
+        text += "\n– Variante " + std::to_string(z.variante) + ": " + z.text;
+    return text;
+}
+
 } // namespace zeva

@@ -1,20 +1,18 @@
 #pragma once
 // What the heating pages accept, one rule for the existing heating's page
-// and the variant dialog's: a boiler's annual efficiency on the lower
-// heating value passes 100 % only by the condensation heat of its flue gas,
-// which even a condensing gas boiler keeps well below 120 %; a distribution,
-// a single-room heater and a loss stay within 100 % of what goes in; a year
-// has 8760 hours. Anything beyond would save more energy than the house uses.
+// and the variant dialog's; the bounds themselves stand in Grenzwerte.h.
+#include "model/Grenzwerte.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 namespace zeva {
 
-inline constexpr double HoechsterKesselnutzungsgrad = 120; // per cent
-inline constexpr double HoechsterNutzungsgrad = 100;       // per cent: distribution, single-room heater
-inline constexpr double HoechsterVerlust = 100;            // per cent of the nominal power
-inline constexpr double HoechsteEinschaltdauer = 8760;     // hours a year
+using grenzen::HoechsteEinschaltdauer;
+using grenzen::HoechsterKesselnutzungsgrad;
+using grenzen::HoechsterNutzungsgrad;
+using grenzen::HoechsterVerlust;
 
 // Whether a boiler's fields can give an annual efficiency at all, before
 // the heat balance is asked: distribution above 1 % and at most 100 %, each

@@ -395,6 +395,22 @@ std::string Anzahlname(std::string_view pfad)
 
 } // namespace
 
+std::string Objektname(std::string_view pfad, std::string_view element)
+{
+    const std::vector<Stelle> stellen = Stellen(pfad);
+    if (element == "Punkt2D" || element == "Punkt3D")
+        return Punktname(stellen, std::string(pfad) + "/" + std::string(element));
+    if (const Bauteilwort* b = Bauteil(element); pfad == "Haus" && b != nullptr)
+        return std::string("Vorgabe „") + b->schritt + "“";
+    const std::string zu = Zugehoerigkeit(stellen);
+    const std::string name = element == "Plane"                                     ? "Lage"
+                             : element == "DSBauteil" || element == "DSBauteilOpaque" ? "Angaben"
+                             : element == "Haus"                                     ? "Haus"
+                             : element == "Optionen"                                 ? "Optionen"
+                                                                                     : "Element „" + std::string(element) + "“";
+    return zu.empty() ? name : name + " " + zu;
+}
+
 std::string Feldname(std::string_view pfad, std::string_view member)
 {
     const std::vector<Stelle> stellen = Stellen(pfad);
@@ -445,12 +461,12 @@ void Lesebefunde::Merke(const std::string& feld, const std::vector<std::string>&
 void Lesebefunde::MerkeAus(const CXmlArchiveFile& ar)
 {
     for (const CXmlArchiveFile::NichtGenommen& n : ar.NichtGenommeneWerte())
-        Merke(Feldname(n.pfad, n.name)
+        Merke((n.objekt ? Objektname(n.pfad, n.name) : Feldname(n.pfad, n.name))
                   + (n.anlass == CXmlArchiveFile::Anlass::Nochmals         ? " (mehrfach angegeben)"
                      : n.anlass == CXmlArchiveFile::Anlass::AusserDerReihe ? " (an falscher Stelle)"
                                                                            : ""),
               n.texte, n.anzahl,
-              n.text ? Textwert(*n.text) : Befundwert(n.wert), n.andere);
+              n.objekt ? std::string("das erste") : n.text ? Textwert(*n.text) : Befundwert(n.wert), n.andere);
     m_weitere += ar.NichtGenommeneWeitere();
 }
 

@@ -63,6 +63,11 @@ private:
 // Schichten einer Wand".
 std::string Feldname(std::string_view pfad, std::string_view member);
 
+// The name the user knows an object of the project by, from its place and
+// its element, for an object given twice: "Lage einer Wand" for the plane of
+// a wall, "Vorgabe „Wand“", "Haus".
+std::string Objektname(std::string_view pfad, std::string_view element);
+
 // A number of the project as the message shows it: German, with as many
 // decimals as it needs, no grouping (a year reads "1955").
 std::string Befundwert(double wert);

@@ -102,6 +102,17 @@ struct SanZeileHeizkessel {
     std::string Bitmappfad;
 };
 
+// [Kategorie] of the data base's own measures made for components against
+// the ground (perimeter insulation): outside, a wall or floor on the ground
+// takes only these, and they go onto nothing else. Every other own measure
+// has category 1, the user's 0.
+inline constexpr std::int32_t KategorieErdreich = 2;
+template <class Zeile>
+bool FuerErdreich(const Zeile& zeile)
+{
+    return zeile.Kategorie == KategorieErdreich;
+}
+
 // The row of either kind as the opaque measure setting reads it.
 inline const SanZeileOpaque& OpakeZeile(const SanZeileOpaque& zeile)
 {

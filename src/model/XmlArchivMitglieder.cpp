@@ -84,6 +84,11 @@ bool ParseFloat(std::string_view text, F& out)
 
 } // namespace
 
+std::string ZahlImDokument(double wert)
+{
+    return std::isfinite(wert) ? FloatText(wert) : std::string();
+}
+
 std::optional<double> archivintern::MemberZahl(const XmlMember& m)
 {
     if (m.kind == XmlMember::Integer) {
@@ -246,7 +251,7 @@ void CXmlArchiveFile::BegrenzeArray(const std::string& array, std::size_t hoechs
     m_grenzen.push_back({array, hoechstens, 0});
 }
 
-std::size_t CXmlArchiveFile::ArrayGrenze(const std::string& array) const
+std::size_t CXmlArchiveFile::ArrayGrenze(std::string_view array) const
 {
     for (const ArrayGrenzwert& g : m_grenzen)
         if (g.array == array)
@@ -254,7 +259,7 @@ std::size_t CXmlArchiveFile::ArrayGrenze(const std::string& array) const
     return std::numeric_limits<std::size_t>::max();
 }
 
-void CXmlArchiveFile::MerkeArrayAnzahl(const std::string& array, std::size_t anzahl)
+void CXmlArchiveFile::MerkeArrayAnzahl(std::string_view array, std::size_t anzahl)
 {
     for (ArrayGrenzwert& g : m_grenzen)
         if (g.array == array && g.gezaehlt == 0)

@@ -12,7 +12,7 @@
 
 namespace zeva {
 
-CAutoSanierungDlg::CAutoSanierungDlg(QWidget* parent) : QDialog(parent)
+CAutoSanierungDlg::CAutoSanierungDlg(QWidget* parent) : SchirmDialog(parent)
 {
     setWindowTitle(QStringLiteral("Automatische Sanierung"));
     setWindowModality(Qt::ApplicationModal);

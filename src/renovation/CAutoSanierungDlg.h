@@ -7,7 +7,7 @@
 // second run or change the house meanwhile.
 #include "renovation/ProgSan.h"
 
-#include <QDialog>
+#include "ui/SchirmDialog.h"
 
 class QLabel;
 class QProgressBar;
@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace zeva {
 
-class CAutoSanierungDlg : public QDialog, public SanFortschritt {
+class CAutoSanierungDlg : public SchirmDialog, public SanFortschritt {
     Q_OBJECT
 public:
     explicit CAutoSanierungDlg(QWidget* parent = nullptr);

@@ -109,7 +109,7 @@ CBerechnungSanDlg::CBerechnungSanDlg(Seitenbesitzer& besitzer) : CSanierungsSeit
     for (const int verfahren : {BerechnungEnEV, BerechnungSIA, BerechnungWSVO95})
         m_Verfahren->addItem(QString::fromStdString(Verfahrensname(verfahren)));
     verfahrenText->setBuddy(m_Verfahren);
-    m_Details = new QPushButton(QStringLiteral("&Details..."), this);
+    m_Details = new QPushButton(QStringLiteral("D&etails..."), this);
     SetzeId(m_Details, 1219);
     m_Grafik = new QPushButton(QStringLiteral("&Grafik"), this);
     SetzeId(m_Grafik, 1177);

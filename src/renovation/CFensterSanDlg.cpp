@@ -1,9 +1,11 @@
 #include "renovation/CFensterSanDlg.h"
 
 #include "database/CDatenbankDialog.h"
+#include "database/CSanierungSpeichernDlg.h"
 #include "database/CFensterSanDBDlg.h"
 #include "database/Bestandsdatenbank.h"
 #include "database/XDBFensterSanSet.h"
+#include "model/Grenzwerte.h"
 #include "model/Haus.h"
 #include "platform/Meldung.h"
 #include "platform/SqlRecordset.h"
@@ -88,13 +90,13 @@ void CFensterSanDlg::DoDataExchange(DatenAustausch& dx)
 {
     dx.Text(m_BezeichnungEdit, m_Bezeichnung, 30);
     // U-values with the program's three decimals; an untouched field keeps the measure's own value.
-    dx.GerundeteZahl(m_UGlasEdit, m_UGlas, UWertText(m_UGlas), 0, 1000000);
-    dx.GerundeteZahl(m_URahmenEdit, m_URahmen, UWertText(m_URahmen), 0, 1000000);
-    dx.Zahl(m_gWertEdit, m_gWertProzent, 0, 100);
-    dx.Zahl(m_RahmenanteilEdit, m_RahmenanteilProzent, 0, 100);
-    dx.Zahl(m_SockelpreisEdit, m_Sockelpreis, 0, 1000000);
-    dx.Zahl(m_FlaechenpreisEdit, m_Flaechenpreis, 0, 1000000);
-    dx.Zahl(m_LebensdauerEdit, m_Lebensdauer, 0, 100);
+    dx.GerundeteZahl(m_UGlasEdit, m_UGlas, UWertText(m_UGlas), 0, grenzen::MaxUWertFenster);
+    dx.GerundeteZahl(m_URahmenEdit, m_URahmen, UWertText(m_URahmen), 0, grenzen::MaxUWertFenster);
+    dx.Zahl(m_gWertEdit, m_gWertProzent, 0, 100 * grenzen::MaxAnteil);
+    dx.Zahl(m_RahmenanteilEdit, m_RahmenanteilProzent, 0, 100 * grenzen::MaxAnteil);
+    dx.Zahl(m_SockelpreisEdit, m_Sockelpreis, 0, grenzen::MaxPreis);
+    dx.Zahl(m_FlaechenpreisEdit, m_Flaechenpreis, 0, grenzen::MaxPreis);
+    dx.Zahl(m_LebensdauerEdit, m_Lebensdauer, 0, grenzen::MaxLebensdauerFenster);
 }
 
 int CFensterSanDlg::Anzahl() const
@@ -225,12 +227,6 @@ void CFensterSanDlg::OnNachDB()
     auto oops = [this](const char* text) {
         Meldung::Hinweis(QString::fromUtf8(text), Meldung::Symbol::Keins, this);
     };
-    if (m_Bezeichnung.empty())
-        return oops("Bitte Sanierungsmaßnahme benennen!");
-    if (DatenAustausch dx(this, true); !PruefeSpeicherbarenText(dx, m_BezeichnungEdit, m_Bezeichnung,
-                                                                SanierungsdatenbankDatei, XDBFensterSanSet(nullptr).Table(),
-                                                                "Name"))
-        return;
     if (m_Flaechenpreis == 0)
         return oops("Bitte einen Flächenpreis angeben!");
     if (m_Lebensdauer == 0)
@@ -240,23 +236,24 @@ void CFensterSanDlg::OnNachDB()
     if (m_gWertProzent == 0)
         return oops("Der gWert des Glases sollte von 0 verschieden sein!");
 
-    SchreibeEigeneMassnahme(
-        this, [](SqlDatabase* db) { return std::make_unique<XDBFensterSanSet>(db); }, "FensterID",
-        [this](SqlRecordset& set) {
-            set.SetField("Kategorie", 0LL);
-            set.SetField("Name", m_Bezeichnung);
-            set.SetField("Langtext", std::string("Benutzerdefinierte Sanierungsmaßnahme!!!"));
-            set.SetField("Lebensdauer", m_Lebensdauer);
-            set.SetField("kWertGlas", m_UGlas);
-            set.SetField("gWert", m_gWertProzent / 100);
-            set.SetField("kWertRahmen", m_URahmen);
-            set.SetField("Rahmenaustausch", m_URahmen != 0 && m_RahmenanteilProzent != 0 ? 1LL : 0LL);
-            set.SetField("Zusatzkosten", m_Flaechenpreis);
-            // The fixed price the user typed belongs to the measure.
-            set.SetField("Zusatzkostenfix", m_Sockelpreis);
-            set.SetField("Sowiesokosten", 0.0);
-            set.SetField("Sowiesokostenfix", 0.0);
-        });
+    CSanierungSpeichernDlg dialog(
+        std::make_unique<XDBFensterSanSet>(nullptr), "FensterID", m_Bezeichnung,
+        [this](const std::string&) {
+            return CSanierungSpeichernDlg::Spalten{
+                {"Lebensdauer", m_Lebensdauer},
+                {"kWertGlas", m_UGlas},
+                {"gWert", m_gWertProzent / 100},
+                {"kWertRahmen", m_URahmen},
+                {"Rahmenaustausch", m_URahmen != 0 && m_RahmenanteilProzent != 0 ? 1LL : 0LL},
+                {"Zusatzkosten", m_Flaechenpreis},
+                // The fixed price the user typed belongs to the measure.
+                {"Zusatzkostenfix", m_Sockelpreis},
+                {"Sowiesokosten", 0.0},
+                {"Sowiesokostenfix", 0.0},
+            };
+        },
+        {}, this);
+    dialog.exec();
 }
 
 } // namespace zeva

@@ -89,7 +89,7 @@ QPoint CSanierungVarianteDlg::Versatz(int n, QSize rahmen, QSize dialog)
 }
 
 CSanierungVarianteDlg::CSanierungVarianteDlg(CMainFrame& rahmen, int n)
-    : QDialog(&rahmen), m_rahmen(rahmen), m_nVariante(n)
+    : SchirmDialog(&rahmen), m_rahmen(rahmen), m_nVariante(n)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setModal(false);
@@ -304,7 +304,7 @@ void CSanierungVarianteDlg::Platziere()
     // frame is the one the main frame has; the dialog has none before it is
     // shown.
     const QRect frei = Arbeitsbereich(m_rahmen);
-    const QSize rand = m_rahmen.frameGeometry().size() - m_rahmen.size();
+    const QSize rand = Fensterrand(m_rahmen);
     resize(GroesseImArbeitsbereich(*this, frei, rand));
     const QSize mitRand = size() + rand;
     const QPoint versatz = Versatz(m_nVariante, m_rahmen.size(), mitRand);

@@ -14,7 +14,7 @@
 #include "renovation/CSanierungsSeite.h"
 #include "shell/Schrittfenster.h"
 
-#include <QDialog>
+#include "ui/SchirmDialog.h"
 #include <array>
 #include <functional>
 #include <memory>
@@ -27,7 +27,7 @@ namespace zeva {
 class CMainFrame;
 class CGlaser;
 
-class CSanierungVarianteDlg : public QDialog, public Variantendialog, public Seitenbesitzer {
+class CSanierungVarianteDlg : public SchirmDialog, public Variantendialog, public Seitenbesitzer {
 public:
     enum Tab { Flachdach, Steildach, Decke, Wand, Boden, Fenster, Heizung, Berechnung, AnzahlTabs };
 

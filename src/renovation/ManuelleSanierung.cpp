@@ -116,28 +116,7 @@ std::vector<SanierungsSchicht> SchichtenAmOrt(std::vector<SanierungsSchicht> sch
 std::string Ablehnungstext(const std::string& massnahme, const std::string& wort,
                            const std::vector<AbgelehnteMassnahme>& abgelehnt)
 {
-    // One clause per reason, in the order of the reasons.
-    const std::pair<Massnahmenhindernis, const char*> gruende[] = {
-        {Massnahmenhindernis::Grenzen, "ist nach den Angaben „Sanierung möglich“ nicht erlaubt für %w Nr. %n"},
-        {Massnahmenhindernis::Kaltdach,
-         "ist eine Maßnahme für Warmdächer und nicht für %w Nr. %n (Kaltdach: außerhalb der belüfteten Luftschicht "
-         "bringt keine Schicht etwas)"},
-        {Massnahmenhindernis::Warmdach, "ist eine Maßnahme für Kaltdächer und nicht für %w Nr. %n (Warmdach)"},
-        {Massnahmenhindernis::Erdreich, "wird von unten aufgebracht und ist nicht möglich für %w Nr. %n (auf dem Erdreich)"},
-    };
-    std::string text;
-    for (const auto& [grund, satz] : gruende) {
-        std::string nummern;
-        for (const AbgelehnteMassnahme& a : abgelehnt)
-            if (a.grund == grund)
-                nummern += (nummern.empty() ? "" : ", ") + std::to_string(a.nummer);
-        if (nummern.empty())
-            continue;
-        std::string teil = satz;
-        teil.replace(teil.find("%w"), 2, wort);
-        teil.replace(teil.find("%n"), 2, nummern);
-        text += (text.empty() ? "" : "; ") + ("„" + massnahme + "“ ") + teil;
-    }
+    const std::string text = Hindernistext(massnahme, wort, abgelehnt);
     return text.empty() ? text : text + "; dort bleibt die bisherige Maßnahme.";
 }
 

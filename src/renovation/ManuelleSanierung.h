@@ -71,13 +71,8 @@ void WendeAuswahlAn(DSBauteilOpaque& m, const SanZeileOpaque& zeile, std::int32_
 std::vector<SanierungsSchicht> SchichtenAmOrt(std::vector<SanierungsSchicht> schichten, std::int32_t verwendung);
 
 // The text that names the components a measure chosen by hand did not go
-// onto and why: per reason "„Name“ ist nach den Angaben „Sanierung möglich“
-// nicht erlaubt für Wand Nr. 2, 3", joined by "; ", then "; dort bleibt
-// die bisherige Maßnahme.". Empty when the list is.
-struct AbgelehnteMassnahme {
-    int nummer; // 1-based row of the page
-    Massnahmenhindernis grund;
-};
+// onto and why (Hindernistext), then "; dort bleibt die bisherige
+// Maßnahme.". Empty when the list is.
 std::string Ablehnungstext(const std::string& massnahme, const std::string& wort,
                            const std::vector<AbgelehnteMassnahme>& abgelehnt);
 
@@ -132,7 +127,8 @@ public:
         const std::vector<SanierungsSchicht> schichten = SchichtenAmOrt(text, m_Verwendung);
         m_Saniert = m_Bestand;
         CDSchichtArray& aufbau = m_Saniert.m_Schichtaufbau;
-        const SanierungsPlatzierung p = PlatziereSanierungsschichten(aufbau.size(), schichten, ErsteLuftschicht(aufbau));
+        const SanierungsPlatzierung p =
+            PlatziereSanierungsschichten(aufbau.size(), schichten, ErsteLuftschicht(aufbau), ErsteHinterlueftung(aufbau));
         for (const SchichtEinfuegung& e : p.Einfuegungen) {
             const SanierungsSchicht& q = schichten[e.Schicht];
             DSchicht s;

@@ -1,5 +1,6 @@
 #include "renovation/Seitenhilfen.h"
 
+#include "ui/Feldhilfen.h"
 #include "ui/SteuerelementId.h"
 
 #include <QBoxLayout>
@@ -91,7 +92,7 @@ void SetzeMassnahmenfelder(std::initializer_list<QWidget*> felder, bool eigene, 
 {
     for (QWidget* feld : felder) {
         if (auto* zeile = qobject_cast<QLineEdit*>(feld)) {
-            zeile->setReadOnly(!eigene);
+            SetzeNurLesen(zeile, !eigene);
             zeile->setEnabled(eigene || sanierbar);
         } else {
             feld->setEnabled(eigene);

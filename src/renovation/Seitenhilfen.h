@@ -40,9 +40,9 @@ QLineEdit* Massnahmenfeld(QWidget* eltern, int id);
 QCheckBox* EigeneMassnahmeSchalter(QWidget* gruppe);
 inline constexpr const char* EigeneMassnahmeText = "E&igene Maßnahme eingeben (für „Nach DB...“)";
 inline constexpr const char* EigeneMassnahmeTitel = "Eigene Sanierungsmaßnahme, die „Nach DB...“ speichert";
-// Edit fields read-only while they show the row's measure (greyed when its
-// component cannot be renovated), open for typing while they take the
-// user's own; other fields (the use of an opaque measure) take clicks only
+// Edit fields read-only while they show the row's measure, and looking so
+// (SetzeNurLesen; greyed when its component cannot be renovated), open for
+// typing while they take the user's own; other fields (the use of an opaque measure) take clicks only
 // then.
 void SetzeMassnahmenfelder(std::initializer_list<QWidget*> felder, bool eigene, bool sanierbar);
 // The box for the user's own measure was ticked (`eigene`) or unticked.

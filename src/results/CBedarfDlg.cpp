@@ -66,7 +66,7 @@ CBedarfDlg::CBedarfDlg(CMainFrame& rahmen, QWidget* parent, int variante)
     SetzeId(m_Varianten, 1258);
     layout->addWidget(m_Varianten);
 
-    m_Schliessen = new QPushButton(QStringLiteral("&Schließen"), this);
+    m_Schliessen = new QPushButton(QStringLiteral("S&chließen"), this);
     SetzeId(m_Schliessen, 1);
     m_Grafik = new QPushButton(QStringLiteral("&Grafik"), this);
     SetzeId(m_Grafik, 1177);

@@ -8,6 +8,7 @@
 #include "results/Zeichenflaeche.h"
 #include "shell/CMainFrame.h"
 #include "shell/Druckauswahl.h"
+#include "ui/Feldhilfen.h"
 #include "ui/SteuerelementId.h"
 
 #include <QApplication>
@@ -126,7 +127,7 @@ struct CEnergiebilanzDlg::Balkenwerte {
 
 CEnergiebilanzDlg::CEnergiebilanzDlg(QWidget* parent, Haus& haus, const DOptionen& optionen, int variante,
                                      int darstellungsart)
-    : QDialog(parent)
+    : SchirmDialog(parent)
     , m_haus(haus)
     , m_optionen(optionen)
     , m_melder(this)
@@ -139,7 +140,10 @@ CEnergiebilanzDlg::CEnergiebilanzDlg(QWidget* parent, Haus& haus, const DOptione
     setObjectName(QStringLiteral("CEnergiebilanzDlg"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     setWindowIcon(QIcon(QStringLiteral(":/zeva/bilder/zeva.svg")));
-    setMinimumSize(800, 600);
+    // As large as the screen allows up to 800 × 600, and no smaller than a
+    // chart that can still be read: the column keeps its buttons at the
+    // bottom and the legend between.
+    setMinimumSize(640, 480);
     resize(800, 600);
 
     auto radio = [](QWidget* eltern, int id, const char* text, int x, int y) {
@@ -154,7 +158,7 @@ CEnergiebilanzDlg::CEnergiebilanzDlg(QWidget* parent, Haus& haus, const DOptione
 
     m_VarianteText = Steuerelement<QLabel>(this, 1005, QRect(8, 92, 90, 22), U("Sanierung Nr.:"));
     m_VarianteFeld = Steuerelement<QLineEdit>(this, 1009, QRect(98, 92, 32, 22), QString());
-    m_VarianteFeld->setReadOnly(true);
+    SetzeNurLesen(m_VarianteFeld, true);
     m_Zurueck = Steuerelement<QPushButton>(this, 1019, QRect(134, 92, 22, 22), QStringLiteral("<"));
     m_Weiter = Steuerelement<QPushButton>(this, 1018, QRect(158, 92, 22, 22), QStringLiteral(">"));
 
@@ -166,9 +170,10 @@ CEnergiebilanzDlg::CEnergiebilanzDlg(QWidget* parent, Haus& haus, const DOptione
     m_Arten->addButton(radio(this, 1298, "Balken (jährlich)", 15, 168), 1298);
     m_Arten->addButton(radio(this, 1299, "Balken (monatlich)", 15, 192), 1299);
 
-    m_LegendeRahmen = Steuerelement<QGroupBox>(this, 1300, QRect(2, 232, 176, 270), U("Legende"));
+    m_LegendeRahmen = Steuerelement<QGroupBox>(this, 1300, QRect(2, LegendeOben, 176, 270), U("Legende"));
     m_Drucken = Steuerelement<QPushButton>(this, 1016, QRect(20, 515, 140, 26), U("Drucken"));
     m_Schliessen = Steuerelement<QPushButton>(this, 1015, QRect(20, 550, 140, 26), U("Schließen"));
+    LegeSpalteAn();
     m_Schliessen->setDefault(true);
 
     connect(m_Zustaende, &QButtonGroup::idClicked, this, [this](int id) { OnZustand(id); });
@@ -212,12 +217,37 @@ void CEnergiebilanzDlg::OnInitDialog()
 
 void CEnergiebilanzDlg::showEvent(QShowEvent* ereignis)
 {
-    QDialog::showEvent(ereignis);
-    // Centred over the opening window (or the screen).
+    // Centred over the opening window (or the screen), then kept to the
+    // screen.
     const QWidget* ueber = parentWidget() ? parentWidget()->window() : nullptr;
     const QRect bezug = ueber ? ueber->frameGeometry() : (screen() ? screen()->availableGeometry() : QRect());
     if (bezug.isValid())
         move(bezug.center() - QPoint(width() / 2, height() / 2));
+    SchirmDialog::showEvent(ereignis);
+}
+
+void CEnergiebilanzDlg::resizeEvent(QResizeEvent* ereignis)
+{
+    SchirmDialog::resizeEvent(ereignis);
+    LegeSpalteAn();
+}
+
+void CEnergiebilanzDlg::LegeSpalteAn()
+{
+    // The two buttons at the bottom of the column, the legend between them
+    // and the kinds above.
+    const int h = height();
+    m_Schliessen->move(m_Schliessen->x(), h - 50);
+    m_Drucken->move(m_Drucken->x(), h - 85);
+    m_LegendeRahmen->resize(m_LegendeRahmen->width(), std::max(0, h - 98 - LegendeOben));
+}
+
+diagramm::Bereich CEnergiebilanzDlg::Legendenbereich() const
+{
+    // The rows of the legend end in the lower half of the area's height:
+    // twice the room inside the frame below its first row.
+    const double unten = m_LegendeRahmen->geometry().bottom();
+    return Bereich{0, 250, 150, std::max(0.0, 2 * (unten - 250))};
 }
 
 void CEnergiebilanzDlg::ZeigeVariantenwahl(bool sichtbar)
@@ -335,7 +365,7 @@ void CEnergiebilanzDlg::paintEvent(QPaintEvent*)
     const QRect r = rect();
     const Bereich diagramm{static_cast<double>(r.left() + Spaltenbreite), static_cast<double>(r.top()),
                            static_cast<double>(r.width() - Spaltenbreite), static_cast<double>(r.height())};
-    Zeichne(z, diagramm, Bereich{0, 250, 150, 500}, false);
+    Zeichne(z, diagramm, Legendenbereich(), false);
     MeldeVerschluckte();
 }
 

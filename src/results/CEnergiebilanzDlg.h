@@ -13,7 +13,7 @@
 #include "ui/MeldungsNotifier.h"
 
 #include <QColor>
-#include <QDialog>
+#include "ui/SchirmDialog.h"
 
 #include <array>
 #include <string>
@@ -32,7 +32,7 @@ class DOptionen;
 class Haus;
 class Zeichenflaeche;
 
-class CEnergiebilanzDlg : public QDialog {
+class CEnergiebilanzDlg : public SchirmDialog {
     Q_OBJECT
 public:
     // Building states of the radio group.
@@ -87,10 +87,15 @@ public:
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     struct Balkenwerte;
+    static constexpr int LegendeOben = 232;
     void OnInitDialog();
+    void LegeSpalteAn();
+    // The legend's drawing area in the column, as the frame around it leaves.
+    diagramm::Bereich Legendenbereich() const;
     void SetzeTitelNachZustand();
     void ZeigeVariantenwahl(bool sichtbar);
     void ZeigeArten(bool sichtbar);

@@ -398,14 +398,16 @@ void CGlaserDiagramm::paintEvent(QPaintEvent*)
     ZeichneGlaser(z, *m_pGlaser, rect(), 4, 0, GlaserStifte::Bildschirm());
 }
 
-CGlaserDlg::CGlaserDlg(QWidget* parent) : QDialog(parent)
+CGlaserDlg::CGlaserDlg(QWidget* parent) : SchirmDialog(parent)
 {
     setObjectName(QStringLiteral("CGlaserDlg"));
     setWindowTitle(QString::fromUtf8(Titel));
     setWindowIcon(QIcon(QStringLiteral(":/zeva/bilder/zeva.svg")));
     auto* layout = new QVBoxLayout(this);
     m_Diagramm = new CGlaserDiagramm(this);
-    m_Diagramm->setMinimumSize(504 * 3 / 2, 321 * 13 / 8);
+    // Large enough to read its labels, small enough for the dialog to lie on
+    // a screen of 800 × 600 with its frame and its buttons.
+    m_Diagramm->setMinimumSize(504 * 3 / 2, 321 * 3 / 2);
     layout->addWidget(m_Diagramm, 1);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);

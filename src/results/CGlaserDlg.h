@@ -4,7 +4,7 @@
 // vapour-pressure curves, the place of condensation and a legend with the
 // layer names and the winter condensate and summer evaporation. The dialog
 // draws what the page's last check left in its CGlaser; it never computes.
-#include <QDialog>
+#include "ui/SchirmDialog.h"
 #include <QPen>
 #include <QRect>
 #include <QSize>
@@ -59,7 +59,7 @@ private:
     CGlaser* m_pGlaser = nullptr; // the page's, not owned
 };
 
-class CGlaserDlg : public QDialog {
+class CGlaserDlg : public SchirmDialog {
     Q_OBJECT
 public:
     explicit CGlaserDlg(QWidget* parent = nullptr);

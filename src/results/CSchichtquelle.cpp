@@ -7,12 +7,15 @@
 namespace zeva {
 
 SanierungsPlatzierung PlatziereSanierungsschichten(std::size_t anzahl, const std::vector<SanierungsSchicht>& schichten,
-                                                   std::optional<std::size_t> luftschicht)
+                                                   std::optional<std::size_t> luftschicht,
+                                                   std::optional<std::size_t> hinterlueftung)
 {
     SanierungsPlatzierung ergebnis;
     std::vector<SchichtEinfuegung>& einfuegungen = ergebnis.Einfuegungen;
     std::set<int> platziert;
-    long long n = static_cast<long long>(anzahl);
+    // The layers the measure goes among: up to the first rear ventilation,
+    // which every insertion moves one place on.
+    long long n = static_cast<long long>(hinterlueftung && *hinterlueftung < anzahl ? *hinterlueftung : anzahl);
 
     auto ersteMitCode = [&](int code) -> std::optional<std::size_t> {
         for (std::size_t k = 0; k < schichten.size(); ++k)

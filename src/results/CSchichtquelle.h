@@ -9,6 +9,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zeva {
@@ -62,22 +63,37 @@ struct SanierungsPlatzierung {
 // 12, …; each stops at the first code no layer carries. Of several layers
 // with one code only the first is placed, no code is placed twice, and code
 // 10 never. A position that lies outside the list at that moment goes to
-// the list's nearer end.
+// the list's nearer end. A build-up with a rear ventilation
+// (`hinterlueftung`, the index of its first) ends there for the measure as
+// it does for heat and vapour: the outside codes count from it, so an
+// outside measure goes under the ventilated covering, and nothing goes
+// beyond it.
 SanierungsPlatzierung PlatziereSanierungsschichten(std::size_t anzahl, const std::vector<SanierungsSchicht>& schichten,
-                                                   std::optional<std::size_t> luftschicht = std::nullopt);
+                                                   std::optional<std::size_t> luftschicht = std::nullopt,
+                                                   std::optional<std::size_t> hinterlueftung = std::nullopt);
 
-// The index of the first layer named exactly "Luftschicht" of a list whose
+// The index of the first layer named exactly `name` of a list whose
 // elements have a Name.
 template <class Liste>
-std::optional<std::size_t> ErsteLuftschicht(const Liste& liste)
+std::optional<std::size_t> ErsteSchichtNamens(const Liste& liste, std::string_view name)
 {
     std::size_t i = 0;
     for (const auto& s : liste) {
-        if (s.Name == DSchicht::NameLuftschicht)
+        if (s.Name == name)
             return i;
         ++i;
     }
     return std::nullopt;
+}
+template <class Liste>
+std::optional<std::size_t> ErsteLuftschicht(const Liste& liste)
+{
+    return ErsteSchichtNamens(liste, DSchicht::NameLuftschicht);
+}
+template <class Liste>
+std::optional<std::size_t> ErsteHinterlueftung(const Liste& liste)
+{
+    return ErsteSchichtNamens(liste, DSchicht::NameHinterlueftung);
 }
 
 // Applies the placement to a list with insert(iterator, value); `erzeuge`
@@ -86,7 +102,8 @@ std::optional<std::size_t> ErsteLuftschicht(const Liste& liste)
 template <class Liste, class Erzeuge>
 bool FuegeSanierungsschichtenEin(Liste& liste, const std::vector<SanierungsSchicht>& schichten, Erzeuge erzeuge)
 {
-    const SanierungsPlatzierung p = PlatziereSanierungsschichten(liste.size(), schichten, ErsteLuftschicht(liste));
+    const SanierungsPlatzierung p =
+        PlatziereSanierungsschichten(liste.size(), schichten, ErsteLuftschicht(liste), ErsteHinterlueftung(liste));
     for (const SchichtEinfuegung& e : p.Einfuegungen) {
         const auto stelle = std::next(liste.begin(), static_cast<std::ptrdiff_t>(e.Index));
         if (e.Ersetzen)

@@ -1,5 +1,6 @@
 #include "shell/C3DOptionenDlg.h"
 
+#include "model/Grenzwerte.h"
 #include "model/Haus.h"
 #include "shell/Eingabezeile.h"
 #include "ui/SteuerelementId.h"
@@ -72,10 +73,10 @@ C3DOptionenDlg::C3DOptionenDlg(Haus& haus, QWidget* parent) : DatenDialog(parent
 
 void C3DOptionenDlg::DoDataExchange(DatenAustausch& dx)
 {
-    dx.Zahl(m_breite, m_dBreite, 1, 100);
-    dx.Zahl(m_raster, m_dRaster, 0.01, 5);
-    dx.Ganzzahl(m_schritte, m_nSchritte, 5, 100);
-    dx.Ganzzahl(m_pixel, m_nPixel, 50, 500);
+    dx.Zahl(m_breite, m_dBreite, grenzen::MinZeichnungsbreite, grenzen::MaxZeichnungsbreite);
+    dx.Zahl(m_raster, m_dRaster, grenzen::MinRasterweite, grenzen::MaxRasterweite);
+    dx.Ganzzahl(m_schritte, m_nSchritte, grenzen::MinDachvolumenSchritte, grenzen::MaxDachvolumenSchritte);
+    dx.Ganzzahl(m_pixel, m_nPixel, grenzen::MinPixelraster, grenzen::MaxPixelraster);
     dx.Kontrollkaestchen(m_gratlinien, m_bGratlinien);
     dx.Kontrollkaestchen(m_firstOnline, m_bFirstOnline);
     dx.Kontrollkaestchen(m_firstNachher, m_bFirstNachher);
@@ -90,13 +91,13 @@ bool C3DOptionenDlg::PruefeFeld(QWidget* feld)
     int pixel = m_nPixel;
     DatenAustausch dx(this, true);
     if (feld == m_breite)
-        dx.Zahl(m_breite, breite, 1, 100);
+        dx.Zahl(m_breite, breite, grenzen::MinZeichnungsbreite, grenzen::MaxZeichnungsbreite);
     else if (feld == m_raster)
-        dx.Zahl(m_raster, raster, 0.01, 5);
+        dx.Zahl(m_raster, raster, grenzen::MinRasterweite, grenzen::MaxRasterweite);
     else if (feld == m_schritte)
-        dx.Ganzzahl(m_schritte, schritte, 5, 100);
+        dx.Ganzzahl(m_schritte, schritte, grenzen::MinDachvolumenSchritte, grenzen::MaxDachvolumenSchritte);
     else if (feld == m_pixel)
-        dx.Ganzzahl(m_pixel, pixel, 50, 500);
+        dx.Ganzzahl(m_pixel, pixel, grenzen::MinPixelraster, grenzen::MaxPixelraster);
     return !dx.Fehlgeschlagen();
 }
 

@@ -11,7 +11,7 @@
 
 namespace zeva {
 
-CAufloesungDlg::CAufloesungDlg(QWidget* parent) : QDialog(parent)
+CAufloesungDlg::CAufloesungDlg(QWidget* parent) : SchirmDialog(parent)
 {
     setObjectName(QStringLiteral("CAufloesungDlg"));
     setWindowTitle(QStringLiteral("Beendet ZEVA"));

@@ -2,11 +2,11 @@
 // The warning that the screen is smaller than 800 × 600 pixels. OK ends the
 // program (the caller runs the normal close with the save question and ends
 // with code 1); Escape or the close box let it go on.
-#include <QDialog>
+#include "ui/SchirmDialog.h"
 
 namespace zeva {
 
-class CAufloesungDlg : public QDialog {
+class CAufloesungDlg : public SchirmDialog {
 public:
     static constexpr const char* Text =
         "Die von Ihnen gewählte Bildschirmauflösung muss mindestens 800*600 Pixel betragen. Ok beendet ZEVA.";

@@ -11,7 +11,7 @@
 
 namespace zeva {
 
-CInfoDlg::CInfoDlg(const QString& version, QWidget* parent) : QDialog(parent)
+CInfoDlg::CInfoDlg(const QString& version, QWidget* parent) : SchirmDialog(parent)
 {
     LadeShellRessourcen();
     setObjectName(QStringLiteral("CInfoDlg"));

@@ -28,7 +28,7 @@ QPushButton* Schrittname(QWidget* eltern, int id)
 
 } // namespace
 
-CIntroDlg::CIntroDlg(Schrittsteuerung& rahmen, QWidget* eltern) : QDialog(eltern), m_rahmen(rahmen)
+CIntroDlg::CIntroDlg(Schrittsteuerung& rahmen, QWidget* eltern) : SchirmDialog(eltern), m_rahmen(rahmen)
 {
     LadeShellRessourcen();
     setObjectName(QStringLiteral("CIntroDlg"));

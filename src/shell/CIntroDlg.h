@@ -2,7 +2,7 @@
 // The panel of wizard step 0 ("Intro"): the program's picture and version,
 // the step names and the buttons "&Weiter >>" (to the next step) and
 // "<< &Zurück" (back to the start page). Enter and Escape do not close it.
-#include <QDialog>
+#include "ui/SchirmDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -11,7 +11,7 @@ namespace zeva {
 
 class Schrittsteuerung;
 
-class CIntroDlg : public QDialog {
+class CIntroDlg : public SchirmDialog {
 public:
     CIntroDlg(Schrittsteuerung& rahmen, QWidget* eltern);
 

@@ -226,7 +226,7 @@ QDialog* CMainFrame::StellePanelBereit(Panel panel)
         // screen, centred on it; the window frame is the main frame's, the
         // panel has none before it is shown.
         const QRect frei = Arbeitsbereich(*this);
-        const QSize rand = frameGeometry().size() - size();
+        const QSize rand = Fensterrand(*this);
         platz->resize(GroesseImArbeitsbereich(*platz, frei, rand));
         if (!frei.isEmpty()) {
             QRect r(QPoint(0, 0), platz->size() + rand);

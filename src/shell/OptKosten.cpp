@@ -1,6 +1,7 @@
 #include "shell/OptKosten.h"
 
 #include "model/DOptionen.h"
+#include "model/Grenzwerte.h"
 #include "shell/Eingabezeile.h"
 #include "ui/SteuerelementId.h"
 
@@ -38,7 +39,7 @@ OptKosten::OptKosten(DOptionen& optionen, QWidget* parent)
     auto* heizGrid = new QGridLayout(heizung);
     m_zentralheizung = FuegeEingabezeileHinzu(heizGrid, heizung, "Installation einer &Zentralheizung:", 1262,
                                               "EUR/m² Wohnfläche", 100);
-    m_kesselTauschen = FuegeEingabezeileHinzu(heizGrid, heizung, "&Heizkessel austauschen:", 1256, "EUR", 100);
+    m_kesselTauschen = FuegeEingabezeileHinzu(heizGrid, heizung, "Heizkessel a&ustauschen:", 1256, "EUR", 100);
     m_alteHeizung = FuegeEingabezeileHinzu(heizGrid, heizung, "&Alte Heizung erneuern:", 1264, "EUR", 100);
     heizGrid->setColumnStretch(3, 1);
     layout->addWidget(heizung);
@@ -52,10 +53,10 @@ void OptKosten::DoDataExchange(DatenAustausch& dx, DOptionen& optionen)
                                &optionen.Brennstoffkosten5, &optionen.Brennstoffkosten6,
                                &optionen.Brennstoffkosten7, &optionen.Brennstoffkosten8};
     for (int i = 0; i < 8; ++i)
-        dx.Zahl(m_preis[i], *preise[i], 0, 10);
-    dx.Zahl(m_zentralheizung, optionen.Zentralheizung, 0, 1000);
-    dx.Zahl(m_kesselTauschen, optionen.HeizkesselTauschen, 0, 100000);
-    dx.Zahl(m_alteHeizung, optionen.AlteHeizung, 0, 100000);
+        dx.Zahl(m_preis[i], *preise[i], 0, grenzen::MaxBrennstoffpreis);
+    dx.Zahl(m_zentralheizung, optionen.Zentralheizung, 0, grenzen::MaxKostenZentralheizung);
+    dx.Zahl(m_kesselTauschen, optionen.HeizkesselTauschen, 0, grenzen::MaxKostenKessel);
+    dx.Zahl(m_alteHeizung, optionen.AlteHeizung, 0, grenzen::MaxKostenKessel);
 }
 
 } // namespace zeva

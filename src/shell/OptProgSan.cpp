@@ -1,6 +1,7 @@
 #include "shell/OptProgSan.h"
 
 #include "model/DOptionen.h"
+#include "model/Grenzwerte.h"
 #include "ui/SteuerelementId.h"
 
 #include <QButtonGroup>
@@ -113,7 +114,7 @@ void OptProgSan::DoDataExchange(DatenAustausch& dx, DOptionen& optionen)
         m_grenzeText[2].clear();
         m_grenzeText[m_nGrenzeKriterium] = m_grenze->text();
     }
-    dx.Ganzzahl(m_anzahl, optionen.AnzahlVarianten, 1, 25);
+    dx.Ganzzahl(m_anzahl, optionen.AnzahlVarianten, 1, grenzen::MaxVariantenJeLauf);
 }
 
 } // namespace zeva

@@ -1,6 +1,7 @@
 #include "shell/OptSanHeizung.h"
 
 #include "model/DOptionen.h"
+#include "model/Grenzwerte.h"
 #include "platform/AustauschZahlen.h"
 #include "ui/SteuerelementId.h"
 
@@ -148,7 +149,7 @@ void OptSanHeizung::DoDataExchange(DatenAustausch& dx, DOptionen& optionen)
             optionen.Brennstoff = index;
     }
     if (!m_einschaltdauerBestand->isChecked())
-        dx.Zahl(m_einschaltdauer, optionen.Einschaltdauer, 0, 8760);
+        dx.Zahl(m_einschaltdauer, optionen.Einschaltdauer, 0, grenzen::HoechsteEinschaltdauer);
     if (!m_verteilungBestand->isChecked()) {
         dx.Text(m_verteilung, optionen.HeizungsverteilungsArt);
         double prozent = optionen.Verteilungsnutzungsgrad * 100;

@@ -16,7 +16,7 @@
 
 namespace zeva {
 
-Optionen::Optionen(const DHeizung& bestand, QWidget* parent, int ersteSeite) : QDialog(parent)
+Optionen::Optionen(const DHeizung& bestand, QWidget* parent, int ersteSeite) : SchirmDialog(parent)
 {
     setWindowTitle(QString::fromUtf8(Titeltext));
 
@@ -65,7 +65,7 @@ void Optionen::showEvent(QShowEvent* ereignis)
         m_gezeigt = true;
         m_pages[static_cast<std::size_t>(m_aktiv)]->OnSetActive();
     }
-    QDialog::showEvent(ereignis);
+    SchirmDialog::showEvent(ereignis);
 }
 
 void Optionen::SeiteGewechselt(int neu)

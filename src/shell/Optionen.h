@@ -10,7 +10,7 @@
 // the page. OK checks the shown page the same way.
 #include "model/DOptionen.h"
 
-#include <QDialog>
+#include "ui/SchirmDialog.h"
 #include <vector>
 
 class QPushButton;
@@ -21,7 +21,7 @@ namespace zeva {
 class DHeizung;
 class OptionenSeite;
 
-class Optionen : public QDialog {
+class Optionen : public SchirmDialog {
     Q_OBJECT
 public:
     static constexpr const char* Titeltext = "Optionen";

@@ -1,6 +1,7 @@
 #include "shell/Schrittplatzhalter.h"
 
 #include "shell/Schrittsteuerung.h"
+#include "ui/Feldhilfen.h"
 #include "ui/CRightBaseDialog.h"
 #include "ui/SteuerelementId.h"
 
@@ -239,7 +240,7 @@ public:
             SetzeId(text, zeilen[i][0]);
             auto* wert = new QLineEdit(this);
             SetzeId(wert, zeilen[i][1]);
-            wert->setReadOnly(true);
+            SetzeNurLesen(wert, true);
             auto* einheit = new QLabel(this);
             SetzeId(einheit, zeilen[i][2]);
             zeile->addWidget(text, 2);

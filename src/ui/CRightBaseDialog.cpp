@@ -1,7 +1,9 @@
 #include "ui/CRightBaseDialog.h"
 
+#include <QBoxLayout>
 #include <QEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyle>
 
 namespace zeva {
@@ -15,6 +17,15 @@ CRightBaseDialog::CRightBaseDialog(QWidget* parent) : CBaseDialog(parent)
 int CRightBaseDialog::StreifenHoehe() const
 {
     return style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+}
+
+QHBoxLayout* CRightBaseDialog::Schrittknoepfe(QPushButton* zurueck, QPushButton* weiter)
+{
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(zurueck);
+    knoepfe->addWidget(weiter);
+    knoepfe->addStretch(1);
+    return knoepfe;
 }
 
 void CRightBaseDialog::SetzeTitel(const QString& titel)

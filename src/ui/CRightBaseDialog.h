@@ -7,6 +7,9 @@
 // controls itself starts at KlientOben().
 #include "ui/CBaseDialog.h"
 
+class QHBoxLayout;
+class QPushButton;
+
 namespace zeva {
 
 class CRightBaseDialog : public CBaseDialog {
@@ -20,6 +23,12 @@ public:
     // Height of the caption strip; the client area starts there.
     int StreifenHoehe() const;
     int KlientOben() const { return StreifenHoehe(); }
+
+    // The row of a step pane's "<< Zurück" and "Weiter >>": side by side at
+    // its left end. A bar too narrow for its pane (a frame of 800 pixels)
+    // shows the pane's left part and scrolls to the rest: both buttons stay
+    // in view.
+    static QHBoxLayout* Schrittknoepfe(QPushButton* zurueck, QPushButton* weiter);
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;

@@ -2,7 +2,7 @@
 
 namespace zeva {
 
-DatenDialog::DatenDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
+DatenDialog::DatenDialog(QWidget* parent, Qt::WindowFlags flags) : SchirmDialog(parent, flags) {}
 
 bool DatenDialog::UpdateData(bool speichern)
 {
@@ -50,7 +50,7 @@ void DatenDialog::showEvent(QShowEvent* ereignis)
         m_initialisiert = true;
         OnInitDialog();
     }
-    QDialog::showEvent(ereignis);
+    SchirmDialog::showEvent(ereignis);
 }
 
 } // namespace zeva

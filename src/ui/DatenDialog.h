@@ -2,14 +2,14 @@
 // Base of the modal and modeless dialogs that exchange members with their
 // fields: DoDataExchange lists the fields in order, UpdateData runs it, the
 // dialog shows the members when it opens (OnInitDialog), and OK takes the
-// fields over and closes only when every check passed.
+// fields over and closes only when every check passed. Shown, it keeps to
+// the screen (SchirmDialog).
 #include "platform/DatenAustausch.h"
-
-#include <QDialog>
+#include "ui/SchirmDialog.h"
 
 namespace zeva {
 
-class DatenDialog : public QDialog {
+class DatenDialog : public SchirmDialog {
 public:
     explicit DatenDialog(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 

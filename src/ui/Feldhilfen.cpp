@@ -2,7 +2,9 @@
 
 #include "model/Zahlentext.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPalette>
 #include <QWidget>
 
 namespace zeva {
@@ -24,6 +26,22 @@ void ZeigeAktiv(QWidget* w, bool show)
         w->setAttribute(Qt::WA_ShowWithoutActivating);
     w->setVisible(show);
     w->setEnabled(show);
+}
+
+void SetzeNurLesen(QLineEdit* feld, bool nurLesen)
+{
+    if (feld == nullptr)
+        return;
+    feld->setReadOnly(nurLesen);
+    if (nurLesen && feld->hasFocus())
+        feld->clearFocus();
+    feld->setFocusPolicy(nurLesen ? Qt::NoFocus : Qt::StrongFocus);
+    const QPalette programm = QApplication::palette(feld);
+    QPalette farben = feld->palette();
+    for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        farben.setColor(gruppe, QPalette::Base,
+                        programm.color(gruppe, nurLesen ? QPalette::Window : QPalette::Base));
+    feld->setPalette(farben);
 }
 
 } // namespace zeva

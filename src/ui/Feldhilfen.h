@@ -14,4 +14,10 @@ bool LeseZahl(const QLineEdit* feld, double& value);
 // the user works in; hiding also disables it.
 void ZeigeAktiv(QWidget* w, bool show);
 
+// A field that shows a value to be read, or (false) takes typing again. To
+// be read, it looks so: the window's colour behind its text, no text cursor
+// and no stop of the Tab key (and, as every read-only field, an arrow over
+// it).
+void SetzeNurLesen(QLineEdit* feld, bool nurLesen);
+
 } // namespace zeva

@@ -3,6 +3,7 @@
 #include "geometry/DachEingabe.h"
 #include "geometry/DachVerschneidung.h"
 #include "geometry/Planzeichnung.h"
+#include "model/Grenzwerte.h"
 #include "model/Haus.h"
 #include "platform/Meldung.h"
 #include "shell/CMainFrame.h"
@@ -27,9 +28,6 @@ namespace {
 // of the cursor.
 constexpr int Ablesefelder[] = {1009, 1010, 1011, 1014, 1324};
 
-// The heights a roof may have, metres.
-constexpr double HoeheMin = 0;
-constexpr double HoeheMax = 100;
 
 // For a pane without a plan editor: the roof's requests go nowhere.
 class OhneAnsicht final : public DachAnsicht {
@@ -177,9 +175,9 @@ void CDacheingabeDlg::MarkiereGeaendert()
 
 void CDacheingabeDlg::DoDataExchange(DatenAustausch& dx)
 {
-    dx.Zahl(m_pGeschoss, m_dGeschossHoehe, HoeheMin, HoeheMax);
-    dx.Zahl(m_pHoehe, m_dHoehe, HoeheMin, HoeheMax);
-    dx.Zahl(m_pMansard, m_dMansardHoehe, HoeheMin, HoeheMax);
+    dx.Zahl(m_pGeschoss, m_dGeschossHoehe, 0, grenzen::MaxHoehe);
+    dx.Zahl(m_pHoehe, m_dHoehe, 0, grenzen::MaxHoehe);
+    dx.Zahl(m_pMansard, m_dMansardHoehe, 0, grenzen::MaxHoehe);
     dx.Kontrollkaestchen(m_pBeheizt, m_nBeheizt);
     if (!dx.Fehlgeschlagen())
         m_Gezeigt = Feldtexte();

@@ -84,11 +84,8 @@ CEingabeAssistentDlg::CEingabeAssistentDlg(CMainFrame* rahmen, QWidget* eltern)
     spalte->addWidget(NeuerKnopf(IDC_OPTIONEN, QStringLiteral("Eingabe-Optionen")));
     spalte->addStretch(1);
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(NeuerKnopf(IDC_ZURUECK, QStringLiteral("<< Zurück")));
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(NeuerKnopf(IDC_WEITER, QStringLiteral("Weiter >>")));
-    spalte->addLayout(knoepfe);
+    spalte->addLayout(
+        Schrittknoepfe(NeuerKnopf(IDC_ZURUECK, QStringLiteral("<< Zurück")), NeuerKnopf(IDC_WEITER, QStringLiteral("Weiter >>"))));
 
     connect(Knopf(IDC_WEITER), &QPushButton::clicked, this, [this] { OnWeiter(); });
     connect(Knopf(IDC_ZURUECK), &QPushButton::clicked, this, [this] { OnZurueck(); });

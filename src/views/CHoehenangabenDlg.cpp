@@ -2,6 +2,7 @@
 
 #include "geometry/DachVerschneidung.h"
 #include "geometry/Planzeichnung.h"
+#include "model/Grenzwerte.h"
 #include "model/Haus.h"
 #include "platform/Meldung.h"
 #include "shell/CMainFrame.h"
@@ -30,9 +31,6 @@ namespace {
 
 constexpr int BildBreite = 630;
 constexpr int BildHoehe = 795;
-// Heights, metres, and storeys (two digits in a plane's name).
-constexpr double HoeheMax = 100;
-constexpr int GeschosseMax = 99;
 
 // The fields in the order of their focus numbers 1 … 7, with their labels and
 // units.
@@ -219,17 +217,13 @@ CHoehenangabenDlg::CHoehenangabenDlg(CMainFrame* rahmen, QWidget* eltern)
     m_pBild = new Bildfeld(this);
     spalte->addWidget(m_pBild, 1);
 
-    auto* knoepfe = new QHBoxLayout;
     auto* zurueck = new QPushButton(QStringLiteral("<< Zurück"), this);
     SetzeId(zurueck, IDC_ZURUECK);
     zurueck->setAutoDefault(false);
     auto* weiter = new QPushButton(QStringLiteral("Weiter >>"), this);
     SetzeId(weiter, IDC_WEITER);
     weiter->setAutoDefault(false);
-    knoepfe->addWidget(zurueck);
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(weiter);
-    spalte->addLayout(knoepfe);
+    spalte->addLayout(Schrittknoepfe(zurueck, weiter));
     connect(weiter, &QPushButton::clicked, this, [this] { OnWeiter(); });
     connect(zurueck, &QPushButton::clicked, this, [this] { OnZurueck(); });
 
@@ -311,15 +305,15 @@ void CHoehenangabenDlg::showEvent(QShowEvent* ereignis)
 
 void CHoehenangabenDlg::DoDataExchange(DatenAustausch& dx)
 {
-    dx.Ganzzahl(m_pFelder[2], m_nGeschosse, 0, GeschosseMax);
-    dx.Zahl(m_pFelder[1], m_dGeschossHoehe, 0, HoeheMax);
+    dx.Ganzzahl(m_pFelder[2], m_nGeschosse, 0, grenzen::MaxStockwerke);
+    dx.Zahl(m_pFelder[1], m_dGeschossHoehe, 0, grenzen::MaxHoehe);
     // The attic storey is limited by Uebernehme (0 up to knee wall plus
     // roof height), not refused.
     dx.Zahl(m_pFelder[6], m_dDachgeschossHoehe);
-    dx.Zahl(m_pFelder[4], m_dDrempelHoehe, 0, HoeheMax);
-    dx.Zahl(m_pFelder[0], m_dHoeheUeberGrund, 0, HoeheMax);
-    dx.Zahl(m_pFelder[3], m_dKellerHoehe, 0, HoeheMax);
-    dx.Zahl(m_pFelder[5], m_dDachHoehe, 0, HoeheMax);
+    dx.Zahl(m_pFelder[4], m_dDrempelHoehe, 0, grenzen::MaxHoehe);
+    dx.Zahl(m_pFelder[0], m_dHoeheUeberGrund, 0, grenzen::MaxHoehe);
+    dx.Zahl(m_pFelder[3], m_dKellerHoehe, 0, grenzen::MaxHoehe);
+    dx.Zahl(m_pFelder[5], m_dDachHoehe, 0, grenzen::MaxHoehe);
     if (!dx.Fehlgeschlagen())
         m_Gezeigt = Feldtexte();
 }

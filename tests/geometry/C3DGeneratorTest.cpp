@@ -503,18 +503,21 @@ TEST(C3DGenerator, OutlinePointsAndZonesAreLimited)
     EXPECT_EQ(hochhaus.haus.m_aWand[399].m_plane.ID, PlaneIDAus(0, flaechenart::Geschosswand, 0, 99, 0));
 }
 
-// Each value of these houses lies within what a project document may hold,
-// but surfaces built from them would not: heights summed over the storeys,
-// an outline times the drawing scale, the area of a vast outline, a roof
-// lifted onto a tall zone. Saved, such a house would not open again, so the
-// generator keeps the surfaces of before and says why. Just below the limit
-// it builds.
+// Surfaces built from these houses would lie beyond what a project document
+// may hold: heights summed over the storeys, an outline times the drawing
+// scale, the area of a vast outline, a roof lifted onto a tall zone. Saved,
+// such a house would not open again, so the generator keeps the surfaces of
+// before and says why. Just below the limit it builds. Their values open as
+// they are, but for heights and a drawing scale beyond what the heights
+// pane, the roof pane and the plan's options take, which the loader names
+// and sets to a new record's (so no document brings them to the generator).
 TEST(C3DGenerator, SurfacesBeyondTheDocumentLimitsAreNotBuilt)
 {
     struct Fall {
         const char* name;
         std::function<void(Haus&)> setze;
         int ergebnis;
+        std::vector<std::string> genannt = {}; // what the loader names
     };
     const std::vector<Fall> faelle{
         // Walls up to 2.5 + 100 · 2000 = 200 002.5 m.
@@ -523,7 +526,7 @@ TEST(C3DGenerator, SurfacesBeyondTheDocumentLimitsAreNotBuilt)
              h.m_aZone[0].Stockwerkszahl = 100;
              h.m_aZone[0].Stockwerkshoehe = 2000;
          },
-         0},
+         0, {"Geschosshöhe einer Zone: „2000“, stattdessen 2,5"}},
         // A floor of 198 000² = 3.92e10 m², beyond 1e10 m².
         {"an outline of 198 km by 198 km",
          [](Haus& h) { h.m_aZone[0].m_a2DGrundrissPunkte = Rechteck(-99000, -99000, 99000, 99000); }, 0},
@@ -533,7 +536,8 @@ TEST(C3DGenerator, SurfacesBeyondTheDocumentLimitsAreNotBuilt)
              h.RealAreaWidth = h.RealAreaHeight = 20000;
              h.m_aZone[0].m_a2DGrundrissPunkte = Rechteck(0, 0, 150, 8);
          },
-         0},
+         0,
+         {"Breite der Eingabefläche: „20000“, stattdessen 20", "Höhe der Eingabefläche: „20000“, stattdessen 20"}},
         // Eaves at 100 · 999 = 99 900 m, the ridge 200 m above them.
         {"a gable roof whose ridge is 100.1 km up",
          [](Haus& h) {
@@ -543,14 +547,17 @@ TEST(C3DGenerator, SurfacesBeyondTheDocumentLimitsAreNotBuilt)
              h.m_aZone[0].Stockwerkshoehe = 999;
              h.m_aDach.Add(BaueDach({.L = 10, .W = 8, .hoehe = 200, .geschossHoehe = 200}));
          },
-         0},
+         0,
+         {"Geschosshöhe einer Zone: „999“, stattdessen 2,5", "Höhe eines Dachs: „200“, stattdessen 0",
+          "Geschosshöhe eines Dachs: „200“, stattdessen 0",
+          "Mansardenhöhe eines Dachs: „133.33333333333334“, stattdessen 0"}},
         // Walls up to 2.5 + 100 · 999 = 99 902.5 m.
         {"100 storeys of 999 m",
          [](Haus& h) {
              h.m_aZone[0].Stockwerkszahl = 100;
              h.m_aZone[0].Stockwerkshoehe = 999;
          },
-         1},
+         1, {"Geschosshöhe einer Zone: „999“, stattdessen 2,5"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -565,7 +572,14 @@ TEST(C3DGenerator, SurfacesBeyondTheDocumentLimitsAreNotBuilt)
         geprueft.m_aDach = p.haus.m_aDach;
         MerkNotifier lader;
         EXPECT_NO_THROW(PruefeDokumentgrenzen(geprueft, lader));
-        EXPECT_TRUE(lader.texte.empty());
+        std::vector<std::string> meldungen;
+        if (!f.genannt.empty()) {
+            std::string text = grenzen::MeldungNichtUebernommen;
+            for (const std::string& zeile : f.genannt)
+                text += "\n– " + zeile;
+            meldungen.push_back(text + "\n" + grenzen::MeldungGeltendeWerte);
+        }
+        EXPECT_EQ(lader.texte, meldungen);
 
         EXPECT_EQ(p.Erzeuge(), f.ergebnis);
         EXPECT_NO_THROW(PruefeBauteilgrenzen(p.haus));

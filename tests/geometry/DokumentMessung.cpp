@@ -13,7 +13,8 @@
 // written or read. "lesen" also times libxml2 parsing the same file with
 // SAX2 and an empty handler (the floor no reader of the file can go below,
 // the faster of a run before and one after the opening) and prints how many
-// times that floor the opening took.
+// times that floor the opening took, by the wall clock and by the processor
+// time of its thread.
 #include "Grenzhaus.h"
 #include "geometry/C3DGenerator.h"
 #include "geometry/Projektdatei.h"
@@ -26,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 #include <exception>
 #include <filesystem>
@@ -93,15 +95,33 @@ int Lesen(const std::filesystem::path& datei, const char* kopie)
     DOptionen optionen;
     std::unique_ptr<Haus> haus;
     bool gut = true;
-    const double boden1 = Sekunden([&] { gut = Sax2Leer(datei) && gut; });
-    const double oeffnen = Sekunden([&] { haus = OeffneProjekt(datei, optionen, notifier); });
-    const double boden2 = Sekunden([&] { gut = Sax2Leer(datei) && gut; });
+    // Each run also in the processor time of this thread, which a busy
+    // machine does not stretch as it stretches the wall clock.
+    double rechnen = 0;
+    const auto gemessen = [&](auto&& f) {
+        timespec a{};
+        timespec b{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+        const double s = Sekunden(f);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+        rechnen = static_cast<double>(b.tv_sec - a.tv_sec) + static_cast<double>(b.tv_nsec - a.tv_nsec) * 1e-9;
+        return s;
+    };
+    const double boden1 = gemessen([&] { gut = Sax2Leer(datei) && gut; });
+    const double bodenZeit1 = rechnen;
+    const double oeffnen = gemessen([&] { haus = OeffneProjekt(datei, optionen, notifier); });
+    const double oeffnenZeit = rechnen;
+    const double boden2 = gemessen([&] { gut = Sax2Leer(datei) && gut; });
+    const double bodenZeit2 = rechnen;
     const double boden = std::min(boden1, boden2);
+    const double bodenZeit = std::min(bodenZeit1, bodenZeit2);
     std::printf("Open: %.3f s (%zu walls, %zu planes, %d building states)\n", oeffnen, haus->m_aWand.size(),
                 haus->m_aPlane.size(), haus->AnzahlZustaende());
     std::printf("SAX2 floor: %.3f s (empty handler%s; runs %.3f s and %.3f s)\n", boden,
                 gut ? "" : ", NOT WELL-FORMED", boden1, boden2);
     std::printf("Ratio open / SAX2 floor: %.2f\n", boden > 0 ? oeffnen / boden : 0.0);
+    std::printf("Processor time: open %.3f s, SAX2 floor %.3f s, ratio %.2f\n", oeffnenZeit, bodenZeit,
+                bodenZeit > 0 ? oeffnenZeit / bodenZeit : 0.0);
     if (kopie != nullptr)
         SpeichereProjekt(kopie, *haus, optionen);
     return 0;

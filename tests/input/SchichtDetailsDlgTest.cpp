@@ -431,6 +431,41 @@ TEST(SchichtDetails, SanierungsFlags)
         EXPECT_TRUE(Aktiv(*getippt, 1132));
     }
     {
+        // A component whose border leaves no outside to work from (a wall
+        // against a heated neighbour, a floor on the ground) shows no tick
+        // at "A&ußenseite" and keeps it fixed, whatever its limits hold;
+        // the record keeps its own flags for a border that allows outside
+        // work again. Against outside air the flag shows as it is.
+        struct Fall {
+            const char* was;
+            bool wand;
+            int zone;
+            bool gesperrt;
+        };
+        for (const Fall& f : {Fall{"party wall", true, 1, true}, Fall{"wall against the ground", true, 2, false},
+                              Fall{"outer wall", true, 0, false}, Fall{"floor on the ground", false, 2, true},
+                              Fall{"floor over an unheated cellar", false, 5, false}}) {
+            SCOPED_TRACE(f.was);
+            const auto pruefe = [&f](auto b) {
+                b.Zone = f.zone;
+                b.SanbarAussen = 1;
+                b.SanMussAussen = 1;
+                auto d = Oeffne(b, 0, 2.5);
+                EXPECT_EQ(Markiert(*d, 1133), !f.gesperrt);
+                EXPECT_EQ(Aktiv(*d, 1133), !f.gesperrt);
+                if (f.gesperrt)
+                    test::Bild(*d, f.wand ? "details-trennwand" : "details-boden-erdreich");
+                Klicke(*d, OK);
+                EXPECT_EQ(d->m_Bauteil.SanbarAussen, 1);
+                EXPECT_EQ(d->m_Bauteil.SanMussAussen, 1);
+            };
+            if (f.wand)
+                pruefe(Bauteil<DWand>());
+            else
+                pruefe(Bauteil<DBoden>());
+        }
+    }
+    {
         // The floor's outside is fixed above a heated or a low basement.
         struct Keller {
             int beheizt;

@@ -74,6 +74,19 @@ void Bild(QWidget* fenster, const char* name)
     fenster->grab().save(test::Ausgabedatei(QStringLiteral("zeva-%1.png").arg(QString::fromLatin1(name))));
 }
 
+// The basement height typed into the heights pane, taken when the field is
+// left.
+void TippeKellerhoehe(CHoehenangabenDlg& hoehen, const QString& text)
+{
+    auto* keller = FindeId<QLineEdit>(&hoehen, CHoehenangabenDlg::IDC_KELLERHOEHE);
+    QFocusEvent ein(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(keller, &ein);
+    keller->setText(text);
+    QFocusEvent aus(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(keller, &aus);
+    QCoreApplication::processEvents();
+}
+
 // The started program on a copy of the shipped data base.
 class Schrittseiten : public test::GestartetesProgramm {
 protected:
@@ -133,7 +146,9 @@ TEST_F(Schrittseiten, ProjectPageListsAndTheElectricityConversion)
     EXPECT_EQ(Feld(p, 1128), QStringLiteral("150"));
     for (int id : {1128, 1126, 1129, 1127, 1007, 1006, 1130})
         EXPECT_FALSE(FindeId(p, id)->isVisibleTo(p)) << "hidden " << id;
-    EXPECT_EQ(Feld(p, 1282), QStringLiteral("<< Zurück"));
+    // Alt+Z leads back here as on every page; the postcode lookup has Alt+A.
+    EXPECT_EQ(Feld(p, 1282), QStringLiteral("<< &Zurück"));
+    EXPECT_EQ(Feld(p, 1121), QStringLiteral("&Aus PLZ ..."));
     Bild(p, "projekt");
     ASSERT_TRUE(p->SpeichereDaten());
     EXPECT_NEAR(H().Elektrizitaet, 79.92, 1e-9) << "3330 kWh back to MJ/m²";
@@ -790,13 +805,7 @@ TEST_F(Schrittseiten, TheFloorPagesChoicesReachTheGeneratedFloorAndStay)
     CHoehenangabenDlg hoehen(rahmen, nullptr);
     hoehen.Create();
     hoehen.show();
-    auto* keller = FindeId<QLineEdit>(&hoehen, CHoehenangabenDlg::IDC_KELLERHOEHE);
-    QFocusEvent ein(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(keller, &ein);
-    keller->setText(QStringLiteral("0"));
-    QFocusEvent aus(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(keller, &aus);
-    QCoreApplication::processEvents();
+    TippeKellerhoehe(hoehen, QStringLiteral("0"));
     hoehen.hide();
     ASSERT_EQ(H().m_aZone[0].Kellerhoehe, 0);
     for (int generation = 1; generation <= 2; ++generation) {
@@ -819,6 +828,62 @@ TEST_F(Schrittseiten, TheFloorPagesChoicesReachTheGeneratedFloorAndStay)
     QEvent aktiv(QEvent::WindowActivate);
     QApplication::sendEvent(wand, &aktiv);
     EXPECT_EQ(H().m_defaultWand.SanbarAussen, 1);
+}
+
+// The basement height typed into the heights pane sets the border of the
+// floor the input generates at once, as the floor page shows it: no basement
+// puts the floor on the ground, with no work from below; a basement again
+// puts it over an unheated one.
+TEST_F(Schrittseiten, TheHeightsPanesBasementSetsTheFloorsBorder)
+{
+    test::GezeichnetesHaus(H()); // one zone over an unheated basement of 2,5 m
+    H().m_defaultBoden.Zone = 4; // "unbeheizt + 4°C"
+    CHoehenangabenDlg hoehen(rahmen, nullptr);
+    hoehen.Create();
+    hoehen.show();
+    struct Fall {
+        const char* hoehe;
+        int zone;
+        const char* gezeigt;
+        int aussen;
+    };
+    for (const Fall& f : {Fall{"0", 2, "Erdreich", 0}, Fall{"2,5", 6, "unbeheizt + 8°C", 1}}) {
+        SCOPED_TRACE(f.hoehe);
+        TippeKellerhoehe(hoehen, QString::fromUtf8(f.hoehe));
+        EXPECT_EQ(H().m_defaultBoden.Zone, f.zone);
+        EXPECT_EQ(H().m_defaultBoden.SanbarAussen, f.aussen);
+        auto* boden = Zeige<CEinzelSeite>(7);
+        ASSERT_NE(boden, nullptr);
+        EXPECT_EQ(Feld(boden, 1284), QString::fromUtf8(f.gezeigt));
+    }
+    hoehen.hide();
+}
+
+// "Aus DB..." on the floor page takes the chosen type and leaves the places
+// the user chose for a renovation: the basement's rule sets them only for
+// a new house's first type.
+TEST_F(Schrittseiten, AusDbOnTheFloorPageKeepsTheUsersPlaces)
+{
+    test::GezeichnetesHaus(H()); // unheated basement of 2,5 m: work from below is possible
+    Klicke(*Zeige<CProjektDlg>(1), 1281);
+    auto* boden = Zeige<CEinzelSeite>(7);
+    ASSERT_NE(boden, nullptr);
+    ASSERT_EQ(H().m_defaultBoden.SanbarAussen, 1);
+    test::BeiModalemDialog([](QDialog* d) {
+        Id<QCheckBox>(*d, 1133)->setChecked(false);
+        Klicke(*d, 1);
+    });
+    Klicke(*boden, 1283);
+    ASSERT_EQ(H().m_defaultBoden.SanbarAussen, 0);
+    const std::string vorher = H().m_defaultBoden.Name;
+    test::BeiModalemDialog([](QDialog* d) {
+        auto* liste = Id<QComboBox>(*d, 1106);
+        Waehle(liste, liste->currentIndex() == liste->count() - 1 ? 0 : liste->count() - 1);
+        Klicke(*d, 1);
+    });
+    Klicke(*boden, 1118);
+    EXPECT_NE(H().m_defaultBoden.Name, vorher) << "another type";
+    EXPECT_EQ(H().m_defaultBoden.SanbarAussen, 0) << "the user's unticked place stays";
 }
 
 TEST_F(Schrittseiten, AirLayerRuleAfterATakeOver)

@@ -333,6 +333,86 @@ TEST(OpakeBauteile, ErlaubteMassnahmeUndIhreVerwendung)
     }
 }
 
+// A component's border is part of where a measure may go: a wall against a
+// heated neighbour has no outside to work from; outside, a wall against the
+// ground takes only a measure the data base marks for the ground (perimeter
+// insulation), and such a measure goes onto no other wall; inside work and
+// core fills stay open to both. A floor on the ground takes nothing from
+// below, a perimeter insulation neither. Every refusal names its reason.
+TEST(OpakeBauteile, TheBorderDecidesToo)
+{
+    using H = Massnahmenhindernis;
+    const SanZeileOpaque fassade = Zeile(0, 0, 1);
+    SanZeileOpaque perimeter = Zeile(0, 0, 1);
+    perimeter.Kategorie = KategorieErdreich;
+    const std::int32_t innen = DSBauteilOpaque::Innen, aussen = DSBauteilOpaque::Aussen,
+                       kern = DSBauteilOpaque::Zwischen, keine = DSBauteilOpaque::Keine;
+    struct Fall {
+        const char* was;
+        std::int32_t zone;
+        SanZeileOpaque zeile;
+        std::int32_t verwendung;
+        H grund;
+    };
+    const Fall waende[] = {
+        {"render system on a facade", 0, fassade, aussen, H::Keines},
+        {"render system against an unheated space", 4, fassade, aussen, H::Keines},
+        {"render system on a party wall", 1, fassade, keine, H::Nachbargebaeude},
+        {"perimeter insulation on a party wall", 1, perimeter, keine, H::Nachbargebaeude},
+        {"render system below ground", 2, fassade, keine, H::KeinePerimeterdaemmung},
+        {"perimeter insulation below ground", 2, perimeter, aussen, H::Keines},
+        {"perimeter insulation on a facade", 0, perimeter, keine, H::Perimeterdaemmung},
+        {"perimeter insulation against an unheated space", 4, perimeter, keine, H::Perimeterdaemmung},
+        {"inside or outside on a party wall: inside", 1, Zeile(1, 0, 1), innen, H::Keines},
+        {"inside or outside below ground: inside", 2, Zeile(1, 0, 1), innen, H::Keines},
+        {"outside or core on a party wall: core", 1, Zeile(0, 1, 1), kern, H::Keines},
+    };
+    for (const Fall& f : waende) {
+        DWand w = WandMit({Schicht("Ziegel", 0.24, 0.8), Schicht("Luftschicht", 0.04)});
+        w.SanbarInnen = w.SanbarZwischen = w.SanbarAussen = 1;
+        w.Zone = f.zone;
+        const Massnahmenort ort = w.OrtDerMassnahme(f.zeile);
+        EXPECT_EQ(ort.Verwendung, f.verwendung) << f.was;
+        EXPECT_EQ(ort.Hindernis, f.grund) << f.was;
+        EXPECT_EQ(w.ErlaubtMassnahme(f.zeile), f.verwendung != keine) << f.was;
+    }
+
+    // Without a row: what the pages offer and what the optimiser asks the
+    // data base for. A wall on the ground allows outside work (its
+    // perimeter insulation), a party wall none.
+    DWand nachbar;
+    nachbar.SanbarAussen = 1;
+    nachbar.Zone = 1;
+    EXPECT_FALSE(nachbar.ErlaubtOrt(aussen));
+    EXPECT_EQ(nachbar.OrtsHindernis(aussen), H::Nachbargebaeude);
+    nachbar.SanbarAussen = 0;
+    EXPECT_EQ(nachbar.OrtsHindernis(aussen), H::Grenzen) << "the limits first";
+    DWand erdreich;
+    erdreich.SanbarAussen = 1;
+    erdreich.Zone = 2;
+    EXPECT_TRUE(erdreich.ErlaubtOrt(aussen));
+
+    DBoden boden;
+    boden.SanbarAussen = 1;
+    boden.Zone = 2;
+    EXPECT_EQ(boden.OrtDerMassnahme(perimeter).Hindernis, H::Erdreich);
+    EXPECT_EQ(boden.OrtDerMassnahme(fassade).Hindernis, H::Erdreich);
+    boden.Zone = 3;
+    EXPECT_EQ(boden.OrtDerMassnahme(fassade).Verwendung, aussen) << "the cellar ceiling from below";
+    EXPECT_EQ(boden.OrtDerMassnahme(perimeter).Hindernis, H::Perimeterdaemmung);
+}
+
+// Row numbers as a reader takes them in.
+TEST(OpakeBauteile, Nummernfolge)
+{
+    const std::pair<std::vector<int>, const char*> faelle[] = {
+        {{}, ""},           {{5}, "5"},          {{5, 6}, "5, 6"},         {{5, 6, 8}, "5, 6, 8"},
+        {{5, 6, 7, 8}, "5 - 8"}, {{1, 2, 3, 5}, "1 - 3, 5"}, {{8, 5, 6, 5}, "5, 6, 8"}, {{1, 3, 4, 5, 9, 10}, "1, 3 - 5, 9, 10"},
+    };
+    for (const auto& [nummern, text] : faelle)
+        EXPECT_EQ(Nummernfolge(nummern), text);
+}
+
 TEST(OpakeBauteile, SetzeSanierungOhneOrtBehaeltVerwendungUndPreis)
 {
     DWand w = WandMit({});

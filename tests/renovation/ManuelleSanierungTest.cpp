@@ -3,6 +3,7 @@
 // measure, the same-as-existing test and the Glaser layer source.
 #include "SanierungsTestDaten.h"
 
+#include "model/SchichtUWert.h"
 #include "model/Zahlentext.h"
 #include "renovation/ManuelleSanierung.h"
 #include "results/CGlaser.h"
@@ -151,6 +152,17 @@ TEST(ManuelleSanierung, ChosenRowGivesPriceUseFlagsAndCoreFill)
                    true);
     EXPECT_DOUBLE_EQ(m.Dicke, 0.05);
     EXPECT_NEAR(m.kWert, 0.048, 1e-12);
+
+    // A row made for inside and core fill, used as a core fill (the wall
+    // allows no inside work): priced as a fill, 20 EUR/m² and 150 EUR, not
+    // as inside work at 30 EUR/m² and 200 EUR (575 EUR).
+    WendeAuswahlAn(m, Zeile(1, 1, 0), DSBauteilOpaque::Zwischen, wand.Flaeche, wand.Schicht, wand.m_Schichtaufbau,
+                   true);
+    EXPECT_EQ(m.Verwendung, DSBauteilOpaque::Zwischen);
+    EXPECT_DOUBLE_EQ(m.Preis, 400);
+    EXPECT_DOUBLE_EQ(m.PreisProQm, 20);
+    EXPECT_DOUBLE_EQ(m.Preisfix, 150);
+    EXPECT_DOUBLE_EQ(m.Dicke, 0.05);
 
     // The row used outside on the same wall is no fill there: the row's own
     // thickness and U-value.
@@ -349,6 +361,50 @@ TEST(ManuelleSanierung, RecordPairPlacesTheMeasureLayers)
     EXPECT_DOUBLE_EQ(aufbau[3].Lambda, 0.04);
     EXPECT_DOUBLE_EQ(aufbau[3].Mu, 40);
     EXPECT_EQ(wand.m_Schichtaufbau.size(), 2u);
+}
+
+// An insulation on the rafters of a rear-ventilated roof lies under the new
+// ventilated covering, inside the layers that count for heat and vapour: the
+// Glaser check sees the roof the balance counts. The roof of 1969 to 1983 of
+// the data base (plasterboard, 6 cm mineral wool, air, rear ventilation,
+// tiles; U 0,5576) with "Aufsparrendämmung PUR 10 cm": by hand (tangent
+// construction over the sampled saturation curve) 0,0151 kg/m² of
+// condensate in the insulation in winter, which dries out in summer; U
+// 0,1678, as the balance's U-value with the measure.
+TEST(ManuelleSanierung, AnOutsideMeasureOnARearVentilatedRoofLiesUnderTheCovering)
+{
+    DSteildach dach = HinterlueftetesSparrendach();
+    ASSERT_DOUBLE_EQ(BerechneSchichtUWert(dach.m_Schichtaufbau, 1).UWert, dach.kWert);
+
+    SanZeileOpaque zeile;
+    zeile.Name = "Aufsparrendämmung PUR 10 cm";
+    zeile.Aussen = 1;
+    zeile.Schichten = "PUR WLS 024/ -1/ 0,1/ 0,024/ 40";
+    zeile.kWert = 0.24;
+    zeile.Dicke = 0.1;
+    dach.m_aSan.SetSize(2);
+    ASSERT_TRUE(dach.SetzeSanierung(1, zeile));
+    const DSSteildach& m = dach.m_aSan[1];
+    ASSERT_EQ(m.Verwendung, DSBauteilOpaque::Aussen);
+
+    CSteildachSanPaar paar;
+    paar.SetzeBauteil(dach, m.Verwendung);
+    CGlaser glaser;
+    glaser.SetzeSchichtquelle(&paar);
+    glaser.LeseSchichttext(m.Schichten);
+    std::vector<std::string> namen;
+    for (const GlaserSchicht& s : paar.HoleSchichtaufbau())
+        namen.push_back(s.Name);
+    EXPECT_EQ(namen, (std::vector<std::string>{"Gipskartonplatte", "Mineralwolle WLG 045", "Luftschicht",
+                                               "PUR WLS 024", "Hinterlüftung", "Dachziegel"}));
+
+    EXPECT_TRUE(glaser.Berechne()) << "a little condensate in the insulation";
+    EXPECT_TRUE(glaser.Hinterlueftet());
+    EXPECT_NEAR(glaser.Kondensat(), 0.0151, 0.0005);
+    EXPECT_GT(glaser.Verdunstung(), glaser.Kondensat());
+    EXPECT_EQ(glaser.Ergebnis(), 0) << "dries out: the roof is sound";
+    EXPECT_NEAR(glaser.q() / 30, Haus::UWertMitMassnahme(dach.kWert, m, 1), 1e-4);
+    EXPECT_NEAR(glaser.q() / 30, 0.1678, 1e-4);
 }
 
 } // namespace

@@ -1031,6 +1031,36 @@ TEST(Trennwand, KeineMassnahmeUndKeineKostenGegenBeheizteRaeume)
 
 // ---- where a component may be renovated
 
+// Runs the optimiser on the house under each criterion in both modes and
+// hands every proposal, made variant 1 of a copy of the optimiser's house,
+// to `vorschlag`; `lauf` is called once each run is looked at.
+template <class V, class E>
+void JederVorschlag(const Haus& haus, const std::filesystem::path& datei, int anzahl, V vorschlag, E lauf)
+{
+    struct Fall {
+        int kriterium;
+        double grenze;
+    };
+    for (const Fall& f : {Fall{0, 0}, Fall{1, 100000}, Fall{2, 1000}}) {
+        for (const ProgSan::Modus modus : {ProgSan::Modus::Referenz, ProgSan::Modus::Schnell}) {
+            SCOPED_TRACE("Kriterium " + std::to_string(f.kriterium) +
+                         (modus == ProgSan::Modus::Referenz ? " Referenz" : " Schnell"));
+            const DOptionen o = Optionen(f.kriterium, f.grenze, anzahl);
+            auto p = Lauf(haus, o, datei, modus);
+            ASSERT_FALSE(p->m_Ergebnisse.empty());
+            StillerNotifier still;
+            for (std::size_t i = 0; i < p->m_Ergebnisse.size(); ++i) {
+                SCOPED_TRACE("Ergebnis " + std::to_string(i));
+                Haus h(p->m_Haus);
+                p->WendeKombinationAn(h, 1, p->m_Ergebnisse[i], still);
+                vorschlag(h);
+            }
+            lauf();
+        }
+    }
+}
+
+
 // Four outer walls of 40 m², each with other renovation limits: outside
 // only (first in the list), inside only, both, none. The data base offers
 // two outside systems, an inside insulation that is better and cheaper than
@@ -1318,30 +1348,19 @@ TEST(Platzierung, KeinBodenAufDemErdreichVonUnten)
         OpakZeile("SanBoden", 2, "Dämmung unter Estrich, EPS 6 cm", 1, 0, 0, 0.5726, 0.105, 17.2, 45);
     const auto datei = SanDatenbank("erdreich.db", zeilen);
 
-    struct Fall {
-        int kriterium;
-        double grenze;
-    };
-    for (const Fall& f : {Fall{0, 0}, Fall{1, 100000}, Fall{2, 1000}}) {
-        for (const ProgSan::Modus modus : {ProgSan::Modus::Referenz, ProgSan::Modus::Schnell}) {
-            SCOPED_TRACE("Kriterium " + std::to_string(f.kriterium) +
-                         (modus == ProgSan::Modus::Referenz ? " Referenz" : " Schnell"));
-            const DOptionen o = Optionen(f.kriterium, f.grenze, 5);
-            auto p = Lauf(haus, o, datei, modus);
-            ASSERT_FALSE(p->m_Ergebnisse.empty());
-            StillerNotifier still;
-            bool kellerVonUnten = false;
-            for (std::size_t i = 0; i < p->m_Ergebnisse.size(); ++i) {
-                Haus h(p->m_Haus);
-                p->WendeKombinationAn(h, 1, p->m_Ergebnisse[i], still);
-                const DSBoden& aufErdreich = h.m_aBoden[1].m_aSan[1];
-                EXPECT_NE(aufErdreich.Name, "Kellerdecke unterseitig, MW 10 cm") << "Ergebnis " << i;
-                EXPECT_NE(aufErdreich.Verwendung, DSBauteilOpaque::Aussen) << "Ergebnis " << i;
-                kellerVonUnten = kellerVonUnten || h.m_aBoden[0].m_aSan[1].Verwendung == DSBauteilOpaque::Aussen;
-            }
+    bool kellerVonUnten = false;
+    JederVorschlag(
+        haus, datei, 5,
+        [&](const Haus& h) {
+            const DSBoden& aufErdreich = h.m_aBoden[1].m_aSan[1];
+            EXPECT_NE(aufErdreich.Name, "Kellerdecke unterseitig, MW 10 cm");
+            EXPECT_NE(aufErdreich.Verwendung, DSBauteilOpaque::Aussen);
+            kellerVonUnten = kellerVonUnten || h.m_aBoden[0].m_aSan[1].Verwendung == DSBauteilOpaque::Aussen;
+        },
+        [&] {
             EXPECT_TRUE(kellerVonUnten);
-        }
-    }
+            kellerVonUnten = false;
+        });
 
     haus.m_aBoden.RemoveAt(0);
     const DOptionen o = Optionen(0, 0, 5);
@@ -1349,6 +1368,63 @@ TEST(Platzierung, KeinBodenAufDemErdreichVonUnten)
     for (std::size_t i = 0; i < p->m_Boden.size(); ++i)
         EXPECT_NE(ZeilenId(*p, GruppeBoden, static_cast<int>(i)), 1) << "Eintrag " << i;
     EXPECT_EQ(p->m_Boden.size(), 2u); // the screed insulation and no measure
+}
+
+// An end-of-terrace house: a facade wall, a party wall against the heated
+// neighbour and a basement wall against the ground, all three with limits
+// that allow outside work. The data base offers a render system and a
+// perimeter insulation (marked for the ground). Under every criterion and in
+// both modes no proposal puts the render system onto the basement wall or
+// anything onto the party wall, and the perimeter insulation goes onto the
+// basement wall only; the rule says why of each wall left out.
+TEST(Platzierung, NichtsAufDieTrennwandUndAnsErdreichNurPerimeterdaemmung)
+{
+    Haus haus;
+    ReferenzHausMitKessel(haus);
+    haus.m_aWand.RemoveAll();
+    for (const int zone : {0, 1, 2}) {
+        DWand w = Opak<DWand>(40, 1.2, zone);
+        w.SanbarInnen = w.SanbarZwischen = 0;
+        w.SanbarAussen = 1;
+        haus.m_aWand.Add(w);
+    }
+    const std::string zeilen = OpakZeile("SanWand", 1, "WDVS EPS 8 cm", 0, 0, 1, 0.035 / 0.08, 0.08, 42.25, 77.11) +
+                               OpakZeile("SanWand", 2, "Perimeterdämmung XPS 10 cm", 0, 0, 1, 0.35, 0.1, 50, 40) +
+                               "UPDATE [SanWand] SET [Kategorie] = " + std::to_string(KategorieErdreich) +
+                               " WHERE [ID] = 2;\n";
+    const auto datei = SanDatenbank("angrenzung.db", zeilen);
+
+    bool fassade = false;
+    bool perimeter = false;
+    JederVorschlag(
+        haus, datei, 8,
+        [&](const Haus& h) {
+            const std::string aussen = h.m_aWand[0].m_aSan[1].Name;
+            const std::string keller = h.m_aWand[2].m_aSan[1].Name;
+            EXPECT_NE(aussen, "Perimeterdämmung XPS 10 cm");
+            EXPECT_TRUE(h.m_aWand[1].m_aSan[1].IstLeer());
+            EXPECT_NE(keller, "WDVS EPS 8 cm");
+            fassade = fassade || aussen == "WDVS EPS 8 cm";
+            perimeter = perimeter || keller == "Perimeterdämmung XPS 10 cm";
+        },
+        [&] {
+            EXPECT_TRUE(fassade);
+            EXPECT_TRUE(perimeter);
+            fassade = perimeter = false;
+        });
+
+    // Why each wall was left out of a proposal.
+    const DOptionen o = Optionen(0, 0, 8);
+    auto p = Lauf(haus, o, datei, ProgSan::Modus::Schnell);
+    for (std::size_t i = 0; i < p->m_Wand.size(); ++i) {
+        if (p->m_Wand[i].m_bKeineMassnahme != 0)
+            continue;
+        const SanZeileOpaque z = p->m_Wand[i].Zeile();
+        const bool erdreich = z.ID == 2;
+        EXPECT_EQ(haus.m_aWand[1].OrtDerMassnahme(z).Hindernis, Massnahmenhindernis::Nachbargebaeude);
+        EXPECT_EQ(haus.m_aWand[erdreich ? 0 : 2].OrtDerMassnahme(z).Hindernis,
+                  erdreich ? Massnahmenhindernis::Perimeterdaemmung : Massnahmenhindernis::KeinePerimeterdaemmung);
+    }
 }
 
 // ---- the figures of a proposal

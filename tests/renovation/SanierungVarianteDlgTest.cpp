@@ -8,6 +8,7 @@
 #include "database/CBauteilSchichtenDlg.h"
 #include "database/CBauteilSpeichernDlg.h"
 #include "database/CHeizkesselSpeichernDlg.h"
+#include "database/CSanierungSpeichernDlg.h"
 #include "database/CSchichtSpeichernDlg.h"
 #include "database/OhneDatenordner.h"
 #include "input/CSchichtDetailsDlg.h"
@@ -748,6 +749,66 @@ TEST_F(VariantenDialog, AusDbPutsAMeasureOnlyOntoComponentsOfItsKind)
     EXPECT_EQ(k.m_aBoden[0].m_aSan[1].Verwendung, DSBauteilOpaque::Aussen);
 }
 
+// A component's border decides with its limits where a measure chosen by
+// hand goes: the render system onto the walls against outside air, not onto
+// the party wall against the heated neighbour nor onto the basement wall
+// against the ground; the data base's perimeter insulation onto the
+// basement wall only. The user is told which and why, and the caption names
+// the selected rows as they are, gaps included.
+TEST_F(VariantenDialog, AusDbLeavesOutThePartyWallAndTheWallAgainstTheGround)
+{
+    DWand nachbar = Mauerwand(30);
+    nachbar.Zone = 1; // "beheizt"
+    H().m_aWand.Add(nachbar);
+    DWand keller = Mauerwand(25);
+    keller.Zone = 2; // "Erdreich"
+    H().m_aWand.Add(keller);
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Wand);
+    COpakSanDlg* seite = Seite(d, CSanierungVarianteDlg::Wand);
+    const Haus& k = d->Arbeitshaus();
+
+    struct Fall {
+        std::vector<int> auswahl;
+        const char* titel;
+        const char* massnahme;
+        std::array<const char*, 5> danach; // the walls' measures
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {{0, 1, 3, 4},
+         "Mehrere Wände (1, 2, 4, 5) ausgewählt, keine Detailausgabe möglich!",
+         "WDVS EPS 16 cm",
+         {"WDVS EPS 16 cm", "WDVS EPS 16 cm", "", "", ""},
+         "„WDVS EPS 16 cm“ wird außen aufgebracht und ist nicht möglich für Wand Nr. 4 (an einem beheizten "
+         "Nachbargebäude); „WDVS EPS 16 cm“ ist keine Perimeterdämmung und außen nicht möglich für Wand Nr. 5 (am "
+         "Erdreich); dort bleibt die bisherige Maßnahme."},
+        {{0, 1, 2, 3, 4},
+         "Mehrere Wände (1 - 5) ausgewählt, keine Detailausgabe möglich!",
+         "Perimeterdämmung XPS 10 cm",
+         {"WDVS EPS 16 cm", "WDVS EPS 16 cm", "", "", "Perimeterdämmung XPS 10 cm"},
+         "„Perimeterdämmung XPS 10 cm“ wird außen aufgebracht und ist nicht möglich für Wand Nr. 4 (an einem "
+         "beheizten Nachbargebäude); „Perimeterdämmung XPS 10 cm“ ist eine Perimeterdämmung für Bauteile am Erdreich "
+         "und nicht für Wand Nr. 1 - 3; dort bleibt die bisherige Maßnahme."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.massnahme);
+        Waehle(Liste(seite), f.auswahl);
+        EXPECT_EQ(FindeId<QGroupBox>(seite, 1226)->title(), QString::fromUtf8(f.titel));
+        d->grab().save(test::Ausgabedatei(QStringLiteral("wandseite-auswahl-%1.png").arg(f.auswahl.size())));
+        const std::size_t schon = meldungen.Anfragen().size();
+        AusDB(seite, QString::fromUtf8(f.massnahme));
+        for (std::size_t w = 0; w < 5; ++w)
+            EXPECT_EQ(k.m_aWand[w].m_aSan[1].Name, f.danach[w]) << "wall " << w + 1;
+        ASSERT_EQ(meldungen.Anfragen().size(), schon + 1);
+        EXPECT_EQ(meldungen.Anfragen().back().text, QString::fromUtf8(f.meldung));
+    }
+    const DSWand& perimeter = k.m_aWand[4].m_aSan[1];
+    EXPECT_EQ(perimeter.Verwendung, DSBauteilOpaque::Aussen);
+    EXPECT_DOUBLE_EQ(perimeter.Preis, (40 + 50) * 25.0);
+}
+
 // The mark of a row says what the check finds for the measure the row has
 // just taken, at once and until the measure changes: mineral wool behind the
 // plaster of a brick wall lets condensate form, the same wool outside stays
@@ -829,7 +890,7 @@ TEST_F(VariantenDialog, WallPageAusDbLoeschenAndTheMultiSelection)
     // Walls 2 and 3 (12.5 and 20 m²) get the inside-and-outside row.
     Waehle(liste, {1, 2});
     const QString mehrere = FindeId<QGroupBox>(seite, 1226)->title();
-    EXPECT_EQ(mehrere, "Mehrere Wände (2 - 3) ausgewählt, keine Detailausgabe möglich!");
+    EXPECT_EQ(mehrere, "Mehrere Wände (2, 3) ausgewählt, keine Detailausgabe möglich!");
     EXPECT_FALSE(FindeId<QLineEdit>(seite, 1164)->isEnabled());
     EXPECT_FALSE(Knopf(seite, 1121)->isEnabled());
     Haus& k = d->Arbeitshaus();
@@ -1018,6 +1079,23 @@ TEST_F(VariantenDialog, MeasureFieldsAreReadUntilTheyTakeTheUsersOwnMeasure)
         EXPECT_EQ(flaechenpreis->text(), QStringLiteral("40"));
         EXPECT_TRUE(flaechenpreis->isReadOnly());
         EXPECT_TRUE(name->isReadOnly());
+        // Every field of the measure looks like one to be read: not white,
+        // no text cursor, no stop of the Tab key; opened for the user's own
+        // measure, like one to type into.
+        const auto alsLesefeld = [&](bool lesen) {
+            for (QLineEdit* feld : gruppe->findChildren<QLineEdit*>()) {
+                if (!feld->isVisibleTo(seite) || !feld->isEnabled())
+                    continue;
+                SCOPED_TRACE(feld->objectName().toStdString());
+                const QPalette programm = QApplication::palette(feld);
+                EXPECT_EQ(feld->isReadOnly(), lesen);
+                EXPECT_EQ(feld->palette().color(QPalette::Base),
+                          programm.color(lesen ? QPalette::Window : QPalette::Base));
+                EXPECT_EQ(feld->focusPolicy(), lesen ? Qt::NoFocus : Qt::StrongFocus);
+                EXPECT_EQ(feld->cursor().shape(), lesen ? Qt::ArrowCursor : Qt::IBeamCursor);
+            }
+        };
+        alsLesefeld(true);
 
         // The box opens the fields; the group says what they hold.
         auto* eigene = seite->findChild<QCheckBox*>(QStringLiteral("EigeneMassnahme"));
@@ -1025,6 +1103,7 @@ TEST_F(VariantenDialog, MeasureFieldsAreReadUntilTheyTakeTheUsersOwnMeasure)
         QTest::mouseClick(eigene, Qt::LeftButton, {}, QPoint(4, eigene->height() / 2));
         ASSERT_TRUE(eigene->isChecked());
         EXPECT_EQ(gruppe->title(), QStringLiteral("Eigene Sanierungsmaßnahme, die „Nach DB...“ speichert"));
+        alsLesefeld(false);
         for (const Feld& e : f.eigene) {
             QLineEdit* feld = FindeId<QLineEdit>(seite, e.id);
             EXPECT_FALSE(feld->isReadOnly()) << e.id;
@@ -1038,7 +1117,7 @@ TEST_F(VariantenDialog, MeasureFieldsAreReadUntilTheyTakeTheUsersOwnMeasure)
         EXPECT_EQ(name->text(), QStringLiteral("Meine Platte"));
         EXPECT_EQ(flaechenpreis->text(), QStringLiteral("77"));
         EXPECT_EQ(preis(f.tab), 40) << "the row's measure keeps its price";
-        Knopf(d, 1119)->click();
+        EXPECT_TRUE(NachDB(d));
         EXPECT_TRUE(meldungen.Anfragen().empty()) << meldungen.Texte().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(Spalte(datenbank, f.abfrage), "77.0");
 
@@ -1053,6 +1132,10 @@ TEST_F(VariantenDialog, MeasureFieldsAreReadUntilTheyTakeTheUsersOwnMeasure)
     }
 }
 
+// "Nach DB..." on a measure page stores the page's measure through the
+// storing dialog, as the heating page's and the component dialogs' do: the
+// user names it there (the page's name is offered), and a measure equal to
+// one stored already is not stored a second time: the dialog says so.
 TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
 {
     CSanierungVarianteDlg* d = NeuManuell();
@@ -1072,8 +1155,15 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
     };
     fuelle("Mineralwolle", "0,3", "12", "1", "60", "40");
     FindeId<QRadioButton>(seite, 1217)->setChecked(true);
-    Knopf(d, 1119)->click();
-    EXPECT_TRUE(meldungen.Anfragen().empty());
+    QString titel, name;
+    EXPECT_TRUE(NachDB(d, [&](QDialog* speichern) {
+        titel = speichern->windowTitle();
+        name = FindeId<QLineEdit>(speichern, 1106)->text();
+        speichern->grab().save(test::Ausgabedatei(QStringLiteral("zeva_massnahme_speichern.png")));
+    }));
+    EXPECT_EQ(titel, QStringLiteral("Sanierungsmaßnahme in Datenbank speichern"));
+    EXPECT_EQ(name, QStringLiteral("Mineralwolle"));
+    EXPECT_TRUE(meldungen.Anfragen().empty()) << meldungen.Texte().join("|").toStdString();
     const std::string id = std::to_string(std::stoi(hoechste) + 1);
     const std::string wo = " FROM [SanWand] WHERE [ID] = " + id;
     EXPECT_EQ(Spalte(datenbank, "SELECT [Name]" + wo), "Mineralwolle");
@@ -1087,7 +1177,9 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
               "1");
     EXPECT_TRUE(d->Arbeitshaus().m_aWand[0].m_aSan[1].IstLeer());
 
-    // The checks in order, under the program's title and without icon.
+    // The page's checks of its values in order, under the program's title
+    // and without icon, before any storing dialog; then the dialog's checks
+    // of the name, which keep it open.
     const struct {
         const char* name;
         const char* u;
@@ -1095,21 +1187,22 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
         const char* mu;
         const char* preis;
         const char* leben;
+        bool dialog;
         const char* text;
     } faelle[] = {
-        {"", "0,3", "12", "1", "60", "40", "Bitte Sanierungsmaßnahme benennen!"},
-        {"Glas/Wolle", "0,3", "12", "1", "60", "40", "Die Bezeichnung darf kein '/' oder ';' enthalten!"},
-        {"A", "0,3", "0", "1", "60", "40", "Bitte eine von 0 verschiedene Dicke eingeben!"},
-        {"A", "0,3", "12", "1", "0", "40", "Bitte einen Flächenpreis angeben!"},
-        {"A", "0,3", "12", "1", "60", "0", "Bitte eine von 0 verschiedene Lebensdauer eingeben!"},
-        {"A", "0,3", "12", "0", "60", "40", "µ sollte von 0 verschieden sein!"},
-        {"A", "-0,5", "12", "1", "60", "40", "Bitte einen U-Wert größer 0 eingeben!"},
+        {"A", "0,3", "0", "1", "60", "40", false, "Bitte eine von 0 verschiedene Dicke eingeben!"},
+        {"A", "0,3", "12", "1", "0", "40", false, "Bitte einen Flächenpreis angeben!"},
+        {"A", "0,3", "12", "1", "60", "0", false, "Bitte eine von 0 verschiedene Lebensdauer eingeben!"},
+        {"A", "0,3", "12", "0", "60", "40", false, "µ sollte von 0 verschieden sein!"},
+        {"A", "-0,5", "12", "1", "60", "40", false, "Bitte einen U-Wert größer 0 eingeben!"},
+        {"", "0,3", "12", "1", "60", "40", true, "Bitte Sanierungsmaßnahme benennen!"},
+        {"Glas/Wolle", "0,3", "12", "1", "60", "40", true, "Die Bezeichnung darf kein '/' oder ';' enthalten!"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
         const std::size_t ab = meldungen.Anfragen().size();
         fuelle(f.name, f.u, f.dicke, f.mu, f.preis, f.leben);
-        seite->OnNachDB();
+        EXPECT_EQ(NachDB(d), f.dialog);
         ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
         EXPECT_EQ(meldungen.Anfragen()[ab].text, QString::fromUtf8(f.text));
         EXPECT_EQ(meldungen.Anfragen()[ab].titel, Meldung::Titel());
@@ -1117,7 +1210,9 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
     }
     EXPECT_EQ(Spalte(datenbank, "SELECT MAX([ID]) FROM [SanWand]"), id);
 
-    // 0.0001 passes; no radio: code 0 and the use columns keep their defaults; twice: two rows.
+    // 0.0001 passes; no radio: code 0 and the use columns keep their
+    // defaults. Pressed twice, it is stored once: the second time the dialog
+    // says that it is stored already. Named anew, it is another measure.
     fuelle("Zwei'mal", "0,0001", "10", "12,5", "5", "20");
     seite->m_nVerwendungsort = -1;
     for (QRadioButton* r : seite->findChildren<QRadioButton*>()) {
@@ -1126,16 +1221,28 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
         r->setAutoExclusive(true);
     }
     const std::size_t ab = meldungen.Anfragen().size();
-    seite->OnNachDB();
-    seite->OnNachDB();
+    EXPECT_TRUE(NachDB(d));
     EXPECT_EQ(meldungen.Anfragen().size(), ab);
+    bool offen = false;
+    EXPECT_TRUE(NachDB(d, {}, [&](QDialog* speichern) { offen = speichern->isVisible(); }));
+    EXPECT_TRUE(offen) << "the dialog stays for a new name";
+    ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
+    EXPECT_EQ(meldungen.Anfragen()[ab].text, QString::fromUtf8(CSanierungSpeichernDlg::TextSchonGespeichert));
     const int id2 = std::stoi(id) + 1;
+    EXPECT_EQ(Spalte(datenbank, "SELECT MAX([ID]) FROM [SanWand]"), std::to_string(id2));
+    EXPECT_EQ(Spalte(datenbank, "SELECT COUNT(*) FROM [SanWand] WHERE [Name] = 'Zwei''mal'"), "1");
     EXPECT_EQ(Spalte(datenbank, "SELECT [Schichten] FROM [SanWand] WHERE [ID] = " + std::to_string(id2)),
               "Zwei'mal/ 0/ 0,1/ 0,00001/ 12,50");
-    EXPECT_EQ(Spalte(datenbank, "SELECT [Name] FROM [SanWand] WHERE [ID] = " + std::to_string(id2 + 1)), "Zwei'mal");
     EXPECT_EQ(Spalte(datenbank, "SELECT [Innen] || [Zwischen] || [Aussen] FROM [SanWand] WHERE [ID] = " +
                                     std::to_string(id2)),
               "000");
+    EXPECT_TRUE(NachDB(d, [](QDialog* speichern) {
+        FindeId<QLineEdit>(speichern, 1106)->setText(QStringLiteral("Dreimal"));
+    }));
+    EXPECT_EQ(meldungen.Anfragen().size(), ab + 1);
+    EXPECT_EQ(Spalte(datenbank, "SELECT [Schichten] FROM [SanWand] WHERE [ID] = " + std::to_string(id2 + 1)),
+              "Dreimal/ 0/ 0,1/ 0,00001/ 12,50")
+        << "its layer named as the measure";
 
     // The browse dialog lists the new measure.
     {
@@ -1148,7 +1255,7 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
     SqlAus(datenbank, "CREATE TRIGGER nein BEFORE INSERT ON [SanWand] BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;");
     const std::size_t ab2 = meldungen.Anfragen().size();
     fuelle("Gesperrt", "0,3", "12", "1", "60", "40");
-    seite->OnNachDB();
+    EXPECT_TRUE(NachDB(d));
     ASSERT_EQ(meldungen.Anfragen().size(), ab2 + 1);
     EXPECT_TRUE(meldungen.Anfragen().back().text.startsWith("Database error: "));
     // The trigger refuses the row: the reason is said in German by its code.
@@ -1160,11 +1267,11 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
         std::filesystem::permissions(datenbank, std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::remove);
         const std::size_t ab3 = meldungen.Anfragen().size();
-        seite->OnNachDB();
+        NachDB(d);
         std::filesystem::permissions(datenbank, std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::add);
         ASSERT_GT(meldungen.Anfragen().size(), ab3);
-        EXPECT_EQ(meldungen.Anfragen().back().text, QStringLiteral("Fehler, Datenbank kann nicht verändert werden!"));
+        EXPECT_EQ(meldungen.Anfragen().back().text, CDatenbankDialog::NichtBearbeitbarText);
     }
     // No data folder can be made: the template beside the program is opened
     // for reading only, the user is told why once, the measure is refused and
@@ -1176,20 +1283,20 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
         const std::string vorher = OhneDatenordner::Inhalt(vorlage);
         const std::size_t ab5 = meldungen.Anfragen().size();
         fuelle("Vorlage", "0,3", "12", "1", "60", "40");
-        seite->OnNachDB();
-        seite->OnNachDB();
+        EXPECT_TRUE(NachDB(d));
+        EXPECT_TRUE(NachDB(d));
         ASSERT_EQ(meldungen.Anfragen().size(), ab5 + 3);
         const QString warum = meldungen.Anfragen()[ab5].text;
         EXPECT_TRUE(warum.contains(QString::fromStdString((ort.daten / "DB").string()))) << warum.toStdString();
         EXPECT_TRUE(warum.contains("eigene Einträge können nicht gespeichert werden")) << warum.toStdString();
         for (std::size_t i = ab5 + 1; i < meldungen.Anfragen().size(); ++i)
-            EXPECT_EQ(meldungen.Anfragen()[i].text, QStringLiteral("Fehler, Datenbank kann nicht verändert werden!"));
+            EXPECT_EQ(meldungen.Anfragen()[i].text, CDatenbankDialog::NichtBearbeitbarText);
         EXPECT_EQ(OhneDatenordner::Inhalt(vorlage), vorher);
     }
-    // A missing file: the connection's message.
+    // A missing file: the connection's message, and no storing dialog.
     SetzeSanierungsdatenbankdatei(ProcessTempDir() / "fehlt.db");
     const std::size_t ab4 = meldungen.Anfragen().size();
-    seite->OnNachDB();
+    EXPECT_FALSE(NachDB(d));
     ASSERT_EQ(meldungen.Anfragen().size(), ab4 + 1);
     EXPECT_TRUE(meldungen.Anfragen().back().text.startsWith("Database error: "));
 }
@@ -1346,7 +1453,7 @@ TEST_F(VariantenDialog, WhatTheStoringDialogsTakeIsNoDamageAtTheNextStart)
             for (const int id : {1164, 1169, 1166, 1057, 1160, 1161})
                 FindeId<QLineEdit>(seite, id)->setText(werte[i++]);
             const std::size_t ab = meldungen.Anfragen().size();
-            Knopf(d, 1119)->click();
+            EXPECT_TRUE(NachDB(d));
             EXPECT_EQ(meldungen.Anfragen().size(), ab) << tab << " " << werte[0].toStdString();
         }
     }
@@ -1360,7 +1467,7 @@ TEST_F(VariantenDialog, WhatTheStoringDialogsTakeIsNoDamageAtTheNextStart)
         for (const int id : {1106, 1229, 1054, 1075, 1232, 1057, 1055, 1056})
             FindeId<QLineEdit>(fenster, id)->setText(werte[i++]);
         const std::size_t ab = meldungen.Anfragen().size();
-        Knopf(d, 1119)->click();
+        EXPECT_TRUE(NachDB(d));
         EXPECT_EQ(meldungen.Anfragen().size(), ab) << "Fenster " << werte[0].toStdString();
     }
     d->OnCancel();
@@ -1438,14 +1545,18 @@ TEST_F(VariantenDialog, ANulPastedIntoAMeasuresNameIsRefusedAndARestartKeepsEver
         mitNull.insert(6, QChar(0));
         feld->setText(mitNull);
         const std::size_t ab = meldungen.Anfragen().size();
-        Knopf(d, 1119)->click();
+        // The storing dialog takes the name and refuses it in its field.
+        bool imNamen = false;
+        EXPECT_TRUE(NachDB(d, {}, [&](QDialog* speichern) {
+            imNamen = speichern->focusWidget() == FindeId<QLineEdit>(speichern, 1106);
+        }));
         ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
         EXPECT_EQ(meldungen.Anfragen().back().text, QString::fromUtf8(TextNullzeichen));
-        EXPECT_EQ(seite->focusWidget(), feld);
+        EXPECT_TRUE(imNamen);
         EXPECT_EQ(Spalte(sanierung, zaehle), vorher);
 
         feld->setText(QString::fromStdString(name));
-        Knopf(d, 1119)->click();
+        EXPECT_TRUE(NachDB(d));
         EXPECT_EQ(meldungen.Anfragen().size(), ab + 1) << meldungen.Texte().join("\n").toStdString();
         EXPECT_EQ(Spalte(sanierung, zaehle + " WHERE [Name] = '" + name + "' AND [Kategorie] = 0"), "1");
     }
@@ -1508,7 +1619,7 @@ TEST_F(VariantenDialog, NachDbRefusesANegativeThicknessOrServiceLifeOnEveryPage)
             QLineEdit* feld = FindeId<QLineEdit>(seite, f.feld);
             feld->setText(QString::fromUtf8(f.wert));
             const std::size_t ab = meldungen.Anfragen().size();
-            Knopf(d, 1119)->click();
+            EXPECT_FALSE(NachDB(d));
             EXPECT_EQ(meldungen.Anfragen().size(), ab + 1);
             EXPECT_EQ(Spalte(datenbank, zeilen), vorher);
             if (meldungen.Anfragen().size() != ab + 1)
@@ -1523,14 +1634,14 @@ TEST_F(VariantenDialog, NachDbRefusesANegativeThicknessOrServiceLifeOnEveryPage)
         FindeId<QLineEdit>(seite, 1161)->setText(QStringLiteral("40"));
         FindeId<QLineEdit>(seite, 1160)->setText(QStringLiteral("60"));
         const std::size_t ab = meldungen.Anfragen().size();
-        Knopf(d, 1119)->click();
+        EXPECT_TRUE(NachDB(d));
         EXPECT_EQ(meldungen.Anfragen().size(), ab);
         EXPECT_EQ(std::stoi(Spalte(datenbank, zeilen)), std::stoi(vorher) + 1);
     }
     // The wall page with a thickness refused, and the box the user sees.
     Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Wand);
     FindeId<QLineEdit>(Seite(d, CSanierungVarianteDlg::Wand), 1166)->setText(QStringLiteral("-12"));
-    Knopf(d, 1119)->click();
+    EXPECT_FALSE(NachDB(d));
     d->grab().save(test::Ausgabedatei(QStringLiteral("zeva_massnahme_dicke_negativ.png")));
     const auto box = Meldung::ErzeugeBox(meldungen.Anfragen().back());
     box->show();

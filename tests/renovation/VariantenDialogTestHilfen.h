@@ -131,7 +131,7 @@ protected:
     static QPushButton* Knopf(QWidget* d, int id) { return FindeId<QPushButton>(d, id); }
     static COpakSanDlg* Seite(CSanierungVarianteDlg* d, int tab) { return dynamic_cast<COpakSanDlg*>(d->Seite(tab)); }
     static QTreeWidget* Liste(COpakSanDlg* s) { return FindeId<QTreeWidget>(s, 1110); }
-    static void Waehle(QTreeWidget* liste, std::initializer_list<int> zeilen)
+    static void Waehle(QTreeWidget* liste, const std::vector<int>& zeilen)
     {
         liste->clearSelection();
         bool erste = true;
@@ -145,6 +145,26 @@ protected:
     static QString Zelle(COpakSanDlg* s, int zeile, int spalte)
     {
         return Liste(s)->topLevelItem(zeile)->text(spalte);
+    }
+    // "&Nach DB..." of the dialog's shown page as the user presses it: in the
+    // storing dialog, when it comes, `vorher`, then "Über&nehmen", then
+    // `nachher` (each when given); a storing dialog that stays open after it
+    // (a refused name, a row stored already, a failed store) is cancelled.
+    // True when the storing dialog came.
+    static bool NachDB(QDialog* d, const std::function<void(QDialog*)>& vorher = {},
+                       const std::function<void(QDialog*)>& nachher = {})
+    {
+        ImNaechstenDialog speichern([&](QDialog* dialog) {
+            if (vorher)
+                vorher(dialog);
+            Knopf(dialog, 1)->click();
+            if (nachher)
+                nachher(dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        Knopf(d, 1119)->click();
+        return speichern.Gekommen();
     }
     // Runs the page's "Aus DB" and picks `name` in the browse dialog (or
     // cancels it when name is empty).

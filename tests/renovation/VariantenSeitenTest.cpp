@@ -2,6 +2,7 @@
 // variant pane of the right bar and the deletion of a variant, in the
 // started program on a copy of the shipped renovation-measure data base.
 #include "VariantenDialogTestHilfen.h"
+#include "database/CSanierungSpeichernDlg.h"
 
 #include "database/DialogTestHilfen.h"
 #include "model/Heizungsgrenzen.h"
@@ -267,7 +268,6 @@ TEST_F(VariantenSeiten, WindowPageNachDbChecksAndTheStoredRow)
         const char* leben;
         const char* text;
     } faelle[] = {
-        {"", "0", "0", "0", "0", "Bitte Sanierungsmaßnahme benennen!"},
         {"Eigen", "0", "0", "0", "0", "Bitte einen Flächenpreis angeben!"},
         {"Eigen", "0", "0", "300", "0", "Bitte eine von 0 verschiedene Lebensdauer eingeben!"},
         {"Eigen", "0", "0", "300", "30", "Der Glas U-Wert sollte von 0 verschieden sein!"},
@@ -278,17 +278,30 @@ TEST_F(VariantenSeiten, WindowPageNachDbChecksAndTheStoredRow)
         SCOPED_TRACE(f.text);
         const std::size_t ab = meldungen.Anfragen().size();
         fuelle(f.name, f.ug, f.g, f.preis, f.leben);
-        Knopf(d, 1119)->click();
+        EXPECT_FALSE(NachDB(d)) << "refused on the page";
         ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
         EXPECT_EQ(meldungen.Anfragen()[ab].text, QString::fromUtf8(f.text));
         EXPECT_EQ(meldungen.Anfragen()[ab].titel, Meldung::Titel());
+    }
+    // Without a name the storing dialog asks for one.
+    {
+        const std::size_t ab = meldungen.Anfragen().size();
+        fuelle("", "1", "60", "300", "30");
+        EXPECT_TRUE(NachDB(d));
+        ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
+        EXPECT_EQ(meldungen.Anfragen()[ab].text, QStringLiteral("Bitte Sanierungsmaßnahme benennen!"));
     }
     EXPECT_EQ(Spalte(datenbank, "SELECT MAX([FensterID]) FROM [SanFenster]"), hoechste);
 
     const std::size_t ab = meldungen.Anfragen().size();
     fuelle("Eigenes Fenster", "1", "60", "300", "30");
-    Knopf(d, 1119)->click();
+    EXPECT_TRUE(NachDB(d));
     EXPECT_EQ(meldungen.Anfragen().size(), ab);
+    // Pressed again, the same window measure is not stored twice.
+    EXPECT_TRUE(NachDB(d));
+    ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
+    EXPECT_EQ(meldungen.Anfragen()[ab].text, QString::fromUtf8(CSanierungSpeichernDlg::TextSchonGespeichert));
+    EXPECT_EQ(Spalte(datenbank, "SELECT COUNT(*) FROM [SanFenster] WHERE [Name] = 'Eigenes Fenster'"), "1");
     const std::string wo = " FROM [SanFenster] WHERE [FensterID] = " + std::to_string(std::stoi(hoechste) + 1);
     EXPECT_EQ(Spalte(datenbank, "SELECT [Name]" + wo), "Eigenes Fenster");
     EXPECT_EQ(Spalte(datenbank, "SELECT [Langtext]" + wo), "Benutzerdefinierte Sanierungsmaßnahme!!!");
@@ -1825,6 +1838,47 @@ TEST_F(VariantenSeiten, GlaserButtonShowsTheDiagramOverTheFrame)
     Knopf(Seite(d, CSanierungVarianteDlg::Wand), 1121)->click();
     EXPECT_EQ(titel, QString::fromUtf8(CGlaserDlg::Titel));
     EXPECT_EQ(eltern, rahmen);
+}
+
+// A rear-ventilated roof of 1969 to 1983 (plasterboard, 6 cm mineral wool,
+// air, rear ventilation, tiles) takes "Aufsparrendämmung PUR 10 cm" from the
+// data base: the insulation lies under the new ventilated covering, so the
+// check sees the roof the balance counts. A few grams of condensate in the
+// insulation dry out in summer: the row and the tab stay unmarked, and the
+// diagram shows the four layers inside the ventilation.
+TEST_F(VariantenSeiten, TheGlaserDiagramOfARearVentilatedRoofWithAnInsulationOnTheRafters)
+{
+    InstalliereSanierungsdialoge(*rahmen);
+    H().m_aSteildach[0] = HinterlueftetesSparrendach();
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Steildach);
+    COpakSanDlg* seite = Seite(d, CSanierungVarianteDlg::Steildach);
+    Waehle(Liste(seite), {0});
+    AusDB(seite, "Aufsparrendämmung PUR 10 cm");
+    const DSSteildach& m = d->Arbeitshaus().m_aSteildach[0].m_aSan[1];
+    ASSERT_EQ(m.Name, "Aufsparrendämmung PUR 10 cm");
+    EXPECT_EQ(m.Tauwassermenge, 0);
+    EXPECT_EQ(Zelle(seite, 0, 0), "  1");
+    EXPECT_EQ(TabTexte(d)[CSanierungVarianteDlg::Steildach], "Steildach");
+    EXPECT_EQ(seite->findChild<QLabel*>(QStringLiteral("GlaserUrteil"))->text(),
+              QString::fromUtf8("Glaser: Tauwasser trocknet im Sommer aus"));
+
+    bool gezeigt = false;
+    BeiModalemDialog([&](QDialog* dlg) {
+        gezeigt = dynamic_cast<CGlaserDlg*>(dlg) != nullptr;
+        dlg->grab().save(test::Ausgabedatei(QStringLiteral("glaser-aufsparrendaemmung-hinterlueftet.png")));
+        dlg->reject();
+    });
+    Knopf(seite, 1121)->click();
+    EXPECT_TRUE(gezeigt);
+    const CGlaser& g = seite->Glaser();
+    EXPECT_EQ(g.Schichtnamen(), (std::vector<std::string>{"Gipskartonplatte", "Mineralwolle WLG 045", "Luftschicht",
+                                                         "PUR WLS 024"}));
+    EXPECT_TRUE(g.Hinterlueftet());
+    EXPECT_NEAR(g.Kondensat(), 0.0151, 0.0005);
+    EXPECT_NEAR(g.q() / 30, Haus::UWertMitMassnahme(0.5576, m, 1), 1e-4);
+    EXPECT_TRUE(meldungen.Anfragen().empty());
 }
 
 } // namespace

@@ -687,6 +687,19 @@ TEST(PlatziereSanierungsschichten, PlacesByCode)
         {"series 1 on a single layer", {"A"}, {{"Z1", 1}, {"Z2", 2}, {"Z3", 3}}, {"Z3", "Z2", "Z1", "A"}},
         {"series 9 on a single layer", {"A"}, {{"W9", 9}, {"W8", 8}, {"W7", 7}}, {"A", "W9", "W8", "W7"}},
         {"all series on an empty build-up", {}, {{"Z", 1}, {"Y", -1}, {"W", 9}, {"X", 11}}, {"X", "Z", "W", "Y"}},
+        // A rear ventilation ends the build-up for the measure as for heat
+        // and vapour: the outside series count from it, so an outside
+        // measure lies under the ventilated covering, and nothing goes
+        // beyond it.
+        {"outside codes under the ventilated covering", {"A", "Hinterlüftung", "T"},
+         {{"Y2", -2}, {"Y1", -1}, {"Z", 1}}, {"Z", "A", "Y1", "Y2", "Hinterlüftung", "T"}},
+        {"series 9 stops at the ventilation", {"A", "Hinterlüftung", "T"}, {{"W9", 9}, {"W8", 8}},
+         {"A", "W9", "W8", "Hinterlüftung", "T"}},
+        {"inside codes before everything", {"A", "Hinterlüftung", "T"}, {{"X", 11}, {"Y", -1}},
+         {"X", "A", "Y", "Hinterlüftung", "T"}},
+        {"a ventilation as the first layer", {"Hinterlüftung", "T"}, {{"Y", -1}, {"Z", 1}}, {"Z", "Y", "Hinterlüftung", "T"}},
+        {"the first of two ventilations", {"A", "Hinterlüftung", "B", "Hinterlüftung"}, {{"Y", -1}},
+         {"A", "Y", "Hinterlüftung", "B", "Hinterlüftung"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);

@@ -16,6 +16,7 @@
 #include "results/CFlaechenView.h"
 #include "results/CGeoKGDlg.h"
 #include "results/CHeizungDlg.h"
+#include "results/Druckpruefung.h"
 #include "results/Ergebnisseiten.h"
 #include "results/Flaechenseite.h"
 #include "shell/Befehle.h"
@@ -153,7 +154,9 @@ TEST_F(Ergebnisse, BestandOpensThePaneAndThePageWithTheModelsFigures)
     EXPECT_EQ(Zustaende()->currentIndex(), 0);
     EXPECT_EQ(Verfahren()->currentText(), QStringLiteral("EnEV"));
     EXPECT_FALSE(Element(1177)->isHidden());
-    for (const auto& [id, text] : {std::pair{1, "&Schließen"}, std::pair{1177, "&Grafik"}, std::pair{1121, "&Report"},
+    // "S&chließen": Alt+S is the menu "Sanierung" of the window the pane
+    // stands in.
+    for (const auto& [id, text] : {std::pair{1, "S&chließen"}, std::pair{1177, "&Grafik"}, std::pair{1121, "&Report"},
                                    std::pair{1130, "&Flächen"}})
         EXPECT_EQ(Element<QPushButton>(id)->text(), QString::fromUtf8(text));
     EXPECT_EQ(Element<QLabel>(1397)->text(), QStringLiteral("Berechnungsverfahren :"));
@@ -846,6 +849,42 @@ TEST_F(Ergebnisse, TheAreasPagePrintedOnHalfASheetKeepsEachLabelAndFigureOnOneLi
         EXPECT_FALSE(zeilen.filter(gedruckt).isEmpty()) << (m.captured(1) + QLatin1Char(' ') + m.captured(2)).toStdString();
     }
     EXPECT_GE(reihen, 20);
+}
+
+// The balance page of each method and the areas page printed on every
+// paper the print dialog offers, upright and on its side, and read back
+// from the PDF: no text below 6 pt, no sheet that ends with a block's
+// header, every word inside the margins and to be seen. On A6 upright the
+// balance printed its units at 4 pt.
+TEST_F(Ergebnisse, EveryPaperPrintsTheResultPagesReadablyAndWhole)
+{
+    ZEVA_BRAUCHT_PDFTOTEXT();
+    struct Druck {
+        const char* name;
+        std::function<CErgebnisView*()> zeige;
+    };
+    const auto bilanz = [this](int verfahren) {
+        return [this, verfahren]() -> CErgebnisView* {
+            H().Berechnungsverfahren = verfahren;
+            rahmen->ZeigeBedarf(0);
+            return Seite();
+        };
+    };
+    const Druck drucke[] = {
+        {"bilanz-enev", bilanz(BerechnungEnEV)},
+        {"bilanz-wsvo", bilanz(BerechnungWSVO95)},
+        {"flaechen",
+         [this]() -> CErgebnisView* {
+             rahmen->Flaechenansicht(0);
+             return dynamic_cast<CFlaechenView*>(rahmen->AktiveAnsicht());
+         }},
+    };
+    QTemporaryDir ordner;
+    for (const Druck& d : drucke) {
+        CErgebnisView* seite = d.zeige();
+        ASSERT_NE(seite, nullptr) << d.name;
+        test::PruefeAufJedemPapier(*seite, QLatin1String(d.name), ordner.path());
+    }
 }
 
 // The main window at 1024 × 768 as the user sees it on each result page: the

@@ -209,10 +209,10 @@ TEST_F(Hauptfenster, ObjektPageShowsTitleThenHouseData)
     EXPECT_EQ(seite->Dateiname()->Wert(), QStringLiteral("Unbenannt"));
     EXPECT_EQ(seite->Baujahr()->Wert(), QStringLiteral("1955"));
 
-    ASSERT_TRUE(app->OpenDocumentFile(Projekt(QStringLiteral("Villa.vza"), QStringLiteral("Villa Sonnenschein"), 3, 12345)));
+    ASSERT_TRUE(app->OpenDocumentFile(Projekt(QStringLiteral("Villa.vza"), QStringLiteral("Villa Sonnenschein"), 3, 2024)));
     EXPECT_EQ(seite->Dateiname()->Wert(), QStringLiteral("Villa.vza"));
     EXPECT_EQ(seite->Projektname()->Wert(), QStringLiteral("Villa Sonnenschein"));
-    EXPECT_EQ(seite->Baujahr()->Wert(), QStringLiteral("12345")) << "no thousands grouping";
+    EXPECT_EQ(seite->Baujahr()->Wert(), QStringLiteral("2024")) << "no thousands grouping";
     EXPECT_FALSE(seite->Baujahr()->StilBits() & CWertButton::WB_LINKS) << "right-aligned";
     EXPECT_TRUE(seite->Projektname()->StilBits() & CWertButton::WB_LINKS);
 }

@@ -14,8 +14,14 @@
 #include "shell/Druckauswahl.h"
 #include "ui/CHideBar.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTabBar>
 #include <QLabel>
 #include <QPrinter>
 #include <QStatusBar>
@@ -28,6 +34,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace zeva::test {
@@ -47,6 +54,33 @@ inline void BeiModalemDialog(std::function<void(QDialog*)> was)
     });
     zeit->start();
 }
+
+// Runs `was` on the next modal dialog that opens while the object lives;
+// a dialog that never opens (a check refused before it) leaves nothing
+// behind to act on a later one.
+class ImNaechstenDialog {
+public:
+    explicit ImNaechstenDialog(std::function<void(QDialog*)> was) : m_was(std::move(was))
+    {
+        m_zeit.setInterval(10);
+        QObject::connect(&m_zeit, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                m_zeit.stop();
+                m_gekommen = true;
+                m_was(dialog);
+            }
+        });
+        m_zeit.start();
+    }
+    ImNaechstenDialog(const ImNaechstenDialog&) = delete;
+    ImNaechstenDialog& operator=(const ImNaechstenDialog&) = delete;
+    bool Gekommen() const { return m_gekommen; }
+
+private:
+    std::function<void(QDialog*)> m_was;
+    QTimer m_zeit;
+    bool m_gekommen = false;
+};
 
 // Whether a label shows its whole text in its window: a label that wraps is
 // as high as its text needs at its width, one that does not is as wide as
@@ -77,6 +111,49 @@ inline ::testing::AssertionResult LiestSichGanz(const QLabel* label, const QWidg
         return ::testing::AssertionFailure() << text.toStdString() << ": outside its window at " << r.x() << ","
                                              << r.y() << " " << r.width() << "x" << r.height();
     return ::testing::AssertionSuccess();
+}
+
+// The Alt key each control the user sees in `fenster` answers, with the
+// texts that use it: buttons, labels that lead to a field, group boxes and
+// tabs. A control on a tab page not shown, or hidden, answers none.
+inline std::map<QChar, QStringList> Kuerzel(const QWidget* fenster)
+{
+    std::map<QChar, QStringList> tasten;
+    const auto nimm = [&](const QString& text) {
+        const QKeySequence taste = QKeySequence::mnemonic(text);
+        if (taste.isEmpty())
+            return;
+        const QString name = taste.toString(QKeySequence::PortableText);
+        tasten[name.back().toUpper()] << QString(text).remove(QLatin1Char('&'));
+    };
+    for (const QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(fenster))
+            continue;
+        if (const auto* knopf = qobject_cast<const QAbstractButton*>(w))
+            nimm(knopf->text());
+        else if (const auto* label = qobject_cast<const QLabel*>(w); label && label->buddy())
+            nimm(label->text());
+        else if (const auto* gruppe = qobject_cast<const QGroupBox*>(w))
+            nimm(gruppe->title());
+        else if (const auto* reiter = qobject_cast<const QTabBar*>(w))
+            for (int i = 0; i < reiter->count(); ++i)
+                nimm(reiter->tabText(i));
+    }
+    if (const auto* hauptfenster = qobject_cast<const QMainWindow*>(fenster); hauptfenster && hauptfenster->menuBar())
+        for (const QAction* menue : hauptfenster->menuBar()->actions())
+            nimm(menue->text());
+    return tasten;
+}
+
+inline ::testing::AssertionResult JedeTasteEinmal(const QWidget* fenster)
+{
+    QStringList doppelt;
+    for (const auto& [taste, texte] : Kuerzel(fenster))
+        if (texte.size() > 1)
+            doppelt << QStringLiteral("Alt+%1: %2").arg(taste).arg(texte.join(QStringLiteral(", ")));
+    if (doppelt.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << doppelt.join(QStringLiteral("; ")).toStdString();
 }
 
 // The user drags the frame to `groesse`; what follows is read once its

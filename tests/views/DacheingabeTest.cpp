@@ -167,8 +167,8 @@ TEST_F(Hoehenpane, TheAtticIsLimitedAndWrongValuesAreRefused)
     EXPECT_TRUE(meldungen.Anfragen().empty());
 
     const int geschosse = Haus().Stockwerkszahl;
-    Eingabe(1015, QStringLiteral("100"));
-    EXPECT_EQ(meldungen.Texte(), QStringList{QStringLiteral("Geben Sie eine ganze Zahl zwischen 0 und 99 ein.")});
+    Eingabe(1015, QStringLiteral("101"));
+    EXPECT_EQ(meldungen.Texte(), QStringList{QStringLiteral("Geben Sie eine ganze Zahl zwischen 0 und 100 ein.")});
     EXPECT_EQ(Haus().Stockwerkszahl, geschosse);
     EXPECT_EQ(Haus().m_aZone[0].Stockwerkszahl, geschosse);
     Eingabe(1015, QStringLiteral("1"));

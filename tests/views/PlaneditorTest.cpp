@@ -584,6 +584,42 @@ TEST_F(Planeditorpane, WithoutOpenGLAPlaceholderStandsInAndThePaneStillWorks)
 // hands a frame's window shortcuts to any of its windows.
 class Schrittpanels : public test::GestartetesProgramm {};
 
+// In a frame of 800 × 600, the smallest screen the program accepts, the pane
+// of every drawing step keeps "Weiter >>" and "<< Zurück" whole in view: what
+// stands above them scrolls where the bar is lower than the pane. The keys
+// of the frame with its pane are each the key of one control.
+TEST_F(Schrittpanels, AtEightHundredBySixHundredEveryStepPaneKeepsItsButtonsInView)
+{
+    Haus& h = rahmen->AktuellesHaus();
+    test::GezeichnetesHaus(h);
+    StillerNotifier still;
+    ASSERT_EQ(C3DGenerator(h, still).Erzeuge3DFlaechen(), 1);
+    test::ZieheRahmenAuf(*rahmen, {800, 600});
+    for (const int phase : {8, 10, 13, 14, 15, 16}) {
+        SCOPED_TRACE(phase);
+        h.Phase = phase;
+        rahmen->ZeigeSchritt();
+        test::ZieheRahmenAuf(*rahmen, {800, 600});
+        QWidget* pane = rahmen->SichtbaresRechtesFenster();
+        ASSERT_NE(pane, nullptr);
+        rahmen->grab().save(test::Ausgabedatei(QStringLiteral("schritt%1-800x600.png").arg(phase)));
+        int knoepfe = 0;
+        for (QPushButton* knopf : pane->findChildren<QPushButton*>()) {
+            const QString text = knopf->text().remove(QLatin1Char('&'));
+            if (!knopf->isVisibleTo(pane) || (text != QStringLiteral("Weiter >>") && text != QStringLiteral("<< Zurück")))
+                continue;
+            ++knoepfe;
+            EXPECT_EQ(knopf->visibleRegion().boundingRect(), knopf->rect()) << text.toStdString() << " cut";
+            const QRect imRahmen(knopf->mapTo(rahmen, QPoint(0, 0)), knopf->size());
+            const QWidget* balken = rahmen->RechterBalken();
+            const QRect balkenImRahmen(balken->mapTo(rahmen, QPoint(0, 0)), balken->size());
+            EXPECT_TRUE(balkenImRahmen.contains(imRahmen)) << text.toStdString() << " outside the bar";
+        }
+        EXPECT_EQ(knoepfe, 2);
+        EXPECT_TRUE(test::JedeTasteEinmal(rahmen));
+    }
+}
+
 TEST_F(Schrittpanels, TheFileShortcutsWorkFromThePanelsAsFromTheFrame)
 {
     struct Fall {
