@@ -174,9 +174,8 @@ public:
             return Sanierungsorte{erlaubt(DSBauteilOpaque::Innen), erlaubt(DSBauteilOpaque::Aussen),
                                   erlaubt(DSBauteilOpaque::Zwischen)};
         };
-        const std::int32_t verwendung = ErsteVerwendung(zeile, orte([&](std::int32_t o) {
-                                                            return HindernisAmOrt(zeile, o) == Massnahmenhindernis::Keines;
-                                                        }));
+        auto nimmt = [&](std::int32_t o) { return HindernisAmOrt(zeile, o) == Massnahmenhindernis::Keines; };
+        const std::int32_t verwendung = ErsteVerwendung(zeile, orte(nimmt));
         if (verwendung != DSBauteilOpaque::Keine)
             return {verwendung, Massnahmenhindernis::Keines};
         const std::int32_t gesperrt =

@@ -540,6 +540,23 @@ long long SqlRecordset::Update()
     return rowid;
 }
 
+bool SqlRecordset::GleicheZeileVorhanden() const
+{
+    RequireOpen("GleicheZeileVorhanden");
+    if (m_editMode != EditMode::Add)
+        throw SqlError("GleicheZeileVorhanden without AddNew on [" + m_table + "]");
+    std::string bedingung;
+    std::vector<SqlValue> werte;
+    for (const auto& [spalte, wert] : m_pending) {
+        bedingung += (bedingung.empty() ? "" : " AND ") + SqlName(spalte) + " IS ?";
+        werte.push_back(wert);
+    }
+    SqlStatement stmt(m_pDatabase->Handle(),
+                      "SELECT 1 FROM " + SqlName(m_table) + (bedingung.empty() ? "" : " WHERE " + bedingung) + " LIMIT 1",
+                      werte);
+    return stmt.Step();
+}
+
 int SqlRecordset::UpdateWithNewKey(const std::string& keyColumn)
 {
     if (m_editMode != EditMode::Add)

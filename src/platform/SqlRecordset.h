@@ -127,6 +127,10 @@ public:
     // declaration of the file gives the column) is refused with SqlError and
     // its German reason, and nothing of the row is written.
     long long Update();
+    // After AddNew and SetField: whether the table holds a row with every
+    // value set so far equal (a NULL equal to a NULL): the row about to be
+    // appended, but for its key, stored already. Throws SqlError.
+    bool GleicheZeileVorhanden() const;
     // Appends with the key column set to the highest key plus 1, read inside
     // the same write transaction (its own one unless one is open); returns
     // the key.

@@ -1,6 +1,7 @@
 #include "renovation/CFensterSanDlg.h"
 
 #include "database/CDatenbankDialog.h"
+#include "database/CSanierungSpeichernDlg.h"
 #include "database/CFensterSanDBDlg.h"
 #include "database/Bestandsdatenbank.h"
 #include "database/XDBFensterSanSet.h"
@@ -226,12 +227,6 @@ void CFensterSanDlg::OnNachDB()
     auto oops = [this](const char* text) {
         Meldung::Hinweis(QString::fromUtf8(text), Meldung::Symbol::Keins, this);
     };
-    if (m_Bezeichnung.empty())
-        return oops("Bitte Sanierungsmaßnahme benennen!");
-    if (DatenAustausch dx(this, true); !PruefeSpeicherbarenText(dx, m_BezeichnungEdit, m_Bezeichnung,
-                                                                SanierungsdatenbankDatei, XDBFensterSanSet(nullptr).Table(),
-                                                                "Name"))
-        return;
     if (m_Flaechenpreis == 0)
         return oops("Bitte einen Flächenpreis angeben!");
     if (m_Lebensdauer == 0)
@@ -241,23 +236,24 @@ void CFensterSanDlg::OnNachDB()
     if (m_gWertProzent == 0)
         return oops("Der gWert des Glases sollte von 0 verschieden sein!");
 
-    SchreibeEigeneMassnahme(
-        this, [](SqlDatabase* db) { return std::make_unique<XDBFensterSanSet>(db); }, "FensterID",
-        [this](SqlRecordset& set) {
-            set.SetField("Kategorie", 0LL);
-            set.SetField("Name", m_Bezeichnung);
-            set.SetField("Langtext", std::string("Benutzerdefinierte Sanierungsmaßnahme!!!"));
-            set.SetField("Lebensdauer", m_Lebensdauer);
-            set.SetField("kWertGlas", m_UGlas);
-            set.SetField("gWert", m_gWertProzent / 100);
-            set.SetField("kWertRahmen", m_URahmen);
-            set.SetField("Rahmenaustausch", m_URahmen != 0 && m_RahmenanteilProzent != 0 ? 1LL : 0LL);
-            set.SetField("Zusatzkosten", m_Flaechenpreis);
-            // The fixed price the user typed belongs to the measure.
-            set.SetField("Zusatzkostenfix", m_Sockelpreis);
-            set.SetField("Sowiesokosten", 0.0);
-            set.SetField("Sowiesokostenfix", 0.0);
-        });
+    CSanierungSpeichernDlg dialog(
+        std::make_unique<XDBFensterSanSet>(nullptr), "FensterID", m_Bezeichnung,
+        [this](const std::string&) {
+            return CSanierungSpeichernDlg::Spalten{
+                {"Lebensdauer", m_Lebensdauer},
+                {"kWertGlas", m_UGlas},
+                {"gWert", m_gWertProzent / 100},
+                {"kWertRahmen", m_URahmen},
+                {"Rahmenaustausch", m_URahmen != 0 && m_RahmenanteilProzent != 0 ? 1LL : 0LL},
+                {"Zusatzkosten", m_Flaechenpreis},
+                // The fixed price the user typed belongs to the measure.
+                {"Zusatzkostenfix", m_Sockelpreis},
+                {"Sowiesokosten", 0.0},
+                {"Sowiesokostenfix", 0.0},
+            };
+        },
+        {}, this);
+    dialog.exec();
 }
 
 } // namespace zeva

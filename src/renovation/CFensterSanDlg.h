@@ -3,7 +3,8 @@
 // their measure in the variant, the fields of the current window's measure,
 // "Löschen", and the dialog's "Aus &DB..." (a window measure of the browse
 // dialog for the selected windows) and "&Nach DB..." (the fields stored as a
-// window measure of the user's own). The fields are never written into a
+// window measure of the user's own, through the storing dialog where he
+// names it). The fields are never written into a
 // measure; the frame share of a measure never changes here.
 #include "platform/DatenAustausch.h"
 #include "renovation/CSanierungsSeite.h"

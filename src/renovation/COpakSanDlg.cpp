@@ -2,6 +2,7 @@
 
 #include "database/Bestandsdatenbank.h"
 #include "database/CDatenbankDialog.h"
+#include "database/CSanierungSpeichernDlg.h"
 #include "database/Datenbankdateien.h"
 #include "model/Grenzwerte.h"
 #include "model/Haus.h"
@@ -61,9 +62,6 @@ std::unique_ptr<CSanierungDBDlg> ErzeugeBrowseDialog(SanGruppe gruppe, QWidget* 
     return nullptr;
 }
 
-constexpr const char* OeffnenFehler = "Unbestimmter Fehler beim Öffnen von DB/San2kvyke.db.";
-constexpr const char* DaoFehler = "DAO-Fehler beim Öffnen von DB/San2kvyke.db. Original-Fehlermeldung: \n ";
-constexpr const char* NichtVeraenderbar = "Fehler, Datenbank kann nicht verändert werden!";
 
 } // namespace
 
@@ -426,14 +424,8 @@ void COpakSanDlg::OnNachDB()
     auto oops = [this](const char* text) {
         Meldung::Hinweis(QString::fromUtf8(text), Meldung::Symbol::Keins, this);
     };
-    if (m_Bezeichnung.empty())
-        return oops("Bitte Sanierungsmaßnahme benennen!");
-    if (m_Bezeichnung.find_first_of("/;") != std::string::npos)
-        return oops("Die Bezeichnung darf kein '/' oder ';' enthalten!");
-    const std::string tabelle = ErzeugeSanierungsSet(m_art.gruppe, nullptr)->Table();
-    if (DatenAustausch dx(this, true);
-        !PruefeSpeicherbarenText(dx, m_BezeichnungEdit, m_Bezeichnung, SanierungsdatenbankDatei, tabelle, "Name"))
-        return;
+    const SanGruppe gruppe = m_art.gruppe;
+    const std::string tabelle = ErzeugeSanierungsSet(gruppe, nullptr)->Table();
     if (m_Dicke == 0)
         return oops("Bitte eine von 0 verschiedene Dicke eingeben!");
     if (m_Flaechenpreis == 0)
@@ -447,73 +439,33 @@ void COpakSanDlg::OnNachDB()
     if (!Zulaessig(SanierungsdatenbankDatei, tabelle, "kWert", m_UWert))
         return oops("Bitte einen U-Wert größer 0 eingeben!");
 
-    const SanGruppe gruppe = m_art.gruppe;
-    SchreibeEigeneMassnahme(
-        this, [gruppe](SqlDatabase* db) { return ErzeugeSanierungsSet(gruppe, db); }, "ID",
-        [this](SqlRecordset& set) {
-            set.SetField("Kategorie", 0LL);
-            set.SetField("Name", m_Bezeichnung);
-            set.SetField("Langtext", std::string("Benutzerdefinierte Sanierungsmaßnahme!!!"));
+    // The user names the measure in the storing dialog; its layer is named
+    // after it, and the layers' text keeps '/' and ';' as separators.
+    CSanierungSpeichernDlg dialog(
+        ErzeugeSanierungsSet(gruppe, nullptr), "ID", m_Bezeichnung,
+        [this](const std::string& name) {
+            CSanierungSpeichernDlg::Spalten s;
             if (m_nVerwendungsort >= 0 && m_nVerwendungsort <= 2) {
-                set.SetField("Innen", m_nVerwendungsort == 0 ? 1LL : 0LL);
-                set.SetField("Zwischen", m_nVerwendungsort == 2 ? 1LL : 0LL);
-                set.SetField("Aussen", m_nVerwendungsort == 1 ? 1LL : 0LL);
+                s.emplace_back("Innen", m_nVerwendungsort == 0 ? 1LL : 0LL);
+                s.emplace_back("Zwischen", m_nVerwendungsort == 2 ? 1LL : 0LL);
+                s.emplace_back("Aussen", m_nVerwendungsort == 1 ? 1LL : 0LL);
             }
-            set.SetField("Schichten", EigeneSchichten(m_Bezeichnung, m_nVerwendungsort, m_Dicke, m_UWert, m_Mu));
-            set.SetField("kWert", m_UWert);
-            set.SetField("Dicke", m_Dicke * 0.01);
-            set.SetField("Lebensdauer", m_Lebensdauer);
-            set.SetField("Sowiesokostenfix", 0.0);
-            set.SetField("Sowiesokosten", 0.0);
-            set.SetField("Zusatzkostenfix", 0.0);
-            set.SetField("Zusatzkosten", m_Flaechenpreis);
-        });
-}
-
-bool SchreibeEigeneMassnahme(QWidget* eltern,
-                             const std::function<std::unique_ptr<SqlRecordset>(SqlDatabase*)>& erzeuge,
-                             const std::string& schluessel, const std::function<void(SqlRecordset&)>& setze)
-{
-    SqlDatabase db;
-    try {
-        const auto datei = Sanierungsdatenbankdatei();
-        db.Open(datei, NurZumLesen(datei));
-    } catch (const SqlError& fehler) {
-        Meldung::Hinweis(QString::fromStdString(fehler.Meldung()), Meldung::Symbol::Vorgabe, eltern);
-        return false;
-    }
-    std::unique_ptr<SqlRecordset> set = erzeuge(&db);
-    bool offen = false;
-    try {
-        set->Open();
-        offen = true;
-    } catch (const SqlError& fehler) {
-        Meldung::Hinweis(QString::fromUtf8(DaoFehler) + QString::fromStdString(fehler.what()), Meldung::Symbol::Vorgabe,
-                         eltern);
-    } catch (const std::exception&) {
-        Meldung::Hinweis(QString::fromUtf8(OeffnenFehler), Meldung::Symbol::Vorgabe, eltern);
-    }
-    if (!offen || !set->CanAppend()) {
-        Meldung::Hinweis(QString::fromUtf8(NichtVeraenderbar), Meldung::Symbol::Vorgabe, eltern);
-        set->Close();
-        db.Close();
-        return false;
-    }
-    bool gespeichert = false;
-    try {
-        set->AddNew();
-        setze(*set);
-        set->UpdateWithNewKey(schluessel);
-        gespeichert = true;
-    } catch (const std::exception& fehler) {
-        const auto* sql = dynamic_cast<const SqlError*>(&fehler);
-        Meldung::Hinweis(sql != nullptr ? QString::fromStdString(sql->Meldung()) : QString::fromLocal8Bit(fehler.what()),
-                         Meldung::Symbol::Stopp, eltern);
-    }
-    set->Close();
-    set.reset();
-    db.Close();
-    return gespeichert;
+            s.emplace_back("Schichten", EigeneSchichten(name, m_nVerwendungsort, m_Dicke, m_UWert, m_Mu));
+            s.emplace_back("kWert", m_UWert);
+            s.emplace_back("Dicke", m_Dicke * 0.01);
+            s.emplace_back("Lebensdauer", m_Lebensdauer);
+            s.emplace_back("Sowiesokostenfix", 0.0);
+            s.emplace_back("Sowiesokosten", 0.0);
+            s.emplace_back("Zusatzkostenfix", 0.0);
+            s.emplace_back("Zusatzkosten", m_Flaechenpreis);
+            return s;
+        },
+        [](const std::string& name) -> const char* {
+            return name.find_first_of("/;") != std::string::npos ? "Die Bezeichnung darf kein '/' oder ';' enthalten!"
+                                                                : nullptr;
+        },
+        this);
+    dialog.exec();
 }
 
 CFlachdachSanDlg::CFlachdachSanDlg(Seitenbesitzer& besitzer) : COpakSanSeite(besitzer, FlachdachArt) {}

@@ -8,7 +8,8 @@
 // The page never writes its fields into a measure: measures change through
 // "Aus &DB..." (a row of the group's browse dialog for the selected
 // components) and "Löschen" only. "&Nach DB..." stores the fields as a
-// measure of the user's own in the renovation-measure data base.
+// measure of the user's own in the renovation-measure data base, through
+// the storing dialog, where the user names it (CSanierungSpeichernDlg).
 #include "database/CSanierungDBDlg.h"
 #include "model/Haus.h"
 #include "platform/DatenAustausch.h"
@@ -249,12 +250,5 @@ class CBodenSanDlg final : public COpakSanSeite<DBoden> {
 public:
     explicit CBodenSanDlg(Seitenbesitzer& besitzer);
 };
-
-// "&Nach DB...": appends one row to a table of the renovation-measure data
-// base on a connection of its own. `erzeuge` makes the table's set, `setze`
-// sets the columns of the new row; the key column gets the highest key + 1.
-// Every failure is reported to the user; true when the row was stored.
-bool SchreibeEigeneMassnahme(QWidget* eltern, const std::function<std::unique_ptr<SqlRecordset>(SqlDatabase*)>& erzeuge,
-                             const std::string& schluessel, const std::function<void(SqlRecordset&)>& setze);
 
 } // namespace zeva

@@ -11,12 +11,14 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -85,44 +87,46 @@ void CErgebnisView::SchreibeSeite(const std::string& seite)
 
 namespace {
 
-// Links are for the screen ("Schließen", a jump to another page): the paper
-// leaves them out.
+// The view's own commands ("Schließen", "< Vorherige", "Nächste >") are for
+// the screen: the paper leaves them out. A link that names what the page
+// lists (a group of the renovation details, which opens its dialog) prints
+// as the page's text.
 void EntferneLinks(QTextDocument& dokument)
 {
-    std::vector<std::pair<int, int>> links;
+    std::vector<std::pair<int, int>> befehle;
+    std::vector<std::pair<std::pair<int, int>, QTextCharFormat>> namen;
     for (QTextBlock block = dokument.begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment teil = it.fragment();
-            if (teil.isValid() && teil.charFormat().isAnchor() && !teil.charFormat().anchorHref().isEmpty())
-                links.emplace_back(teil.position(), teil.position() + teil.length());
+            if (!teil.isValid() || !teil.charFormat().isAnchor() || teil.charFormat().anchorHref().isEmpty())
+                continue;
+            const QString ziel = teil.charFormat().anchorHref();
+            const QString befehl = ziel.mid(ziel.lastIndexOf(QLatin1Char('#')) + 1);
+            const std::pair<int, int> bereich{teil.position(), teil.position() + teil.length()};
+            static const QStringList ansichtsbefehle{QStringLiteral("close"), QStringLiteral("prev"),
+                                                     QStringLiteral("next")};
+            if (ansichtsbefehle.contains(befehl)) {
+                befehle.push_back(bereich);
+            } else {
+                QTextCharFormat text = teil.charFormat();
+                text.setAnchor(false);
+                text.clearProperty(QTextFormat::AnchorHref);
+                text.clearProperty(QTextFormat::ForegroundBrush);
+                text.setFontUnderline(false);
+                namen.push_back({bereich, text});
+            }
         }
     QTextCursor cursor(&dokument);
-    for (auto it = links.rbegin(); it != links.rend(); ++it) {
+    for (const auto& [bereich, format] : namen) {
+        cursor.setPosition(bereich.first);
+        cursor.setPosition(bereich.second, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(format);
+    }
+    for (auto it = befehle.rbegin(); it != befehle.rend(); ++it) {
         cursor.setPosition(it->first);
         cursor.setPosition(it->second, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     }
-}
-
-// The page within the paper's width, never a column beyond the margin. A
-// table that needs more (long words, codes and figures, which stand on one
-// line) first makes the page's text smaller, down to a readable size; then
-// its words break anywhere, where the text may break at all; then its text
-// is made smaller still.
-void PasseAnPapierbreite(QTextDocument& dokument, double breite)
-{
-    const auto zuBreit = [&] { return dokument.documentLayout()->documentSize().width() > breite; };
-    if (!zuBreit())
-        return;
-    const double kleinste = KleinsteSchrift(dokument);
-    VerkleinereAufBreite(dokument, breite, kleinste > 0 ? std::min(1.0, MindestPunkte / kleinste) : 1.0);
-    if (!zuBreit())
-        return;
-    QTextOption umbruch = dokument.defaultTextOption();
-    umbruch.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    dokument.setDefaultTextOption(umbruch);
-    if (zuBreit())
-        VerkleinereAufBreite(dokument, breite, 0);
 }
 
 } // namespace
@@ -144,10 +148,11 @@ bool CErgebnisView::Drucke(QPrinter& drucker) const
     if (!drucker.isValid() || !Druckauswahl::Beginne(maler, &drucker, const_cast<CErgebnisView*>(this)))
         return false;
     // A copy laid out in one piece for the printer's resolution, as wide as
-    // the printable area less a margin of 2 cm on either side and with its
-    // tables fitted to that width, in black on the paper; its pages are cut
-    // where no heading is left without its table and no row is cut in two
-    // (Seitenaufteilung).
+    // the printable area less a margin of 2 cm on either side and fitted to
+    // that width without text below a readable size, in black on the paper;
+    // its pages are cut where no heading is left without its table and no
+    // row is cut in two (Seitenaufteilung), and its paragraphs split where a
+    // page cuts them, so that each page draws its own lines and no other.
     std::unique_ptr<QTextDocument> kopie = Druckvorlage();
     EntferneLinks(*kopie);
     kopie->documentLayout()->setPaintDevice(&drucker);
@@ -156,18 +161,25 @@ bool CErgebnisView::Drucke(QPrinter& drucker) const
     kopie->rootFrame()->setFrameFormat(rahmen);
     const double randX = 2 / 2.54 * drucker.logicalDpiX();
     const double randY = 2 / 2.54 * drucker.logicalDpiY();
-    const double breite = drucker.width() - 2 * randX;
+    const double breite = std::floor(drucker.width() - 2 * randX);
+    const double hoehe = drucker.height() - 2 * randY;
     kopie->setTextWidth(breite);
     PasseAnPapierbreite(*kopie, breite);
-    const std::vector<Druckseite> seiten = Seitenaufteilung(*kopie, drucker.height() - 2 * randY);
-    // A strip of the document drawn with its top at y on the paper.
+    std::vector<Druckseite> seiten = Seitenaufteilung(*kopie, hoehe);
+    for (int runde = 0; runde < 3 && TrenneAnSeitengrenzen(*kopie, seiten); ++runde)
+        seiten = Seitenaufteilung(*kopie, hoehe);
+    // A strip of the document drawn with its top at y on the paper. The
+    // layout draws every line that reaches into the clip it is given, one
+    // that only touches its edge too: it gets the strip less a hair, the
+    // painter the whole strip.
     const auto male = [&](const Streifen& streifen, double y) {
         maler.save();
         maler.translate(randX, y - streifen.oben);
+        maler.setClipRect(QRectF(0, streifen.oben, breite, streifen.Hoehe()));
         QAbstractTextDocumentLayout::PaintContext inhalt;
-        inhalt.clip = QRectF(0, streifen.oben, breite, streifen.Hoehe());
+        const double haar = std::min(0.5, streifen.Hoehe() / 4);
+        inhalt.clip = QRectF(0, streifen.oben + haar, breite, streifen.Hoehe() - 2 * haar);
         inhalt.palette.setColor(QPalette::Text, Qt::black);
-        maler.setClipRect(inhalt.clip);
         kopie->documentLayout()->draw(&maler, inhalt);
         maler.restore();
     };

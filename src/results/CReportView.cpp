@@ -34,17 +34,20 @@ void CReportView::Zeige(const QString& html)
 {
     m_strHtml = html;
     document()->setBaseUrl(QUrl::fromLocalFile(m_strOrdner + QLatin1Char('/')));
-    setHtml(html);
+    // The new page has its text as written as soon as it is set, and setting
+    // it may already fit it (the scroll bar that comes or goes resizes the
+    // view): the factor is the new page's from the start.
     m_dSchriftfaktor = 1;
+    setHtml(html);
     PasseBreiteAn();
 }
 
 std::unique_ptr<QTextDocument> CReportView::Druckvorlage() const
 {
-    // The report's page is its own, not the result pages' template.
+    // The report's page is its own, not the result pages' template, and it
+    // goes to the paper as written, whatever the view made of it.
     std::unique_ptr<QTextDocument> vorlage(document()->clone());
-    if (m_dSchriftfaktor < 1)
-        SkaliereSchrift(*vorlage, 1 / m_dSchriftfaktor);
+    vorlage->setHtml(m_strHtml);
     return vorlage;
 }
 

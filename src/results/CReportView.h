@@ -20,8 +20,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
-    // A copy of the page shown, with its text as written: the paper is as
-    // wide as the page needs.
+    // A copy of the page shown, with its text as written, however small the
+    // view's width made it: the paper fits it to its own.
     std::unique_ptr<QTextDocument> Druckvorlage() const override;
 
 private:

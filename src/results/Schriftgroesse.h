@@ -1,16 +1,19 @@
 #pragma once
 // The size of a result page's text as a whole: a page whose widest table
 // needs more than the width it has (the view's, the paper's) is made
-// smaller, headings and body alike, so that the page keeps its look.
+// smaller, headings and body alike, so that the page keeps its look, but
+// never below a readable size.
 class QTextDocument;
 
 namespace zeva {
 
-// The smallest text a page is made for the sake of its width alone (8 px on
-// a screen of 96 dpi).
+// The smallest text a page is made for the sake of its width (8 px on a
+// screen of 96 dpi); printed text is never smaller.
 inline constexpr double MindestPunkte = 6;
 
-// The smallest text of the document, in points (0 for a page without text).
+// The smallest text of the document, in points, as it is drawn (a heading's
+// size follows from the document's font, whatever the page's style says;
+// 0 for a page without text).
 double KleinsteSchrift(const QTextDocument& dokument);
 
 // Every piece of text of the document by the factor, headings and body
@@ -18,9 +21,23 @@ double KleinsteSchrift(const QTextDocument& dokument);
 void SkaliereSchrift(QTextDocument& dokument, double faktor);
 
 // Makes the document's text smaller, a step at a time (the padding of the
-// cells does not shrink with it), until the document is no wider than
-// breite or its text has been made grenze times its present size; returns
-// the factor it was made smaller by (1: not at all).
+// cells does not shrink with it), until its text reaches no further than
+// breite or has been made grenze times its present size; returns the factor
+// it was made smaller by (1: not at all). What counts is the text: a table
+// of the full width stands out by the rounding of its columns.
 double VerkleinereAufBreite(QTextDocument& dokument, double breite, double grenze);
+
+// Fits a page laid out for the paper (its text width set to breite, a
+// whole number of device pixels) to the paper's width, never printing text
+// below MindestPunkte. A table too wide makes the page smaller, headings
+// and body alike, until most of the text in its cells is MindestPunkte
+// (smaller text stays at MindestPunkte); a heading or paragraph with a word
+// still wider than the paper is made smaller on its own, down to the same
+// floor; then a word breaks where it does not fit its table's column, never
+// in a heading; then a column's header, kept on one line by the page,
+// breaks as well, and last a cell's figure with its unit or a code. What
+// counts is how far the text reaches: a table's background may stand out by
+// the rounding of its columns.
+void PasseAnPapierbreite(QTextDocument& dokument, double breite);
 
 } // namespace zeva

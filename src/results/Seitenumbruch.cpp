@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
@@ -94,11 +95,25 @@ public:
             std::size_t letzte = k;
             while (letzte > i && m_einheiten[letzte - 1].mitNaechster)
                 --letzte;
+            const bool nurVorspann = letzte == i && k > i;
             if (letzte == i)
                 letzte = k;
             double schnitt =
                 letzte > i ? std::min(Zwischen(m_einheiten[letzte - 1].zeilen, m_einheiten[letzte].zeilen), start + platz)
                            : ZwischenZeilen(start, start + platz);
+            // A heading and a table's header that the table's first row
+            // does not fit below, on a page of their own: that row fills the
+            // room left with its first lines, or the sheet would hold a
+            // header and no row.
+            if (nurVorspann && m_einheiten[k].tabelle >= 0 && !m_einheiten[k].kopf) {
+                const double inReihe = ZwischenZeilen(start, start + platz);
+                if (inReihe > m_einheiten[k].zeilen.oben + 0.5)
+                    schnitt = inReihe;
+                // Not a line of it fits: the header goes on with the row,
+                // and the heading stands alone.
+                else if (k >= i + 2 && m_einheiten[k - 1].kopf)
+                    schnitt = std::min(Zwischen(m_einheiten[k - 2].zeilen, m_einheiten[k - 1].zeilen), start + platz);
+            }
             // A paragraph that does not fit the room left fills it with its
             // first lines (a heading above it then has its lines below it).
             if (const std::optional<double> imAbsatz = AbsatzSchnitt(m_einheiten[k], start, start + platz, k == i))
@@ -181,15 +196,16 @@ private:
         return std::min(Zwischen(rest[oben - 1], rest[oben]), grenze);
     }
 
-    // The lowest cut above grenze that crosses no line; grenze itself when
-    // a line taller than the page leaves no other.
+    // The lowest cut above grenze that crosses no line, not even by a
+    // fraction of a pixel; grenze itself when a line taller than the page
+    // leaves no other.
     double ZwischenZeilen(double start, double grenze) const
     {
         double schnitt = grenze;
         for (bool bewegt = true; bewegt;) {
             bewegt = false;
             for (const Streifen& z : m_zeilen)
-                if (z.oben < schnitt - 0.5 && z.unten > schnitt + 0.5 && z.oben > start + 0.5) {
+                if (z.oben < schnitt - 0.01 && z.unten > schnitt + 0.01 && z.oben > start + 0.5) {
                     schnitt = z.oben;
                     bewegt = true;
                 }
@@ -249,6 +265,10 @@ private:
             Vereinige(m_einheiten.back().zeilen, s);
             return;
         }
+        // The empty block Qt puts before a table at the top of the page
+        // shows nothing: a page of it alone would be a page of nothing.
+        if (block.text().isEmpty())
+            return;
         Druckeinheit e;
         e.zeilen = s;
         e.zeilenzahl = block.layout()->lineCount();
@@ -267,6 +287,54 @@ private:
 };
 
 } // namespace
+
+bool TrenneAnSeitengrenzen(QTextDocument& dokument, const std::vector<Druckseite>& seiten)
+{
+    const QAbstractTextDocumentLayout& layout = *dokument.documentLayout();
+    // Where a line begins that a cut separates from the line before it in
+    // its paragraph; a line the cut goes through (one taller than a page)
+    // stays as it is.
+    std::vector<int> stellen;
+    for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* zeilen = b.layout();
+        if (zeilen == nullptr || zeilen->lineCount() < 2)
+            continue;
+        const double oben = layout.blockBoundingRect(b).top();
+        for (int l = 1; l < zeilen->lineCount(); ++l) {
+            const QTextLine vorher = zeilen->lineAt(l - 1);
+            const double zwischen = oben + zeilen->lineAt(l).y();
+            for (std::size_t s = 0; s + 1 < seiten.size(); ++s) {
+                const double schnitt = seiten[s].inhalt.unten;
+                if (oben + vorher.y() + vorher.height() <= schnitt + 0.5 && zwischen >= schnitt - 0.5)
+                    stellen.push_back(b.position() + zeilen->lineAt(l).textStart());
+            }
+        }
+    }
+    QTextCursor cursor(&dokument);
+    cursor.beginEditBlock();
+    for (auto it = stellen.rbegin(); it != stellen.rend(); ++it) {
+        cursor.setPosition(*it);
+        const QTextBlockFormat format = cursor.blockFormat();
+        // A line that ends with a break (<br>) gives its break to the new
+        // paragraph; left at the end of the first, it would open a line of
+        // its own.
+        if (dokument.characterAt(*it - 1) == QChar::LineSeparator) {
+            cursor.setPosition(*it - 1);
+            cursor.setPosition(*it, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+        QTextBlockFormat zweiter = format;
+        zweiter.setTopMargin(0);
+        zweiter.setTextIndent(0);
+        cursor.insertBlock(zweiter, cursor.charFormat());
+        cursor.movePosition(QTextCursor::PreviousBlock);
+        QTextBlockFormat erster = format;
+        erster.setBottomMargin(0);
+        cursor.setBlockFormat(erster);
+    }
+    cursor.endEditBlock();
+    return !stellen.empty();
+}
 
 std::vector<Druckseite> Seitenaufteilung(const QTextDocument& dokument, double hoehe)
 {

@@ -34,7 +34,17 @@ struct Druckseite {
 // below it); a table row stays whole; a page that continues a table repeats
 // its header where the header leaves room for the row that comes first.
 // What is taller than a page is cut between its lines, a line taller than a
-// page at the page's height, so that every page moves on.
+// page at the page's height, so that every page moves on; so is a table's
+// first row that does not fit below its heading and header on a page of
+// their own.
 std::vector<Druckseite> Seitenaufteilung(const QTextDocument& dokument, double hoehe);
+
+// Splits each paragraph (a cell's too) whose lines a page's cut divides into
+// two paragraphs at that cut, with no room between them, so that the layout
+// stays as it is. Qt's text layout draws a paragraph that reaches into the
+// clip with the line next to the clip, which the clip hides from the eye but
+// not from the text of the file: a page would carry the line before or after
+// it once more. Returns whether it split any; the pages are then cut anew.
+bool TrenneAnSeitengrenzen(QTextDocument& dokument, const std::vector<Druckseite>& seiten);
 
 } // namespace zeva

@@ -3,6 +3,7 @@
 // file that cannot be read changes nothing and raises the reader's error, and
 // every failure on the way aborts the whole save or opening.
 #include "ProjektdateiTestHilfen.h"
+#include "model/Dokumentversion.h"
 
 namespace zeva {
 namespace {
@@ -141,6 +142,20 @@ TEST_F(ProjektdateiTest, MassnahmenAnGesperrtenStellenWerdenBeimOeffnenGenannt)
     MerkNotifier still;
     ASSERT_TRUE(LadeProjekt(wieder, optionen, still));
     EXPECT_TRUE(still.texte.empty());
+
+    // The older form: its wall with a render system, made a party wall.
+    test::HausBytes alt = test::BeispielHaus(10);
+    alt.waende[0].zone = 1; // "beheizt"
+    BinaryArchive ar(test::AltesDokument(alt).Bytes());
+    MerkNotifier altNotifier;
+    std::unique_ptr<Haus> altHaus = LeseAltesProjekt(ar, optionen, altNotifier);
+    ASSERT_TRUE(altHaus);
+    EXPECT_EQ(altNotifier.texte,
+              std::vector<std::string>{"Das Projekt enthält Maßnahmen an Stellen, an denen ihr Bauteil keine zulässt. "
+                                       "Sie bleiben im Projekt und werden mitgerechnet, bis Sie sie in der Variante "
+                                       "ändern oder löschen:\n– Variante 1: „WDVS 12 cm“ wird außen aufgebracht und ist "
+                                       "nicht möglich für Wand Nr. 1 (an einem beheizten Nachbargebäude)"});
+    EXPECT_EQ(altHaus->m_aWand[0].m_aSan[1].Name, "WDVS 12 cm");
 }
 
 // A house within every limit of the loaders whose floor, flat roof or roof
@@ -372,6 +387,56 @@ TEST_F(ProjektdateiTest, AlteDokumenteOeffnenMitIhrenDaechern)
         }
         EXPECT_GT(d.Flaechenzahl(), 0);
     }
+}
+
+// A converted older document keeps the planes its program made, and with
+// them the version they are of, for the 3D view to draw what planes below
+// the roof array lack: through a save as XML and its reopening, until the
+// generator makes the planes anew. The house itself is of the current
+// version.
+TEST_F(ProjektdateiTest, DieFlaechenEinesAltenDokumentsBehaltenIhreVersion)
+{
+    for (int v = 1; v <= 10; ++v) {
+        SCOPED_TRACE("Version " + std::to_string(v));
+        BinaryArchive ar(test::AltesDokument(test::BeispielHaus(v), test::BeispielOptionen()).Bytes());
+        DOptionen optionen;
+        MerkNotifier notifier;
+        std::unique_ptr<Haus> h = LeseAltesProjekt(ar, optionen, notifier);
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->Version, Haus::AktuelleVersion);
+        const int erwartet = v < dokumentversion::MitDaechern ? v : -1;
+        EXPECT_EQ(h->Flaechenversion, erwartet);
+        EXPECT_EQ(Haus(*h).Flaechenversion, erwartet) << "a copy of the house";
+
+        const fs::path pfad = Pfad("alt" + std::to_string(v) + ".vza");
+        SpeichereProjekt(pfad, *h, optionen);
+        EXPECT_EQ(Inhalt(pfad).find("Flaechenversion") != std::string::npos, erwartet != -1);
+        std::unique_ptr<Haus> wieder = LadeProjekt(pfad, optionen, notifier);
+        EXPECT_TRUE(notifier.texte.empty());
+        EXPECT_EQ(wieder->Flaechenversion, erwartet) << "saved and opened again";
+
+        StillerNotifier still;
+        ASSERT_EQ(C3DGenerator(*wieder, still).Erzeuge3DFlaechen(), 1);
+        EXPECT_EQ(wieder->Flaechenversion, -1) << "the planes are this program's now";
+        SpeichereProjekt(pfad, *wieder, optionen);
+        EXPECT_EQ(Inhalt(pfad).find("Flaechenversion"), std::string::npos);
+    }
+    // A version of the planes no older document had is not taken, and the
+    // opening says so.
+    Haus neu;
+    neu.Flaechenversion = 5;
+    DOptionen optionen;
+    SpeichereProjekt(Pfad("flaechen.vza"), neu, optionen);
+    std::string text = Inhalt(Pfad("flaechen.vza"));
+    const std::size_t stelle = text.find("<Flaechenversion>5<");
+    ASSERT_NE(stelle, std::string::npos);
+    text.replace(stelle, std::strlen("<Flaechenversion>5<"), "<Flaechenversion>8<");
+    Schreibe(Pfad("flaechen.vza"), text);
+    MerkNotifier notifier;
+    std::unique_ptr<Haus> h = LadeProjekt(Pfad("flaechen.vza"), optionen, notifier);
+    EXPECT_EQ(h->Flaechenversion, -1);
+    ASSERT_EQ(notifier.texte.size(), 1u);
+    EXPECT_NE(notifier.texte[0].find("Dokumentversion der Flächen"), std::string::npos) << notifier.texte[0];
 }
 
 TEST_F(ProjektdateiTest, OhneDachschrittKeineDaecherAusLinien)

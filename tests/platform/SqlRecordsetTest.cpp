@@ -374,6 +374,42 @@ TEST(SqlRecordset, AppendWritesOnlyTheColumnsSetAndKeysFollowTheHighest)
     }
 }
 
+// A row about to be appended is found stored already when a row holds every
+// value set, a NULL as a NULL (the key aside, which is not set); one value
+// apart, and it is another row.
+TEST(SqlRecordset, ARowAboutToBeAppendedIsFoundWhenStoredAlready)
+{
+    const fs::path file = MakeDb("gleich.db", std::string(TypenSql) +
+                                                  "INSERT INTO [Typ] VALUES (9, 0, 'Eigen', 0.1, NULL, 1970, 5, '');");
+    SqlDatabase db;
+    db.Open(file);
+    TypSet set(&db);
+    set.Open();
+    struct Fall {
+        const char* was;
+        std::vector<std::pair<const char*, SqlValue>> werte;
+        bool vorhanden;
+    };
+    const Fall faelle[] = {
+        {"every value of a row", {{"Kategorie", 0LL}, {"Name", std::string("Eigen")}, {"Wert", 0.1}, {"Ab", SqlValue()},
+                                  {"Bis", 1970LL}, {"Mu", 5LL}, {"Pfad", std::string()}}, true},
+        {"a part of them", {{"Name", std::string("Alpha")}, {"Wert", 1.5}}, true},
+        {"a NULL apart from a value", {{"Name", std::string("Alpha")}, {"Ab", SqlValue()}}, false},
+        {"a name apart", {{"Kategorie", 0LL}, {"Name", std::string("Eigen 2")}, {"Wert", 0.1}}, false},
+        {"a value apart", {{"Name", std::string("Eigen")}, {"Wert", 0.1000001}}, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        set.AddNew();
+        for (const auto& [spalte, wert] : f.werte)
+            set.SetField(spalte, wert);
+        EXPECT_EQ(set.GleicheZeileVorhanden(), f.vorhanden);
+        set.CancelUpdate();
+    }
+    // Asked without a row being appended, it is a programming error.
+    EXPECT_THROW(set.GleicheZeileVorhanden(), SqlError);
+}
+
 TEST(SqlRecordset, EditChangesTheCurrentRowAndShowsWhatWasStored)
 {
     const fs::path file = MakeDb("edit.db", TypenSql);

@@ -373,15 +373,8 @@ TEST(ManuelleSanierung, RecordPairPlacesTheMeasureLayers)
 // 0,1678, as the balance's U-value with the measure.
 TEST(ManuelleSanierung, AnOutsideMeasureOnARearVentilatedRoofLiesUnderTheCovering)
 {
-    DSteildach dach;
-    dach.Flaeche = 40;
-    dach.m_Schichtaufbau.Add(Schicht("Gipskartonplatte", 0.0125, 0.25, 4));
-    dach.m_Schichtaufbau.Add(Schicht("Mineralwolle WLG 045", 0.06, 0.045, 1));
-    dach.m_Schichtaufbau.Add(Schicht("Luftschicht", 0.06, 0, 1));
-    dach.m_Schichtaufbau.Add(Schicht("Hinterlüftung", 0.03, 0, 1));
-    dach.m_Schichtaufbau.Add(Schicht("Dachziegel", 0.02, 1.0, 30));
-    dach.kWert = BerechneSchichtUWert(dach.m_Schichtaufbau, 1).UWert;
-    ASSERT_DOUBLE_EQ(dach.kWert, 0.5576);
+    DSteildach dach = HinterlueftetesSparrendach();
+    ASSERT_DOUBLE_EQ(BerechneSchichtUWert(dach.m_Schichtaufbau, 1).UWert, dach.kWert);
 
     SanZeileOpaque zeile;
     zeile.Name = "Aufsparrendämmung PUR 10 cm";

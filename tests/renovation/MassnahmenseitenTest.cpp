@@ -503,7 +503,7 @@ TEST_F(VariantenDialog, MeasureFieldsAreReadUntilTheyTakeTheUsersOwnMeasure)
         EXPECT_EQ(name->text(), QStringLiteral("Meine Platte"));
         EXPECT_EQ(flaechenpreis->text(), QStringLiteral("77"));
         EXPECT_EQ(preis(f.tab), 40) << "the row's measure keeps its price";
-        Knopf(d, 1119)->click();
+        EXPECT_TRUE(NachDB(d));
         EXPECT_TRUE(meldungen.Anfragen().empty()) << meldungen.Texte().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(Spalte(datenbank, f.abfrage), "77.0");
 
@@ -518,6 +518,10 @@ TEST_F(VariantenDialog, MeasureFieldsAreReadUntilTheyTakeTheUsersOwnMeasure)
     }
 }
 
+// "Nach DB..." on a measure page stores the page's measure through the
+// storing dialog, as the heating page's and the component dialogs' do: the
+// user names it there (the page's name is offered), and a measure equal to
+// one stored already is not stored a second time: the dialog says so.
 TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
 {
     CSanierungVarianteDlg* d = NeuManuell();
@@ -537,8 +541,15 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
     };
     fuelle("Mineralwolle", "0,3", "12", "1", "60", "40");
     FindeId<QRadioButton>(seite, 1217)->setChecked(true);
-    Knopf(d, 1119)->click();
-    EXPECT_TRUE(meldungen.Anfragen().empty());
+    QString titel, name;
+    EXPECT_TRUE(NachDB(d, [&](QDialog* speichern) {
+        titel = speichern->windowTitle();
+        name = FindeId<QLineEdit>(speichern, 1106)->text();
+        speichern->grab().save(test::Ausgabedatei(QStringLiteral("zeva_massnahme_speichern.png")));
+    }));
+    EXPECT_EQ(titel, QStringLiteral("Sanierungsmaßnahme in Datenbank speichern"));
+    EXPECT_EQ(name, QStringLiteral("Mineralwolle"));
+    EXPECT_TRUE(meldungen.Anfragen().empty()) << meldungen.Texte().join("|").toStdString();
     const std::string id = std::to_string(std::stoi(hoechste) + 1);
     const std::string wo = " FROM [SanWand] WHERE [ID] = " + id;
     EXPECT_EQ(Spalte(datenbank, "SELECT [Name]" + wo), "Mineralwolle");
@@ -552,7 +563,9 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
               "1");
     EXPECT_TRUE(d->Arbeitshaus().m_aWand[0].m_aSan[1].IstLeer());
 
-    // The checks in order, under the program's title and without icon.
+    // The page's checks of its values in order, under the program's title
+    // and without icon, before any storing dialog; then the dialog's checks
+    // of the name, which keep it open.
     const struct {
         const char* name;
         const char* u;
@@ -560,21 +573,22 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
         const char* mu;
         const char* preis;
         const char* leben;
+        bool dialog;
         const char* text;
     } faelle[] = {
-        {"", "0,3", "12", "1", "60", "40", "Bitte Sanierungsmaßnahme benennen!"},
-        {"Glas/Wolle", "0,3", "12", "1", "60", "40", "Die Bezeichnung darf kein '/' oder ';' enthalten!"},
-        {"A", "0,3", "0", "1", "60", "40", "Bitte eine von 0 verschiedene Dicke eingeben!"},
-        {"A", "0,3", "12", "1", "0", "40", "Bitte einen Flächenpreis angeben!"},
-        {"A", "0,3", "12", "1", "60", "0", "Bitte eine von 0 verschiedene Lebensdauer eingeben!"},
-        {"A", "0,3", "12", "0", "60", "40", "µ sollte von 0 verschieden sein!"},
-        {"A", "-0,5", "12", "1", "60", "40", "Bitte einen U-Wert größer 0 eingeben!"},
+        {"A", "0,3", "0", "1", "60", "40", false, "Bitte eine von 0 verschiedene Dicke eingeben!"},
+        {"A", "0,3", "12", "1", "0", "40", false, "Bitte einen Flächenpreis angeben!"},
+        {"A", "0,3", "12", "1", "60", "0", false, "Bitte eine von 0 verschiedene Lebensdauer eingeben!"},
+        {"A", "0,3", "12", "0", "60", "40", false, "µ sollte von 0 verschieden sein!"},
+        {"A", "-0,5", "12", "1", "60", "40", false, "Bitte einen U-Wert größer 0 eingeben!"},
+        {"", "0,3", "12", "1", "60", "40", true, "Bitte Sanierungsmaßnahme benennen!"},
+        {"Glas/Wolle", "0,3", "12", "1", "60", "40", true, "Die Bezeichnung darf kein '/' oder ';' enthalten!"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
         const std::size_t ab = meldungen.Anfragen().size();
         fuelle(f.name, f.u, f.dicke, f.mu, f.preis, f.leben);
-        seite->OnNachDB();
+        EXPECT_EQ(NachDB(d), f.dialog);
         ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
         EXPECT_EQ(meldungen.Anfragen()[ab].text, QString::fromUtf8(f.text));
         EXPECT_EQ(meldungen.Anfragen()[ab].titel, Meldung::Titel());
@@ -582,7 +596,9 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
     }
     EXPECT_EQ(Spalte(datenbank, "SELECT MAX([ID]) FROM [SanWand]"), id);
 
-    // 0.0001 passes; no radio: code 0 and the use columns keep their defaults; twice: two rows.
+    // 0.0001 passes; no radio: code 0 and the use columns keep their
+    // defaults. Pressed twice, it is stored once: the second time the dialog
+    // says that it is stored already. Named anew, it is another measure.
     fuelle("Zwei'mal", "0,0001", "10", "12,5", "5", "20");
     seite->m_nVerwendungsort = -1;
     for (QRadioButton* r : seite->findChildren<QRadioButton*>()) {
@@ -591,16 +607,28 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
         r->setAutoExclusive(true);
     }
     const std::size_t ab = meldungen.Anfragen().size();
-    seite->OnNachDB();
-    seite->OnNachDB();
+    EXPECT_TRUE(NachDB(d));
     EXPECT_EQ(meldungen.Anfragen().size(), ab);
+    bool offen = false;
+    EXPECT_TRUE(NachDB(d, {}, [&](QDialog* speichern) { offen = speichern->isVisible(); }));
+    EXPECT_TRUE(offen) << "the dialog stays for a new name";
+    ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
+    EXPECT_EQ(meldungen.Anfragen()[ab].text, QString::fromUtf8(CSanierungSpeichernDlg::TextSchonGespeichert));
     const int id2 = std::stoi(id) + 1;
+    EXPECT_EQ(Spalte(datenbank, "SELECT MAX([ID]) FROM [SanWand]"), std::to_string(id2));
+    EXPECT_EQ(Spalte(datenbank, "SELECT COUNT(*) FROM [SanWand] WHERE [Name] = 'Zwei''mal'"), "1");
     EXPECT_EQ(Spalte(datenbank, "SELECT [Schichten] FROM [SanWand] WHERE [ID] = " + std::to_string(id2)),
               "Zwei'mal/ 0/ 0,1/ 0,00001/ 12,50");
-    EXPECT_EQ(Spalte(datenbank, "SELECT [Name] FROM [SanWand] WHERE [ID] = " + std::to_string(id2 + 1)), "Zwei'mal");
     EXPECT_EQ(Spalte(datenbank, "SELECT [Innen] || [Zwischen] || [Aussen] FROM [SanWand] WHERE [ID] = " +
                                     std::to_string(id2)),
               "000");
+    EXPECT_TRUE(NachDB(d, [](QDialog* speichern) {
+        FindeId<QLineEdit>(speichern, 1106)->setText(QStringLiteral("Dreimal"));
+    }));
+    EXPECT_EQ(meldungen.Anfragen().size(), ab + 1);
+    EXPECT_EQ(Spalte(datenbank, "SELECT [Schichten] FROM [SanWand] WHERE [ID] = " + std::to_string(id2 + 1)),
+              "Dreimal/ 0/ 0,1/ 0,00001/ 12,50")
+        << "its layer named as the measure";
 
     // The browse dialog lists the new measure.
     {
@@ -613,7 +641,7 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
     SqlAus(datenbank, "CREATE TRIGGER nein BEFORE INSERT ON [SanWand] BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;");
     const std::size_t ab2 = meldungen.Anfragen().size();
     fuelle("Gesperrt", "0,3", "12", "1", "60", "40");
-    seite->OnNachDB();
+    EXPECT_TRUE(NachDB(d));
     ASSERT_EQ(meldungen.Anfragen().size(), ab2 + 1);
     EXPECT_TRUE(meldungen.Anfragen().back().text.startsWith("Database error: "));
     // The trigger refuses the row: the reason is said in German by its code.
@@ -625,11 +653,11 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
         std::filesystem::permissions(datenbank, std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::remove);
         const std::size_t ab3 = meldungen.Anfragen().size();
-        seite->OnNachDB();
+        NachDB(d);
         std::filesystem::permissions(datenbank, std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::add);
         ASSERT_GT(meldungen.Anfragen().size(), ab3);
-        EXPECT_EQ(meldungen.Anfragen().back().text, QStringLiteral("Fehler, Datenbank kann nicht verändert werden!"));
+        EXPECT_EQ(meldungen.Anfragen().back().text, CDatenbankDialog::NichtBearbeitbarText);
     }
     // No data folder can be made: the template beside the program is opened
     // for reading only, the user is told why once, the measure is refused and
@@ -641,20 +669,20 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
         const std::string vorher = OhneDatenordner::Inhalt(vorlage);
         const std::size_t ab5 = meldungen.Anfragen().size();
         fuelle("Vorlage", "0,3", "12", "1", "60", "40");
-        seite->OnNachDB();
-        seite->OnNachDB();
+        EXPECT_TRUE(NachDB(d));
+        EXPECT_TRUE(NachDB(d));
         ASSERT_EQ(meldungen.Anfragen().size(), ab5 + 3);
         const QString warum = meldungen.Anfragen()[ab5].text;
         EXPECT_TRUE(warum.contains(QString::fromStdString((ort.daten / "DB").string()))) << warum.toStdString();
         EXPECT_TRUE(warum.contains("eigene Einträge können nicht gespeichert werden")) << warum.toStdString();
         for (std::size_t i = ab5 + 1; i < meldungen.Anfragen().size(); ++i)
-            EXPECT_EQ(meldungen.Anfragen()[i].text, QStringLiteral("Fehler, Datenbank kann nicht verändert werden!"));
+            EXPECT_EQ(meldungen.Anfragen()[i].text, CDatenbankDialog::NichtBearbeitbarText);
         EXPECT_EQ(OhneDatenordner::Inhalt(vorlage), vorher);
     }
-    // A missing file: the connection's message.
+    // A missing file: the connection's message, and no storing dialog.
     SetzeSanierungsdatenbankdatei(ProcessTempDir() / "fehlt.db");
     const std::size_t ab4 = meldungen.Anfragen().size();
-    seite->OnNachDB();
+    EXPECT_FALSE(NachDB(d));
     ASSERT_EQ(meldungen.Anfragen().size(), ab4 + 1);
     EXPECT_TRUE(meldungen.Anfragen().back().text.startsWith("Database error: "));
 }
@@ -820,7 +848,7 @@ TEST_F(VariantenDialog, WhatTheStoringDialogsTakeIsNoDamageAtTheNextStart)
             for (const int id : {1164, 1169, 1166, 1057, 1160, 1161})
                 FindeId<QLineEdit>(seite, id)->setText(werte[i++]);
             const std::size_t ab = meldungen.Anfragen().size();
-            Knopf(d, 1119)->click();
+            EXPECT_TRUE(NachDB(d));
             EXPECT_EQ(meldungen.Anfragen().size(), ab) << tab << " " << werte[0].toStdString();
         }
     }
@@ -834,7 +862,7 @@ TEST_F(VariantenDialog, WhatTheStoringDialogsTakeIsNoDamageAtTheNextStart)
         for (const int id : {1106, 1229, 1054, 1075, 1232, 1057, 1055, 1056})
             FindeId<QLineEdit>(fenster, id)->setText(werte[i++]);
         const std::size_t ab = meldungen.Anfragen().size();
-        Knopf(d, 1119)->click();
+        EXPECT_TRUE(NachDB(d));
         EXPECT_EQ(meldungen.Anfragen().size(), ab) << "Fenster " << werte[0].toStdString();
     }
     d->OnCancel();
@@ -921,14 +949,18 @@ TEST_F(VariantenDialog, ANulPastedIntoAMeasuresNameIsRefusedAndARestartKeepsEver
         mitNull.insert(6, QChar(0));
         feld->setText(mitNull);
         const std::size_t ab = meldungen.Anfragen().size();
-        Knopf(d, 1119)->click();
+        // The storing dialog takes the name and refuses it in its field.
+        bool imNamen = false;
+        EXPECT_TRUE(NachDB(d, {}, [&](QDialog* speichern) {
+            imNamen = speichern->focusWidget() == FindeId<QLineEdit>(speichern, 1106);
+        }));
         ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
         EXPECT_EQ(meldungen.Anfragen().back().text, QString::fromUtf8(TextNullzeichen));
-        EXPECT_EQ(seite->focusWidget(), feld);
+        EXPECT_TRUE(imNamen);
         EXPECT_EQ(Spalte(sanierung, zaehle), vorher);
 
         feld->setText(QString::fromStdString(name));
-        Knopf(d, 1119)->click();
+        EXPECT_TRUE(NachDB(d));
         EXPECT_EQ(meldungen.Anfragen().size(), ab + 1) << meldungen.Texte().join("\n").toStdString();
         EXPECT_EQ(Spalte(sanierung, zaehle + " WHERE [Name] = '" + name + "' AND [Kategorie] = 0"), "1");
     }
@@ -991,7 +1023,7 @@ TEST_F(VariantenDialog, NachDbRefusesANegativeThicknessOrServiceLifeOnEveryPage)
             QLineEdit* feld = FindeId<QLineEdit>(seite, f.feld);
             feld->setText(QString::fromUtf8(f.wert));
             const std::size_t ab = meldungen.Anfragen().size();
-            Knopf(d, 1119)->click();
+            EXPECT_FALSE(NachDB(d));
             EXPECT_EQ(meldungen.Anfragen().size(), ab + 1);
             EXPECT_EQ(Spalte(datenbank, zeilen), vorher);
             if (meldungen.Anfragen().size() != ab + 1)
@@ -1006,14 +1038,14 @@ TEST_F(VariantenDialog, NachDbRefusesANegativeThicknessOrServiceLifeOnEveryPage)
         FindeId<QLineEdit>(seite, 1161)->setText(QStringLiteral("40"));
         FindeId<QLineEdit>(seite, 1160)->setText(QStringLiteral("60"));
         const std::size_t ab = meldungen.Anfragen().size();
-        Knopf(d, 1119)->click();
+        EXPECT_TRUE(NachDB(d));
         EXPECT_EQ(meldungen.Anfragen().size(), ab);
         EXPECT_EQ(std::stoi(Spalte(datenbank, zeilen)), std::stoi(vorher) + 1);
     }
     // The wall page with a thickness refused, and the box the user sees.
     Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Wand);
     FindeId<QLineEdit>(Seite(d, CSanierungVarianteDlg::Wand), 1166)->setText(QStringLiteral("-12"));
-    Knopf(d, 1119)->click();
+    EXPECT_FALSE(NachDB(d));
     d->grab().save(test::Ausgabedatei(QStringLiteral("zeva_massnahme_dicke_negativ.png")));
     const auto box = Meldung::ErzeugeBox(meldungen.Anfragen().back());
     box->show();

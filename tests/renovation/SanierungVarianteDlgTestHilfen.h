@@ -5,6 +5,7 @@
 #include "database/CBauteilSchichtenDlg.h"
 #include "database/CBauteilSpeichernDlg.h"
 #include "database/CHeizkesselSpeichernDlg.h"
+#include "database/CSanierungSpeichernDlg.h"
 #include "database/CSchichtSpeichernDlg.h"
 #include "database/OhneDatenordner.h"
 #include "input/CSchichtDetailsDlg.h"

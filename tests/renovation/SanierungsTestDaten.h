@@ -35,6 +35,32 @@ inline DOptionen Optionen(int kriterium, double grenze, int anzahl = 5)
     return o;
 }
 
+// The pitched roof of 1969 to 1983 of the existing-components data base, on
+// 40 m²: plasterboard, 6 cm mineral wool, air, rear ventilation and tiles
+// (U 0,5576), with work outside allowed.
+inline DSteildach HinterlueftetesSparrendach()
+{
+    DSteildach dach;
+    dach.Flaeche = 40;
+    dach.Schicht = 1;
+    dach.SanbarAussen = 1;
+    const auto lage = [&dach](const char* name, double d, double lambda, double mu) {
+        DSchicht s;
+        s.Name = name;
+        s.Dicke = d;
+        s.Lambda = lambda;
+        s.Mu = mu;
+        dach.m_Schichtaufbau.Add(s);
+    };
+    lage("Gipskartonplatte", 0.0125, 0.25, 4);
+    lage("Mineralwolle WLG 045", 0.06, 0.045, 1);
+    lage("Luftschicht", 0.06, 0, 1);
+    lage("Hinterlüftung", 0.03, 0, 1);
+    lage("Dachziegel", 0.02, 1.0, 30);
+    dach.kWert = 0.5576;
+    return dach;
+}
+
 // One opaque measure row; flags where it may be applied, price per m².
 inline std::string OpakZeile(const char* tabelle, int id, const std::string& name, int innen, int zwischen,
                              int aussen, double k, double d, double zusatz, double sowieso = 0,

@@ -146,6 +146,26 @@ protected:
     {
         return Liste(s)->topLevelItem(zeile)->text(spalte);
     }
+    // "&Nach DB..." of the dialog's shown page as the user presses it: in the
+    // storing dialog, when it comes, `vorher`, then "Über&nehmen", then
+    // `nachher` (each when given); a storing dialog that stays open after it
+    // (a refused name, a row stored already, a failed store) is cancelled.
+    // True when the storing dialog came.
+    static bool NachDB(QDialog* d, const std::function<void(QDialog*)>& vorher = {},
+                       const std::function<void(QDialog*)>& nachher = {})
+    {
+        ImNaechstenDialog speichern([&](QDialog* dialog) {
+            if (vorher)
+                vorher(dialog);
+            Knopf(dialog, 1)->click();
+            if (nachher)
+                nachher(dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        Knopf(d, 1119)->click();
+        return speichern.Gekommen();
+    }
     // Runs the page's "Aus DB" and picks `name` in the browse dialog (or
     // cancels it when name is empty).
     void AusDB(COpakSanDlg* seite, const QString& name)

@@ -57,6 +57,13 @@ protected:
         auswahl->setCurrentIndex(n - 1);
         emit auswahl->activated(n - 1);
     }
+    // Clicks a key figure of the pane: the renovation details it opens.
+    CSanDetail* KlickeKennzahl(CWertButton* feld)
+    {
+        QTest::mouseClick(feld, Qt::LeftButton, {}, feld->rect().center());
+        QCoreApplication::processEvents();
+        return dynamic_cast<CSanDetail*>(rahmen->Detailansicht());
+    }
 };
 
 TEST_F(VariantenSeiten, PaneWithoutVariantsIsDisabled)
@@ -204,13 +211,51 @@ TEST_F(VariantenFenster, KeyFiguresAndTheirDetails)
     EXPECT_EQ(seite->Feld(1224)->Einheit(1), "kg/m²");
 
     // "CO2": the renovation details of criterion 2 for the variant shown.
-    CWertButton* co2 = seite->Feld(1224);
-    QTest::mouseClick(co2, Qt::LeftButton, {}, co2->rect().center());
-    QCoreApplication::processEvents();
-    auto* detail = dynamic_cast<CSanDetail*>(rahmen->Detailansicht());
+    CSanDetail* detail = KlickeKennzahl(seite->Feld(1224));
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->Kriterium(), 2);
     EXPECT_EQ(detail->Variante(), 2);
+}
+
+// Under "WSVO´95", which ends at the heat demand, the pane shows no fuel,
+// no heating cost and no saving of them: "–", and the field says why; the
+// heat demand saved and the renovation costs stay. Its heating-cost saving
+// opens a page that says why instead of a table.
+TEST_F(VariantenFenster, UnderTheAnnualBalanceThePaneShowsNoHeatingCost)
+{
+    ASSERT_NO_FATAL_FAILURE(WaehleVerfahren(BerechnungWSVO95));
+    WaehleVariante(3); // a new boiler: 7 000 EUR, and no heating costs to save
+    CSanKenndatenDlg* seite = Pane()->KenndatenSeite();
+    const QString strich = QString::fromUtf8("–");
+    EXPECT_EQ(seite->Feld(1226)->Wert(0), strich);
+    EXPECT_EQ(seite->Feld(1226)->Wert(1), strich);
+    EXPECT_EQ(seite->Feld(1226)->toolTip().toStdString(), OhneBrennstoffGrund(BerechnungWSVO95));
+    EXPECT_EQ(seite->Feld(1222)->Wert(0), QString::fromStdString(Geldtext(7000))) << "the boiler's price";
+    // The heating page beside it: no fuel, CO2, consumption nor costs.
+    for (const int id : {1018, 1015, 1016, 1017})
+        for (const int spalte : {0, 1})
+            EXPECT_EQ(Pane()->HeizungSeite()->Feld(id)->Wert(spalte), strich) << id << " " << spalte;
+    WaehleVariante(2);
+    Haus kopie = H();
+    BerechneZustaende(kopie, 2, rahmen->Optionen());
+    const double eingespart = kopie.Energiebezugsflaeche * (kopie.m_aBedarf[0].Waermebedarf - kopie.m_aBedarf[2].Waermebedarf);
+    ASSERT_GT(eingespart, 0);
+    EXPECT_EQ(seite->Feld(1225)->Wert(0), ErsparnisImPane(eingespart)) << "the heat demand saved";
+    EXPECT_EQ(seite->Feld(1226)->Wert(0), strich);
+    test::Bild(*Pane(), "variantenfenster-wsvo");
+
+    // Its details: why, and no figure.
+    CSanDetail* detail = KlickeKennzahl(seite->Feld(1226));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->Kriterium(), 4);
+    EXPECT_EQ(detail->Werte(), (std::array<double, 7>{}));
+
+    // Back under EnEV the saving is there again, and the field says nothing
+    // more.
+    ASSERT_NO_FATAL_FAILURE(WaehleVerfahren(BerechnungEnEV));
+    WaehleVariante(2);
+    EXPECT_NE(seite->Feld(1226)->Wert(0), strich);
+    EXPECT_TRUE(seite->Feld(1226)->toolTip().isEmpty());
 }
 
 // The pane shows its figures of one unit in one form: the key figures'
@@ -328,8 +373,8 @@ TEST_F(VariantenFenster, EveryViewShowsTheStateAsComputedAfterAChangeOrAnOpening
         const auto kenndaten = SanKenndaten(frisch, n, o);
         CSanKenndatenDlg* k = Pane()->KenndatenSeite();
         EXPECT_EQ(k->Variante(), n);
-        EXPECT_EQ(k->Feld(1225)->Wert(0), ErsparnisImPane(kenndaten[3].first)) << "pane";
-        EXPECT_EQ(k->Feld(1226)->Wert(0), QString::fromStdString(Geldtext(kenndaten[4].first))) << "pane";
+        EXPECT_EQ(k->Feld(1225)->Wert(0), ErsparnisImPane(kenndaten[3]->first)) << "pane";
+        EXPECT_EQ(k->Feld(1226)->Wert(0), QString::fromStdString(Geldtext(kenndaten[4]->first))) << "pane";
 
         // The renovation details: the page of the same state.
         auto* detail = dynamic_cast<CSanDetail*>(rahmen->Detailansicht());
@@ -337,7 +382,7 @@ TEST_F(VariantenFenster, EveryViewShowsTheStateAsComputedAfterAChangeOrAnOpening
         std::array<double, 7> werte{};
         sandetail::Seite(frisch, o, kriterium, n, werte);
         EXPECT_EQ(detail->Werte(), werte) << "details";
-        EXPECT_EQ(werte[6], GanzeEuro(kenndaten[4].first)) << "details and pane agree";
+        EXPECT_EQ(werte[6], GanzeEuro(kenndaten[4]->first)) << "details and pane agree";
 
         // The open variant dialog: its method and its calculation page.
         CSanierungVarianteDlg* d = Dialog(n);
@@ -691,16 +736,7 @@ TEST_F(VariantenSeiten, GlaserButtonShowsTheDiagramOverTheFrame)
 TEST_F(VariantenSeiten, TheGlaserDiagramOfARearVentilatedRoofWithAnInsulationOnTheRafters)
 {
     InstalliereSanierungsdialoge(*rahmen);
-    DSteildach& dach = H().m_aSteildach[0];
-    dach.Schicht = 1;
-    dach.m_Schichtaufbau.RemoveAll();
-    dach.m_Schichtaufbau.Add(Lage("Gipskartonplatte", 0.0125, 0.25, 4));
-    dach.m_Schichtaufbau.Add(Lage("Mineralwolle WLG 045", 0.06, 0.045, 1));
-    dach.m_Schichtaufbau.Add(Lage("Luftschicht", 0.06, 0, 1));
-    dach.m_Schichtaufbau.Add(Lage("Hinterlüftung", 0.03, 0, 1));
-    dach.m_Schichtaufbau.Add(Lage("Dachziegel", 0.02, 1.0, 30));
-    dach.kWert = 0.5576;
-    dach.SanbarAussen = 1;
+    H().m_aSteildach[0] = HinterlueftetesSparrendach();
     CSanierungVarianteDlg* d = NeuManuell();
     ASSERT_NE(d, nullptr);
     Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Steildach);

@@ -107,7 +107,6 @@ TEST_F(VariantenSeiten, WindowPageNachDbChecksAndTheStoredRow)
         const char* leben;
         const char* text;
     } faelle[] = {
-        {"", "0", "0", "0", "0", "Bitte Sanierungsmaßnahme benennen!"},
         {"Eigen", "0", "0", "0", "0", "Bitte einen Flächenpreis angeben!"},
         {"Eigen", "0", "0", "300", "0", "Bitte eine von 0 verschiedene Lebensdauer eingeben!"},
         {"Eigen", "0", "0", "300", "30", "Der Glas U-Wert sollte von 0 verschieden sein!"},
@@ -118,17 +117,30 @@ TEST_F(VariantenSeiten, WindowPageNachDbChecksAndTheStoredRow)
         SCOPED_TRACE(f.text);
         const std::size_t ab = meldungen.Anfragen().size();
         fuelle(f.name, f.ug, f.g, f.preis, f.leben);
-        Knopf(d, 1119)->click();
+        EXPECT_FALSE(NachDB(d)) << "refused on the page";
         ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
         EXPECT_EQ(meldungen.Anfragen()[ab].text, QString::fromUtf8(f.text));
         EXPECT_EQ(meldungen.Anfragen()[ab].titel, Meldung::Titel());
+    }
+    // Without a name the storing dialog asks for one.
+    {
+        const std::size_t ab = meldungen.Anfragen().size();
+        fuelle("", "1", "60", "300", "30");
+        EXPECT_TRUE(NachDB(d));
+        ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
+        EXPECT_EQ(meldungen.Anfragen()[ab].text, QStringLiteral("Bitte Sanierungsmaßnahme benennen!"));
     }
     EXPECT_EQ(Spalte(datenbank, "SELECT MAX([FensterID]) FROM [SanFenster]"), hoechste);
 
     const std::size_t ab = meldungen.Anfragen().size();
     fuelle("Eigenes Fenster", "1", "60", "300", "30");
-    Knopf(d, 1119)->click();
+    EXPECT_TRUE(NachDB(d));
     EXPECT_EQ(meldungen.Anfragen().size(), ab);
+    // Pressed again, the same window measure is not stored twice.
+    EXPECT_TRUE(NachDB(d));
+    ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
+    EXPECT_EQ(meldungen.Anfragen()[ab].text, QString::fromUtf8(CSanierungSpeichernDlg::TextSchonGespeichert));
+    EXPECT_EQ(Spalte(datenbank, "SELECT COUNT(*) FROM [SanFenster] WHERE [Name] = 'Eigenes Fenster'"), "1");
     const std::string wo = " FROM [SanFenster] WHERE [FensterID] = " + std::to_string(std::stoi(hoechste) + 1);
     EXPECT_EQ(Spalte(datenbank, "SELECT [Name]" + wo), "Eigenes Fenster");
     EXPECT_EQ(Spalte(datenbank, "SELECT [Langtext]" + wo), "Benutzerdefinierte Sanierungsmaßnahme!!!");
@@ -663,7 +675,7 @@ TEST_F(VariantenSeiten, CalculationPageFollowsTheWorkingCopyAndTheMethod)
         Haus kopie = d->Arbeitshaus();
         BerechneZustaende(kopie, n, rahmen->Optionen());
         const auto texte = Berechnungstexte(LeseBerechnungswerte(kopie, n, rahmen->Optionen()), verfahren);
-        ASSERT_EQ(texte.size(), verfahren == 2 ? 6u : 16u);
+        ASSERT_EQ(texte.size(), verfahren == 2 ? 10u : 16u);
         for (const auto& [id, text] : texte)
             EXPECT_EQ(seite->Feldtext(id).toStdString(), text) << id;
     };
@@ -693,7 +705,15 @@ TEST_F(VariantenSeiten, CalculationPageFollowsTheWorkingCopyAndTheMethod)
     EXPECT_EQ(bezug->text(), QString::fromUtf8("bezogen auf A_N = 0,4 · V = ") +
                                  QString::fromStdString(Zahltext(0.4 * H().Volumen, 2)) + QString::fromUtf8(" m²"));
     test::Bild(*d, "variante-berechnung-wsvo");
+    // No fuel and no heating costs: in their place why, and no saving of
+    // them per 1000 EUR; the renovation costs are the measures' prices.
     EXPECT_TRUE(FindeId<QLabel>(seite, 1307)->isVisible());
+    EXPECT_EQ(FindeId<QLabel>(seite, 1307)->text().toStdString(), OhneBrennstoffGrund(BerechnungWSVO95));
+    for (const int id : {1240, 1241, 1242, 1243, 1244, 1245})
+        EXPECT_FALSE(FindeId<QLabel>(seite, id)->isVisible()) << id;
+    EXPECT_TRUE(seite->findChild<QGroupBox*>(QStringLiteral("Kostengruppe"))->isVisible());
+    EXPECT_EQ(seite->Feldtext(1223).toStdString(), KeinVerhaeltnis);
+    EXPECT_EQ(seite->Feldtext(1222), QString::fromStdString(Geldtext(d->Arbeitshaus().m_aBedarf[static_cast<std::size_t>(n)].Gesamtkosten)));
     // The annual balance has its charts too.
     EXPECT_TRUE(FindeId<QPushButton>(seite, 1177)->isVisible());
     verfahren->setCurrentIndex(0);

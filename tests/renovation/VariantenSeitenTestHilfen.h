@@ -4,6 +4,7 @@
 // base and a house with its heating and components.
 #include "VariantenDialogTestHilfen.h"
 
+#include "database/CSanierungSpeichernDlg.h"
 #include "database/DialogTestHilfen.h"
 #include "model/Heizungsgrenzen.h"
 #include "model/Kennzahlen.h"

@@ -16,6 +16,7 @@
 #include "results/CFlaechenView.h"
 #include "results/CGeoKGDlg.h"
 #include "results/CHeizungDlg.h"
+#include "results/Druckpruefung.h"
 #include "results/Ergebnisseiten.h"
 #include "results/Flaechenseite.h"
 #include "shell/Befehle.h"
@@ -635,8 +636,9 @@ TEST_F(Ergebnisse, HeatingFiguresOfTheLeftBarAndTheirDash)
         const char* name;
         const char* einheit;
     };
-    for (const Fall& f : {Fall{1, "Öl", "l"}, Fall{2, "Fester Brennstoff", "kg"}, Fall{3, "Strom", "kWh"},
-                          Fall{5, "Sonstige", "kWh"}}) {
+    // The fuel by the name the heating page and the options give it.
+    for (const Fall& f : {Fall{1, "Öl", "l"}, Fall{2, "Holz", "kg"}, Fall{3, "Strom", "kWh"},
+                          Fall{5, "Holz-Hackschnitzel", "kWh"}}) {
         h.m_aHeizung[0].Brennstoff = f.brennstoff;
         rahmen->AktualisiereSeiten();
         EXPECT_EQ(heizung->Feld(1014)->Wert(0), QString::fromUtf8(f.name));
@@ -650,7 +652,7 @@ TEST_F(Ergebnisse, HeatingFiguresOfTheLeftBarAndTheirDash)
     // computed, never "0,00 t/a"; the other figures of the heating stand.
     h.m_aHeizung[0].Brennstoff = BrennstoffSonstige;
     rahmen->AktualisiereSeiten();
-    EXPECT_EQ(heizung->Feld(1014)->Wert(0), QStringLiteral("Sonstige"));
+    EXPECT_EQ(heizung->Feld(1014)->Wert(0), QStringLiteral("(sonstige)"));
     EXPECT_EQ(werte(1015), strich);
     EXPECT_EQ(einheiten(1015), (P{"t/a", "kg/(m²a)"}));
     for (const int id : {1018, 1016, 1017})
@@ -848,6 +850,42 @@ TEST_F(Ergebnisse, TheAreasPagePrintedOnHalfASheetKeepsEachLabelAndFigureOnOneLi
         EXPECT_FALSE(zeilen.filter(gedruckt).isEmpty()) << (m.captured(1) + QLatin1Char(' ') + m.captured(2)).toStdString();
     }
     EXPECT_GE(reihen, 20);
+}
+
+// The balance page of each method and the areas page printed on every
+// paper the print dialog offers, upright and on its side, and read back
+// from the PDF: no text below 6 pt, no sheet that ends with a block's
+// header, every word inside the margins and to be seen. On A6 upright the
+// balance printed its units at 4 pt.
+TEST_F(Ergebnisse, EveryPaperPrintsTheResultPagesReadablyAndWhole)
+{
+    ZEVA_BRAUCHT_PDFTOTEXT();
+    struct Druck {
+        const char* name;
+        std::function<CErgebnisView*()> zeige;
+    };
+    const auto bilanz = [this](int verfahren) {
+        return [this, verfahren]() -> CErgebnisView* {
+            H().Berechnungsverfahren = verfahren;
+            rahmen->ZeigeBedarf(0);
+            return Seite();
+        };
+    };
+    const Druck drucke[] = {
+        {"bilanz-enev", bilanz(BerechnungEnEV)},
+        {"bilanz-wsvo", bilanz(BerechnungWSVO95)},
+        {"flaechen",
+         [this]() -> CErgebnisView* {
+             rahmen->Flaechenansicht(0);
+             return dynamic_cast<CFlaechenView*>(rahmen->AktiveAnsicht());
+         }},
+    };
+    QTemporaryDir ordner;
+    for (const Druck& d : drucke) {
+        CErgebnisView* seite = d.zeige();
+        ASSERT_NE(seite, nullptr) << d.name;
+        test::PruefeAufJedemPapier(*seite, QLatin1String(d.name), ordner.path());
+    }
 }
 
 // The main window at 1024 × 768 as the user sees it on each result page: the

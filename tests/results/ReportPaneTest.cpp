@@ -266,8 +266,21 @@ TEST_F(Details, ThePageRoundsTheGroupsAndHandsTheChartItsValues)
     rahmen->Sanierungsdetails(3, 1);
     Warte();
     EXPECT_NE(Seite()->Seite().find("Wechselwirkung der Ma&szlig;nahmen"), std::string::npos);
-    EXPECT_DOUBLE_EQ(Diagramm()->Werte()[6], RundeSignifikant(Energieeinsparungen(H(), 1).gesamt, 3));
+    EXPECT_DOUBLE_EQ(Diagramm()->Werte()[6], Einsparungszeilen(Energieeinsparungen(H(), 1), false).gesamt.wert);
     Foto(splitter, QStringLiteral("sanierungsdetails-einsparung.png"));
+
+    // Under "WSVO´95" there are no heating costs: the page says why, and
+    // neither it nor the chart holds a figure of money.
+    H().Berechnungsverfahren = BerechnungWSVO95;
+    rahmen->Sanierungsdetails(4, 1);
+    Warte();
+    const std::string ohne = Seite()->Seite();
+    EXPECT_NE(ohne.find(HtmlText(OhneBrennstoffGrund(BerechnungWSVO95))), std::string::npos) << ohne;
+    EXPECT_EQ(ohne.find("dataValue"), std::string::npos) << "no row of figures";
+    EXPECT_EQ(ohne.find("sumValue"), std::string::npos) << "no total";
+    EXPECT_EQ(Diagramm()->Werte(), (std::array<double, 7>{}));
+    Foto(splitter, QStringLiteral("sanierungsdetails-wsvo.png"));
+    H().Berechnungsverfahren = BerechnungEnEV;
 
     rahmen->Sanierungsdetails(2, 1);
     EXPECT_NE(Seite()->Seite().find("CO<sub>2</sub>"), std::string::npos);

@@ -664,76 +664,123 @@ TEST_F(Report, EveryFigureOfEveryTablePrintsWholeOnA4AndA5UprightAndOnItsSide)
         }
 }
 
-// The full report in a view too narrow for its tables: its text once, the
-// body no smaller than readable, the headings made smaller with the body,
-// and the horizontal scrollbar for what does not fit; the print is the
-// print of the wide view.
-TEST_F(Report, ANarrowViewShowsTheFullReportOnceAndPrintsItAsTheWideOne)
+// The variant's report, the existing state's and the renovation details
+// printed on every paper the print dialog offers, upright and on its side,
+// and read back from the PDF: no text below 6 pt, no heading broken inside a
+// word, no sheet that ends with a table's header, every word inside the
+// margins and to be seen, each line of a comment taller than the smaller
+// sheets once in the file's text, and the groups the details list, which
+// are links on the screen, on the paper. The variant's report printed at
+// 4.6 pt on A4 and at 3.3 pt on A6 upright, broke "Energieberatungsbericht"
+// on A6, each sheet kept the line below its cut as hidden text, and the
+// details printed their figures without the groups' names.
+// Printing every paper takes a while: a suite of its own, which runs beside
+// the others.
+class ReportAufPapier : public Report {};
+
+TEST_F(ReportAufPapier, EveryPaperPrintsTheReportsAndTheDetailsReadablyWholeAndOnce)
+{
+    ZEVA_BRAUCHT_PDFTOTEXT();
+    LangerReport(H(), 0);
+    QStringList kommentar;
+    for (int z = 1; z <= 40; ++z)
+        kommentar << QStringLiteral("Kommentarzeile %1").arg(z);
+    H().Kommentar = kommentar.join(QLatin1Char('\n')).toStdString();
+    struct Druck {
+        const char* name;
+        std::function<CErgebnisView*()> zeige;
+        bool mitKommentar;
+    };
+    // The names a page's links give (the details' groups), without the
+    // view's own commands.
+    const auto linknamen = [](const QTextDocument& seite) {
+        QStringList namen;
+        for (QTextBlock b = seite.begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().anchorHref().contains(QRegularExpression(QStringLiteral("#\\d+$"))))
+                    namen << it.fragment().text();
+        return namen;
+    };
+    const Druck drucke[] = {
+        {"variante",
+         [this]() -> CErgebnisView* {
+             VollerReport();
+             return Ansicht();
+         },
+         true},
+        {"bestand",
+         [this]() -> CErgebnisView* {
+             rahmen->Reportansicht(0);
+             Warte();
+             Pane()->OnAktualisieren();
+             Warte();
+             return Ansicht();
+         },
+         true},
+        {"details",
+         [this]() -> CErgebnisView* {
+             rahmen->Sanierungsdetails(0, 1);
+             Warte();
+             return dynamic_cast<CSanDetail*>(rahmen->Detailansicht());
+         },
+         false},
+    };
+    QTemporaryDir aus;
+    for (const Druck& d : drucke) {
+        CErgebnisView* seite = d.zeige();
+        ASSERT_NE(seite, nullptr) << d.name;
+        if (std::string_view(d.name) == "details") {
+            ASSERT_GE(linknamen(*seite->document()).size(), 6) << "the details name their groups by links";
+        }
+        const QStringList namen = linknamen(*seite->document());
+        test::PruefeAufJedemPapier(*seite, QLatin1String(d.name), aus.path(), [&](const QString& datei) {
+            const QString text = test::PdfSeitentexte(datei).join(QLatin1Char('\n'));
+            for (const QString& n : namen)
+                EXPECT_TRUE(text.contains(n)) << n.toStdString() << " not on the paper";
+            if (d.mitKommentar) {
+                for (const QString& zeile : kommentar)
+                    EXPECT_EQ(text.count(QRegularExpression(QRegularExpression::escape(zeile) + QStringLiteral("\\b"))), 1)
+                        << zeile.toStdString();
+            }
+        });
+    }
+}
+
+// A report shown while the view is too narrow for it is made smaller for
+// the view; widened, the view shows it at its size again, and the paper
+// prints it as written whatever the view made of it. Setting the page could
+// fit it to the view already (the scroll bar that comes resizes the view),
+// and the view then forgot that it had made it smaller: it stayed small on
+// the screen, and the paper, taking it for the page as written, printed its
+// body at 5.7 pt on A4.
+TEST_F(Report, AReportShownInANarrowViewComesBackToItsSizeInAWideOneAndOnPaper)
 {
     VollerReport();
-    ASSERT_NE(Ansicht(), nullptr);
     CReportView* ansicht = Ansicht();
-    const QString breitText = ansicht->document()->toPlainText();
-    const auto anzahl = [](const QString& text, const QString& teil) { return text.count(teil); };
-    const QString titel = QStringLiteral("Energieberatungsbericht");
-    const QString projektdaten = QStringLiteral("Projektdaten");
-    ASSERT_EQ(anzahl(breitText, titel), 1);
-    const qsizetype titelBreit = anzahl(breitText, titel), datenBreit = anzahl(breitText, projektdaten);
-
-    // The sizes of the body text and of the largest heading.
-    const auto groessen = [](const QTextDocument& d) {
-        double klein = 1e9, gross = 0;
-        for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
-            for (auto it = b.begin(); !it.atEnd(); ++it) {
-                if (!it.fragment().isValid() || it.fragment().text().trimmed().isEmpty())
-                    continue;
-                const QTextCharFormat f = it.fragment().charFormat();
-                const double p = f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize()
-                                                                           : d.defaultFont().pointSizeF();
-                klein = std::min(klein, p);
-                gross = std::max(gross, p);
-            }
-        return std::pair{klein, gross};
-    };
-    const auto [kleinBreit, grossBreit] = groessen(*ansicht->document());
-
-    const auto drucke = [&](const QString& name) {
-        QTemporaryDir aus;
-        const QString datei = aus.filePath(name);
-        QPrinter drucker(QPrinter::HighResolution);
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(datei);
-        EXPECT_TRUE(ansicht->Drucke(drucker));
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {datei});
-        EXPECT_TRUE(info.waitForFinished(30000));
-        const QRegularExpressionMatch seiten =
-            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
-        return seiten.hasMatch() ? seiten.captured(1).toInt() : -1;
-    };
-    const int seitenBreit = drucke(QStringLiteral("breit.pdf"));
-    ASSERT_GT(seitenBreit, 0);
-
-    ansicht->resize(200, ansicht->height());
-    Warte();
-    const QString schmalText = ansicht->document()->toPlainText();
-    EXPECT_EQ(anzahl(schmalText, titel), titelBreit);
-    EXPECT_EQ(anzahl(schmalText, projektdaten), datenBreit);
-    const auto [kleinSchmal, grossSchmal] = groessen(*ansicht->document());
-    EXPECT_GE(kleinSchmal, 6.0 - 1e-6) << "readable: 6 pt at the least";
-    // The headings shrink as the body does.
-    EXPECT_NEAR(grossSchmal / kleinSchmal, grossBreit / kleinBreit, 0.15 * grossBreit / kleinBreit);
-    EXPECT_NE(ansicht->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_GT(ansicht->horizontalScrollBar()->maximum(), 0) << "what does not fit is scrolled to";
-    ansicht->grab().save(Ausgabe(QStringLiteral("report-schmal.png")));
-    EXPECT_EQ(drucke(QStringLiteral("schmal.pdf")), seitenBreit);
-
-    // Wide again, and "Aktualisieren": still once.
-    ansicht->resize(900, ansicht->height());
+    ASSERT_NE(ansicht, nullptr);
+    ansicht->resize(480, 600);
     Warte();
     Pane()->OnAktualisieren();
     Warte();
-    EXPECT_EQ(anzahl(Ansicht()->document()->toPlainText(), titel), titelBreit);
+    ASSERT_EQ(Ansicht(), ansicht);
+    ASSERT_LT(KleinsteSchrift(*ansicht->document()), 8 - 0.1) << "the narrow view makes the report smaller";
+    ansicht->resize(3000, 600);
+    Warte();
+    EXPECT_NEAR(KleinsteSchrift(*ansicht->document()), 8, 0.01) << "the page's smallest text is 8 pt";
+
+    ansicht->resize(480, 600);
+    Warte();
+    Pane()->OnAktualisieren();
+    Warte();
+    ZEVA_BRAUCHT_PDFTOTEXT();
+    QTemporaryDir aus;
+    const QString datei = aus.filePath(QStringLiteral("a4.pdf"));
+    QPrinter drucker(QPrinter::HighResolution);
+    test::Richte(drucker, test::Papiere[0], datei);
+    ASSERT_TRUE(ansicht->Drucke(drucker));
+    const std::vector<std::vector<double>> groessen = test::PdfTextgroessen(datei);
+    ASSERT_FALSE(groessen.empty());
+    EXPECT_NEAR(*std::min_element(groessen[0].begin(), groessen[0].end()), 8, 0.05) << "A4 prints the report as written";
 }
 
 // "Aktualisieren" builds the report anew from the house as it is now: a

@@ -64,6 +64,24 @@ std::vector<Textzeile> Zeilen(const QTextDocument& dokument)
     return zeilen;
 }
 
+// The page laid out at that width, and its lines.
+std::vector<Textzeile> Setze(QTextDocument& dokument, const std::string& html, double breite = 400)
+{
+    dokument.setHtml(QString::fromStdString(html));
+    dokument.setTextWidth(breite);
+    return Zeilen(dokument);
+}
+
+// Where the lines lie whose text begins so.
+std::vector<Streifen> LagenMit(const std::vector<Textzeile>& zeilen, const QString& anfang)
+{
+    std::vector<Streifen> lagen;
+    for (const Textzeile& z : zeilen)
+        if (z.text.startsWith(anfang))
+            lagen.push_back(z.lage);
+    return lagen;
+}
+
 TEST(Seitenaufteilung, EveryPageMovesOnAndShowsEveryRowOnceWhateverItsHeaderAndRowsAsk)
 {
     // Page heights in lines of text, or else the header's height and the
@@ -91,9 +109,7 @@ TEST(Seitenaufteilung, EveryPageMovesOnAndShowsEveryRowOnceWhateverItsHeaderAndR
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         QTextDocument dokument;
-        dokument.setHtml(QString::fromStdString(Tabelle(f.kopfzeilen, f.reihen)));
-        dokument.setTextWidth(400);
-        const std::vector<Textzeile> zeilen = Zeilen(dokument);
+        const std::vector<Textzeile> zeilen = Setze(dokument, Tabelle(f.kopfzeilen, f.reihen));
         const auto zeile = [&](const QString& text) {
             for (const Textzeile& z : zeilen)
                 if (z.text == text)
@@ -188,13 +204,8 @@ TEST(Seitenaufteilung, AParagraphLongerThanTheRoomLeftIsCutBetweenItsLines)
             html += "<br>A" + std::to_string(z);
         html += "</p><p>Nachher</p>";
         QTextDocument dokument;
-        dokument.setHtml(QString::fromStdString(html));
-        dokument.setTextWidth(400);
-        const std::vector<Textzeile> zeilen = Zeilen(dokument);
-        std::vector<Streifen> absatz;
-        for (const Textzeile& z : zeilen)
-            if (z.text.startsWith(QLatin1Char('A')))
-                absatz.push_back(z.lage);
+        const std::vector<Textzeile> zeilen = Setze(dokument, html);
+        const std::vector<Streifen> absatz = LagenMit(zeilen, QStringLiteral("A"));
         ASSERT_EQ(absatz.size(), static_cast<std::size_t>(f.zeilen));
         const double zeile = absatz[0].Hoehe();
         ASSERT_GT(zeile, 0);
@@ -247,6 +258,161 @@ TEST(Seitenaufteilung, AParagraphLongerThanTheRoomLeftIsCutBetweenItsLines)
             EXPECT_EQ(seiteVon(titel->lage), seiteVon(absatz[0])) << "the heading stays with the paragraph";
         }
     }
+}
+
+// The page each line lies on; -1 for a line a page's edge cuts.
+int SeiteDer(const std::vector<Druckseite>& seiten, const Streifen& zeile)
+{
+    for (std::size_t s = 0; s < seiten.size(); ++s)
+        if (zeile.oben >= seiten[s].inhalt.oben - 0.01 && zeile.unten <= seiten[s].inhalt.unten + 0.01)
+            return static_cast<int>(s);
+    return -1;
+}
+
+// A table row taller than a page, whose first cell holds many lines, on
+// pages that hold no whole number of lines (a page of six lines exactly
+// cuts between two lines wherever it ends, and hides a cut through one):
+// no line is cut, and a page that ends inside the row ends below the last of
+// its lines that fits. When the row is its table's first, right under a
+// heading, the first page holds the heading, the header and the row's first
+// lines, never the heading and the header alone (on a page too small for a
+// line below them, the heading stands alone and the header goes on with the
+// row).
+TEST(Seitenaufteilung, ARowTallerThanAPageIsCutBelowTheLastOfItsLinesThatFits)
+{
+    for (const bool zuerst : {true, false})
+        for (const double zeilenJeSeite : {4.37, 5.5, 6.71, 8.93, 11.2}) {
+            SCOPED_TRACE((zuerst ? "the table's first row, " : "a row in the middle, ") + std::to_string(zeilenJeSeite) +
+                         " lines a page");
+            std::vector<int> reihen(9, 1);
+            const std::size_t lang = zuerst ? 0 : 5;
+            reihen[lang] = 25;
+            std::string html = Tabelle(1, reihen);
+            // The heading right above the table, in place of the paragraph.
+            html.replace(0, html.find("<table"), "<h2>Titel</h2>");
+            QTextDocument dokument;
+            const std::vector<Textzeile> zeilen = Setze(dokument, html);
+            const std::vector<Streifen> reihe = LagenMit(zeilen, QStringLiteral("R%1Z").arg(lang));
+            ASSERT_EQ(reihe.size(), 25u);
+            const double hoehe = zeilenJeSeite * reihe[0].Hoehe();
+
+            const std::vector<Druckseite> seiten = Seitenaufteilung(dokument, hoehe);
+
+            ASSERT_GE(seiten.size(), 3u);
+            for (std::size_t s = 0; s < seiten.size(); ++s) {
+                const double kopf = seiten[s].kopf ? seiten[s].kopf->Hoehe() : 0;
+                EXPECT_LE(seiten[s].inhalt.Hoehe() + kopf, hoehe + 0.01) << "page " << s;
+                if (s > 0) {
+                    EXPECT_DOUBLE_EQ(seiten[s].inhalt.oben, seiten[s - 1].inhalt.unten) << "page " << s;
+                }
+            }
+            for (const Textzeile& z : zeilen)
+                EXPECT_GE(SeiteDer(seiten, z.lage), 0) << z.text.toStdString() << " cut by the edge of a page";
+            // A page that ends inside the row had no room for its next line.
+            for (std::size_t l = 1; l < reihe.size(); ++l) {
+                const int s = SeiteDer(seiten, reihe[l - 1]);
+                if (s < 0 || SeiteDer(seiten, reihe[l]) == s)
+                    continue;
+                const Druckseite& d = seiten[static_cast<std::size_t>(s)];
+                EXPECT_GT(reihe[l].unten - d.inhalt.oben + (d.kopf ? d.kopf->Hoehe() : 0), hoehe)
+                    << "page " << s << " ends above line " << l << " of the row, which would have fitted";
+            }
+            // The header never ends a page: it stands on the page of the
+            // row's first line, and the heading with them where the three
+            // fit a page.
+            const auto zeile = [&](const QString& text) {
+                return std::find_if(zeilen.begin(), zeilen.end(), [&](const Textzeile& z) { return z.text == text; })->lage;
+            };
+            if (zuerst) {
+                const Streifen titel = zeile(QStringLiteral("Titel"));
+                EXPECT_EQ(SeiteDer(seiten, zeile(QStringLiteral("Kopf0"))), SeiteDer(seiten, reihe[0]))
+                    << "a page holds the table's header and not a line of its row";
+                if (reihe[0].unten - titel.oben <= hoehe) {
+                    EXPECT_EQ(SeiteDer(seiten, titel), SeiteDer(seiten, reihe[0])) << "the heading without its table";
+                }
+            }
+        }
+}
+
+// A line whose bottom is exactly the page's edge stays on its page: the
+// last row of a table that fits, a line of a paragraph longer than the room
+// left, and a line of a row taller than the page.
+TEST(Seitenaufteilung, ALineEndingExactlyAtThePagesEdgeStaysOnItsPage)
+{
+    struct Fall {
+        const char* was;
+        std::string html;
+        QString zeile; // the line that ends at the edge of the first page
+    };
+    std::string absatz = "<p>V0<br>V1<br>V2</p><p>A0";
+    for (int z = 1; z < 30; ++z)
+        absatz += "<br>A" + std::to_string(z);
+    absatz += "</p>";
+    std::string hoheReihe = "<table border=\"1\"><tr><td>L0";
+    for (int z = 1; z < 30; ++z)
+        hoheReihe += "<br>L" + std::to_string(z);
+    hoheReihe += "</td><td>Wert</td></tr></table>";
+    const Fall faelle[] = {
+        {"rows of a line each", Tabelle(1, std::vector<int>(40, 1)), QStringLiteral("R7Z0")},
+        {"a paragraph longer than the page", absatz, QStringLiteral("A9")},
+        {"a row taller than the page", hoheReihe, QStringLiteral("L11")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QTextDocument dokument;
+        const std::vector<Textzeile> zeilen = Setze(dokument, f.html);
+        const auto zeile = std::find_if(zeilen.begin(), zeilen.end(), [&](const Textzeile& z) { return z.text == f.zeile; });
+        ASSERT_NE(zeile, zeilen.end());
+        // The line right below it.
+        auto darunter = zeilen.end();
+        for (auto z = zeilen.begin(); z != zeilen.end(); ++z)
+            if (!z->text.isEmpty() && z->lage.oben >= zeile->lage.unten - 0.01 &&
+                (darunter == zeilen.end() || z->lage.oben < darunter->lage.oben))
+                darunter = z;
+        ASSERT_NE(darunter, zeilen.end());
+
+        const std::vector<Druckseite> seiten = Seitenaufteilung(dokument, zeile->lage.unten);
+
+        ASSERT_GE(seiten.size(), 2u);
+        EXPECT_EQ(SeiteDer(seiten, zeile->lage), 0) << f.zeile.toStdString() << " went to the next page";
+        EXPECT_EQ(SeiteDer(seiten, darunter->lage), 1) << darunter->text.toStdString();
+    }
+}
+
+// A paragraph and a tall row's cell that a page's cut divides are split
+// into two at the cut, so that each page draws its own lines only (the text
+// layout draws the line next to its clip as well); every line stays where it
+// was, and the pages cut anew cut at the same places, between blocks.
+TEST(Seitenaufteilung, ParagraphsSplitWherePagesCutThemKeepEveryLineInItsPlace)
+{
+    std::string html = "<h2>Titel</h2><p>A0";
+    for (int z = 1; z < 40; ++z)
+        html += (z % 2 ? "<br>A" : " A") + std::to_string(z);
+    html += "</p><table border=\"1\"><tr><td>L0";
+    for (int z = 1; z < 30; ++z)
+        html += "<br>L" + std::to_string(z);
+    html += "</td><td>Wert</td></tr></table><p>Nachher</p>";
+    QTextDocument dokument;
+    const std::vector<Textzeile> vorher = Setze(dokument, html, 60);
+    const double hoehe = 6.37 * vorher[1].lage.Hoehe();
+    const std::vector<Druckseite> seiten = Seitenaufteilung(dokument, hoehe);
+    ASSERT_GE(seiten.size(), 6u);
+
+    ASSERT_TRUE(TrenneAnSeitengrenzen(dokument, seiten));
+
+    const std::vector<Textzeile> nachher = Zeilen(dokument);
+    ASSERT_EQ(nachher.size(), vorher.size());
+    for (std::size_t z = 0; z < vorher.size(); ++z) {
+        EXPECT_EQ(nachher[z].text, vorher[z].text) << z;
+        EXPECT_NEAR(nachher[z].lage.oben, vorher[z].lage.oben, 0.01) << vorher[z].text.toStdString();
+        EXPECT_NEAR(nachher[z].lage.unten, vorher[z].lage.unten, 0.01) << vorher[z].text.toStdString();
+    }
+    const std::vector<Druckseite> neu = Seitenaufteilung(dokument, hoehe);
+    ASSERT_EQ(neu.size(), seiten.size());
+    for (std::size_t s = 0; s < seiten.size(); ++s)
+        EXPECT_NEAR(neu[s].inhalt.unten, seiten[s].inhalt.unten, 0.01) << "page " << s;
+    // No block keeps lines on either side of a cut: nothing more to split.
+    EXPECT_FALSE(TrenneAnSeitengrenzen(dokument, neu));
 }
 
 } // namespace

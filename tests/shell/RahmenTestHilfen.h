@@ -55,6 +55,33 @@ inline void BeiModalemDialog(std::function<void(QDialog*)> was)
     zeit->start();
 }
 
+// Runs `was` on the next modal dialog that opens while the object lives;
+// a dialog that never opens (a check refused before it) leaves nothing
+// behind to act on a later one.
+class ImNaechstenDialog {
+public:
+    explicit ImNaechstenDialog(std::function<void(QDialog*)> was) : m_was(std::move(was))
+    {
+        m_zeit.setInterval(10);
+        QObject::connect(&m_zeit, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                m_zeit.stop();
+                m_gekommen = true;
+                m_was(dialog);
+            }
+        });
+        m_zeit.start();
+    }
+    ImNaechstenDialog(const ImNaechstenDialog&) = delete;
+    ImNaechstenDialog& operator=(const ImNaechstenDialog&) = delete;
+    bool Gekommen() const { return m_gekommen; }
+
+private:
+    std::function<void(QDialog*)> m_was;
+    QTimer m_zeit;
+    bool m_gekommen = false;
+};
+
 // Whether a label shows its whole text in its window: a label that wraps is
 // as high as its text needs at its width, one that does not is as wide as
 // its text, and it lies within the window.

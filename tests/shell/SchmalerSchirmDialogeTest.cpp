@@ -14,8 +14,10 @@
 #include "database/CHeizkesselSanDBDlg.h"
 #include "database/CHeizkesselSpeichernDlg.h"
 #include "database/CSanierungDBDlg.h"
+#include "database/CSanierungSpeichernDlg.h"
 #include "database/CSchichtSpeichernDlg.h"
 #include "database/CSchichtenDBDlg.h"
+#include "database/XDBFensterSanSet.h"
 #include "input/Bauteiltabellen.h"
 #include "input/CFensterDetailsDlg.h"
 #include "input/CKlimaregionDlg.h"
@@ -197,6 +199,10 @@ TEST_F(SchmalerSchirmDialoge, EveryDialogFitsTheScreenWithItsButtonsAndItsKeys)
     Zeige(std::make_unique<CSteildachSanDBDlg>(e), QStringLiteral("san-steildach"));
     Zeige(std::make_unique<CFensterSanDBDlg>(e), QStringLiteral("san-fenster"));
     Zeige(std::make_unique<CHeizkesselSanDBDlg>(e), QStringLiteral("san-heizkessel"));
+    Zeige(std::make_unique<CSanierungSpeichernDlg>(
+              std::make_unique<XDBFensterSanSet>(nullptr), "FensterID", "Eigenes Fenster",
+              [](const std::string&) { return CSanierungSpeichernDlg::Spalten{}; }, nullptr, e),
+          QStringLiteral("speichern-massnahme"));
 
     // The component input.
     Zeige(std::make_unique<CWandDetailsDlg>(e), QStringLiteral("details-wand"));

@@ -10,6 +10,8 @@
 #include "geometry/Gaubeneingabe.h"
 #include "geometry/Plangeometrie.h"
 #include "input/InstalliereBauteiltabellen.h"
+#include "model/AltesDokumentBeispiel.h"
+#include "model/Dokumentversion.h"
 #include "model/Haus.h"
 #include "model/PlaneID.h"
 #include "results/CErgebnisView.h"

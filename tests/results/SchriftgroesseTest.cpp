@@ -1,0 +1,156 @@
+// How a page is fitted to the paper's width: never below 6 pt, a heading
+// made smaller on its own, a word broken only in a table's cell whose
+// column it does not fit, figures whole as long as anything else can give.
+#include "results/Schriftgroesse.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace zeva {
+namespace {
+
+// The places a page's words may break at on paper.
+bool Trennzeichen(QChar z)
+{
+    return z == QChar(0x00AD) || z == QChar(0x200B);
+}
+
+// What the fitted page shows: its smallest text as drawn, how far its text
+// reaches, and each word broken across two lines with its whole width and
+// the width of its line.
+struct Gebrochen {
+    QString wort;
+    bool inTabelle;
+    double breite;
+    double zeile;
+};
+
+std::vector<Gebrochen> GebrocheneWoerter(const QTextDocument& dokument)
+{
+    std::vector<Gebrochen> woerter;
+    for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* layout = b.layout();
+        const QString text = b.text();
+        for (int l = 0; layout != nullptr && l + 1 < layout->lineCount(); ++l) {
+            const int ende = layout->lineAt(l + 1).textStart();
+            const QChar vorher = text[ende - 1];
+            if (!(vorher.isLetterOrNumber() || Trennzeichen(vorher)) || !text[ende].isLetterOrNumber())
+                continue;
+            int anfang = ende, schluss = ende;
+            while (anfang > 0 && !text[anfang - 1].isSpace() && text[anfang - 1] != QChar::LineSeparator)
+                --anfang;
+            while (schluss < text.size() && !text[schluss].isSpace() && text[schluss] != QChar::LineSeparator)
+                ++schluss;
+            QString wort = text.mid(anfang, schluss - anfang);
+            wort.removeIf(Trennzeichen);
+            QTextCursor cursor(b);
+            cursor.setPosition(b.position() + anfang + 1);
+            woerter.push_back({wort, QTextCursor(b).currentTable() != nullptr,
+                               QFontMetricsF(cursor.charFormat().font()).horizontalAdvance(wort),
+                               layout->lineAt(l).width()});
+        }
+    }
+    return woerter;
+}
+
+double Reichweite(const QTextDocument& dokument)
+{
+    double rechts = 0;
+    for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next()) {
+        if (b.text().trimmed().isEmpty())
+            continue;
+        const QRectF r = dokument.documentLayout()->blockBoundingRect(b);
+        for (int l = 0; l < b.layout()->lineCount(); ++l)
+            rechts = std::max(rechts, r.left() + b.layout()->lineAt(l).naturalTextRect().right());
+    }
+    return rechts;
+}
+
+// The size of the first piece of text that holds the given text.
+double GroesseVon(const QTextDocument& dokument, const QString& text)
+{
+    for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            QString teil = it.fragment().text();
+            teil.removeIf(Trennzeichen);
+            if (teil.contains(text))
+                return it.fragment().charFormat().font().pointSizeF();
+        }
+    ADD_FAILURE() << "no text " << text.toStdString();
+    return 0;
+}
+
+TEST(PasseAnPapierbreite, ShrinksToSixPointsAtTheLeastThenBreaksOnlyTheWordsOfCellsWhoseColumnsTheyDoNotFit)
+{
+    // A table of names and figures, the figures' column kept on one line as
+    // the pages keep theirs.
+    std::string tabelle = "<table width=\"100%\" cellpadding=\"2\"><thead><tr><td>Bauteil</td><td>Beschreibung</td>"
+                          "<td style=\"white-space: nowrap\">Fläche [m²]</td></tr></thead>";
+    for (int r = 0; r < 4; ++r)
+        tabelle += "<tr><td>Hochlochziegelaussenwand</td><td>Wärmedämmverbundsystem mit Kunstharzputz</td>"
+                   "<td style=\"white-space: nowrap\">12.345,67</td></tr>";
+    tabelle += "</table>";
+    struct Fall {
+        const char* was;
+        std::string html;
+        double breite;        // of the paper, in pixels
+        bool kleiner;         // the page's text made smaller
+        bool gebrochen;       // words broken in the table
+        const char* ueberschrift;
+    };
+    const Fall faelle[] = {
+        {"a page that fits", "<p style=\"font-size: 10pt\">Kurz</p>" + tabelle, 900, false, false, nullptr},
+        {"a table that fits at a smaller size", "<p style=\"font-size: 10pt\">Kurz</p>" + tabelle, 330, true, false, nullptr},
+        {"a table that does not fit at 6 pt", "<p style=\"font-size: 10pt\">Kurz</p>" + tabelle, 150, true, true, nullptr},
+        {"a heading wider than the paper", "<h1 style=\"font-size: 18pt\">Energieberatungsbericht</h1>"
+                                           "<p style=\"font-size: 10pt\">Kurz</p>",
+         120, false, false, "Energieberatungsbericht"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QTextDocument dokument;
+        QFont schrift = dokument.defaultFont();
+        schrift.setPointSizeF(10);
+        dokument.setDefaultFont(schrift);
+        dokument.setHtml(QString::fromStdString(f.html));
+        dokument.setTextWidth(f.breite);
+        const double breite = f.breite;
+        const double vorher = GroesseVon(dokument, QStringLiteral("Kurz"));
+
+        PasseAnPapierbreite(dokument, breite);
+
+        EXPECT_LE(Reichweite(dokument), breite + 0.5) << "text beyond the margin";
+        EXPECT_GE(KleinsteSchrift(dokument), MindestPunkte - 1e-6);
+        EXPECT_EQ(GroesseVon(dokument, QStringLiteral("Kurz")) < vorher - 1e-6, f.kleiner);
+        const std::vector<Gebrochen> gebrochen = GebrocheneWoerter(dokument);
+        EXPECT_EQ(!gebrochen.empty(), f.gebrochen);
+        for (const Gebrochen& g : gebrochen) {
+            EXPECT_TRUE(g.inTabelle) << g.wort.toStdString() << " broken outside a table";
+            EXPECT_GT(g.breite, g.zeile) << g.wort.toStdString() << " broken though it fits its column";
+            EXPECT_FALSE(std::any_of(g.wort.begin(), g.wort.end(), [](QChar z) { return z.isDigit(); }))
+                << "figure " << g.wort.toStdString() << " broken";
+        }
+        if (f.gebrochen) {
+            EXPECT_NEAR(GroesseVon(dokument, QStringLiteral("Hochlochziegel")), MindestPunkte, 1e-6)
+                << "the table breaks its words at 6 pt only";
+        }
+        if (f.ueberschrift != nullptr) {
+            const double ueberschrift = GroesseVon(dokument, QString::fromLatin1(f.ueberschrift));
+            EXPECT_LT(ueberschrift, 18) << "the heading made smaller";
+            EXPECT_GE(ueberschrift, MindestPunkte);
+            EXPECT_NEAR(GroesseVon(dokument, QStringLiteral("Kurz")), vorher, 1e-6) << "on its own";
+        }
+    }
+}
+
+} // namespace
+} // namespace zeva
