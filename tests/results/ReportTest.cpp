@@ -783,46 +783,36 @@ TEST_F(Report, AReportShownInANarrowViewComesBackToItsSizeInAWideOneAndOnPaper)
     EXPECT_NEAR(*std::min_element(groessen[0].begin(), groessen[0].end()), 8, 0.05) << "A4 prints the report as written";
 }
 
-// "Aktualisieren" builds the report anew from the house as it is now: a
-// variant changed while the report is open shows its new figures.
-TEST_F(Report, RefreshShowsAVariantsChangedFigures)
+// The report on show gives the house as it is now: built anew by
+// "Aktualisieren", and without being asked after a change of the project
+// (a variant dialog's OK that hands the house better measures): a variant
+// changed while the report is open shows its new figures.
+TEST_F(Report, AChangedVariantShowsItsNewFiguresAfterRefreshAndAfterAChangeOfTheProject)
 {
     ReportFuer(1);
     ASSERT_NE(Ansicht(), nullptr);
-    const double vorher = H().m_aBedarf[1].Brennstoffenergiebedarf;
-    // What an open variant dialog hands the house: a better wall measure.
-    H().m_aWand[0].m_aSan[1].kWert = 0.15;
-    H().m_aFenster[0].m_aSan[1].kWertGlas = 0.5;
-    FindeDirektId<QPushButton>(Pane(), 1395)->click();
-    Warte();
-    const double nachher = H().m_aBedarf[1].Brennstoffenergiebedarf;
-    ASSERT_LT(nachher, vorher - 1);
-    const QString text = Ansicht()->document()->toPlainText();
-    const QString neu = QString::fromStdString(CReportXml::Zahl(nachher));
-    EXPECT_NE(LiesDatei(ordner.Pfad() / "Report.xml").find(">" + neu.toStdString() + "</Heizenergiebedarf>"),
-              std::string::npos);
-    EXPECT_FALSE(Seite().contains(QStringLiteral(">") + QString::fromStdString(CReportXml::Zahl(vorher)).replace(
-                                      QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral("<")));
-    EXPECT_TRUE(meldungen.Anfragen().empty());
-}
-
-// The report on show follows a change of the project without being asked
-// ("Aktualisieren" not pressed): a variant dialog's OK that hands the house
-// better measures.
-TEST_F(Report, AChangeOfTheProjectBuildsTheReportOnShowAnew)
-{
-    ReportFuer(1);
-    ASSERT_NE(Ansicht(), nullptr);
-    const double vorher = H().m_aBedarf[1].Brennstoffenergiebedarf;
-    H().m_aWand[0].m_aSan[1].kWert = 0.15;
-    H().m_aFenster[0].m_aSan[1].kWertGlas = 0.5;
-    Dok().SetModifiedFlag(true);
-    Warte();
-    const double nachher = H().m_aBedarf[1].Brennstoffenergiebedarf;
-    ASSERT_LT(nachher, vorher - 1);
-    EXPECT_NE(LiesDatei(ordner.Pfad() / "Report.xml")
-                  .find(">" + CReportXml::Zahl(nachher) + "</Heizenergiebedarf>"),
-              std::string::npos);
+    const struct {
+        const char* weg;
+        double uWand, uGlas;
+        std::function<void()> neu;
+    } wege[] = {
+        {"Aktualisieren", 0.15, 0.5, [this] { FindeDirektId<QPushButton>(Pane(), 1395)->click(); }},
+        {"a change of the project", 0.08, 0.3, [this] { Dok().SetModifiedFlag(true); }},
+    };
+    for (const auto& w : wege) {
+        SCOPED_TRACE(w.weg);
+        const double vorher = H().m_aBedarf[1].Brennstoffenergiebedarf;
+        H().m_aWand[0].m_aSan[1].kWert = w.uWand;
+        H().m_aFenster[0].m_aSan[1].kWertGlas = w.uGlas;
+        w.neu();
+        Warte();
+        const double nachher = H().m_aBedarf[1].Brennstoffenergiebedarf;
+        ASSERT_LT(nachher, vorher - 1);
+        EXPECT_NE(LiesDatei(ordner.Pfad() / "Report.xml").find(">" + CReportXml::Zahl(nachher) + "</Heizenergiebedarf>"),
+                  std::string::npos);
+        EXPECT_FALSE(Seite().contains(QStringLiteral(">") + QString::fromStdString(CReportXml::Zahl(vorher)).replace(
+                                          QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral("<")));
+    }
     EXPECT_TRUE(meldungen.Anfragen().empty());
 }
 
