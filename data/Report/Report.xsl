@@ -13,9 +13,9 @@
   <xsl:variable name="n" select="number($vars/SanVarNr)"/>
   <xsl:variable name="details" select="$vars/Details/Detail/@name"/>
   <xsl:variable name="variante" select="$report/Sanierungsvarianten/Sanierungsvariante[@VarianteNr = $n]"/>
-  <!-- The annual balance (WSVO´95) has no fuel figures: no heating system,
-       fuel or fuel costs; a document without a method shows them all. -->
-  <xsl:variable name="brennstoff" select="not($report/ProjektDaten/Berechnungsverfahren = 'WSVO´95')"/>
+  <!-- A method without a heating (WSVO´95) has no fuel figures: no heating
+       system, fuel or fuel costs; the document says why (OhneBrennstoff). -->
+  <xsl:variable name="brennstoff" select="not($report/ProjektDaten/OhneBrennstoff)"/>
 
   <!-- A figure as the program shows it: the writer puts the text beside the
        number (attribute Text), rounded and grouped by the program's one rule;
@@ -143,7 +143,7 @@
       <xsl:when test="$name = 'Bestand'">
         <h2>Energiebilanz des Bestands</h2>
         <xsl:call-template name="verfahren"/>
-        <xsl:call-template name="bilanz"><xsl:with-param name="b" select="$r/Bestand"/><xsl:with-param name="vergleich" select="$variante"/></xsl:call-template>
+        <xsl:call-template name="bilanz"><xsl:with-param name="b" select="$r/Bestand"/></xsl:call-template>
       </xsl:when>
       <xsl:when test="$name = 'Sanierungsvariante'">
         <h2>Energiebilanz der Sanierungsvariante</h2>
@@ -295,12 +295,8 @@
   </xsl:template>
 
   <!-- The energy balance of a state (Bestand or a Sanierungsvariante). -->
-  <!-- In a variant's report the existing state's fuel per year stands
-       rounded alike with the variant's (vergleich: the variant), as the
-       variant's saving is their difference. -->
   <xsl:template name="bilanz">
     <xsl:param name="b"/>
-    <xsl:param name="vergleich" select="/.."/>
     <table class="report" cellpadding="3" width="100%">
       <thead><tr><td class="headerName">Kennwert</td><td class="headerValue">Wert</td><td class="headerUnit">Einheit</td></tr></thead>
       <tbody>
@@ -326,13 +322,16 @@
       <xsl:call-template name="zeile"><xsl:with-param name="name" select="'Solare Gewinne'"/><xsl:with-param name="w" select="$b/SolareGewinne"/><xsl:with-param name="einheit" select="'kWh/m²a'"/><xsl:with-param name="klasse" select="'oddLine'"/></xsl:call-template>
       <xsl:call-template name="zeile"><xsl:with-param name="name" select="'davon nutzbar '"/><xsl:with-param name="w" select="$b/SolareGewinneNutzbar"/><xsl:with-param name="einheit" select="'kWh/m²a'"/></xsl:call-template>
       <xsl:if test="$brennstoff">
-        <xsl:call-template name="zeile"><xsl:with-param name="name" select="'Brennstoffbedarf pro Jahr'"/><xsl:with-param name="w" select="$vergleich/Brennstoffbedarf/ProABestand | $b/Brennstoffbedarf/ProA[not($vergleich/Brennstoffbedarf/ProABestand)]"/><xsl:with-param name="einheit" select="'kWh/a'"/><xsl:with-param name="klasse" select="'oddLine'"/></xsl:call-template>
+        <xsl:call-template name="zeile"><xsl:with-param name="name" select="'Brennstoffbedarf pro Jahr'"/><xsl:with-param name="w" select="$b/Brennstoffbedarf/ProA"/><xsl:with-param name="einheit" select="'kWh/a'"/><xsl:with-param name="klasse" select="'oddLine'"/></xsl:call-template>
         <xsl:call-template name="zeile"><xsl:with-param name="name" select="'Brennstoffbedarf pro m²'"/><xsl:with-param name="w" select="$b/Brennstoffbedarf/ProQmA"/><xsl:with-param name="einheit" select="'kWh/m²a'"/></xsl:call-template>
         <xsl:call-template name="zeile"><xsl:with-param name="name" select="'Brennstoffkosten pro Jahr'"/><xsl:with-param name="w" select="$b/Brennstoffkosten/ProA"/><xsl:with-param name="einheit" select="'EUR/a'"/><xsl:with-param name="klasse" select="'oddLine'"/></xsl:call-template>
         <xsl:call-template name="zeile"><xsl:with-param name="name" select="'Brennstoffkosten pro m²'"/><xsl:with-param name="w" select="$b/Brennstoffkosten/ProQmA"/><xsl:with-param name="einheit" select="'EUR/m²a'"/></xsl:call-template>
       </xsl:if>
       </tbody>
     </table>
+    <xsl:if test="not($brennstoff)">
+      <p><xsl:value-of select="$report/ProjektDaten/OhneBrennstoff"/></p>
+    </xsl:if>
     <xsl:if test="$b/Waermeverluste/Anteil">
       <p>Heizwärmebedarf = <xsl:value-of select="$b/Waermeverluste/Anteil/@Text"/> · Wärmeverluste − Wärmegewinne.</p>
       <xsl:if test="number($report/ProjektDaten/Energiebezugsflaeche) &gt; 0">
@@ -345,6 +344,8 @@
     <xsl:param name="e"/>
     <xsl:param name="einheit"/>
     <xsl:choose>
+      <!-- A method without a heating has no heating costs to save: why. -->
+      <xsl:when test="$e/@Grund"><p><xsl:value-of select="$e/@Grund"/></p></xsl:when>
       <xsl:when test="$e">
         <table class="report" cellpadding="3" width="100%">
           <thead><tr><td class="headerName">Bauteilgruppe</td><td class="headerValue">Einsparung</td><td class="headerUnit">Einheit</td></tr></thead>

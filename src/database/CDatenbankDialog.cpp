@@ -216,6 +216,14 @@ void CDatenbankDialog::SetzeFelderLayout(QLayout* felder, QVBoxLayout* spalte, i
     resize(breite, sizeHint().height());
 }
 
+void CDatenbankDialog::Feldzeile(QGridLayout* gitter, int zeile, const QString& text, QWidget* feld, int spalten)
+{
+    auto* label = new QLabel(text, this);
+    label->setBuddy(feld);
+    gitter->addWidget(label, zeile, 0, Qt::AlignLeft | Qt::AlignTop);
+    gitter->addWidget(feld, zeile, 1, 1, spalten);
+}
+
 QLabel* CDatenbankDialog::Wertzeile(QGridLayout* raster, int zeile, const char* name, int id, const char* einheit)
 {
     QWidget* kasten = raster->parentWidget();

@@ -125,6 +125,10 @@ protected:
     // the button column (ErzeugeKnopfspalte) right of it; "&Löschen", when
     // there is one and a handler is given, runs the handler.
     Knopfspalte OrdneBrowseDialogAn(QLayout* links, bool mitLoeschen, std::function<void()> beimLoeschen = {});
+    // A line of a storing dialog's fields: the label (its mnemonic leads to
+    // the field) at the top left of row `zeile`, the field right of it over
+    // `spalten` columns.
+    void Feldzeile(QGridLayout* gitter, int zeile, const QString& text, QWidget* feld, int spalten = 2);
     // A line of the value box: the name, the right-aligned value label with
     // its id ("00" until a row is shown) and the unit.
     static QLabel* Wertzeile(QGridLayout* raster, int zeile, const char* name, int id, const char* einheit);

@@ -3,6 +3,7 @@
 #include "database/Bestandsdatenbank.h"
 #include "database/DBODBCHeizkesselSet.h"
 #include "database/Datenbankdateien.h"
+#include "ui/Feldhilfen.h"
 #include "ui/SteuerelementId.h"
 
 #include <QButtonGroup>
@@ -33,13 +34,6 @@ QLabel* Label(QWidget* eltern, const QString& text, int id = 0, QWidget* feld = 
 
 } // namespace
 
-QStringList CHeizkesselSpeichernDlg::Brennstoffe()
-{
-    return {QStringLiteral("Gas"),         QStringLiteral("Öl"),       QStringLiteral("fester Brennstoff"),
-            QStringLiteral("Strom"),       QStringLiteral("(sonstige)"), QStringLiteral("Holz-Hackschnitzel"),
-            QStringLiteral("Braunkohle"), QStringLiteral("Steinkohle")};
-}
-
 CHeizkesselSpeichernDlg::CHeizkesselSpeichernDlg(QWidget* parent) : CDatenbankDialog(parent)
 {
     setWindowTitle(QStringLiteral("Heizkessel in Datenbank speichern"));
@@ -47,7 +41,7 @@ CHeizkesselSpeichernDlg::CHeizkesselSpeichernDlg(QWidget* parent) : CDatenbankDi
     m_NameEdit = ErzeugeMitId<QLineEdit>(this, 1106);
     m_BrennstoffListe = ErzeugeMitId<QComboBox>(this, 1006);
     // Not sorted: the index is the fuel code.
-    m_BrennstoffListe->addItems(Brennstoffe());
+    m_BrennstoffListe->addItems(Brennstoffliste(AnzahlBrennstoffe));
     m_BrennstoffListe->setCurrentIndex(-1);
 
     auto* gruppe = new QGroupBox(this);

@@ -29,9 +29,6 @@ public:
     explicit CHeizkesselSpeichernDlg(const DHeizung& heizung, QWidget* parent = nullptr);
     ~CHeizkesselSpeichernDlg() override;
 
-    // The fuel names in code order (the heating record's codes 0 to 7).
-    static QStringList Brennstoffe();
-
     // In: the page's boiler.
     DHeizung m_Bauteil;
 

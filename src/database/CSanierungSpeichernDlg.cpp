@@ -33,15 +33,9 @@ CSanierungSpeichernDlg::CSanierungSpeichernDlg(std::unique_ptr<SqlRecordset> set
     m_BitmappfadEdit = felder.bildpfad;
 
     auto* gitter = new QGridLayout;
-    auto zeile = [&](int z, const QString& text, QWidget* feld, int spalten = 2) {
-        auto* label = new QLabel(text, this);
-        label->setBuddy(feld);
-        gitter->addWidget(label, z, 0, Qt::AlignLeft | Qt::AlignTop);
-        gitter->addWidget(feld, z, 1, 1, spalten);
-    };
-    zeile(0, QStringLiteral("Na&me:"), m_NameEdit);
-    zeile(1, QStringLiteral("&Beschreibung:"), m_LangtextEdit);
-    zeile(2, QStringLiteral("&Pfad für Abbildung:"), m_BitmappfadEdit, 1);
+    Feldzeile(gitter, 0, QStringLiteral("Na&me:"), m_NameEdit);
+    Feldzeile(gitter, 1, QStringLiteral("&Beschreibung:"), m_LangtextEdit);
+    Feldzeile(gitter, 2, QStringLiteral("&Pfad für Abbildung:"), m_BitmappfadEdit, 1);
     gitter->addWidget(felder.durchsuchen, 2, 2);
     gitter->setColumnStretch(1, 1);
     SetzeFelderLayout(gitter, ErzeugeSpeicherspalte(QStringLiteral("Über&nehmen")).spalte, 480);

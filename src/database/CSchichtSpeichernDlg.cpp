@@ -30,17 +30,11 @@ CSchichtSpeichernDlg::CSchichtSpeichernDlg(QWidget* parent) : CDatenbankDialog(p
     QPushButton* durchsuchen = felder.durchsuchen;
 
     auto* gitter = new QGridLayout;
-    auto zeile = [&](int z, const QString& text, QWidget* feld, int spalten = 2) {
-        auto* label = new QLabel(text, this);
-        label->setBuddy(feld);
-        gitter->addWidget(label, z, 0, Qt::AlignLeft | Qt::AlignTop);
-        gitter->addWidget(feld, z, 1, 1, spalten);
-    };
-    zeile(0, QStringLiteral("Na&me \n (max. 30 Zeichen):"), m_NameEdit);
-    zeile(1, QStringLiteral("&Lambda:"), m_LambdaEdit);
-    zeile(2, QStringLiteral("µ:"), m_MuEdit);
-    zeile(3, QStringLiteral("&Beschreibung:"), m_LangtextEdit);
-    zeile(4, QStringLiteral("&Pfad für Abbildung:"), m_BitmappfadEdit, 1);
+    Feldzeile(gitter, 0, QStringLiteral("Na&me \n (max. 30 Zeichen):"), m_NameEdit);
+    Feldzeile(gitter, 1, QStringLiteral("&Lambda:"), m_LambdaEdit);
+    Feldzeile(gitter, 2, QStringLiteral("µ:"), m_MuEdit);
+    Feldzeile(gitter, 3, QStringLiteral("&Beschreibung:"), m_LangtextEdit);
+    Feldzeile(gitter, 4, QStringLiteral("&Pfad für Abbildung:"), m_BitmappfadEdit, 1);
     gitter->addWidget(durchsuchen, 4, 2);
     gitter->setColumnStretch(1, 1);
 

@@ -153,6 +153,8 @@ int C3DGenerator::Erzeuge3DFlaechen()
         m_ergebnis = 0;
         return m_ergebnis;
     }
+    // The planes are this program's now, whatever document they came from.
+    m_haus.Flaechenversion = -1;
     m_haus.ListeNeuAufbauen = 1;
     m_ergebnis = 1;
     return m_ergebnis;

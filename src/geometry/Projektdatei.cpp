@@ -197,6 +197,10 @@ std::unique_ptr<Haus> LeseAltesProjekt(BinaryArchive& ar, DOptionen& optionen, N
     befunde.Haenge(codes);
     befunde.Melde(notifier);
     MeldeGesperrteMassnahmen(*haus, notifier);
+    // The planes stay as the older program made them: what they lack, the
+    // 3D view draws until the generator makes them anew. The rest of the
+    // house is of the current version now.
+    haus->Flaechenversion = haus->Version < dokumentversion::MitDaechern ? haus->Version : -1;
     haus->Version = Haus::AktuelleVersion;
     optionen = std::move(gelesen);
     return haus;

@@ -39,14 +39,6 @@ constexpr int MaxNamen = 60;
 
 } // namespace
 
-QStringList CHeizungEingabeDlg::Brennstoffe()
-{
-    return {QStringLiteral("Gas"),        QStringLiteral("Öl"),
-            QStringLiteral("Holz"),       QStringLiteral("Strom"),
-            QStringLiteral("(sonstige)"), QStringLiteral("Holz-Hackschnitzel"),
-            QStringLiteral("Braunkohle"), QStringLiteral("Steinkohle")};
-}
-
 CHeizungEingabeDlg::CHeizungEingabeDlg(CMainFrame& rahmen) : CSchrittseite(rahmen)
 {
     setWindowTitle(QStringLiteral("Eingabe Heizung"));
@@ -65,7 +57,7 @@ CHeizungEingabeDlg::CHeizungEingabeDlg(CMainFrame& rahmen) : CSchrittseite(rahme
     m_SanierungErforderlich = ErzeugeMitId<QCheckBox>(art, 1181);
     m_SanierungErforderlich->setText(QStringLiteral("Sanierung er&forderlich"));
     m_Brennstoff = ErzeugeMitId<QComboBox>(art, 1006);
-    m_Brennstoff->addItems(Brennstoffe());
+    m_Brennstoff->addItems(Brennstoffliste(AnzahlBrennstoffe));
     auto* brennstoffLabel = new QLabel(QStringLiteral("&Energieträger:"), art);
     brennstoffLabel->setBuddy(m_Brennstoff);
     auto* artRaster = new QGridLayout(art);

@@ -33,9 +33,6 @@ public:
     explicit CHeizungEingabeDlg(CMainFrame& rahmen);
     ~CHeizungEingabeDlg() override;
 
-    // The fuel names, index = Brennstoff code.
-    static QStringList Brennstoffe();
-
     // The working copy of the house's heating record 0.
     const DHeizung& Arbeitskopie() const { return m_Heizung; }
     int ErforderlicheLeistung() const { return m_nErforderlicheLeistung; }

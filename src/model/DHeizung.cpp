@@ -137,6 +137,20 @@ double DHeizung::BerechneEndenergie(double q)
     return w.Jahresnutzungsgrad;
 }
 
+const std::array<const char*, AnzahlBrennstoffe>& Brennstoffnamen()
+{
+    static const std::array<const char*, AnzahlBrennstoffe> namen{
+        "Gas", "Öl", "Holz", "Strom", "(sonstige)", "Holz-Hackschnitzel", "Braunkohle", "Steinkohle"};
+    return namen;
+}
+
+std::string Brennstoffname(int brennstoff)
+{
+    if (brennstoff < 0 || brennstoff >= AnzahlBrennstoffe)
+        return Brennstoffnamen()[BrennstoffSonstige];
+    return Brennstoffnamen()[static_cast<std::size_t>(brennstoff)];
+}
+
 double DHeizung::Co2Faktor() const
 {
     switch (Brennstoff) {

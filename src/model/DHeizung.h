@@ -24,6 +24,15 @@ enum Brennstoffart : std::int32_t {
     BrennstoffBraunkohle = 6,
     BrennstoffSteinkohle = 7,
 };
+inline constexpr int AnzahlBrennstoffe = 8;
+
+// The fuels by code, as every list, pane and page names them: "Gas", "Öl",
+// "Holz", "Strom", "(sonstige)", "Holz-Hackschnitzel", "Braunkohle",
+// "Steinkohle".
+const std::array<const char*, AnzahlBrennstoffe>& Brennstoffnamen();
+// The name of a fuel code; a code the program does not know counts as
+// "(sonstige)", as its quantity counts in kWh.
+std::string Brennstoffname(int brennstoff);
 
 class DHeizung : public CXmlSerializable<DHeizung> {
 public:

@@ -555,6 +555,9 @@ void PruefeCodes(Haus& h, Lesebefunde& befunde)
     // it is read as it stands, as the current one.
     Code(h.Version, dokumentversion::Aelteste, std::numeric_limits<std::int32_t>::max(), Haus::AktuelleVersion,
          "Haus", "Version", {}, befunde);
+    if (h.Flaechenversion != -1)
+        Code(h.Flaechenversion, dokumentversion::Aelteste, dokumentversion::MitDaechern - 1, -1, "Haus",
+             "Flaechenversion", "vom Programm erzeugt", befunde);
 
     const auto neuesHaus = std::make_unique<Haus>();
     Halte(h, HausGrenzen, *neuesHaus, "Haus", befunde);

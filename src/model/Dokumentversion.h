@@ -19,6 +19,14 @@ inline constexpr int MitRasterAlsDouble = 7;
 // steps are numbered as today.
 inline constexpr int MitDaechern = 8;
 
+// Planes of a document below MitDaechern have no top of a zone under an
+// unheated pitched roof and no attic floor: the 3D view draws them
+// (Haus::Flaechenversion).
+constexpr bool FlaechenOhneDecken(int flaechenversion)
+{
+    return flaechenversion >= Aelteste && flaechenversion < MitDaechern;
+}
+
 // The wizard steps a document may stand at: from the introduction (0) to the
 // end of the input (19), numbered as today.
 inline constexpr int LetzterSchritt = 19;

@@ -8,10 +8,19 @@ namespace zeva {
 std::array<double, 6> Energiebilanz::Gruppenbedarf() const
 {
     const double f = verlustanteil;
-    // The annual balance counts every solar gain against the demand: a
-    // window's gain belongs with its losses.
-    const double fensterGewinn = verfahren == BerechnungWSVO95 ? solareGewinneNutzbar : 0.0;
-    return {f * dach, f * decke, f * wand, f * fenster - fensterGewinn, f * boden, heizungsverlust};
+    return {f * dach, f * decke, f * wand, f * fenster, f * boden, heizungsverlust};
+}
+
+std::optional<double> Energiebilanz::SolareNutzung() const
+{
+    if (!(solareGewinne > 0))
+        return std::nullopt;
+    return solareGewinneNutzbar / solareGewinne;
+}
+
+bool VerfahrenMitHeizung(int verfahren)
+{
+    return verfahren < BerechnungWSVO95;
 }
 
 Energiebilanz BilanzNachVerfahren(const DBedarf& b, int verfahren, bool heizungGueltig)
@@ -21,7 +30,7 @@ Energiebilanz BilanzNachVerfahren(const DBedarf& b, int verfahren, bool heizungG
     // A code below the annual balance reads as a monthly balance; a code
     // above it has none.
     e.bekannt = verfahren <= BerechnungWSVO95;
-    e.mitHeizung = verfahren < BerechnungWSVO95;
+    e.mitHeizung = VerfahrenMitHeizung(verfahren);
     e.heizungGueltig = !e.mitHeizung || heizungGueltig;
 
     e.dach = b.Flachdachsumme + b.Steildachsumme;

@@ -8,6 +8,7 @@
 // reads the record by its method. The energy-balance page, the report and
 // the charts all show what it gives.
 #include <array>
+#include <optional>
 
 namespace zeva {
 
@@ -76,11 +77,22 @@ struct Energiebilanz {
     // The part of the demand each saving group stands for, as the method
     // counts it, in the order of the renovation details: roofs, ceilings,
     // walls, windows, floors, the heating's losses. The annual balance
-    // counts its share of each loss and sets a window's solar gain against
-    // its transmission; the monthly balances count the losses whole (their
-    // usable gains hang on every component at once).
+    // counts its share of each loss, the monthly balances the losses whole.
+    // The windows' solar gains are not in it: what a window's change of
+    // them saves depends on the share of them both states use
+    // (SolareNutzung).
     std::array<double, 6> Gruppenbedarf() const;
+
+    // The share of its solar gains the balance uses: the annual balance all
+    // of them, the monthly ones what their utilisation leaves; none without
+    // solar gains.
+    std::optional<double> SolareNutzung() const;
 };
+
+// Whether a method balances a heating, with a fuel energy, its costs and
+// their savings: the monthly balances (and a code below the annual
+// balance, read as one); "WSVO´95" ends at the heat demand.
+bool VerfahrenMitHeizung(int verfahren);
 
 // The balance of a demand record computed by the method `verfahren`;
 // `heizungGueltig` whether its heating gives a fuel figure.

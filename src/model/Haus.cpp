@@ -68,6 +68,7 @@ Haus& Haus::operator=(const Haus& quelle)
     m_defaultWand = quelle.m_defaultWand;
 
     m_aPlane = quelle.m_aPlane;
+    Flaechenversion = quelle.Flaechenversion;
 
     Dachhoehe = quelle.Dachhoehe;
     Dachgeschosshoehe = quelle.Dachgeschosshoehe;

@@ -69,13 +69,15 @@ const char* Kostengruppenname(Kostengruppe gruppe);
 class Haus : public CXmlSerializable<Haus>, public Klimadaten {
 public:
     static constexpr const char* XmlElementName = "Haus";
-    // Document order of the house element; it differs from the declaration
+    // Document order of the house element (Flaechenversion only when the
+    // planes are an older document's); it differs from the declaration
     // order in places (Energiebezugsflaeche before Etagenflaeche, Drempelhoehe
     // before Dachgeschosshoehe, the grid after the area values, planes,
     // roofs, zones and dormers last).
     static auto GetXmlMembers(Haus& h)
     {
         return std::array{XmlInt("Version", h.Version),
+                          XmlInt("Flaechenversion", h.Flaechenversion, XmlMember::NurGesetzt),
                           XmlString("Beschreibung", h.Beschreibung),
                           XmlString("Strasse", h.Strasse),
                           XmlString("Ort", h.Ort),
@@ -401,6 +403,13 @@ public:
     DWand m_defaultWand;
 
     std::int32_t Version = AktuelleVersion;
+    // The version of the older document whose planes the house holds, when
+    // it is older than the roof array (dokumentversion::MitDaechern): those
+    // planes have no top of a zone under an unheated pitched roof and no
+    // attic floor, which the 3D view draws for them. -1 (and not written)
+    // for planes this program's generator made; its next run clears it. A
+    // save keeps it, as it keeps the planes.
+    std::int32_t Flaechenversion = -1;
     std::string Beschreibung;
     std::string Strasse;
     std::string Ort;

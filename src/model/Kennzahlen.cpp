@@ -129,6 +129,22 @@ double Gruppeneinsparungen::Gruppensumme() const
 
 namespace {
 
+// The index of the windows and of the heating among the saving groups.
+constexpr std::size_t GruppeFenster = 3;
+constexpr std::size_t GruppeHeizung = AnzahlEinsparungsgruppen - 1;
+
+// The share of the solar gains a change of them is counted at: the mean of
+// what the two states use (the annual balance all of them); one state's
+// alone when the other has none.
+double MittlereSolareNutzung(const Energiebilanz& b0, const Energiebilanz& bn)
+{
+    const std::optional<double> n0 = b0.SolareNutzung();
+    const std::optional<double> nn = bn.SolareNutzung();
+    if (n0 && nn)
+        return (*n0 + *nn) / 2;
+    return n0 ? *n0 : nn.value_or(0.0);
+}
+
 // Savings with the existing state at price p0 and the variant at pn (1 and 1
 // for energy).
 Gruppeneinsparungen Einsparungen(const Haus& haus, int n, double p0, double pn)
@@ -137,21 +153,36 @@ Gruppeneinsparungen Einsparungen(const Haus& haus, int n, double p0, double pn)
     if (n < 1 || !haus.IstZustand(n) || !haus.IstZustand(0))
         return e;
     const double f = haus.Energiebezugsflaeche;
-    // Each group saves what it stands for in the demand as the method
-    // counts it; what the groups alone do not explain is the interaction.
     const Energiebilanz b0 = BilanzDesZustands(haus, 0);
     const Energiebilanz bn = BilanzDesZustands(haus, n);
+    // Each group saves its own change: the share of its losses the method
+    // counts, the windows also the solar gain their new glazing lets in less,
+    // used at the share of the gains both states use. What the measures
+    // change together, the share of the gains that can be used, is the
+    // interaction.
     const auto v0 = b0.Gruppenbedarf();
     const auto vn = bn.Gruppenbedarf();
+    std::array<double, AnzahlEinsparungsgruppen> energie{};
+    for (std::size_t g = 0; g < energie.size(); ++g)
+        energie[g] = v0[g] - vn[g];
+    energie[GruppeFenster] -= MittlereSolareNutzung(b0, bn) * (b0.solareGewinne - bn.solareGewinne);
+    // Money: an envelope measure saves its energy at the mean price of the
+    // two fuels; what another fuel's price changes is the heating's own, as
+    // the rest of the identity p0·B0 − pn·Bn = p̄·(B0 − Bn) + (p0 − pn)·B̄.
+    const double preis = (p0 + pn) / 2;
     for (std::size_t g = 0; g < e.gruppen.size(); ++g)
-        e.gruppen[g] = f * (p0 * v0[g] - pn * vn[g]);
+        e.gruppen[g] = f * preis * energie[g];
+    e.gruppen[GruppeHeizung] += f * (p0 - pn) * (b0.Heizung() + bn.Heizung()) / 2;
     e.gesamt = f * (p0 * b0.Heizung() - pn * bn.Heizung());
+    e.bestand = f * p0 * b0.Heizung();
     // A heating that turns no heat into fuel energy has no fuel figure (the
     // pages show "–"): its losses and the fuel it would save count as no
     // saving, and the whole is what the components save.
     if (!haus.EndenergieBerechenbar(0) || !haus.EndenergieBerechenbar(n)) {
-        e.gruppen[AnzahlEinsparungsgruppen - 1] = 0;
+        e.gruppen[GruppeHeizung] = 0;
         e.gesamt = e.Gruppensumme();
+        if (!haus.EndenergieBerechenbar(0))
+            e.bestand = 0;
     }
     return e;
 }
@@ -176,23 +207,24 @@ Gruppeneinsparungen Energieeinsparungen(const Haus& haus, int n)
     return Einsparungen(haus, n, 1.0, 1.0);
 }
 
-Gruppeneinsparungen Heizkosteneinsparungen(const Haus& haus, int n, const DOptionen& optionen)
+std::optional<Gruppeneinsparungen> Heizkosteneinsparungen(const Haus& haus, int n, const DOptionen& optionen)
 {
+    if (!VerfahrenMitHeizung(haus.Berechnungsverfahren))
+        return std::nullopt;
     if (n < 1 || !haus.IstZustand(n) || !haus.IstZustand(0))
-        return {};
+        return Gruppeneinsparungen{};
     return Einsparungen(haus, n, optionen.Brennstoffpreis(haus.m_aHeizung[0].Brennstoff),
                         optionen.Brennstoffpreis(haus.m_aHeizung[static_cast<std::size_t>(n)].Brennstoff));
 }
 
-std::string BrennstoffAnzeige(int brennstoff)
+std::string OhneBrennstoffGrund(int berechnungsverfahren)
 {
-    switch (brennstoff) {
-    case BrennstoffGas: return "Gas";
-    case BrennstoffOel: return "Öl";
-    case BrennstoffHolz: return "Fester Brennstoff";
-    case BrennstoffStrom: return "Strom";
-    default: return "Sonstige";
-    }
+    if (VerfahrenMitHeizung(berechnungsverfahren))
+        return {};
+    const std::string name = Verfahrensname(berechnungsverfahren);
+    return "Nach " + (name.empty() ? std::string("diesem Verfahren") : name) +
+           " wird der Heizwärmebedarf ohne die Heizungsanlage berechnet: Es gibt keinen Brennstoffbedarf, "
+           "keine Heizkosten und keine Heizkosteneinsparung.";
 }
 
 std::string BrennstoffMengeneinheit(int brennstoff)

@@ -58,9 +58,7 @@ Monatsheizung MonatlicheHeizung(const Haus& tabellen, double brennstoffenergiebe
 
 // ---- Fuel of a heating record, as the heating pane shows it
 
-// "Gas", "Öl", "Fester Brennstoff" (wood), "Strom"; every other code
-// "Sonstige".
-std::string BrennstoffAnzeige(int brennstoff);
+// (The fuel's name: Brennstoffname of model/DHeizung.h.)
 // "m³", "l", "kg", "kWh"; every other code "kWh".
 std::string BrennstoffMengeneinheit(int brennstoff);
 // Fuel quantity per m² and year in the unit of BrennstoffMengeneinheit; a
@@ -96,13 +94,20 @@ inline constexpr int AnzahlEinsparungsgruppen = 6;
 static_assert(std::tuple_size_v<decltype(Energiebilanz{}.Gruppenbedarf())> == AnzahlEinsparungsgruppen);
 
 struct Gruppeneinsparungen {
+    // Each group's own change as the method counts it: the share of its
+    // transmission, the windows' solar gains they let in less (used at the
+    // mean share the two states use of them), the heating's losses and, in
+    // money, its fuel's price; the envelope's savings of money at the mean
+    // price of the two fuels.
     std::array<double, AnzahlEinsparungsgruppen> gruppen{};
-    // What the variant saves as a whole; the groups (each what it stands
-    // for in the demand as the method counts it) miss how the measures act
-    // together in the monthly balances (lost solar gains of new glazing, a
-    // smaller usable share of the gains, another fuel).
+    // What the variant saves as a whole.
     double gesamt = 0;
+    // What the existing state needs, the figure the savings come off (0
+    // where its heating gives none): the place a table rounds them at.
+    double bestand = 0;
     double Gruppensumme() const;
+    // What the measures change together and no group alone: the share of
+    // the gains the monthly balances can use, which every measure moves.
     double Wechselwirkung() const { return gesamt - Gruppensumme(); }
 };
 
@@ -115,8 +120,14 @@ void BerechneZustaende(Haus& haus, int n, const DOptionen& optionen);
 // Energy saved per year (kWh/a) of variant n against the existing state, by
 // the house's method; all zero for a state the house does not have or n < 1.
 Gruppeneinsparungen Energieeinsparungen(const Haus& haus, int n);
-// Heating costs saved per year (EUR/a), each state at its own fuel's price.
-Gruppeneinsparungen Heizkosteneinsparungen(const Haus& haus, int n, const DOptionen& optionen);
+// Heating costs saved per year (EUR/a), each state at its own fuel's price;
+// none under a method that gives no fuel energy ("WSVO´95"): there are no
+// heating costs to save.
+std::optional<Gruppeneinsparungen> Heizkosteneinsparungen(const Haus& haus, int n, const DOptionen& optionen);
+
+// Why a method shows no fuel, no heating costs and no saving of them, in
+// every place that leaves them out; empty for a method that has them.
+std::string OhneBrennstoffGrund(int berechnungsverfahren);
 
 // ---- What a variant's costs hold
 

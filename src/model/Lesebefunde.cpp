@@ -102,6 +102,7 @@ constexpr std::pair<std::string_view, const char*> Bezeichnungen[] = {
     {"HeizkesselTauschen", "Heizkessel austauschen"},
     {"AlteHeizung", "Alte Heizung erneuern"},
     {"Version", "Dokumentversion"},
+    {"Flaechenversion", "Dokumentversion der Flächen"},
     {"Dicke", "Dicke"},
     {"Schicht", "Berechnung aus dem Schichtaufbau"},
     {"Nummer", "Nummer"},

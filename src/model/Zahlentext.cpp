@@ -548,29 +548,6 @@ int Nachkommastellen(const std::string& text)
     return komma == std::string::npos ? 0 : static_cast<int>(text.size() - komma - 1);
 }
 
-std::string Resttext(const std::vector<std::string>& zeilen, const std::string& summe)
-{
-    // The decimals a text shows; a zero's count for nothing.
-    const auto stellen = [](const std::string& text, double wert) { return wert == 0 ? 0 : Nachkommastellen(text); };
-    double gesamt = 0;
-    if (!LeseGezeigteZahl(summe, gesamt))
-        return {};
-    std::vector<double> werte;
-    int meiste = stellen(summe, gesamt);
-    for (const std::string& z : zeilen) {
-        double w = 0;
-        if (!LeseGezeigteZahl(z, w))
-            return {};
-        werte.push_back(w);
-        meiste = std::max(meiste, stellen(z, w));
-    }
-    // In units of the last shown digit, so that the difference is exact.
-    double rest = std::round(MalZehnHoch(gesamt, meiste));
-    for (const double w : werte)
-        rest -= std::round(MalZehnHoch(w, meiste));
-    return Zahltext(MalZehnHoch(rest, -meiste), meiste);
-}
-
 double GerundetWieGezeigt(double x, int nachkomma)
 {
     if (!std::isfinite(x))
@@ -591,46 +568,53 @@ double GezeigterUWert(double u)
     return GerundetWieGezeigt(u, 3);
 }
 
+int Rundungsstelle(double x, int nachkomma, int signifikant)
+{
+    const int hoechstens = std::max(nachkomma, 0);
+    Dezimalziffern z;
+    int stelle = 0;
+    if (!std::isfinite(x) || !ZiffernVon(x, z) || signifikant <= 0 || signifikant > 30 ||
+        !SignifikanteStelle(z, signifikant, stelle))
+        return hoechstens;
+    stelle = std::min(stelle, hoechstens);
+    // A carry into a new place (9.996 → 10.00) takes one digit off, as
+    // Zahltext cuts it.
+    int neu = 0;
+    if (SignifikanteStelle(RundeZiffern(z, stelle), signifikant, neu) && neu < stelle)
+        stelle = neu;
+    return stelle;
+}
+
+std::string TextAnStelle(double x, int stelle, bool tausender)
+{
+    Dezimalziffern z;
+    if (!std::isfinite(x) || !ZiffernVon(x, z))
+        return {};
+    return GruppierterText(RundeZiffern(z, stelle), tausender);
+}
+
+int GemeinsameStelle(std::initializer_list<double> bezug, int nachkomma, int signifikant)
+{
+    for (const double x : bezug)
+        if (std::isfinite(x) && x != 0)
+            return Rundungsstelle(x, nachkomma, signifikant);
+    // Nothing but zeros: no significant digit, and no decimal to show one.
+    return signifikant > 0 ? 0 : std::max(nachkomma, 0);
+}
+
 Vergleichstexte GleichGerundet(double vorher, double nachher, int nachkomma, int signifikant, bool tausender)
 {
-    Vergleichstexte t;
     const double differenz = vorher - nachher;
-    Dezimalziffern zv, zn, zd;
-    if (!std::isfinite(vorher) || !std::isfinite(nachher) || !std::isfinite(differenz) || !ZiffernVon(vorher, zv) ||
-        !ZiffernVon(nachher, zn) || !ZiffernVon(differenz, zd))
-        return t;
-    // The place: where the larger figure or the difference, whichever needs
-    // the finer one, shows its significant digits, at most the `nachkomma`-th
-    // decimal. The difference then reads as it reads alone.
-    int stelle = std::max(nachkomma, 0);
-    if (signifikant > 0 && signifikant <= 30) {
-        bool gefunden = false;
-        int feinste = 0;
-        for (const Dezimalziffern* z : {std::fabs(vorher) >= std::fabs(nachher) ? &zv : &zn, &zd}) {
-            int s = 0;
-            if (!SignifikanteStelle(*z, signifikant, s))
-                continue;
-            s = std::min(s, stelle);
-            // A carry into a new place (999,6 → 1.000) takes one digit off.
-            int neu = 0;
-            if (SignifikanteStelle(RundeZiffern(*z, s), signifikant, neu) && neu < s)
-                s = neu;
-            feinste = gefunden ? std::max(feinste, s) : s;
-            gefunden = true;
-        }
-        // Two zeros: no significant digit, and no decimal to show one.
-        stelle = gefunden ? feinste : 0;
-    }
-    t.vorher = GruppierterText(RundeZiffern(zv, stelle), tausender);
-    t.differenz = GruppierterText(RundeZiffern(zd, stelle), tausender);
-    // The second is what the first shown less the difference shown leaves,
-    // counted in units of that place: the rows shown subtract.
-    double v = 0, d = 0;
-    if (!LeseGezeigteZahl(t.vorher, v) || !LeseGezeigteZahl(t.differenz, d))
+    if (!std::isfinite(vorher) || !std::isfinite(nachher) || !std::isfinite(differenz))
         return {};
-    const double einheiten = std::round(MalZehnHoch(v, stelle)) - std::round(MalZehnHoch(d, stelle));
-    t.nachher = Zahltext(MalZehnHoch(einheiten, -stelle), std::max(stelle, 0), 0, tausender);
-    return t;
+    // One place for the three, the first figure's: the same figure before
+    // shows the same text beside any other. Each figure is its own value
+    // rounded there; none is what two rounded ones leave.
+    const int stelle = GemeinsameStelle({vorher, std::fabs(nachher) >= std::fabs(differenz) ? nachher : differenz,
+                                         differenz},
+                                        nachkomma, signifikant);
+    return {TextAnStelle(vorher, stelle, tausender), TextAnStelle(nachher, stelle, tausender),
+            TextAnStelle(differenz, stelle, tausender)};
 }
 
 std::string UWerttext(double u)

@@ -5,6 +5,7 @@
 // Number text for people is German whatever the system locale: decimal comma,
 // "." as thousands separator. No function here depends on the C runtime
 // locale; files of ours use their own locale-free readers and writers.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,35 +67,55 @@ std::string Geldtext(double betrag);
 // no cut to significant digits (49.864 → "49,86").
 std::string GeldProQmText(double betrag);
 
-// The row that makes the rows shown add up to the total shown (the
-// interaction of measures beside their single savings): the total less the
-// rows, as their texts read, with as many decimals as the most any of them
-// shows (a zero, which shows its decimals whatever the figure's rule, sets
-// none), "." grouping. Empty when a text is no figure.
-std::string Resttext(const std::vector<std::string>& zeilen, const std::string& summe);
+// The decimal place at which Zahltext(x, nachkomma, signifikant) rounds x:
+// 2 for hundredths, 0 for whole units, -2 for hundreds (a carry into a new
+// place counted as Zahltext counts it). A figure without a significant
+// digit (0, not finite) or a rule without a cut to significant digits gives
+// `nachkomma`.
+int Rundungsstelle(double x, int nachkomma, int signifikant);
+
+// x rounded once at the decimal place `stelle` (half away from zero on its
+// digits, as Zahltext), with as many decimals as that place has and none for
+// a place before the comma (1234.5 at -1: "1.230"; at 1: "1.234,5"). German
+// separators, with `tausender` "." grouping. Empty for a non-finite figure.
+std::string TextAnStelle(double x, int stelle, bool tausender = true);
+
+// The one place of figures that a page adds up or subtracts: where the
+// first of `bezug` that is a figure other than 0 shows `signifikant`
+// significant digits, at most the `nachkomma`-th decimal. Each of them is
+// then its own value rounded there (TextAnStelle), so that what the rows
+// shown leave against the total shown is the rounding of a few units of
+// that place. Nothing but zeros: whole units (`nachkomma` decimals when no
+// significant digits are asked for).
+int GemeinsameStelle(std::initializer_list<double> bezug, int nachkomma, int signifikant);
 
 // Two figures that the reader subtracts (a state before and after a
-// variant) and their difference, rounded alike: all three at the place
-// where the larger figure or the difference, whichever needs the finer
-// place, shows `signifikant` significant digits, or at the `nachkomma`-th
-// decimal, whichever comes first (0 significant digits: no such cut). The
-// difference reads as Zahltext shows it alone, the first is rounded at
-// that place, and the second is what those two shown leave, within one
-// unit of that place of its value: the rows shown subtract (40.213 and
-// 39.163 with 30 and 3: "40.210", "39.160", "1.050"). Two zeros with
-// significant digits asked for show "0". Empty texts for a non-finite
-// figure.
+// variant) and their difference: all three at one place, where the first
+// figure shows `signifikant` significant digits, or at the `nachkomma`-th
+// decimal, whichever comes first (0 significant digits: no such cut; a
+// first figure of 0: the place of the larger other one). Each is its own
+// value rounded there, so that the same first figure shows the same text
+// beside any second one and the rows shown subtract within a unit of that
+// place (40.213 and 39.163 with 2 and 4: "40.210", "39.160", "1.050").
+// Two zeros with significant digits asked for show "0". Empty texts for a
+// non-finite figure.
 struct Vergleichstexte {
     std::string vorher;
     std::string nachher;
     std::string differenz;
 };
 Vergleichstexte GleichGerundet(double vorher, double nachher, int nachkomma, int signifikant, bool tausender = true);
-// Energies per year as every page and the report show them side by side:
-// three significant digits, no other bound on the decimals.
+
+// Figures that a page adds up or subtracts (a state before and after, a
+// saving and its groups) stand one place finer than the three digits of a
+// single figure: at the fourth significant digit of the figure they are
+// taken from, so that a saving of a tenth of it keeps its three.
+inline constexpr int SummenStellen = 4;
+// Energies as every page and the report show them side by side: the fourth
+// significant digit of the state before, two decimals at most.
 inline Vergleichstexte GleichGerundeteEnergien(double vorher, double nachher)
 {
-    return GleichGerundet(vorher, nachher, 30, 3);
+    return GleichGerundet(vorher, nachher, 2, SummenStellen);
 }
 
 // Reads a figure as the texts above show it (decimal comma, "." grouping);

@@ -74,16 +74,20 @@ CBerechnungSanDlg::CBerechnungSanDlg(Seitenbesitzer& besitzer) : CSanierungsSeit
     m_Bezug->hide();
     static_cast<QGridLayout*>(m_Bedarfsgruppe->layout())->addWidget(m_Bezug, 3, 0, 1, 5);
 
-    // The cost groups, and the blank that covers them for "WSVO´95".
+    // The fuel costs, and in their place for "WSVO´95", which has no fuel,
+    // why there are none.
     m_Kostenbereich = new QStackedWidget(this);
-    auto* kosten = new QWidget(m_Kostenbereich);
-    auto* kostenLayout = new QVBoxLayout(kosten);
-    kostenLayout->setContentsMargins(0, 0, 0, 0);
-    kostenLayout->addWidget(gruppe(kosten, "Brennstoffkosten",
-                                   {{"vorher:", 1240, "EUR/a,", 1242, "EUR/m²a"},
-                                    {"nachher:", 1243, "EUR/a,", 1244, "EUR/m²a"},
-                                    {"eingespart:", 1241, "EUR/a,", 1245, "EUR/m²a"}}));
-    m_Kostengruppe = gruppe(kosten, "Sanierungskosten",
+    m_Kostenbereich->addWidget(gruppe(m_Kostenbereich, "Brennstoffkosten",
+                                      {{"vorher:", 1240, "EUR/a,", 1242, "EUR/m²a"},
+                                       {"nachher:", 1243, "EUR/a,", 1244, "EUR/m²a"},
+                                       {"eingespart:", 1241, "EUR/a,", 1245, "EUR/m²a"}}));
+    m_OhneBrennstoff = new QLabel(m_Kostenbereich);
+    SetzeId(m_OhneBrennstoff, 1307);
+    m_OhneBrennstoff->setWordWrap(true);
+    m_OhneBrennstoff->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_Kostenbereich->addWidget(m_OhneBrennstoff);
+    // The renovation costs are the measures' prices under every method.
+    m_Kostengruppe = gruppe(this, "Sanierungskosten",
                             {{"gesamt:", 1222, "EUR,", 1247, "EUR/a"},
                              {"erforderlich:", 1000, "EUR", 0, nullptr},
                              {"spezifische Kosten:", 1223,
@@ -94,11 +98,6 @@ CBerechnungSanDlg::CBerechnungSanDlg(Seitenbesitzer& besitzer) : CSanierungsSeit
     m_Kostenhinweis->setWordWrap(true);
     m_Kostenhinweis->hide();
     static_cast<QGridLayout*>(m_Kostengruppe->layout())->addWidget(m_Kostenhinweis, 3, 0, 1, 5);
-    kostenLayout->addWidget(m_Kostengruppe);
-    auto* leer = new QLabel(m_Kostenbereich);
-    SetzeId(leer, 1307);
-    m_Kostenbereich->addWidget(kosten);
-    m_Kostenbereich->addWidget(leer);
 
     auto* unten = new QHBoxLayout;
     auto* verfahrenText = new QLabel(QStringLiteral("Berechnungsverfahren :"), this);
@@ -124,6 +123,7 @@ CBerechnungSanDlg::CBerechnungSanDlg(Seitenbesitzer& besitzer) : CSanierungsSeit
     auto* haupt = new QVBoxLayout(this);
     haupt->addWidget(m_Bedarfsgruppe);
     haupt->addWidget(m_Kostenbereich);
+    haupt->addWidget(m_Kostengruppe);
     haupt->addStretch();
     haupt->addLayout(unten);
 
@@ -161,6 +161,7 @@ void CBerechnungSanDlg::Aktualisiere()
         return;
     BerechneZustaende(haus, n, optionen);
     const bool wsvo = verfahren == BerechnungWSVO95;
+    m_OhneBrennstoff->setText(QString::fromStdString(OhneBrennstoffGrund(verfahren)));
     m_Kostenbereich->setCurrentIndex(wsvo ? 1 : 0);
     m_Bedarfsgruppe->setTitle(QString::fromUtf8(wsvo ? TitelWSVO : TitelBrennstoff));
     const Berechnungswerte werte = LeseBerechnungswerte(haus, n, optionen);

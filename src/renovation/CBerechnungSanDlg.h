@@ -1,8 +1,10 @@
 #pragma once
 // Tab "Berechnung" of the variant dialog: every time it is shown it computes
 // the existing state and the variant on the dialog's working copy and shows
-// the fuel demand, the fuel costs and the renovation costs before and after,
-// with the heating-cost saving per 1000 EUR invested. The method combo sets
+// the fuel demand and the fuel costs before and after and the renovation
+// costs, with the heating-cost saving per 1000 EUR invested; a method without
+// fuel ("WSVO´95") shows its heat demand and, in place of the fuel costs,
+// why it has none. The method combo sets
 // the method of the document and of the working copy; "&Details..." shows
 // the heat-demand pane for the variant with a copy of the working copy,
 // "&Grafik" the energy-balance chart of the working copy.
@@ -41,7 +43,8 @@ private:
     QLabel* m_Bezug = nullptr;          // the area "WSVO´95" relates to
     QGroupBox* m_Kostengruppe = nullptr;
     QLabel* m_Kostenhinweis = nullptr;  // what the costs leave out
-    QStackedWidget* m_Kostenbereich = nullptr;
+    QStackedWidget* m_Kostenbereich = nullptr; // the fuel costs, or why there are none
+    QLabel* m_OhneBrennstoff = nullptr;
     QPushButton* m_Details = nullptr;
     QPushButton* m_Grafik = nullptr;
 };

@@ -222,7 +222,7 @@ void CHeizungSanDlg::Initialisiere()
 
 std::string CHeizungSanDlg::KesselbrennstoffText(int brennstoff, bool wieBestand)
 {
-    return "Energieträger neuer Heizkessel: " + BrennstoffAnzeige(brennstoff) + (wieBestand ? ", wie Bestand" : "") +
+    return "Energieträger neuer Heizkessel: " + Brennstoffname(brennstoff) + (wieBestand ? ", wie Bestand" : "") +
            " (einzustellen unter Extras → Optionen → Sanierung)";
 }
 

@@ -7,6 +7,7 @@
 #include "renovation/Variantenrechnung.h"
 #include "results/CDiagrammeDlg.h"
 #include "results/CHeizungDlg.h"
+#include "results/Ergebnisseiten.h"
 #include "results/Kennzahlfelder.h"
 #include "shell/CMainFrame.h"
 #include "ui/CHoverButton.h"
@@ -192,15 +193,26 @@ void CSanKenndatenDlg::Aktualisiere(const Haus& haus, int n)
     m_Felder[0]->setToolTip(QString::fromStdString(kosten.hinweis));
     const auto werte = SanKenndaten(haus, n, m_rahmen.Optionen());
     for (std::size_t i = 0; i < m_Felder.size(); ++i) {
+        // A figure the method does not have (the heating costs saved under
+        // "WSVO´95") is "–", and the field says why.
+        if (!werte[i]) {
+            const QString strich = QString::fromUtf8(KeinWert.data(), static_cast<qsizetype>(KeinWert.size()));
+            m_Felder[i]->SetzeText(strich, 0);
+            m_Felder[i]->SetzeText(strich, 1);
+            m_Felder[i]->setToolTip(QString::fromStdString(OhneBrennstoffGrund(haus.Berechnungsverfahren)));
+            continue;
+        }
+        if (i == 4)
+            m_Felder[i]->setToolTip(QString());
         if (i == 0 || i == 4) {
             // Money: the amount in whole euros, as the report and the detail
             // page have it; the rate per m² with the cents it has.
-            m_Felder[i]->SetzeText(QString::fromStdString(Geldtext(werte[i].first)), 0);
-            m_Felder[i]->SetzeText(QString::fromStdString(Zahltext(werte[i].second, 2)), 1);
+            m_Felder[i]->SetzeText(QString::fromStdString(Geldtext(werte[i]->first)), 0);
+            m_Felder[i]->SetzeText(QString::fromStdString(Zahltext(werte[i]->second, 2)), 1);
             continue;
         }
-        m_Felder[i]->SetzeWert(werte[i].first, 0);
-        m_Felder[i]->SetzeWert(werte[i].second, 1);
+        m_Felder[i]->SetzeWert(werte[i]->first, 0);
+        m_Felder[i]->SetzeWert(werte[i]->second, 1);
     }
 }
 

@@ -171,8 +171,8 @@ Vergleichstexte Vergleichszeilen(double vorher, double nachher, Feldart art)
 std::vector<std::pair<int, std::string>> Berechnungstexte(const Berechnungswerte& w, int verfahren)
 {
     std::vector<std::pair<int, std::string>> texte;
-    // Every figure by the rule of its kind: energies to three digits as the
-    // pane shows them, money in whole euros, rates per m² with their cents.
+    // Every figure by the rule of its kind: money in whole euros, rates with
+    // their cents.
     auto setze = [&](int id, double x, Feldart art = Feldart::Energie) {
         texte.emplace_back(id, Berechnungstext(x, art));
     };
@@ -181,8 +181,8 @@ std::vector<std::pair<int, std::string>> Berechnungstexte(const Berechnungswerte
         texte.emplace_back(id, Verhaeltnistext(zaehler, nenner, art));
     };
     // "vorher", "nachher" and "eingespart" of one column: the reader
-    // subtracts them, so they are rounded alike and the saving is what the
-    // two shown leave.
+    // subtracts them, so they stand at one place, each its own figure
+    // rounded there.
     auto vergleiche = [&](int idVorher, int idNachher, int idDifferenz, double vorher, double nachher,
                           Feldart art = Feldart::Energie) {
         const Vergleichstexte t = Vergleichszeilen(vorher, nachher, art);
@@ -191,6 +191,13 @@ std::vector<std::pair<int, std::string>> Berechnungstexte(const Berechnungswerte
         texte.emplace_back(idDifferenz, t.differenz);
     };
     using A = Feldart;
+    // The renovation costs are the measures' prices, the same under every
+    // method.
+    const auto sanierungskosten = [&] {
+        setze(1222, w.Gn, A::Geld);
+        setze(1000, w.Sowieso, A::Geld);
+        setze(1247, w.Jn, A::Geld);
+    };
     if (verfahren == 0 || verfahren == 1) {
         vergleiche(1220, 1225, 1221, w.B0 * w.A, w.Bn * w.A);
         vergleiche(1224, 1226, 1227, w.B0, w.Bn);
@@ -199,9 +206,7 @@ std::vector<std::pair<int, std::string>> Berechnungstexte(const Berechnungswerte
         // The heating costs saved, each state's fuel at its own price; the
         // specific figure is that saving per 1000 EUR of the variant's cost.
         const double ersparnis = (w.P0 * w.B0 - w.Pn * w.Bn) * w.A;
-        setze(1222, w.Gn, A::Geld);
-        setze(1000, w.Sowieso, A::Geld);
-        setze(1247, w.Jn, A::Geld);
+        sanierungskosten();
         teile(1223, ersparnis, w.Gn * 0.001, A::Satz);
     } else if (verfahren == 2) {
         const double bezug = WsvoBezugsflaeche(w);
@@ -212,6 +217,9 @@ std::vector<std::pair<int, std::string>> Berechnungstexte(const Berechnungswerte
         } else {
             vergleiche(1224, 1226, 1227, w.A * w.Q0 / bezug, w.A * w.Qn / bezug);
         }
+        // No fuel and no heating costs: no saving of them per 1000 EUR.
+        sanierungskosten();
+        texte.emplace_back(1223, KeinVerhaeltnis);
     }
     return texte;
 }
@@ -240,20 +248,23 @@ Berechnungswerte LeseBerechnungswerte(const Haus& haus, int n, const DOptionen& 
 
 // ----- variant pane --------------------------------------------------------------------
 
-std::array<std::pair<double, double>, 5> SanKenndaten(const Haus& haus, int n, const DOptionen& optionen)
+std::array<std::optional<std::pair<double, double>>, 5> SanKenndaten(const Haus& haus, int n,
+                                                                      const DOptionen& optionen)
 {
-    std::array<std::pair<double, double>, 5> werte{};
-    if (!haus.IstZustand(n) || !haus.IstZustand(0))
+    std::array<std::optional<std::pair<double, double>>, 5> werte{};
+    if (!haus.IstZustand(n) || !haus.IstZustand(0)) {
+        werte.fill(std::pair{0.0, 0.0});
         return werte;
+    }
     const double a = haus.Energiebezugsflaeche;
     const DBedarf& dn = haus.m_aBedarf[static_cast<std::size_t>(n)];
     const double einsparung = Energieeinsparungen(haus, n).gesamt;
-    const double kosten = Heizkosteneinsparungen(haus, n, optionen).gesamt;
     werte[0] = {dn.Gesamtkosten, ProQm(dn.Gesamtkosten, a)};
     werte[1] = {dn.GetKeaSanierung(), ProQm(dn.GetKeaSanierung(), a)};
     werte[2] = {Co2SanierungTonnen(dn), ProQm(dn.GetCo2Sanierung(), a)};
     werte[3] = {einsparung, ProQm(einsparung, a)};
-    werte[4] = {kosten, ProQm(kosten, a)};
+    if (const std::optional<Gruppeneinsparungen> kosten = Heizkosteneinsparungen(haus, n, optionen))
+        werte[4] = {kosten->gesamt, ProQm(kosten->gesamt, a)};
     return werte;
 }
 

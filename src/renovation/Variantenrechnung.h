@@ -12,6 +12,7 @@
 #include "model/Zahlentext.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,15 +101,16 @@ std::string Berechnungstext(double x, Feldart art = Feldart::Energie);
 std::string Verhaeltnistext(double zaehler, double nenner, Feldart art = Feldart::Energie);
 inline constexpr const char* KeinVerhaeltnis = "–";
 // A figure before and after the variant and what the variant saves, as the
-// page shows them side by side, rounded alike: energies by GleichGerundet
-// (the saving with its three digits, before and after to its place, so
-// that they subtract as shown), money in whole euros and rates with their
-// cents each as every page shows it; by Berechnungstext each where one of
-// them cannot be shown.
+// page shows them side by side, each its own value rounded at one place:
+// energies by GleichGerundeteEnergien (the fourth digit of the state
+// before, so that the state before reads the same beside every variant),
+// money in whole euros and rates with their cents as every page shows
+// them; by Berechnungstext each where one of them cannot be shown.
 Vergleichstexte Vergleichszeilen(double vorher, double nachher, Feldart art = Feldart::Energie);
 // The texts of the calculation page by control id for a method: all sixteen
-// for methods 0 and 1, the six of the first group for method 2, none for any
-// other code.
+// for methods 0 and 1; for method 2, which has no fuel, the six of the first
+// group and the renovation costs, the specific figure (a saving of heating
+// costs) KeinVerhaeltnis; none for any other code.
 std::vector<std::pair<int, std::string>> Berechnungstexte(const Berechnungswerte& w, int verfahren);
 // The values of states 0 and n of a computed house, with the options' prices.
 Berechnungswerte LeseBerechnungswerte(const Haus& haus, int n, const DOptionen& optionen);
@@ -123,8 +125,10 @@ std::string Bezugstext(const Berechnungswerte& w, int verfahren);
 
 // The key figures of variant n as the pane shows them: per field (costs,
 // KEA, CO2, energy saving, heating-cost saving) the whole-house value and
-// the value per m² of the heated area.
-std::array<std::pair<double, double>, 5> SanKenndaten(const Haus& haus, int n, const DOptionen& optionen);
+// the value per m² of the heated area; no heating-cost saving under a
+// method without a heating ("WSVO´95").
+std::array<std::optional<std::pair<double, double>>, 5> SanKenndaten(const Haus& haus, int n,
+                                                                      const DOptionen& optionen);
 
 // Which groups carry a measure in variant n: roof (flat or pitched), ceiling,
 // wall, window, floor, and the heating when it differs from the existing one.

@@ -85,7 +85,7 @@ void CHeizungDlg::ZeigeVariante(const Haus& haus, int n)
     const DHeizung& heizung = haus.m_aHeizung[i];
     const double f = haus.Energiebezugsflaeche;
     const QString einheit = QString::fromStdString(BrennstoffMengeneinheit(heizung.Brennstoff));
-    m_Energietraeger->SetzeText(QString::fromStdString(BrennstoffAnzeige(heizung.Brennstoff)), 0);
+    m_Energietraeger->SetzeText(QString::fromStdString(Brennstoffname(heizung.Brennstoff)), 0);
 
     // Only the monthly balances give a fuel energy, and only a heating that
     // turns heat into fuel energy gives one that means something.

@@ -238,8 +238,11 @@ void CReportXml::SchreibeProjektDaten()
     SchreibeFlaeche("BeheiztesGebaeudebruttovolumen", h.Bruttovolumen());
     SchreibeFlaeche("BeheiztesLuftvolumen", h.Volumen);
     SchreibeFlaeche("Energiebezugsflaeche", h.Energiebezugsflaeche);
-    // Every figure of the report belongs to this method.
+    // Every figure of the report belongs to this method; one without a
+    // heating says why the report has no fuel and no heating costs.
     SchreibeSicher("Berechnungsverfahren", Verfahrensname(h.Berechnungsverfahren));
+    if (const std::string grund = OhneBrennstoffGrund(h.Berechnungsverfahren); !grund.empty())
+        SchreibeSicher("OhneBrennstoff", grund);
     Verlasse();
 }
 
@@ -326,14 +329,14 @@ void CReportXml::SchreibeHeizungen()
         } else {
             SchreibeEnergie("Leistung", h.Nennwaermeleistung);
             // The whole efficiency is the boiler's annual one times the
-            // distribution's: the report shows both beside it, and the whole
-            // as those two shown give it. The number stays the exact product.
+            // distribution's: the report shows both beside it. Each is its
+            // own figure rounded, the whole too, not the product of two
+            // rounded ones.
             const double erzeugung = h.Jahresnutzungsgrad * 100;
             const double verteilung = h.Verteilungsnutzungsgrad * 100;
-            const std::vector<std::string> texte = Produkttexte({erzeugung, verteilung});
-            SchreibeZahl("Gesamtnutzungsgrad", Zahl(erzeugung * verteilung / 100), texte[2]);
-            SchreibeZahl("Erzeugungsnutzungsgrad", Zahl(erzeugung), texte[0]);
-            SchreibeZahl("Verteilungsnutzungsgrad", Zahl(verteilung), texte[1]);
+            SchreibeEnergie("Gesamtnutzungsgrad", erzeugung * verteilung / 100);
+            SchreibeEnergie("Erzeugungsnutzungsgrad", erzeugung);
+            SchreibeEnergie("Verteilungsnutzungsgrad", verteilung);
         }
         if (i > 0) {
             SchreibeEnergie("CO2", h.Co2);
@@ -392,9 +395,11 @@ void CReportXml::SchreibeErgebnis(const DBedarf& bedarf, int n)
     // "–" (a heating that turns no heat into fuel energy) is "–" here too.
     const Energiebilanz b = BilanzNachVerfahren(bedarf, m_pHaus->Berechnungsverfahren, m_pHaus->EndenergieBerechenbar(n));
     const double flaeche = m_pHaus->Energiebezugsflaeche;
-    // The one rule for every figure that rests on the heating.
+    // The one rule for every figure that rests on the heating: none under a
+    // method without one, none for a heating that gives no fuel figure.
+    const bool heizung = b.mitHeizung && b.heizungGueltig;
     const auto mitHeizung = [&](const std::string& name, double x, bool geld = false) {
-        if (!b.heizungGueltig)
+        if (!heizung)
             SchreibeKeinWert(name);
         else if (geld)
             SchreibeGeld(name, x);
@@ -426,27 +431,27 @@ void CReportXml::SchreibeErgebnis(const DBedarf& bedarf, int n)
     Verlasse();
     const double brennstoff = b.heizenergiebedarf;
     const double p = Preis(n);
-    // A variant's fuel per year and the existing state's, which its saving
-    // is the difference of, stand rounded alike, as the calculation page
-    // shows them: the variant's here, the existing state's beside it for the
-    // report's balance of the existing state (ProABestand). Money is whole
-    // euros everywhere.
+    // The fuel per year of every state stands at one place, the fourth
+    // digit of the existing state's, as the calculation page shows it: the
+    // existing state reads the same in the report of every variant, and a
+    // variant's figure less the existing state's is its saving in the
+    // savings table, within a unit of that place. Money is whole euros
+    // everywhere.
     const Energiebilanz b0 = BilanzDesZustands(*m_pHaus, 0);
+    const double x0 = b0.mitHeizung && b0.heizungGueltig ? flaeche * b0.heizenergiebedarf : 0.0;
     Betrete("Brennstoffbedarf");
-    if (n > 0 && b.heizungGueltig && b0.heizungGueltig) {
-        const double x = flaeche * brennstoff, x0 = flaeche * b0.heizenergiebedarf;
-        const Vergleichstexte t = GleichGerundeteEnergien(x0, x);
-        SchreibeZahl("ProA", Zahl(x), t.nachher);
-        SchreibeZahl("ProABestand", Zahl(x0), t.vorher);
+    if (heizung) {
+        const double x = flaeche * brennstoff;
+        SchreibeZahl("ProA", Zahl(x), TextAnStelle(x, GemeinsameStelle({x0, x}, 2, SummenStellen)));
     } else {
-        mitHeizung("ProA", flaeche * brennstoff);
+        SchreibeKeinWert("ProA");
     }
     mitHeizung("ProQmA", brennstoff);
     Verlasse();
     Betrete("Brennstoffkosten");
     mitHeizung("ProA", p * flaeche * brennstoff, true);
     // A rate per m², with the cents it has, as the heating pane shows it.
-    if (b.heizungGueltig)
+    if (heizung)
         SchreibeZahl("ProQmA", Zahl(RundeNachkomma(p * brennstoff, 2), false), GeldProQmText(p * brennstoff));
     else
         SchreibeKeinWert("ProQmA");
@@ -496,7 +501,15 @@ void CReportXml::SchreibeSanierungsvarianten()
         // heating saves on its losses only because the house needs less.
         SchreibeSicher("HeizungErneuert", ErneuertHeizung(v) ? "1" : "0");
         SchreibeEinsparungen("Energieeinsparungen", Energieeinsparungen(h, v), false);
-        SchreibeEinsparungen("Heizkosteneinsparungen", Heizkosteneinsparungen(h, v, *m_pOptionen), true);
+        if (const std::optional<Gruppeneinsparungen> kosten = Heizkosteneinsparungen(h, v, *m_pOptionen)) {
+            SchreibeEinsparungen("Heizkosteneinsparungen", *kosten, true);
+        } else {
+            // No figure, and why: the sheet shows the reason in the table's
+            // place.
+            Betrete("Heizkosteneinsparungen");
+            SchreibeSicher("Grund", OhneBrennstoffGrund(h.Berechnungsverfahren), true);
+            Verlasse();
+        }
         Verlasse();
     }
     Verlasse();

@@ -17,28 +17,16 @@ std::string Werttext(double x)
     return Zahltext(x, 2, 3);
 }
 
-std::vector<std::string> Produkttexte(const std::vector<double>& faktorenProzent)
-{
-    std::vector<std::string> texte;
-    double genau = 1;
-    double gezeigt = 1;
-    bool lesbar = true;
-    for (const double f : faktorenProzent) {
-        texte.push_back(Werttext(f));
-        double wert = 0;
-        lesbar = lesbar && LeseGezeigteZahl(texte.back(), wert);
-        gezeigt *= wert / 100;
-        genau *= f / 100;
-    }
-    texte.push_back(Werttext((lesbar ? gezeigt : genau) * 100));
-    return texte;
-}
-
 Einsparungstabelle Einsparungszeilen(const Gruppeneinsparungen& e, bool geld)
 {
-    const auto zeige = [geld](double x) {
+    // One place for every row, the interaction and the total: money in
+    // whole euros, energy at the place where the existing state's figure
+    // shows four digits. Each is its own figure rounded there; the
+    // interaction too is computed, not what the rows shown leave.
+    const int stelle = geld ? 0 : GemeinsameStelle({e.bestand, e.gesamt}, 2, SummenStellen);
+    const auto zeige = [stelle](double x) {
         GezeigterWert z;
-        z.text = geld ? Geldtext(x) : Werttext(x);
+        z.text = TextAnStelle(x, stelle);
         if (!LeseGezeigteZahl(z.text, z.wert))
             z.wert = std::nan("");
         return z;
@@ -46,27 +34,8 @@ Einsparungstabelle Einsparungszeilen(const Gruppeneinsparungen& e, bool geld)
     Einsparungstabelle t;
     for (std::size_t g = 0; g < t.gruppen.size(); ++g)
         t.gruppen[g] = zeige(e.gruppen[g]);
+    t.wechselwirkung = zeige(e.Wechselwirkung());
     t.gesamt = zeige(e.gesamt);
-    // A zero shows as the other figures of its table, with as many decimals
-    // as the most of them show: "0" among whole thousands, not the "0,00"
-    // it would show alone.
-    std::vector<GezeigterWert*> alle;
-    for (GezeigterWert& z : t.gruppen)
-        alle.push_back(&z);
-    alle.push_back(&t.gesamt);
-    int stellen = 0;
-    for (const GezeigterWert* z : alle)
-        if (z->wert != 0)
-            stellen = std::max(stellen, Nachkommastellen(z->text));
-    for (GezeigterWert* z : alle)
-        if (z->wert == 0)
-            z->text = Zahltext(0, stellen);
-    std::vector<std::string> zeilen;
-    for (const GezeigterWert& z : t.gruppen)
-        zeilen.push_back(z.text);
-    t.wechselwirkung.text = Resttext(zeilen, t.gesamt.text);
-    if (!LeseGezeigteZahl(t.wechselwirkung.text, t.wechselwirkung.wert))
-        t.wechselwirkung.wert = std::nan("");
     return t;
 }
 

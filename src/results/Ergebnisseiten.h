@@ -28,15 +28,6 @@ inline constexpr std::string_view KeinWert = "–";
 // text for one figure. A non-finite figure gives an empty text.
 std::string Werttext(double x);
 
-// An efficiency made of factors (a heating's generation and distribution),
-// all in per cent: each factor as Werttext shows it, and last the whole as
-// the factors shown give it, so that a reader who multiplies the figures
-// shown gets the whole shown (98 and 96 give "98,0", "96,0", "94,1"; 97.649
-// and 96.449 give "97,6", "96,4", "94,1", not the "94,2" of the exact
-// product). A factor whose text is no figure leaves the whole the exact
-// product's text.
-std::vector<std::string> Produkttexte(const std::vector<double>& faktorenProzent);
-
 // The name of the losses through the roofs and the top floor's ceiling
 // together, wherever a page row or a chart holds both in one figure: the
 // annual balance's row and the charts' roof band and segment.
@@ -53,9 +44,11 @@ struct GezeigterWert {
 };
 
 // A table of savings by group as every page and the report show it: the six
-// groups and the whole, money in whole euros and energy as Werttext, and
-// the interaction of the measures as the row that makes the rows shown add
-// up to the whole shown, in their format.
+// groups, the interaction of the measures and the whole, all rounded at one
+// place (GemeinsameStelle): money in whole euros, energy at the fourth
+// significant digit of what the existing state needs. Each row is its own
+// figure rounded there, so the rows shown add up to the whole shown within
+// the rounding of a few units of that place.
 struct Einsparungstabelle {
     std::array<GezeigterWert, AnzahlEinsparungsgruppen> gruppen;
     GezeigterWert wechselwirkung;

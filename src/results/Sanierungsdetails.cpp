@@ -7,6 +7,7 @@
 #include "results/Ergebnisseiten.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace zeva::sandetail {
 
@@ -137,8 +138,10 @@ double Wert(const Haus& h, const DOptionen& o, int k, int v, int g)
         return GruppeProFlaeche(h, v, g, [](const DSBauteil& m) { return m.Co2; }) * 0.001;
     case 3:
         return Energieeinsparungen(h, v).gruppen[static_cast<std::size_t>(g)];
-    case 4:
-        return Heizkosteneinsparungen(h, v, o).gruppen[static_cast<std::size_t>(g)];
+    case 4: {
+        const std::optional<Gruppeneinsparungen> e = Heizkosteneinsparungen(h, v, o);
+        return e ? e->gruppen[static_cast<std::size_t>(g)] : 0.0;
+    }
     default:
         return 0;
     }
@@ -156,6 +159,13 @@ std::string Seite(const Haus& h, const DOptionen& o, int k, int v, std::array<do
     s += std::to_string(v);
     s += "</td><td class=\"oddLine\" align=\"center\"><a class=\"navLink\" href=\"#prev\">&lt; Vorherige</a>"
          "&nbsp;&nbsp;<a class=\"navLink\" href=\"#next\">N&auml;chste &gt;</a></td></tr></table>";
+    // A method without a heating has no heating costs to save: the page
+    // says why instead of a table.
+    const std::optional<Gruppeneinsparungen> heizkosten = k == 4 ? Heizkosteneinsparungen(h, v, o) : std::nullopt;
+    if (k == 4 && !heizkosten) {
+        s += "<p>" + HtmlText(OhneBrennstoffGrund(h.Berechnungsverfahren)) + "</p>";
+        return s;
+    }
     // The header repeats on a printed page that goes on with the table.
     s += "<p><table cellspacing=\"0px\" cellpadding=\"4px\" align=\"center\" width=\"100%\" class=\"report\">"
          "<thead><tr><td class=\"headerRef\">&nbsp;</td><td class=\"headerName\">Bauteilgruppe</td><td class=\"headerValue\">";
@@ -164,22 +174,24 @@ std::string Seite(const Haus& h, const DOptionen& o, int k, int v, std::array<do
     // The savings add up to what the variant really saves: how the measures
     // act together stands in a row of its own.
     const bool einsparung = k == 3 || k == 4;
-    // Money in whole euros (the groups' rows are whole euros already, so
-    // they add up to the total); the other figures to three digits.
-    const bool geld = k == 0 || k == 4;
-    const auto text = [geld](double x) { return geld ? Geldtext(x) : Werttext(x); };
-    // The savings as the report's table has them.
-    Einsparungstabelle tabelle;
-    if (einsparung)
-        tabelle = Einsparungszeilen(k == 3 ? Energieeinsparungen(h, v) : Heizkosteneinsparungen(h, v, o), geld);
+    // The rows and the total at one place, each its own figure rounded
+    // there: money in whole euros, the savings as the report's table has
+    // them, KEA and CO2 at the fourth digit of their total.
+    std::array<double, AnzahlGruppen> x{};
     double summe = 0;
     for (int g = 0; g < AnzahlGruppen; ++g) {
+        x[static_cast<std::size_t>(g)] = Wert(h, o, k, v, g);
+        summe += x[static_cast<std::size_t>(g)];
+    }
+    const int stelle = k == 0 ? 0 : GemeinsameStelle({summe}, 2, SummenStellen);
+    Einsparungstabelle tabelle;
+    if (einsparung)
+        tabelle = Einsparungszeilen(k == 3 ? Energieeinsparungen(h, v) : *heizkosten, k == 4);
+    for (int g = 0; g < AnzahlGruppen; ++g) {
         const auto ig = static_cast<std::size_t>(g);
-        const double x = Wert(h, o, k, v, g);
-        summe += x;
-        const double r = einsparung ? tabelle.gruppen[ig].wert : geld ? GanzeEuro(x) : RundeSignifikant(x, 3);
-        werte[ig] = r;
-        const std::string wert = einsparung ? tabelle.gruppen[ig].text : text(r);
+        const std::string wert = einsparung ? tabelle.gruppen[ig].text : TextAnStelle(x[ig], stelle);
+        double gezeigt = 0;
+        werte[ig] = LeseGezeigteZahl(wert, gezeigt) ? gezeigt : 0.0;
         const unsigned farbe = GruppenFarbe(g);
         char zeile[512];
         std::snprintf(zeile, sizeof zeile,
@@ -189,7 +201,9 @@ std::string Seite(const Haus& h, const DOptionen& o, int k, int v, std::array<do
                       g, GruppenName(g).c_str(), wert.c_str());
         s += zeile;
     }
-    werte[6] = einsparung ? tabelle.gesamt.wert : (geld ? GanzeEuro(summe) : RundeSignifikant(summe, 3));
+    const std::string gesamt = einsparung ? tabelle.gesamt.text : TextAnStelle(summe, stelle);
+    double gezeigt = 0;
+    werte[6] = LeseGezeigteZahl(gesamt, gezeigt) ? gezeigt : 0.0;
     if (einsparung) {
         s += "<tr class=\"";
         s += Zeilenklasse(AnzahlGruppen);
@@ -202,7 +216,7 @@ std::string Seite(const Haus& h, const DOptionen& o, int k, int v, std::array<do
     // height whatever its CSS height says.
     s += "<tr><td colspan=\"3\" class=\"sumDiv\"><hr></td></tr><tr><td class=\"sumRef\">&nbsp;</td>"
          "<td class=\"sumName\">Gesamt</td><td class=\"sumValue\">";
-    s += einsparung ? tabelle.gesamt.text : text(werte[6]);
+    s += gesamt;
     s += "</td></tr>";
     s += "</tbody></table></p>";
     if (k == 0 && !kosten.hinweis.empty())

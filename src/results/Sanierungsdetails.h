@@ -30,8 +30,10 @@ int GruppenTab(int gruppe);
 // The value of group g of variant v for a criterion; 0 outside the ranges.
 double Wert(const Haus& haus, const DOptionen& optionen, int kriterium, int variante, int gruppe);
 
-// The page body for criterion and variant; werte receives the six rounded
-// group values and the rounded total (the sum of the unrounded values).
+// The page body for criterion and variant; werte receives the six group
+// values and the total (the sum of the unrounded values) as the page shows
+// them, each rounded at the table's one place. Under a method without a
+// heating the heating costs' page says why it has none, and werte are 0.
 std::string Seite(const Haus& haus, const DOptionen& optionen, int kriterium, int variante,
                   std::array<double, 7>& werte);
 

@@ -1,8 +1,10 @@
 #include "shell/OptSanHeizung.h"
 
+#include "model/DHeizung.h"
 #include "model/DOptionen.h"
 #include "model/Grenzwerte.h"
 #include "platform/AustauschZahlen.h"
+#include "ui/Feldhilfen.h"
 #include "ui/SteuerelementId.h"
 
 #include <QCheckBox>
@@ -34,8 +36,7 @@ OptSanHeizung::OptSanHeizung(DOptionen& optionen, const DHeizung& bestand, QWidg
     // Fuel.
     auto* brennstoffLabel = new QLabel(QStringLiteral("Energie&träger"), gruppe);
     m_brennstoff = new QComboBox(gruppe);
-    m_brennstoff->addItems({QStringLiteral("Gas"), QStringLiteral("Öl"), QStringLiteral("fester Brennstoff"),
-                            QStringLiteral("Strom"), QStringLiteral("(sonstige)")});
+    m_brennstoff->addItems(Brennstoffliste(ListenBrennstoffe));
     SetzeId(m_brennstoff, 1006);
     brennstoffLabel->setBuddy(m_brennstoff);
     m_brennstoffBestand = new QCheckBox(QStringLiteral("&wie Bestand"), gruppe);

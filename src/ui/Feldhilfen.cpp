@@ -1,5 +1,6 @@
 #include "ui/Feldhilfen.h"
 
+#include "model/DHeizung.h"
 #include "model/Zahlentext.h"
 
 #include <QApplication>
@@ -26,6 +27,14 @@ void ZeigeAktiv(QWidget* w, bool show)
         w->setAttribute(Qt::WA_ShowWithoutActivating);
     w->setVisible(show);
     w->setEnabled(show);
+}
+
+QStringList Brennstoffliste(int anzahl)
+{
+    QStringList liste;
+    for (int i = 0; i < anzahl && i < AnzahlBrennstoffe; ++i)
+        liste << QString::fromUtf8(Brennstoffnamen()[static_cast<std::size_t>(i)]);
+    return liste;
 }
 
 void SetzeNurLesen(QLineEdit* feld, bool nurLesen)

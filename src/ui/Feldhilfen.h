@@ -1,6 +1,8 @@
 #pragma once
-// Small helpers between the number text of the model and the widgets that
-// show and take it.
+// Small helpers between the number text and the names of the model and the
+// widgets that show and take them.
+#include <QStringList>
+
 class QLineEdit;
 class QWidget;
 
@@ -13,6 +15,10 @@ bool LeseZahl(const QLineEdit* feld, double& value);
 // Shows and enables a window without taking the activation from the window
 // the user works in; hiding also disables it.
 void ZeigeAktiv(QWidget* w, bool show);
+
+// The first `anzahl` fuels by code, as every fuel list offers them
+// (Brennstoffnamen); index = code.
+QStringList Brennstoffliste(int anzahl);
 
 // A field that shows a value to be read, or (false) takes typing again. To
 // be read, it looks so: the window's colour behind its text, no text cursor

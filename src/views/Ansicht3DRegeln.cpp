@@ -1,10 +1,57 @@
 #include "views/Ansicht3DRegeln.h"
 
+#include "model/Dokumentversion.h"
+#include "model/GeometrieToleranzen.h"
+#include "model/Haus.h"
 #include "model/PlaneID.h"
 
+#include <cmath>
 #include <limits>
 
 namespace zeva::ansicht3d {
+
+namespace {
+
+// The house's storeys above its basement: the eaves without the knee wall.
+double Geschosshoehe(const Haus& h)
+{
+    return h.Stockwerkszahl * h.Stockwerkshoehe + h.Kellerhoehe;
+}
+
+} // namespace
+
+bool ZonendeckenUnterDach(const Haus& h)
+{
+    return dokumentversion::FlaechenOhneDecken(h.Flaechenversion) && h.Steildach != 0 && h.DachBeheizt == 0;
+}
+
+double HoeheZonendeckeUnterDach(const Haus& h)
+{
+    return Geschosshoehe(h);
+}
+
+std::vector<Punkt3D> Dachboden(const Haus& h)
+{
+    std::vector<Punkt3D> punkte;
+    if (!dokumentversion::FlaechenOhneDecken(h.Flaechenversion) || h.Steildach == 0 || h.DachBeheizt == 0 ||
+        h.Drempelhoehe + h.Dachhoehe == h.Dachgeschosshoehe)
+        return punkte;
+    const double traufe = Geschosshoehe(h) + h.Drempelhoehe;
+    const double dachboden = Geschosshoehe(h) + h.Dachgeschosshoehe;
+    for (const Plane& p : h.m_aPlane) {
+        const int art = ArtAusID(p.ID);
+        if (art != flaechenart::DachGeometrie && art != flaechenart::DachSenkrecht)
+            continue;
+        const double steigung = p.lo.y - p.lu.y;
+        if (std::fabs(p.lu.y - traufe) > toleranz::Punkt3DGleich || std::fabs(steigung) <= toleranz::Horizontal)
+            continue;
+        const double t = (dachboden - p.lu.y) / steigung;
+        punkte.push_back(p.lu + (p.lo - p.lu) * t);
+        if (punkte.size() == MaxDachbodenpunkte)
+            break;
+    }
+    return punkte;
+}
 
 Rahmung BerechneRahmung(double realAreaWidth, double haushoehe)
 {

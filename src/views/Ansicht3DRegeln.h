@@ -2,10 +2,17 @@
 // The rules of the 3D view that need no OpenGL: how the scene is framed, which
 // hit of a pick counts, what a picked surface opens, and the hidden key
 // sequences that switch parts of the picture.
+#include "model/Punkt3D.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
+
+namespace zeva {
+class Haus;
+}
 
 namespace zeva::ansicht3d {
 
@@ -59,6 +66,25 @@ Auswahl Verteile(int id);
 // record of its own; its area belongs to the attic ceiling `deckenID`, which
 // opens (Aktion::Nichts when the house has none, -1).
 Auswahl FlaecheEditieren(int id, int deckenID = -1);
+
+// What the planes of an older document lack (Haus::Flaechenversion below
+// the roof array), drawn from the house's outlines and heights:
+// - the tops of the heated zones under an unheated pitched roof, at the
+//   house's storeys above its basement (ZonendeckenUnterDach; the tops of a
+//   house without pitched roofs are drawn for every document);
+// - the floor of the attic of a heated pitched roof whose attic height is
+//   not the knee wall and the roof together (Dachboden).
+// Pick name of both: the ceiling under the roof of zone 0.
+inline constexpr std::uint32_t NameDeckeUnterDach = 5000000;
+bool ZonendeckenUnterDach(const Haus& haus);
+double HoeheZonendeckeUnterDach(const Haus& haus);
+// The attic floor's outline: where the lower-to-upper edges (lu → lo) of the
+// roof's geometry planes (kinds 90 and 91) that start at the eaves (the
+// house's storeys, basement and knee wall) reach the attic height (storeys,
+// basement and attic height), at most 100 points; empty when the house's
+// planes have none to draw.
+std::vector<Punkt3D> Dachboden(const Haus& haus);
+inline constexpr std::size_t MaxDachbodenpunkte = 100;
 
 // The hidden key sequences of the main view.
 enum class Folge {

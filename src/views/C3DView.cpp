@@ -14,6 +14,7 @@
 #include "shell/Vorschaufabrik.h"
 #include "ui/MeldungsNotifier.h"
 #include "ui/SteuerelementId.h"
+#include "views/Ansicht3DRegeln.h"
 #include "views/C2DView.h"
 
 #include <GL/gl.h>
@@ -213,16 +214,16 @@ void ZeichneFlaechen(Listenbau& bau)
     });
 }
 
-// A zone's outline at a height, tessellated: the plan may be concave.
-void ZeichneUmriss(Listenbau& bau, const Zone& zone, double hoehe)
+// A polygon of house points, tessellated: an outline may be concave. Its
+// points are passed from the last to the first, at most MaxGrundrissPunkte.
+void ZeichnePolygon(Listenbau& bau, const std::vector<Punkt3D>& punkte)
 {
-    const int n = std::min(zone.m_a2DGrundrissPunkte.GetSize(), C3DGenerator::MaxGrundrissPunkte);
+    const int n = std::min(static_cast<int>(punkte.size()), C3DGenerator::MaxGrundrissPunkte);
     if (n < 3)
         return;
     GLUtesselator* t = gluNewTess();
     if (!t)
         return;
-    const double massstab = bau.haus.OpenGLWidth > 0 ? bau.haus.RealAreaWidth / bau.haus.OpenGLWidth : 1.0;
     gluTessCallback(t, GLU_TESS_BEGIN, reinterpret_cast<_GLUfuncptr>(&TessBeginn));
     gluTessCallback(t, GLU_TESS_VERTEX, reinterpret_cast<_GLUfuncptr>(&TessEcke));
     gluTessCallback(t, GLU_TESS_END, reinterpret_cast<_GLUfuncptr>(&TessEnde));
@@ -231,8 +232,8 @@ void ZeichneUmriss(Listenbau& bau, const Zone& zone, double hoehe)
     gluTessBeginPolygon(t, &bau.tess);
     gluTessBeginContour(t);
     for (int k = n - 1; k >= 0; --k) {
-        const Punkt2D& q = zone.m_a2DGrundrissPunkte[static_cast<std::size_t>(k)];
-        bau.tess.punkte.push_back({bau.cx - q.x * massstab, hoehe - bau.cy, q.y * massstab - bau.cx});
+        const Punkt3D& q = punkte[static_cast<std::size_t>(k)];
+        bau.tess.punkte.push_back({bau.cx - q.x, q.y - bau.cy, q.z - bau.cx});
         gluTessVertex(t, bau.tess.punkte.back().data(), bau.tess.punkte.back().data());
     }
     gluTessEndContour(t);
@@ -240,7 +241,19 @@ void ZeichneUmriss(Listenbau& bau, const Zone& zone, double hoehe)
     gluDeleteTess(t);
 }
 
-// Tessellated outlines: zone tops of flat-roof houses and the floors.
+// A zone's outline at a height.
+void ZeichneUmriss(Listenbau& bau, const Zone& zone, double hoehe)
+{
+    const double massstab = bau.haus.OpenGLWidth > 0 ? bau.haus.RealAreaWidth / bau.haus.OpenGLWidth : 1.0;
+    std::vector<Punkt3D> punkte;
+    for (const Punkt2D& q : zone.m_a2DGrundrissPunkte)
+        punkte.emplace_back(q.x * massstab, hoehe, q.y * massstab);
+    ZeichnePolygon(bau, punkte);
+}
+
+// Tessellated outlines: zone tops of flat-roof houses, and for the planes of
+// an older document the tops under an unheated pitched roof and the attic
+// floor, which those planes lack; and the floors.
 void ZeichneUmrisse(Listenbau& bau, bool decken, bool boeden)
 {
     const Haus& haus = bau.haus;
@@ -258,6 +271,28 @@ void ZeichneUmrisse(Listenbau& bau, bool decken, bool boeden)
             glNormal3d(0, 1, 0);
             ZeichneUmriss(bau, zone,
                           zone.Stockwerkszahl * zone.Stockwerkshoehe + erste->Kellerhoehe + zone.HoeheUeberGrund + bau.ex);
+        }
+    }
+    if (decken && ansicht3d::ZonendeckenUnterDach(haus)) {
+        for (int z = 0; z < zonenInGebrauch; ++z) {
+            const Zone& zone = haus.m_aZone[static_cast<std::size_t>(z)];
+            if (zone.KlimaZone != 1)
+                continue;
+            bau.Name(ansicht3d::NameDeckeUnterDach);
+            Materialfarbe(0.7, 0.7, 0.7);
+            glNormal3d(0, 1, 0);
+            ZeichneUmriss(bau, zone, ansicht3d::HoeheZonendeckeUnterDach(haus) + bau.ex);
+        }
+    }
+    if (decken) {
+        std::vector<Punkt3D> dachboden = ansicht3d::Dachboden(haus);
+        if (!dachboden.empty()) {
+            for (Punkt3D& p : dachboden)
+                p.y += bau.ex;
+            bau.Name(ansicht3d::NameDeckeUnterDach);
+            Materialfarbe(0.7, 0.7, 0.7);
+            glNormal3d(0, 1, 0);
+            ZeichnePolygon(bau, dachboden);
         }
     }
     if (boeden) {

@@ -592,7 +592,9 @@ TEST(HeizkesselSpeichernDlg, OpensFestOrGleitendAndStoresTheChosenDescription)
         CHeizkesselSpeichernDlg dlg(Kessel(0.06, 0.01, 0.005, 0.85, 1));
         dlg.show();
         EXPECT_EQ(dlg.windowTitle(), "Heizkessel in Datenbank speichern");
-        EXPECT_EQ(test::Eintraege(Id<QComboBox>(dlg, 1006)), CHeizkesselSpeichernDlg::Brennstoffe());
+        // The fuels as every list, page and pane names them.
+        EXPECT_EQ(test::Eintraege(Id<QComboBox>(dlg, 1006)),
+                  (QStringList{"Gas", "Öl", "Holz", "Strom", "(sonstige)", "Holz-Hackschnitzel", "Braunkohle", "Steinkohle"}));
         EXPECT_EQ(Id<QComboBox>(dlg, 1006)->currentIndex(), 1);
         EXPECT_TRUE(Id<QRadioButton>(dlg, 1216)->isChecked());
         EXPECT_EQ(Feld(dlg, 1204)->text(), "6");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 namespace zeva {
@@ -73,6 +74,61 @@ TEST(DachVerschneidung, OnlyRoofsWhoseOutlinesMeetAreCompared)
     beruehrt.Add(BaueDach({.L = 8, .W = 20, .hoehe = 3, .p0 = {20, -6}}));
     VerschneideDaecher(beruehrt);
     EXPECT_FALSE(beruehrt[0].m_Anschlusspunkte.empty());
+}
+
+// The house's roof height goes from 3 to 4,5 m: a roof drawn with the
+// house's height takes the new one, and its mansard break the one the roof
+// pane offers for it when it had the one offered for 3 m; a break the user
+// gave the roof stays, and so does a roof with a height of its own.
+TEST(DachVerschneidung, ANewRoofHeightKeepsWhatTheUserGaveARoof)
+{
+    struct Fall {
+        const char* was;
+        double hoehe, mansard;
+        double hoeheNachher, mansardNachher;
+    };
+    const Fall faelle[] = {
+        {"the house's height and break", 3, CDach::VorgabeMansardHoehe(3), 4.5, CDach::VorgabeMansardHoehe(4.5)},
+        {"the house's height, a break of its own", 3, 1.4, 4.5, 1.4},
+        {"a height and break of its own", 2.5, 1.4, 2.5, 1.4},
+        {"a height of its own, the break offered for 3 m", 2.5, CDach::VorgabeMansardHoehe(3), 2.5,
+         CDach::VorgabeMansardHoehe(3)},
+    };
+    CObjektArray<CDach> daecher;
+    for (std::size_t i = 0; i < std::size(faelle); ++i)
+        daecher.Add(BaueDach({.typ = dachtyp::Mansarddach, .hoehe = faelle[i].hoehe,
+                              .p0 = {100.0 * static_cast<double>(i), 0}, .mansardHoehe = faelle[i].mansard}));
+    FolgeDachhoehe(daecher, 3, 4.5);
+    for (std::size_t i = 0; i < std::size(faelle); ++i) {
+        SCOPED_TRACE(faelle[i].was);
+        EXPECT_DOUBLE_EQ(daecher[i].Hoehe, faelle[i].hoeheNachher);
+        EXPECT_DOUBLE_EQ(daecher[i].GetMansardHoehe(), faelle[i].mansardNachher);
+    }
+}
+
+// Two roofs that meet, the long one with the house's height, the lower one
+// with its own: when the house's roof height changes, the junctions are
+// those of the roofs as they now are, not of the old height.
+TEST(DachVerschneidung, ANewRoofHeightMovesTheJunctionsOfTheRoofsThatMeet)
+{
+    CObjektArray<CDach> daecher;
+    daecher.Add(BaueDach({.L = 20, .W = 8, .hoehe = 3}));
+    daecher.Add(BaueDach({.L = 6, .W = 12, .hoehe = 2, .p0 = {7, -10}}));
+    VerschneideDaecher(daecher);
+    const Punkt2DArray vorher = daecher[1].m_Anschlusspunkte;
+    FolgeDachhoehe(daecher, 3, 4.5);
+    ASSERT_EQ(daecher[0].Hoehe, 4.5);
+    ASSERT_EQ(daecher[1].Hoehe, 2);
+    // The lower roof's ridge, at 2 m, pierces the long roof's slopes (now 4,5
+    // m over 4 m) at 4 · 2 / 4,5 = 1,78 m from its eaves.
+    ErwartePunkte(daecher[1].m_Anschlusspunkte, {{10, 6.22}, {13, 8}, {7, 8}, {10, 1.78}, {13, 0}, {7, 0}});
+    CObjektArray<CDach> frisch = daecher;
+    VerschneideDaecher(frisch);
+    for (std::size_t i = 0; i < daecher.size(); ++i) {
+        std::vector<Punkt2D> soll(frisch[i].m_Anschlusspunkte.begin(), frisch[i].m_Anschlusspunkte.end());
+        ErwartePunkte(daecher[i].m_Anschlusspunkte, soll);
+    }
+    EXPECT_FALSE(Nahe(vorher[0], daecher[1].m_Anschlusspunkte[0], 1e-3)) << "the old height's junction";
 }
 
 TEST(DachVerschneidung, ManyRoofsAreQuick)

@@ -3,6 +3,7 @@
 // file that cannot be read changes nothing and raises the reader's error, and
 // every failure on the way aborts the whole save or opening.
 #include "ProjektdateiTestHilfen.h"
+#include "model/Dokumentversion.h"
 
 namespace zeva {
 namespace {
@@ -386,6 +387,56 @@ TEST_F(ProjektdateiTest, AlteDokumenteOeffnenMitIhrenDaechern)
         }
         EXPECT_GT(d.Flaechenzahl(), 0);
     }
+}
+
+// A converted older document keeps the planes its program made, and with
+// them the version they are of, for the 3D view to draw what planes below
+// the roof array lack: through a save as XML and its reopening, until the
+// generator makes the planes anew. The house itself is of the current
+// version.
+TEST_F(ProjektdateiTest, DieFlaechenEinesAltenDokumentsBehaltenIhreVersion)
+{
+    for (int v = 1; v <= 10; ++v) {
+        SCOPED_TRACE("Version " + std::to_string(v));
+        BinaryArchive ar(test::AltesDokument(test::BeispielHaus(v), test::BeispielOptionen()).Bytes());
+        DOptionen optionen;
+        MerkNotifier notifier;
+        std::unique_ptr<Haus> h = LeseAltesProjekt(ar, optionen, notifier);
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->Version, Haus::AktuelleVersion);
+        const int erwartet = v < dokumentversion::MitDaechern ? v : -1;
+        EXPECT_EQ(h->Flaechenversion, erwartet);
+        EXPECT_EQ(Haus(*h).Flaechenversion, erwartet) << "a copy of the house";
+
+        const fs::path pfad = Pfad("alt" + std::to_string(v) + ".vza");
+        SpeichereProjekt(pfad, *h, optionen);
+        EXPECT_EQ(Inhalt(pfad).find("Flaechenversion") != std::string::npos, erwartet != -1);
+        std::unique_ptr<Haus> wieder = LadeProjekt(pfad, optionen, notifier);
+        EXPECT_TRUE(notifier.texte.empty());
+        EXPECT_EQ(wieder->Flaechenversion, erwartet) << "saved and opened again";
+
+        StillerNotifier still;
+        ASSERT_EQ(C3DGenerator(*wieder, still).Erzeuge3DFlaechen(), 1);
+        EXPECT_EQ(wieder->Flaechenversion, -1) << "the planes are this program's now";
+        SpeichereProjekt(pfad, *wieder, optionen);
+        EXPECT_EQ(Inhalt(pfad).find("Flaechenversion"), std::string::npos);
+    }
+    // A version of the planes no older document had is not taken, and the
+    // opening says so.
+    Haus neu;
+    neu.Flaechenversion = 5;
+    DOptionen optionen;
+    SpeichereProjekt(Pfad("flaechen.vza"), neu, optionen);
+    std::string text = Inhalt(Pfad("flaechen.vza"));
+    const std::size_t stelle = text.find("<Flaechenversion>5<");
+    ASSERT_NE(stelle, std::string::npos);
+    text.replace(stelle, std::strlen("<Flaechenversion>5<"), "<Flaechenversion>8<");
+    Schreibe(Pfad("flaechen.vza"), text);
+    MerkNotifier notifier;
+    std::unique_ptr<Haus> h = LadeProjekt(Pfad("flaechen.vza"), optionen, notifier);
+    EXPECT_EQ(h->Flaechenversion, -1);
+    ASSERT_EQ(notifier.texte.size(), 1u);
+    EXPECT_NE(notifier.texte[0].find("Dokumentversion der Flächen"), std::string::npos) << notifier.texte[0];
 }
 
 TEST_F(ProjektdateiTest, OhneDachschrittKeineDaecherAusLinien)

@@ -1000,7 +1000,8 @@ TEST_F(Heizungsseite, ANewHouseShowsTheRequiredPowerAndWaitsForAName)
     EXPECT_EQ(Feld(seite, 1339), QStringLiteral("kW (Erforderlich: %1 kW)").arg(erforderlich));
     EXPECT_EQ(Feld(seite, 1154), QStringLiteral("Zentralheizung (Wärmeerzeugung im Gebäude)"));
     EXPECT_EQ(Feld(seite, 1153), QStringLiteral("96"));
-    EXPECT_EQ(Eintraege(Id<QComboBox>(*seite, 1006)), CHeizungEingabeDlg::Brennstoffe());
+    EXPECT_EQ(Eintraege(Id<QComboBox>(*seite, 1006)),
+              (QStringList{"Gas", "Öl", "Holz", "Strom", "(sonstige)", "Holz-Hackschnitzel", "Braunkohle", "Steinkohle"}));
     EXPECT_FALSE(Aktiv(*seite, 1281));
     EXPECT_FALSE(Aktiv(*seite, 1145)) << "the single-room block waits";
     Bild(seite, "heizung");

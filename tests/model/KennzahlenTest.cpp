@@ -39,12 +39,25 @@ TEST(Kennzahlen, HeizwaermeUndHeizenergieJeVerfahren)
     EXPECT_EQ(Heizenergiebedarf(b, BerechnungWSVO95), 0);
 }
 
-// Each saving group saves what it stands for in the demand as the method
-// counts it. The annual balance counts 0,9 of every loss and every solar
-// gain whole: a group saves 0,9 of its transmission, the windows that less
-// the solar gain their new glazing loses; the groups then add up to what
-// the variant saves, and the interaction of the measures is nothing. The
-// monthly balances count the losses whole.
+// The share of its solar gains a state uses (all of them in the annual
+// balance), and the usable internal gains of a monthly balance.
+double SolarNutzung(const DBedarf& b)
+{
+    return b.Fenstergewinnnutzbarsumme / b.Fenstergewinnsumme;
+}
+double InterneNutzbar(const DBedarf& b, int verfahren)
+{
+    return verfahren == BerechnungWSVO95 ? 0 : b.PersonenNutzbar + b.ElektrizitaetNutzbar;
+}
+
+// Each saving group saves its own change as the method counts it, under
+// every method: the share of its transmission (0,9 in the annual balance,
+// all of it in the monthly ones), the windows also the solar gain their
+// new glazing lets in less, at the mean share of the gains the two states
+// use (all of it in the annual balance). What the measures change together
+// is the interaction: in the monthly balances the share of the gains they
+// can use, which every measure moves; the annual balance uses every gain
+// and has none.
 TEST(Kennzahlen, SavingsByGroupAsTheMethodCountsThem)
 {
     for (const int verfahren : {BerechnungWSVO95, BerechnungEnEV, BerechnungSIA}) {
@@ -67,29 +80,131 @@ TEST(Kennzahlen, SavingsByGroupAsTheMethodCountsThem)
         const double f = h.Energiebezugsflaeche;
         const bool jaehrlich = verfahren == BerechnungWSVO95;
         const double anteil = jaehrlich ? 0.9 : 1.0;
-        ASSERT_GT(b0.Fenstergewinnsumme - b1.Fenstergewinnsumme, 0) << "the new glazing lets in less sun";
+        const double sonneWeniger = b0.Fenstergewinnsumme - b1.Fenstergewinnsumme;
+        ASSERT_GT(sonneWeniger, 0) << "the new glazing lets in less sun";
+        const double nutzung = (SolarNutzung(b0) + SolarNutzung(b1)) / 2;
+        if (jaehrlich)
+            EXPECT_EQ(nutzung, 1) << "the annual balance uses every gain";
+        else
+            EXPECT_LT(nutzung, 1);
 
         const Gruppeneinsparungen e = Energieeinsparungen(h, 1);
         EXPECT_NEAR(e.gruppen[0], 0, 1e-9) << "no roof";
         EXPECT_NEAR(e.gruppen[1], f * anteil * (b0.Deckesumme - b1.Deckesumme), 1e-9);
         EXPECT_NEAR(e.gruppen[2], f * anteil * (b0.Wandsumme - b1.Wandsumme), 1e-9);
-        const double fenster = f * anteil * (b0.Fensterverlustsumme - b1.Fensterverlustsumme);
-        EXPECT_NEAR(e.gruppen[3], jaehrlich ? fenster - f * (b0.Fenstergewinnsumme - b1.Fenstergewinnsumme) : fenster,
-                    1e-9);
+        EXPECT_NEAR(e.gruppen[3],
+                    f * (anteil * (b0.Fensterverlustsumme - b1.Fensterverlustsumme) - nutzung * sonneWeniger), 1e-9);
         EXPECT_NEAR(e.gruppen[4], 0, 1e-9) << "the floor is not renovated";
         EXPECT_NEAR(e.gruppen[5], jaehrlich ? 0 : f * (b0.Heizungsverlust - b1.Heizungsverlust), 1e-9);
         EXPECT_NEAR(e.Gruppensumme() + e.Wechselwirkung(), e.gesamt, 1e-9);
+        // What the measures change together: the share of the gains used.
+        const double nutzungGeaendert = (SolarNutzung(b1) - SolarNutzung(b0)) *
+                                            (b0.Fenstergewinnsumme + b1.Fenstergewinnsumme) / 2 +
+                                        InterneNutzbar(b1, verfahren) - InterneNutzbar(b0, verfahren);
+        EXPECT_NEAR(e.Wechselwirkung(), f * nutzungGeaendert, 1e-9);
         if (jaehrlich) {
             EXPECT_NEAR(e.gesamt, f * (b0.Waermebedarf - b1.Waermebedarf), 1e-9);
             EXPECT_NEAR(e.Wechselwirkung(), 0, 1e-9) << "the annual balance has no interaction";
         } else {
             EXPECT_NEAR(e.gesamt, f * (b0.Brennstoffenergiebedarf - b1.Brennstoffenergiebedarf), 1e-9);
+            EXPECT_NEAR(e.bestand, f * b0.Brennstoffenergiebedarf, 1e-9);
         }
-        // The heating costs by the same groups, at the fuel's price.
-        const Gruppeneinsparungen k = Heizkosteneinsparungen(h, 1, optionen);
-        for (std::size_t g = 0; g < e.gruppen.size(); ++g)
-            EXPECT_NEAR(k.gruppen[g], 0.07 * e.gruppen[g], 1e-9) << g;
+        // The heating costs by the same groups, at the fuel's price; the
+        // annual balance has no fuel and no heating costs.
+        const std::optional<Gruppeneinsparungen> k = Heizkosteneinsparungen(h, 1, optionen);
+        ASSERT_EQ(k.has_value(), !jaehrlich);
+        if (k) {
+            for (std::size_t g = 0; g < e.gruppen.size(); ++g)
+                EXPECT_NEAR(k->gruppen[g], 0.07 * e.gruppen[g], 1e-9) << g;
+            EXPECT_NEAR(k->gesamt, 0.07 * e.gesamt, 1e-9);
+        }
     }
+}
+
+// New glazing alone under the monthly balances: the window's row holds its
+// transmission and the solar gain its glazing (g 0,76 → 0,50) lets in less,
+// so that it is what the variant saves but for the small change of the
+// share of the gains that can be used. Its row alone would say the window
+// saves more than the variant does.
+TEST(Kennzahlen, NewGlazingSavesItsOwnSolarChangeInItsRow)
+{
+    for (const int verfahren : {BerechnungEnEV, BerechnungSIA}) {
+        SCOPED_TRACE(Verfahrensname(verfahren));
+        Haus h;
+        test::ReferenzHausMitKessel(h);
+        h.Berechnungsverfahren = verfahren;
+        h.m_aFenster[0].gWert = 0.76;
+        h.m_aFenster[0].kWertGlas = 2.8;
+        DOptionen optionen;
+        ASSERT_EQ(h.NeueVariante(true, optionen), 1);
+        h.m_aFenster[0].m_aSan[1] = test::FensterMassnahme("Wärmeschutzglas", 1.1, 0.5, 1.5, 0.3);
+        BerechneZustaende(h, 1, optionen);
+        const DBedarf& b0 = h.m_aBedarf[0];
+        const DBedarf& b1 = h.m_aBedarf[1];
+        const double f = h.Energiebezugsflaeche;
+        const Gruppeneinsparungen e = Energieeinsparungen(h, 1);
+        const double transmission = f * (b0.Fensterverlustsumme - b1.Fensterverlustsumme);
+        const double sonne = f * (b0.Fenstergewinnnutzbarsumme - b1.Fenstergewinnnutzbarsumme);
+        ASSERT_GT(sonne, 0.2 * transmission) << "the solar gain lost is no small part of it";
+        ASSERT_GT(e.gesamt, 0);
+        // The row: transmission less the sun it no longer lets in, within
+        // the change of the share that can be used.
+        EXPECT_LT(e.gruppen[3], transmission - 0.8 * sonne);
+        EXPECT_GT(e.gruppen[3], transmission - 1.2 * sonne);
+        // Envelope groups other than the window save nothing; the heating
+        // its smaller losses; the interaction is small beside the window.
+        for (const std::size_t g : {0u, 1u, 2u, 4u})
+            EXPECT_NEAR(e.gruppen[g], 0, 1e-9) << g;
+        EXPECT_NEAR(e.gruppen[5], f * (b0.Heizungsverlust - b1.Heizungsverlust), 1e-9);
+        EXPECT_LT(std::fabs(e.Wechselwirkung()), 0.1 * e.gruppen[3]);
+        EXPECT_LT(std::fabs(e.Wechselwirkung()), 0.2 * sonne);
+        // Costs alike, at the one fuel's price.
+        const std::optional<Gruppeneinsparungen> k = Heizkosteneinsparungen(h, 1, optionen);
+        ASSERT_TRUE(k);
+        const double p = optionen.Brennstoffpreis(h.m_aHeizung[0].Brennstoff);
+        EXPECT_NEAR(k->gruppen[3], p * e.gruppen[3], 1e-9);
+        EXPECT_NEAR(k->Wechselwirkung(), p * e.Wechselwirkung(), 1e-9);
+    }
+}
+
+// A new boiler that burns another fuel: what its fuel's price changes is
+// its own, in the heating's row; the envelope saves its energy at the mean
+// price of the two fuels, and the interaction is the energy's at that price.
+TEST(Kennzahlen, AnotherFuelsPriceIsTheHeatingsOwnChange)
+{
+    Haus h;
+    test::ReferenzHausMitKessel(h);
+    h.Berechnungsverfahren = BerechnungEnEV;
+    h.m_aHeizung[0].Brennstoff = BrennstoffOel;
+    DOptionen optionen;
+    optionen.Brennstoffkosten1 = 0.1345; // gas
+    optionen.Brennstoffkosten2 = 0.07;   // oil
+    ASSERT_EQ(h.NeueVariante(true, optionen), 1);
+    h.m_aWand[0].m_aSan[1] = test::OpakeMassnahme<DSWand>("Außendämmung", 0.3, DSBauteilOpaque::Aussen);
+    h.m_aHeizung[1].Brennstoff = BrennstoffGas;
+    h.m_aHeizung[1].Name = "Gaskessel";
+    BerechneZustaende(h, 1, optionen);
+    const Gruppeneinsparungen e = Energieeinsparungen(h, 1);
+    const std::optional<Gruppeneinsparungen> k = Heizkosteneinsparungen(h, 1, optionen);
+    ASSERT_TRUE(k);
+    const double f = h.Energiebezugsflaeche;
+    const double b0 = h.m_aBedarf[0].Brennstoffenergiebedarf, b1 = h.m_aBedarf[1].Brennstoffenergiebedarf;
+    const double mittel = (0.07 + 0.1345) / 2;
+    EXPECT_NEAR(k->gruppen[2], mittel * e.gruppen[2], 1e-9) << "the wall at the mean price";
+    EXPECT_NEAR(k->gruppen[1], 0, 1e-9) << "a ceiling not renovated saves nothing, whatever the fuel";
+    EXPECT_NEAR(k->gruppen[5], mittel * e.gruppen[5] + f * (0.07 - 0.1345) * (b0 + b1) / 2, 1e-9);
+    EXPECT_NEAR(k->gesamt, f * (0.07 * b0 - 0.1345 * b1), 1e-9);
+    EXPECT_NEAR(k->Wechselwirkung(), mittel * e.Wechselwirkung(), 1e-9);
+}
+
+// Why a method has no fuel figures, wherever they are left out.
+TEST(Kennzahlen, OnlyTheAnnualBalanceHasNoFuel)
+{
+    EXPECT_EQ(OhneBrennstoffGrund(BerechnungEnEV), "");
+    EXPECT_EQ(OhneBrennstoffGrund(BerechnungSIA), "");
+    EXPECT_EQ(OhneBrennstoffGrund(BerechnungWSVO95),
+              "Nach WSVO´95 wird der Heizwärmebedarf ohne die Heizungsanlage berechnet: Es gibt keinen "
+              "Brennstoffbedarf, keine Heizkosten und keine Heizkosteneinsparung.");
 }
 
 // The heating energy of each month by the annual rule: the month's losses
@@ -203,15 +318,16 @@ TEST(Kennzahlen, BrennstoffMengeCo2UndKosten)
     const Fall faelle[] = {
         {0, "Gas", "m³", 1 / 10.4, 0.22, 0.1345},
         {1, "Öl", "l", 1 / 10.0, 0.306, 0.1006},
-        {2, "Fester Brennstoff", "kg", 1 / 3.3, 0.00181, 0.04},
+        {2, "Holz", "kg", 1 / 3.3, 0.00181, 0.04},
         {3, "Strom", "kWh", 1, 0.648, 0.412},
-        {4, "Sonstige", "kWh", 1, 0, 0.045},
-        {5, "Sonstige", "kWh", 1, 0.141, 0.04},
-        {6, "Sonstige", "kWh", 1, 0.431, 0.02},
-        {7, "Sonstige", "kWh", 1, 0.368, 0.02},
-        // Codes the program does not know: counted in kWh, without CO2 or price.
-        {8, "Sonstige", "kWh", 1, 0, 0},
-        {-1, "Sonstige", "kWh", 1, 0, 0},
+        {4, "(sonstige)", "kWh", 1, 0, 0.045},
+        {5, "Holz-Hackschnitzel", "kWh", 1, 0.141, 0.04},
+        {6, "Braunkohle", "kWh", 1, 0.431, 0.02},
+        {7, "Steinkohle", "kWh", 1, 0.368, 0.02},
+        // Codes the program does not know: counted in kWh, without CO2 or
+        // price, as "(sonstige)".
+        {8, "(sonstige)", "kWh", 1, 0, 0},
+        {-1, "(sonstige)", "kWh", 1, 0, 0},
     };
     const DBedarf b = Bedarf(); // 200 kWh/m²a of fuel energy
     const DOptionen o;
@@ -219,7 +335,7 @@ TEST(Kennzahlen, BrennstoffMengeCo2UndKosten)
         SCOPED_TRACE(f.brennstoff);
         DHeizung h;
         h.Brennstoff = f.brennstoff;
-        EXPECT_EQ(BrennstoffAnzeige(f.brennstoff), f.name);
+        EXPECT_EQ(Brennstoffname(f.brennstoff), f.name);
         EXPECT_EQ(BrennstoffMengeneinheit(f.brennstoff), f.einheit);
         EXPECT_DOUBLE_EQ(BrennstoffmengeProQm(b, h), 200 * f.mengeJeKWh);
         EXPECT_DOUBLE_EQ(BrennstoffmengeGesamt(b, h, 150), 200 * f.mengeJeKWh * 150);

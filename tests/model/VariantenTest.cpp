@@ -187,7 +187,7 @@ TEST(NeueVariante, BrennstoffWechseltNurMitDemKessel)
         EXPECT_EQ(h.BerechneBedarf(v, n), b0);
         const double kosten0 = 0.07 * b0 * 100;
         EXPECT_DOUBLE_EQ(HeizkostenGesamt(h.m_aBedarf[1], h.m_aHeizung[1], o, 100), kosten0);
-        EXPECT_EQ(Heizkosteneinsparungen(h, v, o).gesamt, 0);
+        EXPECT_EQ(Heizkosteneinsparungen(h, v, o)->gesamt, 0);
 
         SanZeileHeizkessel gas;
         gas.Name = "Gas-Brennwert";
@@ -197,7 +197,7 @@ TEST(NeueVariante, BrennstoffWechseltNurMitDemKessel)
         h.m_aHeizung[1].SetzeSanierung(gas);
         EXPECT_EQ(h.m_aHeizung[1].Brennstoff, BrennstoffGas);
         const double b1 = h.BerechneBedarf(v, n);
-        EXPECT_NEAR(Heizkosteneinsparungen(h, v, o).gesamt, (0.07 * b0 - 0.1345 * b1) * 100, 1e-9);
+        EXPECT_NEAR(Heizkosteneinsparungen(h, v, o)->gesamt, (0.07 * b0 - 0.1345 * b1) * 100, 1e-9);
     }
 }
 

@@ -432,13 +432,44 @@ TEST(Zahltext, MoneyPerSquareMetreHasTwoDecimals)
     EXPECT_EQ(GeldProQmText(1234.5), "1.234,50");
 }
 
+// The place Zahltext rounds a figure at, and a figure rounded at a place:
+// Zahltext's rule is the two together, for every figure.
+TEST(Zahltext, ThePlaceItRoundsAtAndAFigureAtAPlace)
+{
+    struct Fall {
+        double x;
+        int nachkomma, signifikant;
+        int stelle;
+    };
+    const Fall faelle[] = {
+        {1234.5, 2, 3, -1}, {1234.5, 2, 4, 0},  {12.345, 2, 4, 2}, {0.0049999, 2, 3, 2},
+        {87749, 2, 4, -1},  {999.96, 2, 4, 0},  {9.996, 30, 3, 1}, {0, 2, 3, 2},
+        {-160.85, 2, 4, 1}, {1050.4, 0, 0, 0}, {12.3, 5, 0, 5},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Rundungsstelle(f.x, f.nachkomma, f.signifikant), f.stelle) << f.x << " " << f.signifikant;
+    EXPECT_EQ(TextAnStelle(1234.5, -1), "1.230");
+    EXPECT_EQ(TextAnStelle(1234.5, 1), "1.234,5");
+    EXPECT_EQ(TextAnStelle(1235, -1), "1.240") << "half away from zero";
+    EXPECT_EQ(TextAnStelle(-1235, -1), "-1.240");
+    EXPECT_EQ(TextAnStelle(-0.4, 0), "0") << "no -0";
+    EXPECT_EQ(TextAnStelle(1234.5, -1, false), "1230");
+    EXPECT_EQ(TextAnStelle(std::nan(""), 0), "");
+    for (const double x : {0.625, 2.675, 12141.8732782369, 123.5, 27040.0, 946.45, -0.0049999, 9.996, 999.96, 7.0})
+        for (const auto& [n, sig] : {std::pair{2, 3}, std::pair{2, 4}, std::pair{0, 0}, std::pair{30, 3}})
+            EXPECT_EQ(TextAnStelle(x, Rundungsstelle(x, n, sig)), Zahltext(x, n, sig)) << x << " " << n << " " << sig;
+    // The place of a page's figures: the first figure that is one.
+    EXPECT_EQ(GemeinsameStelle({0, 87749, 5}, 2, 4), -1);
+    EXPECT_EQ(GemeinsameStelle({0, 0}, 2, 4), 0) << "nothing but zeros: whole units";
+    EXPECT_EQ(GemeinsameStelle({0, 0}, 2, 0), 2) << "no digits asked for: the decimals";
+}
+
 // Two figures the reader subtracts (before and after a variant) and their
-// difference: rounded alike, at the place where the larger figure or the
-// difference needs the finer one for its digits; the difference reads as
-// it reads alone, and the second figure is what the two others shown
-// leave, so that the rows shown subtract, each within one unit of that
-// place of its value.
-TEST(Zahltext, FiguresToSubtractAreRoundedAlike)
+// difference: all three at one place, the first figure's, and each its own
+// value rounded there: the same first figure reads the same beside any
+// second one, none is what two rounded ones leave, and the rows shown
+// subtract within one unit of that place.
+TEST(Zahltext, FiguresToSubtractStandAtOnePlaceEachItsOwnValue)
 {
     struct Fall {
         double vorher, nachher;
@@ -448,32 +479,34 @@ TEST(Zahltext, FiguresToSubtractAreRoundedAlike)
         const char* d;
     };
     const Fall faelle[] = {
-        // The variant's "Berechnung" page: 40.213 and 39.163 kWh/a saving
-        // 1.050 show all three to tens, not "40.200" and "39.200" beside
-        // the saving's three digits.
-        {40213, 39163, 30, 3, "40.210", "39.160", "1.050"},
-        // A saving as large as the figures: their place.
-        {40213, 9876, 30, 3, "40.200", "9.900", "30.300"},
+        // The variant's "Berechnung" page: the fourth digit of the state
+        // before.
+        {40213, 39163, 2, 4, "40.210", "39.160", "1.050"},
+        // 87.749 less 47.363: "47.360", not the "47.300" of "87.700" less
+        // a saving of "40.400".
+        {87749, 47363, 2, 4, "87.750", "47.360", "40.390"},
+        // One existing state beside two variants: the same text.
+        {61710, 61198, 2, 4, "61.710", "61.200", "510"},
+        {61710, 40213, 2, 4, "61.710", "40.210", "21.500"},
         // More than before: the difference with its sign.
-        {150, 200, 30, 3, "150,0", "200,0", "-50,0"},
+        {150, 200, 2, 4, "150,0", "200,0", "-50,0"},
         // Per m²: 160,85 and 156,65.
-        {160.85, 156.65, 30, 3, "160,85", "156,65", "4,20"},
-        // A carry into a new place: 999,6 alone is "1.000"; beside a
-        // saving of 1,20 it keeps its decimals.
-        {999.6, 998.4, 30, 3, "999,60", "998,40", "1,20"},
+        {160.85, 156.65, 2, 4, "160,9", "156,7", "4,2"},
+        // A carry into a new place: 999,96 is "1.000" alone, and so here.
+        {999.96, 998.4, 2, 4, "1.000", "998", "2"},
         // No decimal beyond `nachkomma`.
-        {1.234, 0.987, 2, 3, "1,23", "0,98", "0,25"},
-        {12.345, 9.8, 30, 3, "12,35", "9,80", "2,55"},
-        // Money in whole euros: 1.050,4 − 599,6 = 450,8 saves 451, and
-        // 1.050 less 451 leaves 599.
-        {1050.4, 599.6, 0, 0, "1.050", "599", "451"},
+        {1.234, 0.987, 2, 3, "1,23", "0,99", "0,25"},
+        // Money in whole euros: 1.050,4 − 599,6 = 450,8, each its own.
+        {1050.4, 599.6, 0, 0, "1.050", "600", "451"},
         // Rates with their cents.
-        {10.504, 5.996, 2, 0, "10,50", "5,99", "4,51"},
-        // Nothing saved: the figures' own place.
-        {40213, 40213, 30, 3, "40.200", "40.200", "0"},
+        {10.504, 5.996, 2, 0, "10,50", "6,00", "4,51"},
+        // Nothing saved.
+        {40213, 40213, 2, 4, "40.210", "40.210", "0"},
+        // Nothing before: the place of the larger other figure.
+        {0, 12.345, 2, 4, "0,00", "12,35", "-12,35"},
         // Two zeros show "0" with significant digits asked for, the decimals
         // asked for without.
-        {0, 0, 30, 3, "0", "0", "0"},
+        {0, 0, 2, 4, "0", "0", "0"},
         {0, 0, 2, 0, "0,00", "0,00", "0,00"},
         // A figure at a rounding half: away from zero, as Zahltext.
         {0.625, 0.125, 2, 0, "0,63", "0,13", "0,50"},
@@ -484,24 +517,29 @@ TEST(Zahltext, FiguresToSubtractAreRoundedAlike)
         EXPECT_TRUE(LeseZahl(t, x)) << t;
         return x;
     };
+    std::map<std::pair<double, int>, std::string> vorher;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.vorher) + " / " + std::to_string(f.nachher));
         const Vergleichstexte t = GleichGerundet(f.vorher, f.nachher, f.nachkomma, f.signifikant);
         EXPECT_EQ(t.vorher, f.v);
         EXPECT_EQ(t.nachher, f.n);
         EXPECT_EQ(t.differenz, f.d);
-        EXPECT_NEAR(wert(t.vorher) - wert(t.nachher), wert(t.differenz), 1e-9);
-        EXPECT_EQ(Nachkommastellen(t.vorher), Nachkommastellen(t.nachher)) << "rounded alike";
-        EXPECT_EQ(Nachkommastellen(t.vorher), Nachkommastellen(t.differenz)) << "rounded alike";
-        // The difference reads as it reads alone (a saving of nothing shows
-        // no decimals).
-        if (f.vorher != f.nachher) {
-            EXPECT_EQ(t.differenz, Zahltext(f.vorher - f.nachher, f.nachkomma, f.signifikant));
+        EXPECT_EQ(Nachkommastellen(t.vorher), Nachkommastellen(t.nachher)) << "one place";
+        EXPECT_EQ(Nachkommastellen(t.vorher), Nachkommastellen(t.differenz)) << "one place";
+        // Within one unit of the place: 10^-decimals, or the tens the
+        // figures stand at.
+        const double einheit = Nachkommastellen(t.vorher) > 0 ? std::pow(10.0, -Nachkommastellen(t.vorher)) : 10.0;
+        EXPECT_LE(std::fabs(wert(t.vorher) - wert(t.nachher) - wert(t.differenz)), einheit * (1 + 1e-9));
+        // (A zero before takes the place of the others.)
+        if (f.vorher != 0) {
+            const auto [it, neu] = vorher.try_emplace({f.vorher, f.signifikant}, t.vorher);
+            EXPECT_EQ(t.vorher, it->second) << "the same figure before reads the same";
         }
     }
     const Vergleichstexte leer = GleichGerundet(std::nan(""), 1, 2, 3);
     EXPECT_TRUE(leer.vorher.empty() && leer.nachher.empty() && leer.differenz.empty());
-    EXPECT_EQ(GleichGerundet(12345, 2345, 30, 3, false).vorher, "12300") << "no grouping asked for";
+    EXPECT_EQ(GleichGerundet(12345, 2345, 2, 4, false).vorher, "12350") << "no grouping asked for";
+    EXPECT_EQ(GleichGerundeteEnergien(87749, 47363).nachher, "47.360");
 }
 
 TEST(FormatiereTausender, TextThatIsNoNumberBecomesEmpty)

@@ -836,7 +836,7 @@ TEST_F(VariantenSeiten, CalculationPageFollowsTheWorkingCopyAndTheMethod)
         Haus kopie = d->Arbeitshaus();
         BerechneZustaende(kopie, n, rahmen->Optionen());
         const auto texte = Berechnungstexte(LeseBerechnungswerte(kopie, n, rahmen->Optionen()), verfahren);
-        ASSERT_EQ(texte.size(), verfahren == 2 ? 6u : 16u);
+        ASSERT_EQ(texte.size(), verfahren == 2 ? 10u : 16u);
         for (const auto& [id, text] : texte)
             EXPECT_EQ(seite->Feldtext(id).toStdString(), text) << id;
     };
@@ -866,7 +866,15 @@ TEST_F(VariantenSeiten, CalculationPageFollowsTheWorkingCopyAndTheMethod)
     EXPECT_EQ(bezug->text(), QString::fromUtf8("bezogen auf A_N = 0,4 · V = ") +
                                  QString::fromStdString(Zahltext(0.4 * H().Volumen, 2)) + QString::fromUtf8(" m²"));
     test::Bild(*d, "variante-berechnung-wsvo");
+    // No fuel and no heating costs: in their place why, and no saving of
+    // them per 1000 EUR; the renovation costs are the measures' prices.
     EXPECT_TRUE(FindeId<QLabel>(seite, 1307)->isVisible());
+    EXPECT_EQ(FindeId<QLabel>(seite, 1307)->text().toStdString(), OhneBrennstoffGrund(BerechnungWSVO95));
+    for (const int id : {1240, 1241, 1242, 1243, 1244, 1245})
+        EXPECT_FALSE(FindeId<QLabel>(seite, id)->isVisible()) << id;
+    EXPECT_TRUE(seite->findChild<QGroupBox*>(QStringLiteral("Kostengruppe"))->isVisible());
+    EXPECT_EQ(seite->Feldtext(1223).toStdString(), KeinVerhaeltnis);
+    EXPECT_EQ(seite->Feldtext(1222), QString::fromStdString(Geldtext(d->Arbeitshaus().m_aBedarf[static_cast<std::size_t>(n)].Gesamtkosten)));
     // The annual balance has its charts too.
     EXPECT_TRUE(FindeId<QPushButton>(seite, 1177)->isVisible());
     verfahren->setCurrentIndex(0);
@@ -1215,6 +1223,13 @@ protected:
         auswahl->setCurrentIndex(n - 1);
         emit auswahl->activated(n - 1);
     }
+    // Clicks a key figure of the pane: the renovation details it opens.
+    CSanDetail* KlickeKennzahl(CWertButton* feld)
+    {
+        QTest::mouseClick(feld, Qt::LeftButton, {}, feld->rect().center());
+        QCoreApplication::processEvents();
+        return dynamic_cast<CSanDetail*>(rahmen->Detailansicht());
+    }
 };
 
 TEST_F(VariantenSeiten, PaneWithoutVariantsIsDisabled)
@@ -1362,13 +1377,51 @@ TEST_F(VariantenFenster, KeyFiguresAndTheirDetails)
     EXPECT_EQ(seite->Feld(1224)->Einheit(1), "kg/m²");
 
     // "CO2": the renovation details of criterion 2 for the variant shown.
-    CWertButton* co2 = seite->Feld(1224);
-    QTest::mouseClick(co2, Qt::LeftButton, {}, co2->rect().center());
-    QCoreApplication::processEvents();
-    auto* detail = dynamic_cast<CSanDetail*>(rahmen->Detailansicht());
+    CSanDetail* detail = KlickeKennzahl(seite->Feld(1224));
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->Kriterium(), 2);
     EXPECT_EQ(detail->Variante(), 2);
+}
+
+// Under "WSVO´95", which ends at the heat demand, the pane shows no fuel,
+// no heating cost and no saving of them: "–", and the field says why; the
+// heat demand saved and the renovation costs stay. Its heating-cost saving
+// opens a page that says why instead of a table.
+TEST_F(VariantenFenster, UnderTheAnnualBalanceThePaneShowsNoHeatingCost)
+{
+    ASSERT_NO_FATAL_FAILURE(WaehleVerfahren(BerechnungWSVO95));
+    WaehleVariante(3); // a new boiler: 7 000 EUR, and no heating costs to save
+    CSanKenndatenDlg* seite = Pane()->KenndatenSeite();
+    const QString strich = QString::fromUtf8("–");
+    EXPECT_EQ(seite->Feld(1226)->Wert(0), strich);
+    EXPECT_EQ(seite->Feld(1226)->Wert(1), strich);
+    EXPECT_EQ(seite->Feld(1226)->toolTip().toStdString(), OhneBrennstoffGrund(BerechnungWSVO95));
+    EXPECT_EQ(seite->Feld(1222)->Wert(0), QString::fromStdString(Geldtext(7000))) << "the boiler's price";
+    // The heating page beside it: no fuel, CO2, consumption nor costs.
+    for (const int id : {1018, 1015, 1016, 1017})
+        for (const int spalte : {0, 1})
+            EXPECT_EQ(Pane()->HeizungSeite()->Feld(id)->Wert(spalte), strich) << id << " " << spalte;
+    WaehleVariante(2);
+    Haus kopie = H();
+    BerechneZustaende(kopie, 2, rahmen->Optionen());
+    const double eingespart = kopie.Energiebezugsflaeche * (kopie.m_aBedarf[0].Waermebedarf - kopie.m_aBedarf[2].Waermebedarf);
+    ASSERT_GT(eingespart, 0);
+    EXPECT_EQ(seite->Feld(1225)->Wert(0), ErsparnisImPane(eingespart)) << "the heat demand saved";
+    EXPECT_EQ(seite->Feld(1226)->Wert(0), strich);
+    test::Bild(*Pane(), "variantenfenster-wsvo");
+
+    // Its details: why, and no figure.
+    CSanDetail* detail = KlickeKennzahl(seite->Feld(1226));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->Kriterium(), 4);
+    EXPECT_EQ(detail->Werte(), (std::array<double, 7>{}));
+
+    // Back under EnEV the saving is there again, and the field says nothing
+    // more.
+    ASSERT_NO_FATAL_FAILURE(WaehleVerfahren(BerechnungEnEV));
+    WaehleVariante(2);
+    EXPECT_NE(seite->Feld(1226)->Wert(0), strich);
+    EXPECT_TRUE(seite->Feld(1226)->toolTip().isEmpty());
 }
 
 // The pane shows its figures of one unit in one form: the key figures'
@@ -1486,8 +1539,8 @@ TEST_F(VariantenFenster, EveryViewShowsTheStateAsComputedAfterAChangeOrAnOpening
         const auto kenndaten = SanKenndaten(frisch, n, o);
         CSanKenndatenDlg* k = Pane()->KenndatenSeite();
         EXPECT_EQ(k->Variante(), n);
-        EXPECT_EQ(k->Feld(1225)->Wert(0), ErsparnisImPane(kenndaten[3].first)) << "pane";
-        EXPECT_EQ(k->Feld(1226)->Wert(0), QString::fromStdString(Geldtext(kenndaten[4].first))) << "pane";
+        EXPECT_EQ(k->Feld(1225)->Wert(0), ErsparnisImPane(kenndaten[3]->first)) << "pane";
+        EXPECT_EQ(k->Feld(1226)->Wert(0), QString::fromStdString(Geldtext(kenndaten[4]->first))) << "pane";
 
         // The renovation details: the page of the same state.
         auto* detail = dynamic_cast<CSanDetail*>(rahmen->Detailansicht());
@@ -1495,7 +1548,7 @@ TEST_F(VariantenFenster, EveryViewShowsTheStateAsComputedAfterAChangeOrAnOpening
         std::array<double, 7> werte{};
         sandetail::Seite(frisch, o, kriterium, n, werte);
         EXPECT_EQ(detail->Werte(), werte) << "details";
-        EXPECT_EQ(werte[6], GanzeEuro(kenndaten[4].first)) << "details and pane agree";
+        EXPECT_EQ(werte[6], GanzeEuro(kenndaten[4]->first)) << "details and pane agree";
 
         // The open variant dialog: its method and its calculation page.
         CSanierungVarianteDlg* d = Dialog(n);

@@ -13,6 +13,7 @@
 #include <limits>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace zeva {
 namespace {
@@ -181,10 +182,13 @@ TEST(Variantenrechnung, CalculationPageFigures)
     EXPECT_EQ(Texte(w, 0), erwartet);
     EXPECT_EQ(Texte(w, 1), erwartet);
 
-    // Method 2: the first group only, per area related to 0.4 · V, and the
-    // page says so: the result page relates the same demand to A.
+    // Method 2: the first group per area related to 0.4 · V, and the page
+    // says so: the result page relates the same demand to A. No fuel and no
+    // heating costs: the renovation costs without a saving per 1000 EUR.
     const std::map<int, std::string> wsvo{{1220, "12.000"}, {1224, "120,0"}, {1225, "8.000"},
-                                          {1226, "80,0"},   {1221, "4.000"}, {1227, "40,0"}};
+                                          {1226, "80,0"},   {1221, "4.000"}, {1227, "40,0"},
+                                          {1222, "10.000"}, {1000, "1.235"}, {1247, "500"},
+                                          {1223, KeinVerhaeltnis}};
     EXPECT_EQ(Texte(w, 2), wsvo);
     EXPECT_TRUE(Texte(w, 3).empty());
     EXPECT_EQ(Bezugstext(w, 2), "bezogen auf A_N = 0,4 · V = 100,00 m²");
@@ -217,46 +221,96 @@ TEST(Variantenrechnung, CalculationPageFigures)
     EXPECT_EQ(Berechnungstext(123456), "123.000");
 }
 
+// Half a unit of the place the rows that subtract stand at: the fourth
+// significant digit of the state before, two decimals at most.
+double HalbeEinheitDerVierten(double vorher)
+{
+    const double stelle = vorher == 0 ? 0 : std::floor(std::log10(std::fabs(vorher))) - 3;
+    return 0.5 * std::pow(10.0, std::max(stelle, -2.0));
+}
+
 // The rows of a column that the reader subtracts ("vorher", "nachher",
-// "eingespart") are rounded alike, and energies subtract as shown: the
-// saving keeps its three digits, as the variant pane and the report show
-// it, and before and after stand to its place; money stands in whole euros
-// and rates with their cents, as everywhere. 40.213 and 39.163 kWh/a saving 1.050 are "40.210" and "39.160",
-// not "40.200" and "39.200" beside "1.050".
-TEST(Variantenrechnung, TheRowsThatSubtractAreRoundedAlike)
+// "eingespart") stand at one place, the fourth digit of the existing state,
+// and each is its own figure rounded there, none the difference of two
+// rounded ones: 87.749 less 47.363 kWh/a saves 40.386, shown "87.750",
+// "47.360" and "40.390", not "87.700" less "40.400" leaving "47.300". The
+// existing state reads the same beside every variant. Money stands in whole
+// euros and rates with their cents, as everywhere. Every figure of the
+// page is checked against its own value, for several variants of one
+// house.
+TEST(Variantenrechnung, EachFigureOfThePageIsItsOwnValueRounded)
 {
     Berechnungswerte w = Beispielvariante();
-    w.B0 = 402.13, w.Bn = 391.63, w.P0 = 0.0712, w.Pn = 0.0693;
+    w.B0 = 877.49, w.Bn = 473.63, w.P0 = 0.0712, w.Pn = 0.0693;
+    w.Gn = 12345.6, w.Jn = 456.78, w.Sowieso = 1234.5;
     const std::map<int, std::string> t = Texte(w, BerechnungEnEV);
-    EXPECT_EQ(t.at(1220), "40.210");
-    EXPECT_EQ(t.at(1225), "39.160");
-    EXPECT_EQ(t.at(1221), "1.050");
-    EXPECT_EQ(t.at(1224), "402,1");
-    EXPECT_EQ(t.at(1226), "391,6");
-    EXPECT_EQ(t.at(1227), "10,5");
-    EXPECT_EQ(t.at(1221), Kennwerttext((w.B0 - w.Bn) * w.A)) << "the saving as the pane shows it";
-    const auto wert = [&](const std::map<int, std::string>& texte, int id) {
+    EXPECT_EQ(t.at(1220), "87.750");
+    EXPECT_EQ(t.at(1225), "47.360");
+    EXPECT_EQ(t.at(1221), "40.390");
+    EXPECT_EQ(t.at(1224), "877,5");
+    EXPECT_EQ(t.at(1226), "473,6");
+    EXPECT_EQ(t.at(1227), "403,9");
+    const auto wert = [](const std::map<int, std::string>& texte, int id) {
         double x = 0;
-        EXPECT_TRUE(LeseGezeigteZahl(texte.at(id), x)) << texte.at(id);
+        EXPECT_TRUE(LeseGezeigteZahl(texte.at(id), x)) << id << ": " << texte.at(id);
         return x;
     };
-    // Every energy column of every method subtracts as shown; money stands
-    // in whole euros and rates with their cents, as everywhere, each within
-    // half a unit of its value.
+    // Variants of the same house: a large saving, one whose "after" would
+    // be 5,6 off its own value as the difference of the two others shown
+    // (87.750 − 40.380 = 47.370 for 47.364,4), a small saving, one that
+    // needs more, one that saves nothing, another fuel.
+    std::vector<Berechnungswerte> varianten;
+    for (const auto& [bn, pn] : std::vector<std::pair<double, double>>{{473.63, 0.0693},
+                                                                       {473.644, 0.0693},
+                                                                       {871.234, 0.0712},
+                                                                       {901.7, 0.0712},
+                                                                       {877.49, 0.0712},
+                                                                       {512.345, 0.1345}}) {
+        Berechnungswerte v = w;
+        v.Bn = bn, v.Pn = pn;
+        varianten.push_back(v);
+    }
+    std::map<int, std::string> bestand;
     for (const int verfahren : {BerechnungEnEV, BerechnungSIA, BerechnungWSVO95}) {
-        const std::map<int, std::string> texte = Texte(w, verfahren);
-        for (const auto& [v, n, d] : {std::tuple{1220, 1225, 1221}, std::tuple{1224, 1226, 1227}}) {
-            EXPECT_NEAR(wert(texte, v) - wert(texte, n), wert(texte, d), 1e-9)
-                << verfahren << ": " << texte.at(v) << " − " << texte.at(n) << " ≠ " << texte.at(d);
-            EXPECT_EQ(Nachkommastellen(texte.at(v)), Nachkommastellen(texte.at(d)));
-            EXPECT_EQ(Nachkommastellen(texte.at(n)), Nachkommastellen(texte.at(d)));
+        for (const Berechnungswerte& v : varianten) {
+            SCOPED_TRACE(std::to_string(verfahren) + " " + std::to_string(v.Bn));
+            const std::map<int, std::string> texte = Texte(v, verfahren);
+            const bool wsvo = verfahren == BerechnungWSVO95;
+            const double b0 = wsvo ? v.Q0 : v.B0, bn = wsvo ? v.Qn : v.Bn;
+            const double je = wsvo ? v.A / (0.4 * v.V) : 1; // the ordinance's area
+            // The energies, each within half a unit of the fourth digit of
+            // the existing state.
+            const std::tuple<int, double, double> energien[] = {
+                {1220, b0 * v.A, b0 * v.A}, {1225, bn * v.A, b0 * v.A}, {1221, (b0 - bn) * v.A, b0 * v.A},
+                {1224, b0 * je, b0 * je},   {1226, bn * je, b0 * je},   {1227, (b0 - bn) * je, b0 * je}};
+            for (const auto& [id, x, bezug] : energien)
+                EXPECT_NEAR(wert(texte, id), x, HalbeEinheitDerVierten(bezug) * (1 + 1e-9)) << id;
+            // Money in whole euros, rates with their cents.
+            std::vector<std::pair<int, double>> geld{{1222, v.Gn}, {1000, v.Sowieso}, {1247, v.Jn}};
+            std::vector<std::pair<int, double>> saetze;
+            if (!wsvo) {
+                const double ersparnis = (v.P0 * v.B0 - v.Pn * v.Bn) * v.A;
+                geld.insert(geld.end(), {{1240, v.P0 * v.B0 * v.A}, {1243, v.Pn * v.Bn * v.A}, {1241, ersparnis}});
+                saetze = {{1242, v.P0 * v.B0}, {1244, v.Pn * v.Bn}, {1245, v.P0 * v.B0 - v.Pn * v.Bn},
+                          {1223, ersparnis / (v.Gn * 0.001)}};
+            } else {
+                EXPECT_EQ(texte.at(1223), KeinVerhaeltnis) << "no heating costs to save";
+                for (const int id : {1240, 1241, 1242, 1243, 1244, 1245})
+                    EXPECT_FALSE(texte.contains(id)) << id;
+            }
+            for (const auto& [id, x] : geld)
+                EXPECT_NEAR(wert(texte, id), x, 0.5 + 1e-9) << id;
+            for (const auto& [id, x] : saetze)
+                EXPECT_NEAR(wert(texte, id), x, 0.005 + 1e-9) << id;
+            // The existing state reads alike beside every variant.
+            for (const int id : {1220, 1224, 1240, 1242}) {
+                if (!texte.contains(id))
+                    continue;
+                const auto [it, neu] = bestand.try_emplace(verfahren * 10000 + id, texte.at(id));
+                EXPECT_EQ(texte.at(id), it->second) << id;
+            }
         }
     }
-    const std::map<int, std::string> geld = Texte(w, BerechnungEnEV);
-    EXPECT_EQ(geld.at(1240), Geldtext(w.P0 * w.B0 * w.A));
-    EXPECT_EQ(geld.at(1243), Geldtext(w.Pn * w.Bn * w.A));
-    EXPECT_EQ(geld.at(1241), Geldtext((w.P0 * w.B0 - w.Pn * w.Bn) * w.A));
-    EXPECT_EQ(geld.at(1245), Zahltext(w.P0 * w.B0 - w.Pn * w.Bn, 2));
 }
 
 // Every figure of the page that relates one value to another follows one
@@ -366,27 +420,32 @@ TEST_F(VariantenHaus, KeyFiguresOfTheVariant)
     ASSERT_GT(d1.GetCo2Sanierung(), 0);
     const double a = haus.Energiebezugsflaeche;
     const auto k = SanKenndaten(haus, n, optionen);
-    EXPECT_DOUBLE_EQ(k[0].first, d1.Gesamtkosten);
-    EXPECT_DOUBLE_EQ(k[0].second, d1.Gesamtkosten / a);
-    EXPECT_DOUBLE_EQ(k[1].first, d1.GetKeaSanierung());
-    EXPECT_DOUBLE_EQ(k[1].second, d1.GetKeaSanierung() / a);
-    EXPECT_DOUBLE_EQ(k[2].first, d1.GetCo2Sanierung() * 0.001);
-    EXPECT_DOUBLE_EQ(k[2].second, d1.GetCo2Sanierung() / a);
+    for (const auto& feld : k)
+        ASSERT_TRUE(feld.has_value());
+    EXPECT_DOUBLE_EQ(k[0]->first, d1.Gesamtkosten);
+    EXPECT_DOUBLE_EQ(k[0]->second, d1.Gesamtkosten / a);
+    EXPECT_DOUBLE_EQ(k[1]->first, d1.GetKeaSanierung());
+    EXPECT_DOUBLE_EQ(k[1]->second, d1.GetKeaSanierung() / a);
+    EXPECT_DOUBLE_EQ(k[2]->first, d1.GetCo2Sanierung() * 0.001);
+    EXPECT_DOUBLE_EQ(k[2]->second, d1.GetCo2Sanierung() / a);
     const double einsparung = d0.Brennstoffenergiebedarf - d1.Brennstoffenergiebedarf;
     EXPECT_GT(einsparung, 0);
-    EXPECT_DOUBLE_EQ(k[3].first, einsparung * a);
-    EXPECT_DOUBLE_EQ(k[3].second, einsparung);
+    EXPECT_DOUBLE_EQ(k[3]->first, einsparung * a);
+    EXPECT_DOUBLE_EQ(k[3]->second, einsparung);
     const double kosten = 0.07 * d0.Brennstoffenergiebedarf - 0.06 * d1.Brennstoffenergiebedarf;
-    EXPECT_DOUBLE_EQ(k[4].first, kosten * a);
-    EXPECT_DOUBLE_EQ(k[4].second, kosten);
+    EXPECT_DOUBLE_EQ(k[4]->first, kosten * a);
+    EXPECT_DOUBLE_EQ(k[4]->second, kosten);
 
     // The pane's savings are the report's and the detail page's.
-    EXPECT_DOUBLE_EQ(k[3].first, Energieeinsparungen(haus, n).gesamt);
-    EXPECT_DOUBLE_EQ(k[4].first, Heizkosteneinsparungen(haus, n, optionen).gesamt);
-    // And read on the calculation page as in the pane.
+    EXPECT_DOUBLE_EQ(k[3]->first, Energieeinsparungen(haus, n).gesamt);
+    EXPECT_DOUBLE_EQ(k[4]->first, Heizkosteneinsparungen(haus, n, optionen)->gesamt);
+    // And read on the calculation page as in the pane: the money alike, the
+    // energy within half a unit of the page's place.
     const auto seite = Texte(LeseBerechnungswerte(haus, n, optionen), BerechnungEnEV);
-    EXPECT_EQ(seite.at(1221), Kennwerttext(k[3].first));
-    EXPECT_EQ(seite.at(1241), Geldtext(k[4].first));
+    double eingespart = 0;
+    ASSERT_TRUE(LeseGezeigteZahl(seite.at(1221), eingespart));
+    EXPECT_NEAR(eingespart, k[3]->first, HalbeEinheitDerVierten(d0.Brennstoffenergiebedarf * a));
+    EXPECT_EQ(seite.at(1241), Geldtext(k[4]->first));
     // Only the wall was insulated: its group carries the saving, the roof,
     // ceiling, window and floor groups save nothing, and what the measures
     // do together is a small part of the whole.
@@ -418,8 +477,18 @@ TEST_F(VariantenHaus, TheAnnualBalanceSavesOnTheHeatDemand)
     const double einsparung = haus.m_aBedarf[0].Waermebedarf - haus.m_aBedarf[1].Waermebedarf;
     ASSERT_GT(einsparung, 0);
     const auto k = SanKenndaten(haus, n, optionen);
-    EXPECT_DOUBLE_EQ(k[3].first, einsparung * a);
-    EXPECT_DOUBLE_EQ(k[3].second, einsparung);
+    ASSERT_TRUE(k[3]);
+    EXPECT_DOUBLE_EQ(k[3]->first, einsparung * a);
+    EXPECT_DOUBLE_EQ(k[3]->second, einsparung);
+    // No fuel, no heating costs: no saving of them, where the monthly
+    // balances have one.
+    EXPECT_FALSE(k[4]) << "no heating costs to save";
+    EXPECT_FALSE(Heizkosteneinsparungen(haus, n, optionen));
+    for (const int verfahren : {BerechnungEnEV, BerechnungSIA}) {
+        haus.Berechnungsverfahren = verfahren;
+        BerechneZustaende(haus, n, optionen);
+        EXPECT_TRUE(SanKenndaten(haus, n, optionen)[4]) << verfahren;
+    }
 }
 
 TEST_F(VariantenHaus, MarkedGroupsAndTheirTabs)

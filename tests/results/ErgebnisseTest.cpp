@@ -636,8 +636,9 @@ TEST_F(Ergebnisse, HeatingFiguresOfTheLeftBarAndTheirDash)
         const char* name;
         const char* einheit;
     };
-    for (const Fall& f : {Fall{1, "Öl", "l"}, Fall{2, "Fester Brennstoff", "kg"}, Fall{3, "Strom", "kWh"},
-                          Fall{5, "Sonstige", "kWh"}}) {
+    // The fuel by the name the heating page and the options give it.
+    for (const Fall& f : {Fall{1, "Öl", "l"}, Fall{2, "Holz", "kg"}, Fall{3, "Strom", "kWh"},
+                          Fall{5, "Holz-Hackschnitzel", "kWh"}}) {
         h.m_aHeizung[0].Brennstoff = f.brennstoff;
         rahmen->AktualisiereSeiten();
         EXPECT_EQ(heizung->Feld(1014)->Wert(0), QString::fromUtf8(f.name));
@@ -651,7 +652,7 @@ TEST_F(Ergebnisse, HeatingFiguresOfTheLeftBarAndTheirDash)
     // computed, never "0,00 t/a"; the other figures of the heating stand.
     h.m_aHeizung[0].Brennstoff = BrennstoffSonstige;
     rahmen->AktualisiereSeiten();
-    EXPECT_EQ(heizung->Feld(1014)->Wert(0), QStringLiteral("Sonstige"));
+    EXPECT_EQ(heizung->Feld(1014)->Wert(0), QStringLiteral("(sonstige)"));
     EXPECT_EQ(werte(1015), strich);
     EXPECT_EQ(einheiten(1015), (P{"t/a", "kg/(m²a)"}));
     for (const int id : {1018, 1016, 1017})

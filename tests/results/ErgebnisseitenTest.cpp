@@ -76,29 +76,6 @@ TEST(Werttext, DreiStellenZweiNachkommastellenDeutsch)
     EXPECT_EQ(Werttext(std::numeric_limits<double>::infinity()), "");
 }
 
-// An efficiency made of factors: each factor as the pages show a figure,
-// and the whole as the factors shown give it, so that multiplying the
-// figures shown gives the figure shown.
-TEST(Produkttexte, DasGanzeIstDasProduktDerGezeigtenFaktoren)
-{
-    struct Fall {
-        std::vector<double> faktoren;
-        std::vector<std::string> texte;
-    };
-    const Fall faelle[] = {
-        {{98, 96}, {"98,0", "96,0", "94,1"}},
-        {{80, 90}, {"80,0", "90,0", "72,0"}},
-        // The exact product is 94,18; the factors shown give 94,09.
-        {{97.649, 96.449}, {"97,6", "96,4", "94,1"}},
-        {{100, 100}, {"100", "100", "100"}},
-        {{50}, {"50,0", "50,0"}},
-        // A factor that is no figure leaves the exact product.
-        {{std::nan(""), 90}, {"", "90,0", ""}},
-    };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(Produkttexte(f.faktoren), f.texte) << f.faktoren.front();
-}
-
 DBedarf Beispielbedarf()
 {
     DBedarf b;
@@ -132,56 +109,58 @@ std::vector<Zeile> Bloecke(std::initializer_list<std::vector<std::pair<const cha
     return zeilen;
 }
 
-// The savings by group as a table shows them: the interaction of the
-// measures is the whole shown less the rows shown, in their format (no
-// decimal where they have none), and a zero shows as the other rows of its
-// table: "0" among whole thousands, not the "0,00" it shows alone.
-TEST(Einsparungszeilen, WechselwirkungIstGesamtWenigerZeilenImFormatDerZeilen)
+// The savings by group as a table shows them: every row, the interaction of
+// the measures and the total at one place, each its own figure rounded
+// there: money in whole euros, energy at the fourth significant digit of
+// what the existing state needs (its total where it has none). The
+// interaction is computed, not what the rows shown leave, and a zero shows
+// as the other rows of its table.
+TEST(Einsparungszeilen, EveryRowIsItsOwnFigureAtTheTablesPlace)
 {
     struct Fall {
         const char* was;
         std::array<double, 6> gruppen;
         double gesamt;
+        double bestand;
         bool geld;
         std::array<const char*, 6> zeilen;
         const char* wechselwirkung;
         const char* summe;
-        double wert; // of the interaction
     };
     const Fall faelle[] = {
-        // 15.600 − (12.300 + 2.350 + 457 + 1.230) = −737.
-        {"Energie ganz", {12345, 0, 2345.6, 456.7, 0, 1234.5}, 15555, false,
-         {"12.300", "0", "2.350", "457", "0", "1.230"}, "-737", "15.600", -737},
-        // 12.100 − (10.000 + 78,8 + 2.020) = 1,2: one decimal, as 78,8.
-        {"Energie mit Komma", {10000.4, 0, 0, 78.84, 0, 2020.2}, 12101.3, false,
-         {"10.000", "0,0", "0,0", "78,8", "0,0", "2.020"}, "1,2", "12.100", 1.2},
-        // Small figures: 0,50 − (0,12 + 0,33) = 0,05.
-        {"Energie klein", {0.1249, 0, 0, 0, 0, 0.333}, 0.5, false,
-         {"0,12", "0,00", "0,00", "0,00", "0,00", "0,33"}, "0,05", "0,50", 0.05},
-        // Money in whole euros: 976 − (801 + 6 + 161) = 8.
-        {"Geld", {801.4, 0, 0, 6.4, 0, 160.6}, 975.6, true, {"801", "0", "0", "6", "0", "161"}, "8", "976", 8},
-        // An envelope variant: the heating saves 8.780, the floor nothing,
-        // a saving that rounds to zero is a zero too; 22.900 − 22.860 = 40.
-        {"Energie mit Nullen", {4210, 0, 9870, 2.4e-3, 0, 8780}, 22860.0024, false,
-         {"4.210", "0", "9.870", "0", "0", "8.780"}, "40", "22.900", 40},
+        // Of 87.749 kWh/a the fourth digit is the tens: 15.555 − 16.083,3
+        // = −528,3 shows "-530", not the "-540" the rows shown leave.
+        {"Energie", {12345, 0, 2345.6, 456.7, 0, 936}, 15555, 87749, false,
+         {"12.350", "0", "2.350", "460", "0", "940"}, "-530", "15.560"},
+        // Of 234,5 the fourth digit is the tenths.
+        {"Energie mit Komma", {100.44, 0, 0, 78.84, 0, 20.26}, 201.3, 234.5, false,
+         {"100,4", "0,0", "0,0", "78,8", "0,0", "20,3"}, "1,8", "201,3"},
+        // Small figures: two decimals at most.
+        {"Energie klein", {0.1249, 0, 0, 0, 0, 0.333}, 0.5, 1.5, false,
+         {"0,12", "0,00", "0,00", "0,00", "0,00", "0,33"}, "0,04", "0,50"},
+        // An existing state without a figure: the total's place.
+        {"ohne Bestand", {4210, 0, 9870, 2.4e-3, 0, 8780}, 22860.0024, 0, false,
+         {"4.210", "0", "9.870", "0", "0", "8.780"}, "0", "22.860"},
+        // Money in whole euros whatever the existing state's figure.
+        {"Geld", {801.4, 0, 0, 6.4, 0, 160.6}, 975.6, 5000, true, {"801", "0", "0", "6", "0", "161"}, "7", "976"},
         // Nothing saved at all: whole zeros.
-        {"nichts", {0, 0, 0, 0, 0, 0}, 0, false, {"0", "0", "0", "0", "0", "0"}, "0", "0", 0},
+        {"nichts", {0, 0, 0, 0, 0, 0}, 0, 0, false, {"0", "0", "0", "0", "0", "0"}, "0", "0"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         Gruppeneinsparungen e;
         e.gruppen = f.gruppen;
         e.gesamt = f.gesamt;
+        e.bestand = f.bestand;
         const Einsparungstabelle t = Einsparungszeilen(e, f.geld);
-        double summe = t.wechselwirkung.wert;
         for (std::size_t g = 0; g < 6; ++g) {
             EXPECT_EQ(t.gruppen[g].text, f.zeilen[g]) << g;
-            summe += t.gruppen[g].wert;
+            double x = 0;
+            EXPECT_TRUE(LeseGezeigteZahl(t.gruppen[g].text, x));
+            EXPECT_EQ(t.gruppen[g].wert, x) << g;
         }
         EXPECT_EQ(t.wechselwirkung.text, f.wechselwirkung);
-        EXPECT_NEAR(t.wechselwirkung.wert, f.wert, 1e-9);
         EXPECT_EQ(t.gesamt.text, f.summe);
-        EXPECT_NEAR(summe, t.gesamt.wert, 1e-9);
     }
 }
 

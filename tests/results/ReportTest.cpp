@@ -19,6 +19,7 @@
 #include "results/CReportXml.h"
 #include "results/CSanDetail.h"
 #include "results/Druckpruefung.h"
+#include "results/Ergebnisseiten.h"
 #include "results/InstalliereReport.h"
 #include "results/ReportTestHilfen.h"
 #include "results/Reportordner.h"
@@ -896,46 +897,36 @@ TEST_F(Report, AReportShownInANarrowViewComesBackToItsSizeInAWideOneAndOnPaper)
     EXPECT_NEAR(*std::min_element(groessen[0].begin(), groessen[0].end()), 8, 0.05) << "A4 prints the report as written";
 }
 
-// "Aktualisieren" builds the report anew from the house as it is now: a
-// variant changed while the report is open shows its new figures.
-TEST_F(Report, RefreshShowsAVariantsChangedFigures)
+// The report on show gives the house as it is now: built anew by
+// "Aktualisieren", and without being asked after a change of the project
+// (a variant dialog's OK that hands the house better measures): a variant
+// changed while the report is open shows its new figures.
+TEST_F(Report, AChangedVariantShowsItsNewFiguresAfterRefreshAndAfterAChangeOfTheProject)
 {
     ReportFuer(1);
     ASSERT_NE(Ansicht(), nullptr);
-    const double vorher = H().m_aBedarf[1].Brennstoffenergiebedarf;
-    // What an open variant dialog hands the house: a better wall measure.
-    H().m_aWand[0].m_aSan[1].kWert = 0.15;
-    H().m_aFenster[0].m_aSan[1].kWertGlas = 0.5;
-    FindeDirektId<QPushButton>(Pane(), 1395)->click();
-    Warte();
-    const double nachher = H().m_aBedarf[1].Brennstoffenergiebedarf;
-    ASSERT_LT(nachher, vorher - 1);
-    const QString text = Ansicht()->document()->toPlainText();
-    const QString neu = QString::fromStdString(CReportXml::Zahl(nachher));
-    EXPECT_NE(LiesDatei(ordner.Pfad() / "Report.xml").find(">" + neu.toStdString() + "</Heizenergiebedarf>"),
-              std::string::npos);
-    EXPECT_FALSE(Seite().contains(QStringLiteral(">") + QString::fromStdString(CReportXml::Zahl(vorher)).replace(
-                                      QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral("<")));
-    EXPECT_TRUE(meldungen.Anfragen().empty());
-}
-
-// The report on show follows a change of the project without being asked
-// ("Aktualisieren" not pressed): a variant dialog's OK that hands the house
-// better measures.
-TEST_F(Report, AChangeOfTheProjectBuildsTheReportOnShowAnew)
-{
-    ReportFuer(1);
-    ASSERT_NE(Ansicht(), nullptr);
-    const double vorher = H().m_aBedarf[1].Brennstoffenergiebedarf;
-    H().m_aWand[0].m_aSan[1].kWert = 0.15;
-    H().m_aFenster[0].m_aSan[1].kWertGlas = 0.5;
-    Dok().SetModifiedFlag(true);
-    Warte();
-    const double nachher = H().m_aBedarf[1].Brennstoffenergiebedarf;
-    ASSERT_LT(nachher, vorher - 1);
-    EXPECT_NE(LiesDatei(ordner.Pfad() / "Report.xml")
-                  .find(">" + CReportXml::Zahl(nachher) + "</Heizenergiebedarf>"),
-              std::string::npos);
+    const struct {
+        const char* weg;
+        double uWand, uGlas;
+        std::function<void()> neu;
+    } wege[] = {
+        {"Aktualisieren", 0.15, 0.5, [this] { FindeDirektId<QPushButton>(Pane(), 1395)->click(); }},
+        {"a change of the project", 0.08, 0.3, [this] { Dok().SetModifiedFlag(true); }},
+    };
+    for (const auto& w : wege) {
+        SCOPED_TRACE(w.weg);
+        const double vorher = H().m_aBedarf[1].Brennstoffenergiebedarf;
+        H().m_aWand[0].m_aSan[1].kWert = w.uWand;
+        H().m_aFenster[0].m_aSan[1].kWertGlas = w.uGlas;
+        w.neu();
+        Warte();
+        const double nachher = H().m_aBedarf[1].Brennstoffenergiebedarf;
+        ASSERT_LT(nachher, vorher - 1);
+        EXPECT_NE(LiesDatei(ordner.Pfad() / "Report.xml").find(">" + CReportXml::Zahl(nachher) + "</Heizenergiebedarf>"),
+                  std::string::npos);
+        EXPECT_FALSE(Seite().contains(QStringLiteral(">") + QString::fromStdString(CReportXml::Zahl(vorher)).replace(
+                                          QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral("<")));
+    }
     EXPECT_TRUE(meldungen.Anfragen().empty());
 }
 
@@ -1416,8 +1407,21 @@ TEST_F(Details, ThePageRoundsTheGroupsAndHandsTheChartItsValues)
     rahmen->Sanierungsdetails(3, 1);
     Warte();
     EXPECT_NE(Seite()->Seite().find("Wechselwirkung der Ma&szlig;nahmen"), std::string::npos);
-    EXPECT_DOUBLE_EQ(Diagramm()->Werte()[6], RundeSignifikant(Energieeinsparungen(H(), 1).gesamt, 3));
+    EXPECT_DOUBLE_EQ(Diagramm()->Werte()[6], Einsparungszeilen(Energieeinsparungen(H(), 1), false).gesamt.wert);
     Foto(splitter, QStringLiteral("sanierungsdetails-einsparung.png"));
+
+    // Under "WSVO´95" there are no heating costs: the page says why, and
+    // neither it nor the chart holds a figure of money.
+    H().Berechnungsverfahren = BerechnungWSVO95;
+    rahmen->Sanierungsdetails(4, 1);
+    Warte();
+    const std::string ohne = Seite()->Seite();
+    EXPECT_NE(ohne.find(HtmlText(OhneBrennstoffGrund(BerechnungWSVO95))), std::string::npos) << ohne;
+    EXPECT_EQ(ohne.find("dataValue"), std::string::npos) << "no row of figures";
+    EXPECT_EQ(ohne.find("sumValue"), std::string::npos) << "no total";
+    EXPECT_EQ(Diagramm()->Werte(), (std::array<double, 7>{}));
+    Foto(splitter, QStringLiteral("sanierungsdetails-wsvo.png"));
+    H().Berechnungsverfahren = BerechnungEnEV;
 
     rahmen->Sanierungsdetails(2, 1);
     EXPECT_NE(Seite()->Seite().find("CO<sub>2</sub>"), std::string::npos);

@@ -179,12 +179,21 @@ TEST_F(ReportXmlTest, BalanceAndSavingsComeFromEachStatesOwnRecordsAndPrices)
     const DBedarf& b3 = haus.m_aBedarf[3];
     const double f = haus.Energiebezugsflaeche;
     ASSERT_GT(b0.Steildachsumme, b3.Steildachsumme);
-    auto einsparung = [](double x) { return CReportXml::Zahl(RundeSignifikant(RundeNachkomma(x, 3), 3), false); };
     const std::string v3 = "//Sanierungsvariante[@VarianteNr=3]";
-    EXPECT_EQ(doc.Text(v3 + "/Energieeinsparungen/Daecher"),
-              einsparung(((b0.Flachdachsumme - b3.Flachdachsumme) + (b0.Steildachsumme - b3.Steildachsumme)) * f));
-    EXPECT_EQ(doc.Text(v3 + "/Heizkosteneinsparungen/Waende"),
-              einsparung((0.08 * b0.Wandsumme - 0.10 * b3.Wandsumme) * f));
+    // The roofs' saving, as the table rounds it (its fourth digit of the
+    // existing state's fuel is the tens).
+    ASSERT_GE(f * b0.Brennstoffenergiebedarf, 10000);
+    ASSERT_LT(f * b0.Brennstoffenergiebedarf, 100000);
+    EXPECT_NEAR(Punktzahl(doc.Text(v3 + "/Energieeinsparungen/Daecher")),
+                ((b0.Flachdachsumme - b3.Flachdachsumme) + (b0.Steildachsumme - b3.Steildachsumme)) * f, 5);
+    // The walls are not renovated in variant 3: the oil's other price is the
+    // heating's own change, no saving nor loss of the walls.
+    EXPECT_EQ(doc.Text(v3 + "/Heizkosteneinsparungen/Waende"), "0");
+    const double mittel = (0.08 + 0.10) / 2;
+    EXPECT_NEAR(Punktzahl(doc.Text(v3 + "/Heizkosteneinsparungen/Heizung")),
+                f * (mittel * (b0.Heizungsverlust - b3.Heizungsverlust) +
+                     (0.08 - 0.10) * (b0.Brennstoffenergiebedarf + b3.Brennstoffenergiebedarf) / 2),
+                0.5);
     // Money per m² keeps its cents.
     EXPECT_EQ(doc.Text("/VykeZevaReport/Bestand/Brennstoffkosten/ProQmA"),
               CReportXml::Zahl(RundeNachkomma(0.08 * b0.Brennstoffenergiebedarf, 2), false));
@@ -215,31 +224,36 @@ double DeutscheZahl(std::string text)
     return LeseZahl(text, x, '.') && !text.empty() ? x : std::nan("");
 }
 
-// The decimals a figure shows; a zero, which shows its decimals whatever
-// the rule, shows none that count.
-int GezeigteStellen(const std::string& t)
+// Half a unit of the place a table of savings stands at: whole euros, or
+// the fourth significant digit of what the existing state needs.
+double HalbeEinheitDerTabelle(const Gruppeneinsparungen& e, bool geld)
 {
-    const std::size_t komma = t.find(',');
-    if (komma == std::string::npos || DeutscheZahl(t) == 0)
-        return 0;
-    return static_cast<int>(t.size() - komma - 1);
+    if (geld)
+        return 0.5;
+    const double bezug = e.bestand != 0 ? e.bestand : e.gesamt;
+    const double stelle = bezug == 0 ? 0 : std::floor(std::log10(std::fabs(bezug))) - 3;
+    return 0.5 * std::pow(10.0, std::max(stelle, -2.0));
 }
 
-// The interaction of the measures is what the total shown less the rows
-// shown above it leaves, to the last digit, and it shows no digit more than
-// they do.
-void ErwarteWechselwirkungAlsRest(const std::vector<std::string>& zeilen, const std::string& wechselwirkung,
-                                  const std::string& summe, const std::string& was)
+// A table of savings as a page prints it: each row, the interaction of the
+// measures and the total its own figure rounded at the table's one place,
+// so the rows shown add up to the total shown within the rounding of the
+// eight figures, four units of that place.
+void ErwarteEigeneWerte(const std::vector<std::string>& zeilen, const std::string& wechselwirkung,
+                        const std::string& summe, const Gruppeneinsparungen& e, bool geld, const std::string& was)
 {
-    int meiste = GezeigteStellen(summe);
-    double rest = DeutscheZahl(summe);
-    for (const std::string& z : zeilen) {
-        meiste = std::max(meiste, GezeigteStellen(z));
-        rest -= DeutscheZahl(z);
+    const double halb = HalbeEinheitDerTabelle(e, geld) * (1 + 1e-9);
+    ASSERT_EQ(zeilen.size(), 6u) << was;
+    // The page's order of the groups: Dach, Decke, Wand, Fenster, Boden,
+    // Heizung (the report's rows name theirs).
+    double gezeigt = DeutscheZahl(wechselwirkung);
+    for (std::size_t g = 0; g < 6; ++g) {
+        EXPECT_NEAR(DeutscheZahl(zeilen[g]), e.gruppen[g], halb) << was << " group " << g << ": " << zeilen[g];
+        gezeigt += DeutscheZahl(zeilen[g]);
     }
-    EXPECT_NEAR(DeutscheZahl(wechselwirkung), rest, 1e-6) << was << ": " << wechselwirkung << " of " << summe;
-    EXPECT_LE(GezeigteStellen(wechselwirkung), meiste)
-        << was << ": " << wechselwirkung << " beside rows of " << meiste << " decimals";
+    EXPECT_NEAR(DeutscheZahl(wechselwirkung), e.Wechselwirkung(), halb) << was << ": the interaction is computed";
+    EXPECT_NEAR(DeutscheZahl(summe), e.gesamt, halb) << was << ": " << summe;
+    EXPECT_NEAR(gezeigt, DeutscheZahl(summe), 8 * halb) << was;
 }
 
 // The savings' row of the heating of a variant that keeps the old one.
@@ -257,9 +271,9 @@ std::string Stream(CReportXml& xml)
 }
 
 // The heating's efficiency says what it is made of: the boiler's annual
-// efficiency times the distribution's, both shown beside it, and the whole
-// shown is what the two shown give when multiplied, also where the exact
-// product would round to another last digit.
+// efficiency times the distribution's, both shown beside it. The whole is
+// its own figure rounded, not the product of the two rounded ones, also
+// where that would round to another last digit.
 TEST_F(ReportXmlTest, TheHeatingsEfficiencyShowsItsFactorsAndTheirProduct)
 {
     struct Fall {
@@ -270,8 +284,8 @@ TEST_F(ReportXmlTest, TheHeatingsEfficiencyShowsItsFactorsAndTheirProduct)
     const Fall faelle[] = {
         {0.98, 0.96, "94,1", "94,1 (98,0 × 96,0)"},
         {0.8, 0.9, "72,0", "72,0 (80,0 × 90,0)"},
-        // Exactly 94,18: the factors shown, 97,6 × 96,4, give 94,09.
-        {0.97649, 0.96449, "94,1", "94,1 (97,6 × 96,4)"},
+        // Exactly 94,18, though the factors shown, 97,6 × 96,4, give 94,09.
+        {0.97649, 0.96449, "94,2", "94,2 (97,6 × 96,4)"},
         {1.0, 1.0, "100", "100 (100 × 100)"},
     };
     for (const Fall& f : faelle) {
@@ -283,11 +297,7 @@ TEST_F(ReportXmlTest, TheHeatingsEfficiencyShowsItsFactorsAndTheirProduct)
         const XPathDokument doc(LiesDatei(ordner.Pfad() / "Report.xml"));
         const std::string h = "//Heizungen/Heizung[@VarianteNr=0]/";
         EXPECT_EQ(doc.Text(h + "Gesamtnutzungsgrad/@Text"), f.gesamt);
-        double e = 0, v = 0, g = 0;
-        ASSERT_TRUE(LeseGezeigteZahl(doc.Text(h + "Erzeugungsnutzungsgrad/@Text"), e));
-        ASSERT_TRUE(LeseGezeigteZahl(doc.Text(h + "Verteilungsnutzungsgrad/@Text"), v));
-        ASSERT_TRUE(LeseGezeigteZahl(doc.Text(h + "Gesamtnutzungsgrad/@Text"), g));
-        EXPECT_EQ(Werttext(e * v / 100), doc.Text(h + "Gesamtnutzungsgrad/@Text"));
+        EXPECT_EQ(doc.Text(h + "Gesamtnutzungsgrad/@Text"), Werttext(f.erzeugung * f.verteilung * 100));
         // The number stays the exact product for other readers.
         EXPECT_NEAR(Punktzahl(doc.Text(h + "Gesamtnutzungsgrad")), f.erzeugung * f.verteilung * 100, 0.1);
 
@@ -458,6 +468,7 @@ TEST_F(ReportXmlTest, TheAnnualBalanceOfTheReportAddsUpToItsDemandAsItsPageDoes)
 TEST_F(ReportXmlTest, SavingsByGroupAddUpToWhatTheVariantSaves)
 {
     for (const int verfahren : {BerechnungEnEV, BerechnungSIA, BerechnungWSVO95}) {
+        SCOPED_TRACE(Verfahrensname(verfahren));
         haus.Berechnungsverfahren = verfahren;
         CReportXml xml(ordner.Pfad());
         xml.ErstelleReportXml(haus, optionen, notifier);
@@ -467,56 +478,115 @@ TEST_F(ReportXmlTest, SavingsByGroupAddUpToWhatTheVariantSaves)
         const DBedarf& b1 = haus.m_aBedarf[1];
         // What the variant saves as a whole, as the variant pane shows it.
         const double energie = f * (Endbedarf(b0, verfahren) - Endbedarf(b1, verfahren));
-        const double p0 = optionen.Brennstoffpreis(haus.m_aHeizung[0].Brennstoff);
-        const double p1 = optionen.Brennstoffpreis(haus.m_aHeizung[1].Brennstoff);
-        const double kosten = f * (p0 * Endbedarf(b0, verfahren) - p1 * Endbedarf(b1, verfahren));
-        ASSERT_GT(energie, 0) << verfahren;
-        for (const auto& [tabelle, gesamt] : {std::pair{std::string("Energieeinsparungen"), energie},
-                                              std::pair{std::string("Heizkosteneinsparungen"), kosten}}) {
+        ASSERT_GT(energie, 0);
+        const std::optional<Gruppeneinsparungen> kosten = Heizkosteneinsparungen(haus, 1, optionen);
+        ASSERT_EQ(kosten.has_value(), verfahren != BerechnungWSVO95);
+        if (!kosten) {
+            // No fuel, no heating costs: no figure in the document, and the
+            // page says why in the table's place.
+            const std::string e = "//Sanierungsvariante[@VarianteNr=1]/Heizkosteneinsparungen";
+            EXPECT_EQ(doc.Anzahl(e + "/*"), 0);
+            EXPECT_EQ(doc.Text(e + "/@Grund"), OhneBrennstoffGrund(verfahren));
+            const std::vector<std::string> abschnitte{"Heizkosteneinsparungen"};
+            xml.SchreibeReportVars(1, &abschnitte);
+            const std::string seite = Stream(xml);
+            EXPECT_NE(seite.find(OhneBrennstoffGrund(verfahren)), std::string::npos);
+            EXPECT_EQ(seite.find("EUR/a"), std::string::npos) << seite;
+        }
+        std::vector<std::pair<std::string, Gruppeneinsparungen>> tabellen{
+            {"Energieeinsparungen", Energieeinsparungen(haus, 1)}};
+        if (kosten)
+            tabellen.emplace_back("Heizkosteneinsparungen", *kosten);
+        for (const auto& [tabelle, einsparungen] : tabellen) {
             const std::string e = "//Sanierungsvariante[@VarianteNr=1]/" + tabelle;
-            // The six groups and the interaction add up to the sum written
-            // beside them: energy to three digits, money in whole euros.
             const bool geld = tabelle == "Heizkosteneinsparungen";
-            const double gezeigt = geld ? GanzeEuro(gesamt) : RundeSignifikant(gesamt, 3);
             EXPECT_EQ(doc.Anzahl(e + "/*"), 8) << tabelle;
-            const double summe = Punktzahl(doc.Text("sum(" + e + "/*[name() != 'Summe'])"));
-            EXPECT_NEAR(summe, gezeigt, 1e-6) << tabelle << " " << verfahren;
-            EXPECT_NEAR(Punktzahl(doc.Text(e + "/Summe")), gezeigt, 1e-6) << tabelle << " " << verfahren;
-            // The groups of a monthly balance miss how the new glazing
-            // takes usable solar gains (in whole euros the interaction may
-            // round away). The annual balance counts each group as its
-            // share, a window with its solar gain: its measures do not act
-            // together, and the row holds no more than the rounding of the
-            // rows shown, half a last digit of each of them and of the sum.
+            if (!geld) {
+                EXPECT_NEAR(einsparungen.gesamt, energie, 1e-6 * energie);
+            }
+            // Each number is the figure its text shows; the interaction is
+            // computed, and the annual balance, which uses every gain, has
+            // none beyond its rounding.
+            for (const char* zeile :
+                 {"Daecher", "Decken", "Waende", "Boeden", "Fenster", "Heizung", "Wechselwirkung", "Summe"})
+                EXPECT_NEAR(Punktzahl(doc.Text(e + "/" + zeile)), DeutscheZahl(doc.Text(e + "/" + zeile + "/@Text")),
+                            1e-9)
+                    << tabelle << " " << zeile;
             const double wechselwirkung = Punktzahl(doc.Text(e + "/Wechselwirkung"));
             if (verfahren == BerechnungWSVO95) {
-                double rundung = 0;
-                for (const char* zeile : {"Daecher", "Decken", "Waende", "Boeden", "Fenster", "Heizung", "Summe"}) {
-                    const std::string text = doc.Text(e + "/" + zeile + "/@Text");
-                    const double wert = DeutscheZahl(text);
-                    if (wert != 0)
-                        rundung += 0.5 * (geld ? 1.0 : std::max(0.01, std::pow(10.0, std::floor(std::log10(std::fabs(wert))) - 2)));
-                }
-                EXPECT_LE(std::fabs(wechselwirkung), rundung) << tabelle;
-            } else if (!geld) {
-                EXPECT_NE(wechselwirkung, 0) << tabelle << " " << verfahren;
+                EXPECT_EQ(wechselwirkung, 0) << tabelle;
             }
 
-            // On the page: the rows and the sum the sheet prints agree.
+            // On the page: the rows, the interaction and the sum the sheet
+            // prints, each its own figure.
             const std::vector<std::string> abschnitte{tabelle};
             xml.SchreibeReportVars(1, &abschnitte);
             const std::string seite = Stream(xml);
-            EXPECT_NE(seite.find("Wechselwirkung der Maßnahmen"), std::string::npos);
             const auto zeilen = Datenzeilen(seite);
             static const std::regex summenzeile(R"re(<td class="sumValue"[^>]*>([^<]*)</td>)re");
             std::smatch treffer;
             ASSERT_TRUE(std::regex_search(seite, treffer, summenzeile));
-            ErwarteWechselwirkungAlsRest({zeilen.at("Dächer"), zeilen.at("Decken"), zeilen.at("Wände"),
-                                          zeilen.at("Böden"), zeilen.at("Fensterflächen"),
-                                          zeilen.at(HeizungBestandZeile)},
-                                         zeilen.at("Wechselwirkung der Maßnahmen"), treffer[1],
-                                         tabelle + " " + Verfahrensname(verfahren));
-            EXPECT_NEAR(DeutscheZahl(treffer[1]), gezeigt, 0.006) << tabelle;
+            ErwarteEigeneWerte({zeilen.at("Dächer"), zeilen.at("Decken"), zeilen.at("Wände"),
+                                zeilen.at("Fensterflächen"), zeilen.at("Böden"), zeilen.at(HeizungBestandZeile)},
+                               zeilen.at("Wechselwirkung der Maßnahmen"), treffer[1], einsparungen, geld,
+                               tabelle + " " + Verfahrensname(verfahren));
+        }
+    }
+}
+
+// Under "WSVO´95", which ends at the heat demand, the report holds no fuel,
+// no heating cost and no saving of them, in the document as on the page of
+// every state with every section: the fuel figures are "–", and the page
+// says why in their place. The heat demand saved and the renovation costs
+// stay.
+TEST_F(ReportXmlTest, UnderTheAnnualBalanceTheReportHasNoFuelAndNoHeatingCost)
+{
+    haus.Berechnungsverfahren = BerechnungWSVO95;
+    CReportXml xml(ordner.Pfad());
+    xml.ErstelleReportXml(haus, optionen, notifier);
+    const XPathDokument doc(xml.ToString());
+    const std::string grund = OhneBrennstoffGrund(BerechnungWSVO95);
+    EXPECT_EQ(doc.Text("//ProjektDaten/OhneBrennstoff"), grund);
+    for (int n = 0; n < haus.AnzahlZustaende(); ++n) {
+        const std::string zustand = n == 0 ? "/VykeZevaReport/Bestand"
+                                           : "//Sanierungsvariante[@VarianteNr=" + std::to_string(n) + "]";
+        for (const char* feld : {"Heizenergiebedarf", "VerlusteImHeizungssystem", "Brennstoffbedarf/ProA",
+                                 "Brennstoffbedarf/ProQmA", "Brennstoffkosten/ProA", "Brennstoffkosten/ProQmA"}) {
+            EXPECT_EQ(doc.Text(zustand + "/" + feld + "/@Text"), "–") << zustand << " " << feld;
+            EXPECT_EQ(doc.Text(zustand + "/" + feld), "") << zustand << " " << feld;
+        }
+        if (n > 0) {
+            EXPECT_EQ(doc.Anzahl(zustand + "/Heizkosteneinsparungen/*"), 0) << zustand;
+            EXPECT_EQ(doc.Text(zustand + "/Heizkosteneinsparungen/@Grund"), grund) << zustand;
+            EXPECT_GT(doc.Anzahl(zustand + "/Energieeinsparungen/*"), 0) << zustand;
+        }
+    }
+    // The page of every state with every section.
+    std::vector<std::string> alle;
+    const XPathDokument vorgaben(LiesDatei(ordner.Pfad() / "ReportVorgaben.xml"));
+    for (int i = 1; i <= vorgaben.Anzahl("//Detail"); ++i)
+        alle.push_back(vorgaben.Text("(//Detail)[" + std::to_string(i) + "]"));
+    ASSERT_GE(alle.size(), 10u);
+    for (int n = 0; n < haus.AnzahlZustaende(); ++n) {
+        SCOPED_TRACE(n);
+        xml.SchreibeReportVars(n, &alle);
+        const std::string seite = Stream(xml);
+        const auto zeilen = Datenzeilen(seite);
+        for (const auto& [name, wert] : zeilen) {
+            EXPECT_EQ(name.find("Brennstoff"), std::string::npos) << name;
+            EXPECT_EQ(name.find("Heizenergie"), std::string::npos) << name;
+            EXPECT_EQ(name.find("Verluste im Heizungssystem"), std::string::npos) << name;
+            // The savings' row of a new heating: the balance counts none.
+            if (name.starts_with("Heizungssystem")) {
+                EXPECT_EQ(wert, "0") << name;
+            }
+        }
+        EXPECT_EQ(seite.find("EUR/a"), std::string::npos) << "no heating costs per year, nor a saving of them";
+        EXPECT_EQ(seite.find("EUR/m²a"), std::string::npos);
+        EXPECT_NE(seite.find(grund), std::string::npos) << "the page says why";
+        if (n > 0) {
+            EXPECT_NE(seite.find("Heizkosteneinsparungen nach Bauteilgruppen</h2>"), std::string::npos);
+            EXPECT_NE(seite.find("kWh/a"), std::string::npos) << "the heat demand saved stays";
         }
     }
 }
@@ -574,7 +644,7 @@ TEST_F(ReportXmlTest, AHeatingWithoutFuelEnergyShowsADashAsThePageDoesAndSavesNo
             EXPECT_GT(zeilen, 0) << tabelle;
             EXPECT_NEAR(Punktzahl(doc.Text(e + "/Summe")), zeilen, 1e-6) << tabelle;
         }
-        for (const Gruppeneinsparungen& e : {Energieeinsparungen(haus, 1), Heizkosteneinsparungen(haus, 1, optionen)}) {
+        for (const Gruppeneinsparungen& e : {Energieeinsparungen(haus, 1), *Heizkosteneinsparungen(haus, 1, optionen)}) {
             EXPECT_EQ(e.gruppen[5], 0);
             EXPECT_EQ(e.Wechselwirkung(), 0);
         }
@@ -855,11 +925,8 @@ TEST_F(ReportXmlTest, TheDetailPagesSavingsAddUpToTheVariantsSavingAsThereportHa
         std::array<double, 7> werte{};
         const std::string seite = sandetail::Seite(haus, optionen, kriterium, 1, werte);
         const Gruppeneinsparungen e =
-            kriterium == 3 ? Energieeinsparungen(haus, 1) : Heizkosteneinsparungen(haus, 1, optionen);
+            kriterium == 3 ? Energieeinsparungen(haus, 1) : *Heizkosteneinsparungen(haus, 1, optionen);
         const bool geld = kriterium == 4;
-        // Money in whole euros, energy to three digits.
-        const auto gezeigt = [geld](double x) { return geld ? GanzeEuro(x) : RundeSignifikant(x, 3); };
-        EXPECT_DOUBLE_EQ(werte[6], gezeigt(e.gesamt)) << kriterium;
         static const std::regex wechsel(R"re(Wechselwirkung der Ma&szlig;nahmen</td><td class="dataValue">([^<]*)<)re");
         std::smatch treffer;
         ASSERT_TRUE(std::regex_search(seite, treffer, wechsel)) << kriterium;
@@ -872,17 +939,16 @@ TEST_F(ReportXmlTest, TheDetailPagesSavingsAddUpToTheVariantsSavingAsThereportHa
         ASSERT_EQ(zeilen.size(), 6u) << kriterium;
         static const std::regex gesamt(R"re(Gesamt</td><td class="sumValue">([^<]*)<)re");
         ASSERT_TRUE(std::regex_search(seite, treffer, gesamt)) << kriterium;
-        ErwarteWechselwirkungAlsRest(zeilen, wechselwirkung, treffer[1], kriterium == 3 ? "Energie" : "Kosten");
-        double summe = DeutscheZahl(wechselwirkung);
-        for (int g = 0; g < 6; ++g)
-            summe += werte[static_cast<std::size_t>(g)];
-        EXPECT_NEAR(summe, werte[6], 0.006) << kriterium;
-        EXPECT_NE(seite.find("<td class=\"sumName\">Gesamt</td><td class=\"sumValue\">" +
-                             (geld ? Geldtext(werte[6]) : Werttext(werte[6]))),
-                  std::string::npos);
-        // The same groups as the report's table.
-        for (int g = 0; g < 6; ++g)
-            EXPECT_DOUBLE_EQ(werte[static_cast<std::size_t>(g)], gezeigt(e.gruppen[static_cast<std::size_t>(g)]));
+        ErwarteEigeneWerte(zeilen, wechselwirkung, treffer[1], e, geld, kriterium == 3 ? "Energie" : "Kosten");
+        // The chart takes the figures the page shows; the same texts as the
+        // report's table.
+        const Einsparungstabelle tabelle = Einsparungszeilen(e, geld);
+        for (int g = 0; g < 6; ++g) {
+            EXPECT_EQ(werte[static_cast<std::size_t>(g)], DeutscheZahl(zeilen[static_cast<std::size_t>(g)]));
+            EXPECT_EQ(zeilen[static_cast<std::size_t>(g)], tabelle.gruppen[static_cast<std::size_t>(g)].text);
+        }
+        EXPECT_EQ(werte[6], DeutscheZahl(treffer[1]));
+        EXPECT_EQ(std::string(treffer[1]), tabelle.gesamt.text);
     }
 }
 
@@ -921,23 +987,46 @@ TEST_F(ReportXmlTest, UserTextIsEscapedAndKeptWholeInTheDocumentAndOnThePage)
 
 // A variant's report shows the existing state's fuel per year, the
 // variant's and what the variant saves: the reader subtracts them, so they
-// stand rounded alike and subtract as shown, the saving as the savings
-// table, the variant pane and the calculation page show it. The existing
-// state's own report keeps its figure as its page shows it. The degree days
-// of the climate are a count and stand whole: 2.995, not the 3.000 of a
-// figure to three digits.
-TEST_F(ReportXmlTest, FiguresTheReaderSubtractsAreRoundedAlikeAndDegreeDaysWhole)
+// stand at one place, the fourth digit of the existing state's, and each is
+// its own figure rounded there. The existing state reads the same in its
+// own report and in every variant's, as on the calculation page. The
+// degree days of the climate are a count and stand whole: 2.995, not the
+// 3.000 of a figure to three digits.
+TEST_F(ReportXmlTest, FuelRowsOfEveryStateStandAtOnePlaceAndDegreeDaysWhole)
 {
     for (std::size_t m = 0; m < 12; ++m)
         haus.Gradtage[m] = m == 0 ? 245 : 250;
+    // Variant 3 heats with an open fire (18 %): its fuel has a digit more
+    // than the existing state's, and still stands at the existing state's
+    // place.
+    ASSERT_EQ(haus.NeueVariante(true, optionen), 3);
+    haus.m_aHeizung[3].Name = "Offener Kamin";
+    haus.m_aHeizung[3].Einzelheiz = 1;
+    haus.m_aHeizung[3].EtaEinzel = 0.18;
     CReportXml xml(ordner.Pfad());
     xml.ErstelleReportXml(haus, optionen, notifier);
     const XPathDokument doc(xml.ToString());
+    ASSERT_GT(std::floor(std::log10(haus.Energiebezugsflaeche * haus.m_aBedarf[3].Brennstoffenergiebedarf)),
+              std::floor(std::log10(haus.Energiebezugsflaeche * haus.m_aBedarf[0].Brennstoffenergiebedarf)));
     EXPECT_EQ(doc.Text("//ProjektDaten/Heizgradtage/@Text"), "2.995");
     EXPECT_EQ(doc.Text("//ProjektDaten/Heizgradtage"), "2995");
 
+    const double f = haus.Energiebezugsflaeche;
+    const double x0 = f * haus.m_aBedarf[0].Brennstoffenergiebedarf;
+    // The unit of the fourth significant digit of the existing state's fuel.
+    const double einheit = std::pow(10.0, std::floor(std::log10(x0)) - 3);
+    ASSERT_GE(einheit, 1) << "a house whose fuel has thousands";
+    const auto ErwarteAnDerStelle = [einheit](const std::string& text, double wert, const std::string& was) {
+        const double gezeigt = DeutscheZahl(text);
+        EXPECT_NEAR(gezeigt, wert, 0.5 * einheit * (1 + 1e-9)) << was << ": " << text;
+        EXPECT_NEAR(std::remainder(gezeigt, einheit), 0, 1e-6) << was << ": " << text << " at the place of " << einheit;
+    };
     const std::string zeile = "Brennstoffbedarf pro Jahr";
-    for (const int n : {1, 2}) {
+    const std::vector<std::string> bestand{"Bestand"};
+    xml.SchreibeReportVars(0, &bestand);
+    const std::string eigenerBestand = Datenzeilen(Stream(xml)).at(zeile);
+    ErwarteAnDerStelle(eigenerBestand, x0, "the existing state's own report");
+    for (const int n : {1, 2, 3}) {
         SCOPED_TRACE(n);
         const std::vector<std::string> bilanzen{"Bestand", "Sanierungsvariante"};
         xml.SchreibeReportVars(n, &bilanzen);
@@ -950,16 +1039,13 @@ TEST_F(ReportXmlTest, FiguresTheReaderSubtractsAreRoundedAlikeAndDegreeDaysWhole
         std::smatch treffer;
         ASSERT_TRUE(std::regex_search(seite, treffer, summenzeile));
         const std::string eingespart = treffer[1];
-        EXPECT_NEAR(DeutscheZahl(vorher) - DeutscheZahl(nachher), DeutscheZahl(eingespart), 1e-9)
-            << vorher << " − " << nachher << " ≠ " << eingespart;
-        EXPECT_EQ(GezeigteStellen(vorher), GezeigteStellen(eingespart)) << vorher << " beside " << eingespart;
-        EXPECT_EQ(eingespart, Werttext(Energieeinsparungen(haus, n).gesamt));
+        const double x = f * haus.m_aBedarf[static_cast<std::size_t>(n)].Brennstoffenergiebedarf;
+        EXPECT_EQ(vorher, eigenerBestand) << "the existing state reads alike in every report";
+        ErwarteAnDerStelle(nachher, x, "the variant");
+        ErwarteAnDerStelle(eingespart, Energieeinsparungen(haus, n).gesamt, "the saving");
+        EXPECT_NEAR(DeutscheZahl(vorher) - DeutscheZahl(nachher), DeutscheZahl(eingespart), einheit * (1 + 1e-9))
+            << vorher << " − " << nachher << " against " << eingespart;
     }
-    // The existing state's own report: its figure as its page has it.
-    const std::vector<std::string> bestand{"Bestand"};
-    xml.SchreibeReportVars(0, &bestand);
-    EXPECT_EQ(Datenzeilen(Stream(xml)).at(zeile),
-              Werttext(haus.Energiebezugsflaeche * haus.m_aBedarf[0].Brennstoffenergiebedarf));
 }
 
 TEST_F(ReportXmlTest, ClimateRegionByZone)
@@ -1327,9 +1413,17 @@ TEST_F(ReportXmlTest, DetailValuesPerGroupAndCriterion)
     EXPECT_GT(b0.Wandsumme, b1.Wandsumme);
     EXPECT_DOUBLE_EQ(Wert(haus, optionen, 3, 1, 2), 100 * (b0.Wandsumme - b1.Wandsumme));
     EXPECT_DOUBLE_EQ(Wert(haus, optionen, 3, 1, 5), 100 * (b0.Heizungsverlust - b1.Heizungsverlust));
+    // The window with the solar gain its glazing lets in less, at the mean
+    // share of the gains the two states use.
+    const double nutzung = (b0.Fenstergewinnnutzbarsumme / b0.Fenstergewinnsumme +
+                            b1.Fenstergewinnnutzbarsumme / b1.Fenstergewinnsumme) / 2;
+    EXPECT_NEAR(Wert(haus, optionen, 3, 1, 3),
+                100 * (b0.Fensterverlustsumme - b1.Fensterverlustsumme -
+                       nutzung * (b0.Fenstergewinnsumme - b1.Fenstergewinnsumme)),
+                1e-9);
+    // Another fuel: the envelope at the mean price of the two.
     haus.m_aHeizung[1].Brennstoff = BrennstoffOel;
-    EXPECT_DOUBLE_EQ(Wert(haus, optionen, 4, 1, 3),
-                     100 * (0.08 * b0.Fensterverlustsumme - 0.10 * b1.Fensterverlustsumme));
+    EXPECT_NEAR(Wert(haus, optionen, 4, 1, 3), (0.08 + 0.10) / 2 * Wert(haus, optionen, 3, 1, 3), 1e-9);
     // Outside the ranges: 0.
     EXPECT_EQ(Wert(haus, optionen, 5, 1, 2), 0);
     EXPECT_EQ(Wert(haus, optionen, 0, 1, 6), 0);

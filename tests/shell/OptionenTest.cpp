@@ -520,7 +520,11 @@ TEST_F(OptionenBlatt, AFuelBeyondTheListIsKept)
     }
     // A fuel chosen from the list is stored by its code.
     auto* liste = Feld<QComboBox>(Sanierung, 1006);
-    EXPECT_EQ(liste->itemText(2), QString("fester Brennstoff"));
+    QStringList eintraege;
+    for (int i = 0; i < liste->count(); ++i)
+        eintraege << liste->itemText(i);
+    EXPECT_EQ(eintraege, (QStringList{"Gas", "Öl", "Holz", "Strom", "(sonstige)"}))
+        << "the fuels as every list, page and pane names them";
     liste->setCurrentIndex(3);
     Klicke(Knopf(1));
     EXPECT_EQ(sheet.m_Optionen.Brennstoff, 3);

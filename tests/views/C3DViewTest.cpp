@@ -10,6 +10,8 @@
 #include "geometry/Gaubeneingabe.h"
 #include "geometry/Plangeometrie.h"
 #include "input/InstalliereBauteiltabellen.h"
+#include "model/AltesDokumentBeispiel.h"
+#include "model/Dokumentversion.h"
 #include "model/Haus.h"
 #include "model/PlaneID.h"
 #include "results/CErgebnisView.h"
@@ -1257,6 +1259,175 @@ TEST_F(DreiDAnsicht, TopsAndFloorsArePickable)
     Rechtsklick(Punkt3D(5, 0, 3));
     EXPECT_EQ(aufrufe, (std::vector<Aufruf>{{CMainFrame::Bauteildialog::Boden, 101000000},
                                             {CMainFrame::Bauteildialog::Boden, 1000000}}));
+}
+
+// The roof faces of a hip roof over an outline of 18 × 12 m, as an older
+// document keeps them for its geometry: from the eaves at 8,5 m up to a
+// ridge from (4,5, 6) to (13,5, 6) at 13 m. Each face's lower corner is its
+// lu, the ridge point above it its lo.
+std::vector<test::EbeneBytes> Walmdachgeometrie()
+{
+    const double traufe = 8.5, first = 13;
+    const double unten[4][2] = {{0, 0}, {18, 0}, {18, 12}, {0, 12}};
+    const double oben[4][2] = {{4.5, 6}, {13.5, 6}, {13.5, 6}, {4.5, 6}};
+    std::vector<test::EbeneBytes> ebenen;
+    for (int k = 0; k < 4; ++k) {
+        test::EbeneBytes e;
+        const int n = (k + 1) % 4;
+        const double ecken[4][3] = {{oben[k][0], first, oben[k][1]},
+                                    {oben[n][0], first, oben[n][1]},
+                                    {unten[n][0], traufe, unten[n][1]},
+                                    {unten[k][0], traufe, unten[k][1]}};
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 3; ++j)
+                e.ecken[i][j] = ecken[i][j];
+        e.id = flaechenart::DachGeometrie * IdArtFaktor + (k + 1) * IdNummerFaktor;
+        ebenen.push_back(e);
+    }
+    return ebenen;
+}
+
+// An older project (version 7, its roof still ridge and hip lines): its
+// planes have no top of a heated zone under the unheated pitched roof and
+// no attic floor under a heated one. Opened, the 3D view draws them, grey,
+// as the ceiling under the roof they open; a project whose planes this
+// program made draws none of them, and neither does the older one once the
+// 3D step makes its planes anew.
+TEST_F(DreiDAnsicht, AnOlderProjectShowsTheTopsAndTheAtticFloorItsPlanesLack)
+{
+    WaehlePopup popup;
+    const auto oeffne = [&](const test::HausBytes& alt, const char* name) {
+        const QString pfad = test::Datei(QString::fromLatin1(name));
+        const std::vector<std::uint8_t> bytes = test::AltesDokument(alt, test::BeispielOptionen()).Bytes();
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+        datei.close();
+        Dok().SetModifiedFlag(false);
+        ASSERT_TRUE(Dok().OeffneDatei(pfad));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(H().Phase, 15);
+        ASSERT_EQ(H().Flaechenversion, 7);
+        ansicht->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ansicht));
+        ansicht->SetzeDrehung(90, 0); // from above
+    };
+
+    // The unheated roof: the heated main zone's top at its two storeys over
+    // the basement, 2 · 2,75 + 2,2 = 7,7 m; the zone beside it, not in the
+    // heated envelope, has none.
+    test::HausBytes alt = test::BeispielHaus(7);
+    alt.dachBeheizt = 0;
+    ASSERT_NO_FATAL_FAILURE(oeffne(alt, "Alt7-kalt.zva"));
+    ASSERT_DOUBLE_EQ(HoeheZonendeckeUnterDach(H()), 7.7);
+    EXPECT_TRUE(Dachboden(H()).empty()) << "no attic floor under an unheated roof";
+    const Punkt3D decke(9, 7.7, 4);
+    const Punkt3D anbau(21, 7.7, 3.75);
+    Tippe("WUXHOLMEN"); // no edges over the top
+    QImage bild = Bild();
+    bild.save(test::Ausgabedatei(QStringLiteral("zeva_3d_alt_zonendecke.png")));
+    EXPECT_EQ(ansicht->Waehle(Pixel(decke).toPoint()), static_cast<int>(NameDeckeUnterDach));
+    ErwarteFarbe(Farbe(bild, decke), 107, 107, 107, "the top, grey as a ceiling");
+    EXPECT_NE(ansicht->Waehle(Pixel(anbau).toPoint()), static_cast<int>(NameDeckeUnterDach));
+    Rechtsklick(decke);
+    EXPECT_EQ(aufrufe, (std::vector<Aufruf>{{CMainFrame::Bauteildialog::Decke, 5000000}}));
+
+    // The same planes made by this program: no top drawn over them, the
+    // view looks through to the floor of the heated basement.
+    H().Flaechenversion = -1;
+    Neu();
+    Bild();
+    EXPECT_EQ(ansicht->Waehle(Pixel(decke).toPoint()), 1000000);
+    H().Flaechenversion = 7;
+    Neu();
+    Bild();
+    EXPECT_EQ(ansicht->Waehle(Pixel(decke).toPoint()), static_cast<int>(NameDeckeUnterDach));
+
+    // The heated roof with an attic of 2,6 m under a knee wall of 0,8 m and
+    // a roof of 4,5 m: the attic floor at 7,7 + 2,6 = 10,3 m, where the roof
+    // faces, 4,5 m high from the eaves at 8,5 m, are 0,4 of their way up.
+    alt.dachBeheizt = 1;
+    alt.ebenen = Walmdachgeometrie();
+    ASSERT_NO_FATAL_FAILURE(oeffne(alt, "Alt7-warm.zva"));
+    const std::vector<Punkt3D> boden = Dachboden(H());
+    const std::vector<Punkt3D> erwartet{{1.8, 10.3, 2.4}, {16.2, 10.3, 2.4}, {16.2, 10.3, 9.6}, {1.8, 10.3, 9.6}};
+    ASSERT_EQ(boden.size(), erwartet.size());
+    for (std::size_t i = 0; i < boden.size(); ++i)
+        for (const auto& [ist, soll] : {std::pair{boden[i].x, erwartet[i].x}, std::pair{boden[i].y, erwartet[i].y},
+                                        std::pair{boden[i].z, erwartet[i].z}})
+            EXPECT_NEAR(ist, soll, 1e-9) << i;
+    bild = Bild();
+    bild.save(test::Ausgabedatei(QStringLiteral("zeva_3d_alt_dachboden.png")));
+    const Punkt3D dachboden(9, 10.3, 4); // off the ridge's edge
+    EXPECT_EQ(ansicht->Waehle(Pixel(dachboden).toPoint()), static_cast<int>(NameDeckeUnterDach));
+    ErwarteFarbe(Farbe(bild, dachboden), 107, 107, 107, "the attic floor");
+    EXPECT_NE(ansicht->Waehle(Pixel(Punkt3D(1, 10.3, 1)).toPoint()), static_cast<int>(NameDeckeUnterDach))
+        << "only inside the roof at that height";
+
+    // The 3D step makes the planes anew: they are this program's, and what
+    // they hold is drawn from them alone.
+    ASSERT_EQ(ansicht->Regeneriere3D(), 1);
+    EXPECT_EQ(H().Flaechenversion, -1);
+    EXPECT_TRUE(Dachboden(H()).empty());
+    EXPECT_FALSE(ZonendeckenUnterDach(H()));
+}
+
+// Which of the older document's surfaces the view draws: the tops under an
+// unheated pitched roof and the attic floor only for planes below the roof
+// array, and the attic floor only where the attic height is not the knee
+// wall and the roof together.
+TEST(Ansicht3DRegeln, WhatThePlanesOfAnOlderDocumentLack)
+{
+    struct Fall {
+        int flaechenversion, steildach, dachBeheizt;
+        double drempel, dach, dachgeschoss;
+        bool decken;
+        std::size_t bodenpunkte;
+    };
+    const Fall faelle[] = {
+        {7, 1, 0, 0.8, 4.5, 2.6, true, 0},
+        {1, 1, 0, 0.8, 4.5, 2.6, true, 0},
+        {7, 1, 1, 0.8, 4.5, 2.6, false, 4},
+        {7, 1, 1, 0.8, 4.5, 5.3, false, 0}, // the attic is the whole roof space
+        {7, 0, 0, 0.8, 4.5, 2.6, false, 0}, // a flat-roof house: its own tops
+        {dokumentversion::MitDaechern, 1, 0, 0.8, 4.5, 2.6, false, 0},
+        {dokumentversion::MitDaechern, 1, 1, 0.8, 4.5, 2.6, false, 0},
+        {-1, 1, 0, 0.8, 4.5, 2.6, false, 0},
+        {-1, 1, 1, 0.8, 4.5, 2.6, false, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.flaechenversion) + " " + std::to_string(f.steildach) + " " +
+                     std::to_string(f.dachBeheizt) + " " + std::to_string(f.dachgeschoss));
+        Haus h;
+        h.Flaechenversion = f.flaechenversion;
+        h.Steildach = f.steildach;
+        h.DachBeheizt = f.dachBeheizt;
+        h.Stockwerkszahl = 2;
+        h.Stockwerkshoehe = 2.75;
+        h.Kellerhoehe = 2.2;
+        h.Drempelhoehe = f.drempel;
+        h.Dachhoehe = f.dach;
+        h.Dachgeschosshoehe = f.dachgeschoss;
+        for (const test::EbeneBytes& e : Walmdachgeometrie()) {
+            Plane p;
+            p.lo = Punkt3D(e.ecken[0][0], e.ecken[0][1], e.ecken[0][2]);
+            p.ro = Punkt3D(e.ecken[1][0], e.ecken[1][1], e.ecken[1][2]);
+            p.ru = Punkt3D(e.ecken[2][0], e.ecken[2][1], e.ecken[2][2]);
+            p.lu = Punkt3D(e.ecken[3][0], e.ecken[3][1], e.ecken[3][2]);
+            p.ID = e.id;
+            h.m_aPlane.Add(p);
+        }
+        // A face that does not start at the eaves, and a roof face of this
+        // program, add no point.
+        Plane hoch = h.m_aPlane[0];
+        hoch.lu.y += 0.5;
+        h.m_aPlane.Add(hoch);
+        Plane steil = h.m_aPlane[0];
+        steil.ID = flaechenart::Steildach * IdArtFaktor + IdNummerFaktor;
+        h.m_aPlane.Add(steil);
+        EXPECT_EQ(ZonendeckenUnterDach(h), f.decken);
+        EXPECT_EQ(Dachboden(h).size(), f.bodenpunkte);
+    }
 }
 
 TEST_F(DreiDAnsicht, MouseAndKeys)
