@@ -74,20 +74,18 @@ CBerechnungSanDlg::CBerechnungSanDlg(Seitenbesitzer& besitzer) : CSanierungsSeit
     m_Bezug->hide();
     static_cast<QGridLayout*>(m_Bedarfsgruppe->layout())->addWidget(m_Bezug, 3, 0, 1, 5);
 
-    // The fuel costs, and in their place for "WSVO´95", which has no fuel,
-    // why there are none.
+    // The cost groups, and in their place for "WSVO´95", which has no fuel,
+    // why there are none: its balance gives no heating costs to set the
+    // renovation costs against, and the page shows neither.
     m_Kostenbereich = new QStackedWidget(this);
-    m_Kostenbereich->addWidget(gruppe(m_Kostenbereich, "Brennstoffkosten",
-                                      {{"vorher:", 1240, "EUR/a,", 1242, "EUR/m²a"},
-                                       {"nachher:", 1243, "EUR/a,", 1244, "EUR/m²a"},
-                                       {"eingespart:", 1241, "EUR/a,", 1245, "EUR/m²a"}}));
-    m_OhneBrennstoff = new QLabel(m_Kostenbereich);
-    SetzeId(m_OhneBrennstoff, 1307);
-    m_OhneBrennstoff->setWordWrap(true);
-    m_OhneBrennstoff->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_Kostenbereich->addWidget(m_OhneBrennstoff);
-    // The renovation costs are the measures' prices under every method.
-    m_Kostengruppe = gruppe(this, "Sanierungskosten",
+    auto* kosten = new QWidget(m_Kostenbereich);
+    auto* kostenLayout = new QVBoxLayout(kosten);
+    kostenLayout->setContentsMargins(0, 0, 0, 0);
+    kostenLayout->addWidget(gruppe(kosten, "Brennstoffkosten",
+                                   {{"vorher:", 1240, "EUR/a,", 1242, "EUR/m²a"},
+                                    {"nachher:", 1243, "EUR/a,", 1244, "EUR/m²a"},
+                                    {"eingespart:", 1241, "EUR/a,", 1245, "EUR/m²a"}}));
+    m_Kostengruppe = gruppe(kosten, "Sanierungskosten",
                             {{"gesamt:", 1222, "EUR,", 1247, "EUR/a"},
                              {"erforderlich:", 1000, "EUR", 0, nullptr},
                              {"spezifische Kosten:", 1223,
@@ -98,6 +96,13 @@ CBerechnungSanDlg::CBerechnungSanDlg(Seitenbesitzer& besitzer) : CSanierungsSeit
     m_Kostenhinweis->setWordWrap(true);
     m_Kostenhinweis->hide();
     static_cast<QGridLayout*>(m_Kostengruppe->layout())->addWidget(m_Kostenhinweis, 3, 0, 1, 5);
+    kostenLayout->addWidget(m_Kostengruppe);
+    m_Kostenbereich->addWidget(kosten);
+    m_OhneBrennstoff = new QLabel(m_Kostenbereich);
+    SetzeId(m_OhneBrennstoff, 1307);
+    m_OhneBrennstoff->setWordWrap(true);
+    m_OhneBrennstoff->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_Kostenbereich->addWidget(m_OhneBrennstoff);
 
     auto* unten = new QHBoxLayout;
     auto* verfahrenText = new QLabel(QStringLiteral("Berechnungsverfahren :"), this);
@@ -123,7 +128,6 @@ CBerechnungSanDlg::CBerechnungSanDlg(Seitenbesitzer& besitzer) : CSanierungsSeit
     auto* haupt = new QVBoxLayout(this);
     haupt->addWidget(m_Bedarfsgruppe);
     haupt->addWidget(m_Kostenbereich);
-    haupt->addWidget(m_Kostengruppe);
     haupt->addStretch();
     haupt->addLayout(unten);
 

@@ -1,6 +1,7 @@
 #pragma once
-// A program whose data folder cannot be made, for the tests of the fallback
-// to the templates beside the program.
+// The shipped templates beside a program in a test's own folder: with a
+// data folder that cannot be made, for the tests of the fallback to the
+// templates, or with one, where the program makes the user's copies.
 #include "database/Datenbankdateien.h"
 #include "support/TestEnvironment.h"
 
@@ -42,6 +43,34 @@ public:
 
     std::filesystem::path programm;
     std::filesystem::path daten;
+};
+
+// The shipped templates beside a program in the folder `name` of the test
+// process, with a data folder where the dialogs make and use the user's
+// copies (Datenbankdatei) while it lives. Restores the default on leaving.
+class MitDatenordner {
+public:
+    explicit MitDatenordner(const char* name)
+    {
+        const auto root = ProcessTempDir() / name;
+        std::filesystem::remove_all(root);
+        ort = Datenbankort{root / "programm", root / "daten"};
+        std::filesystem::create_directories(ort.programmOrdner / "DB");
+        for (const char* datei : {"Bestand2000.db", "San2kvyke.db"})
+            std::filesystem::copy_file(std::filesystem::path(ZEVA_BUILT_DB_DIR) / datei,
+                                       ort.programmOrdner / "DB" / datei);
+        SetzeDatenbankort(ort);
+    }
+    ~MitDatenordner() { SetzeDatenbankort(std::nullopt); }
+    MitDatenordner(const MitDatenordner&) = delete;
+    MitDatenordner& operator=(const MitDatenordner&) = delete;
+
+    // The user's copy of the data base `name` the program makes.
+    std::filesystem::path Kopie(const char* name) const { return ort.benutzerOrdner / "DB" / name; }
+    // A start of the program: the next use of each file checks its copy afresh.
+    void Neustart() const { SetzeDatenbankort(ort); }
+
+    Datenbankort ort;
 };
 
 } // namespace zeva::test

@@ -748,20 +748,6 @@ TEST(SpeichernDlg, ACopyThatCannotBeWrittenIsSaidOnceAndNeverWritten)
               ordnerVorher);
 }
 
-// A user's copy of each shipped data base in a folder of the test's own,
-// as the program makes it at its start; the dialogs use it while the
-// returned place is set.
-Datenbankort KopienDerAusgeliefertenDatenbanken(const char* name)
-{
-    const auto root = test::ProcessTempDir() / name;
-    std::filesystem::remove_all(root);
-    const Datenbankort ort{root / "programm", root / "daten"};
-    std::filesystem::create_directories(ort.programmOrdner / "DB");
-    for (const char* datei : {"Bestand2000.db", "San2kvyke.db"})
-        std::filesystem::copy_file(std::filesystem::path(ZEVA_BUILT_DB_DIR) / datei, ort.programmOrdner / "DB" / datei);
-    return ort;
-}
-
 // Puts the text into the field at once, as pasting it does.
 void Einfuegen(QWidget* feld, const QString& text)
 {
@@ -780,8 +766,7 @@ void Einfuegen(QWidget* feld, const QString& text)
 // after a restart, and every entry is there.
 TEST(SpeichernDlg, ANulPastedIntoATextIsRefusedAndARestartKeepsEveryEntry)
 {
-    const Datenbankort ort = KopienDerAusgeliefertenDatenbanken("nullzeichen");
-    SetzeDatenbankort(ort);
+    const test::MitDatenordner programm("nullzeichen");
     SkriptMeldungen meldungen;
     const QString prompt = QString::fromUtf8(TextNullzeichen);
     // Opens the dialog, pastes the text into the field and stores; true when
@@ -870,8 +855,28 @@ TEST(SpeichernDlg, ANulPastedIntoATextIsRefusedAndARestartKeepsEveryEntry)
         {"Schichtmaterial, Beschreibung", Speichernd(Material, 1113), "Schicht", "Langtext"},
     };
     const auto kopie = Bestandsdatenbankdatei();
-    ASSERT_EQ(kopie, ort.benutzerOrdner / "DB" / "Bestand2000.db");
+    ASSERT_EQ(kopie, programm.Kopie("Bestand2000.db"));
     ASSERT_EQ(meldungen.Texte(), QStringList{});
+    {
+        // A record that brings such a name (from an older project) is shown
+        // without a word, and shown again after its fields were refused;
+        // only taking the fields is refused, once each time.
+        DWand wand;
+        wand.Name = std::string("Alte\0Wand", 9);
+        wand.m_Schichtaufbau.Add(Schicht("Mauerwerk", 0.24, 0.5));
+        CWandSpeichernDlg dlg(wand);
+        dlg.show();
+        EXPECT_EQ(meldungen.Texte(), QStringList{});
+        EXPECT_EQ(Feld(dlg, 1106)->text(), QString::fromStdString(wand.Name));
+        // The box takes the fields, is refused and shows the layers' values again.
+        QTest::mouseClick(Id<QCheckBox>(dlg, 1137), Qt::LeftButton);
+        EXPECT_EQ(meldungen.Texte(), QStringList{prompt});
+        EXPECT_TRUE(Id<QCheckBox>(dlg, 1137)->isChecked());
+        QTest::mouseClick(Knopf(dlg, 1), Qt::LeftButton);
+        EXPECT_EQ(meldungen.Texte(), (QStringList{prompt, prompt}));
+        EXPECT_FALSE(dlg.Gespeichert());
+    }
+    const auto anfang = meldungen.Texte().size();
     std::vector<std::string> gespeichert;
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.was);
@@ -887,12 +892,11 @@ TEST(SpeichernDlg, ANulPastedIntoATextIsRefusedAndARestartKeepsEveryEntry)
     }
 
     // The next start checks the copy afresh: nothing damaged, every entry kept.
-    SetzeDatenbankort(ort);
+    programm.Neustart();
     EXPECT_EQ(Bestandsdatenbankdatei(), kopie);
-    EXPECT_EQ(meldungen.Texte().filter("beschädigt"), QStringList{});
+    EXPECT_EQ(meldungen.Texte().mid(anfang).filter("beschädigt"), QStringList{});
     for (const auto& abfrage : gespeichert)
         EXPECT_EQ(test::Zeilen(kopie, abfrage), 1) << abfrage;
-    SetzeDatenbankort(std::nullopt);
 }
 
 } // namespace

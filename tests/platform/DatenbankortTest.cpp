@@ -961,18 +961,55 @@ private:
     const sqlite3_int64 m_weich = sqlite3_soft_heap_limit64(-1);
 };
 
+// SQLite refuses to read the table `tabelle` of the file `datei` on every
+// connection opened while it lives: a read that fails part way through a
+// check, as one does when memory runs out there.
+class LesenVerweigert {
+public:
+    LesenVerweigert(const fs::path& datei, std::string tabelle)
+    {
+        s_datei = datei.string();
+        s_tabelle = std::move(tabelle);
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Verbunden));
+    }
+    ~LesenVerweigert() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Verbunden)); }
+    LesenVerweigert(const LesenVerweigert&) = delete;
+    LesenVerweigert& operator=(const LesenVerweigert&) = delete;
+
+private:
+    static int Verbunden(sqlite3* db, const char**, const sqlite3_api_routines*)
+    {
+        const char* datei = sqlite3_db_filename(db, "main");
+        if (datei == nullptr || s_datei != datei)
+            return SQLITE_OK;
+        sqlite3_set_authorizer(
+            db,
+            [](void*, int aktion, const char* tabelle, const char*, const char*, const char*) {
+                return aktion == SQLITE_READ && tabelle != nullptr && s_tabelle == tabelle ? SQLITE_DENY : SQLITE_OK;
+            },
+            nullptr);
+        return SQLITE_OK;
+    }
+
+    static inline std::string s_datei;
+    static inline std::string s_tabelle;
+};
+
 // A check of the copy that cannot run to its end proves nothing: while
-// another program holds the copy under an exclusive lock past the wait, or
-// while there is too little memory for the check, the copy is neither used
-// nor set aside; the template is read, for reading only, and the message
-// says why. The next start checks the copy again and uses it.
+// another program holds the copy under an exclusive lock past the wait,
+// while there is too little memory for the check, or when a later step of
+// it fails (reading a table, reading the template its tables are compared
+// with), the copy is neither used nor set aside; the template is read, for
+// reading only, and the message says why. The next start checks the copy
+// again and uses it, or replaces it when it is damaged.
 TEST_F(DatenbankortTest, ACopyWhoseCheckCannotRunIsNotUsedAndCheckedAgainAtTheNextStart)
 {
     struct Fall {
         const char* name;
-        // Keeps the check from running while the returned guard lives.
+        // Keeps the check from running to its end while the returned guard lives.
         std::function<std::shared_ptr<void>()> verhindere;
         std::string grund;
+        bool beschaedigt; // a user's wall with a U-value of 0
     };
     const Fall faelle[] = {
         {"von einem anderen Programm exklusiv gesperrt",
@@ -981,15 +1018,20 @@ TEST_F(DatenbankortTest, ACopyWhoseCheckCannotRunIsNotUsedAndCheckedAgainAtTheNe
              EXPECT_TRUE(sperre->Gesperrt());
              return sperre;
          },
-         "die Datenbank wird gerade von einem anderen Programm benutzt"},
+         "die Datenbank wird gerade von einem anderen Programm benutzt", true},
         {"zu wenig Arbeitsspeicher", [] { return std::make_shared<OhneSqliteSpeicher>(); },
-         "nicht genügend Arbeitsspeicher"},
+         "nicht genügend Arbeitsspeicher", true},
+        {"die Werte einer Tabelle lassen sich nicht lesen",
+         [&] { return std::make_shared<LesenVerweigert>(kopie, "Wand"); }, "keine Berechtigung", true},
+        {"die Vorlage lässt sich gerade nicht lesen",
+         [&] { return std::make_shared<LesenVerweigert>(vorlage, "sqlite_master"); }, "keine Berechtigung", false},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         KopieMit(BestandSchema, BenutzerZeilen);
-        // Damaged too: a check that could not run sets nothing aside.
-        Ausfuehren(kopie, "UPDATE [Wand] SET [kWert] = 0 WHERE [Wand-ID] = 2;");
+        // A check that could not run sets nothing aside, damaged or not.
+        if (fall.beschaedigt)
+            Ausfuehren(kopie, "UPDATE [Wand] SET [kWert] = 0 WHERE [Wand-ID] = 2;");
         const std::string vorher = Inhalt(kopie);
         ort.sperrfrist = std::chrono::milliseconds(50);
         Datenbankwahl wahl;
@@ -1009,17 +1051,93 @@ TEST_F(DatenbankortTest, ACopyWhoseCheckCannotRunIsNotUsedAndCheckedAgainAtTheNe
         EXPECT_EQ(UebrigeDateien(), NurKopieUndIhreDateien);
         EXPECT_EQ(Inhalt(kopie.string() + ".sperre"), "");
 
-        // The next start checks it: damaged, set aside once and replaced.
+        // The next start checks it: a damaged copy is set aside once and
+        // replaced, a sound one used.
         std::string meldung;
         EXPECT_EQ(Oeffne(&meldung), kopie);
-        EXPECT_EQ(meldung.rfind("Die Datenbank \u201E" + kopie.string() +
-                                    "\u201C ist beschädigt (in der Tabelle [Wand] stehen beschädigte Werte)",
-                                0),
-                  0U)
-            << meldung;
-        EXPECT_EQ(Beiseitegelegte(kopie.parent_path()).size(), 1U);
+        if (fall.beschaedigt) {
+            EXPECT_EQ(meldung.rfind("Die Datenbank \u201E" + kopie.string() +
+                                        "\u201C ist beschädigt (in der Tabelle [Wand] stehen beschädigte Werte)",
+                                    0),
+                      0U)
+                << meldung;
+        } else {
+            EXPECT_EQ(meldung, "");
+        }
+        EXPECT_EQ(Beiseitegelegte(kopie.parent_path()).size(), fall.beschaedigt ? 1U : 0U);
         EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Heizkessel] WHERE [Kategorie] = 0"),
                   std::vector<std::string>{"Mein Kessel"});
+    }
+}
+
+// The number of pages in the file's head counts only while the counter
+// written beside it matches the head's change counter (an older SQLite left
+// it stale); the file's length must then still be whole pages. A copy cut
+// inside its last page, or one whose count no longer fits its length while
+// the counter is valid, is damaged; a sound copy with a stale count is not.
+// A copy cut to nothing is damaged also when it is due for renewal.
+TEST_F(DatenbankortTest, TheLengthInTheHeadCountsWhileItsCounterIsValid)
+{
+    const auto SchreibeVier = [&](std::size_t stelle, std::uint32_t wert) {
+        for (int i = 0; i < 4; ++i)
+            SchreibeByte(kopie, stelle + static_cast<std::size_t>(i), static_cast<unsigned char>(wert >> (24 - 8 * i)));
+    };
+    const auto LiesVier = [&](std::size_t stelle) {
+        const std::string kopf = Inhalt(kopie).substr(0, 100);
+        std::uint32_t wert = 0;
+        for (int i = 0; i < 4; ++i)
+            wert = (wert << 8) | static_cast<unsigned char>(kopf[stelle + static_cast<std::size_t>(i)]);
+        return wert;
+    };
+    struct Fall {
+        const char* name;
+        std::function<void()> beschaedige;
+        const char* grund; // nullptr: sound
+    };
+    const Fall faelle[] = {
+        {"Zähler ungültig, Seitenzahl falsch",
+         [&] {
+             SchreibeVier(92, LiesVier(24) + 1);
+             SchreibeVier(28, LiesVier(28) + 3);
+         },
+         nullptr},
+        {"Zähler ungültig, in der letzten Seite abgeschnitten",
+         [&] {
+             // The last pages are free (a long entry's, deleted): what the
+             // cut takes there no check of SQLite's reads.
+             Ausfuehren(kopie, "INSERT INTO [Heizkessel] VALUES (99, 0, replace(hex(zeroblob(20000)), '0', 'y'), 1);"
+                               "DELETE FROM [Heizkessel] WHERE [HeizungID] = 99;");
+             SchreibeVier(92, LiesVier(24) + 1);
+             fs::resize_file(kopie, fs::file_size(kopie) - 22);
+             EXPECT_EQ(Zeilen(kopie, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+         },
+         "die Datei ist nicht so lang, wie ihr Kopf angibt"},
+        {"Zähler gültig, eine Seite zu viel",
+         [&] {
+             std::ofstream(kopie, std::ios::binary | std::ios::app) << std::string(Seitengroesse(kopie), '\0');
+         },
+         "die Datei ist nicht so lang, wie ihr Kopf angibt"},
+        {"auf nichts gekürzt, zur Erneuerung fällig",
+         [&] {
+             VorlageNeuer(kopie);
+             fs::resize_file(kopie, 0);
+         },
+         "die Datei enthält keine Tabellen"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        KopieMit(BestandSchema, BenutzerZeilen);
+        fall.beschaedige();
+        std::string meldung;
+        EXPECT_EQ(Oeffne(&meldung), kopie);
+        if (fall.grund == nullptr)
+            EXPECT_EQ(meldung, "");
+        else
+            EXPECT_EQ(meldung.rfind("Die Datenbank \u201E" + kopie.string() + "\u201C ist beschädigt (" + fall.grund + ")",
+                                    0),
+                      0U)
+                << meldung;
+        EXPECT_EQ(Beiseitegelegte(kopie.parent_path()).size(), fall.grund == nullptr ? 0U : 1U);
     }
 }
 
@@ -1556,7 +1674,8 @@ TEST_F(DatenbankortTest, EachDamageCarriesExactlyTheRowsThatWereWhole)
 // A ceiling whose layer the details dialog took with µ -1, as the range of
 // the ceilings' layers allows (every other layer table's and the
 // materials' begin at 0): the start finds it sound, and a recovery of the
-// copy carries the ceiling with its layers as stored.
+// copy carries the ceiling with its layers as stored. A ceiling whose layer
+// holds a µ below -1, which no one stored, is not carried.
 TEST_F(DatenbankortTest, ARecoveryKeepsACeilingLayerOfMuMinusOne)
 {
     const std::string schema = R"(
@@ -1568,18 +1687,26 @@ CREATE TABLE [Versionsnummer] ([ID] INTEGER PRIMARY KEY, [Version-Nr] INTEGER, [
 INSERT INTO [Versionsnummer] VALUES (1, 3, '2026-01-01');
 )";
     KopieMit(schema, R"(
-INSERT INTO [Decke] VALUES (4, 0, 'Meine Decke', 2, 0.5);
+INSERT INTO [Decke] VALUES (4, 0, 'Meine Decke', 2, 0.5), (5, 0, 'Andere Decke', 2, 0.6);
 INSERT INTO [Deckeschicht] ([Decke-ID], [Name], [Position], [Lambda], [Mu]) VALUES
-  (4, 'Folie', 1, 0.2, -1), (4, 'Estrich', 2, 1.4, 15);)");
+  (4, 'Folie', 1, 0.2, -1), (4, 'Estrich', 2, 1.4, 15), (5, 'Putz', 1, 0.7, 10), (5, 'Beton', 2, 2.0, 80);)");
     std::string meldung;
     EXPECT_EQ(Oeffne(&meldung), kopie);
     EXPECT_EQ(meldung, "");
 
-    Ausfuehren(kopie, "DROP TABLE [Versionsnummer];");
+    Ausfuehren(kopie, "UPDATE [Deckeschicht] SET [Mu] = -1.5 WHERE [Name] = 'Beton';");
     EXPECT_EQ(Oeffne(&meldung), kopie);
-    EXPECT_NE(meldung.find(" Übernommen wurde ein eigener Eintrag."), std::string::npos) << meldung;
+    EXPECT_EQ(meldung.rfind("Die Datenbank \u201E" + kopie.string() +
+                                "\u201C ist beschädigt (in der Tabelle [Deckeschicht] stehen beschädigte Werte)",
+                            0),
+              0U)
+        << meldung;
+    EXPECT_NE(meldung.find(" Übernommen wurde ein eigener Eintrag; ein eigener Eintrag ließ sich nicht vollständig "
+                           "lesen."),
+              std::string::npos)
+        << meldung;
     EXPECT_EQ(Zeilen(kopie, "SELECT [Decke].[Name], [Deckeschicht].[Name], [Position], [Mu] FROM [Decke] "
-                            "JOIN [Deckeschicht] USING ([Decke-ID]) ORDER BY [Position]"),
+                            "JOIN [Deckeschicht] USING ([Decke-ID]) WHERE [Kategorie] = 0 ORDER BY [Position]"),
               (std::vector<std::string>{"Meine Decke|Folie|1|-1.0", "Meine Decke|Estrich|2|15.0"}));
     EXPECT_EQ(Oeffne(&meldung), kopie);
     EXPECT_EQ(meldung, "");

@@ -115,37 +115,46 @@ TEST(Wertschaden, AValueIsDamageByItsKindItsNulByteOrItsRange)
 // of its own table: a ceiling layer's µ from -1, every other layer's and a
 // material's from 0, a boiler none. Were another table's range taken, a
 // ceiling stored with a layer µ of -1 would count as damage and be dropped
-// by the next recovery.
+// by the next recovery. Every range each file declares is here.
 TEST(Wertschaden, EachColumnTakesTheRangeOfItsOwnTable)
 {
-    const auto* bestand = BeziehungenDerDatei("Bestand2000.db");
-    ASSERT_NE(bestand, nullptr);
-    const auto& bereiche = bestand->wertebereiche;
+    const auto Ausserhalb = Wertschaden::AusserhalbDesBereichs;
     const struct {
+        const char* datei;
         const char* tabelle;
         const char* spalte;
         double wert;
         Wertschaden schaden;
     } faelle[] = {
-        {"Deckeschicht", "Mu", -1, Wertschaden::Keiner},
-        {"Deckeschicht", "Mu", -1.5, Wertschaden::AusserhalbDesBereichs},
-        {"Bodenschicht", "Mu", -1, Wertschaden::AusserhalbDesBereichs},
-        {"Wandschicht", "Mu", -0.5, Wertschaden::AusserhalbDesBereichs},
-        {"Flachdachschicht", "Mu", -1, Wertschaden::AusserhalbDesBereichs},
-        {"Steildachschicht", "Mu", 0, Wertschaden::Keiner},
-        {"Schicht", "Mu", -1, Wertschaden::AusserhalbDesBereichs},
-        {"Deckeschicht", "Lambda", -1, Wertschaden::AusserhalbDesBereichs},
-        {"Decke", "kWert", 0, Wertschaden::AusserhalbDesBereichs},
-        {"Verglasung", "k-Wert", 0, Wertschaden::AusserhalbDesBereichs},
-        {"Verglasung", "kWert", 0, Wertschaden::Keiner}, // no column of that name has a range there
-        {"Heizkessel", "Mu", -7, Wertschaden::Keiner},
+        {"Bestand2000.db", "Deckeschicht", "Mu", -1, Wertschaden::Keiner},
+        {"Bestand2000.db", "Deckeschicht", "Mu", -1.5, Ausserhalb},
+        {"Bestand2000.db", "Bodenschicht", "Mu", -1, Ausserhalb},
+        {"Bestand2000.db", "Wandschicht", "Mu", -0.5, Ausserhalb},
+        {"Bestand2000.db", "Flachdachschicht", "Mu", -1, Ausserhalb},
+        {"Bestand2000.db", "Steildachschicht", "Mu", 0, Wertschaden::Keiner},
+        {"Bestand2000.db", "Schicht", "Mu", -1, Ausserhalb},
+        {"Bestand2000.db", "Schicht", "Lambda", -0.1, Ausserhalb},
+        {"Bestand2000.db", "Deckeschicht", "Lambda", -1, Ausserhalb},
+        {"Bestand2000.db", "Decke", "kWert", 0, Ausserhalb},
+        {"Bestand2000.db", "Verglasung", "k-Wert", 0, Ausserhalb},
+        {"Bestand2000.db", "Rahmen", "k-Wert", 0, Ausserhalb},
+        {"Bestand2000.db", "Rahmen", "k-Wert", 1e-9, Wertschaden::Keiner},
+        {"Bestand2000.db", "Verglasung", "kWert", 0, Wertschaden::Keiner}, // no column of that name has a range there
+        {"Bestand2000.db", "Heizkessel", "Mu", -7, Wertschaden::Keiner},
+        {"San2kvyke.db", "SanWand", "kWert", 0, Ausserhalb},
+        {"San2kvyke.db", "SanFlachdach", "kWert", 1e-9, Wertschaden::Keiner},
+        {"San2kvyke.db", "SanDecke", "Dicke", -0.01, Ausserhalb},
+        {"San2kvyke.db", "SanBoden", "Dicke", 0, Wertschaden::Keiner},
+        {"San2kvyke.db", "SanFenster", "kWert", 0, Wertschaden::Keiner},
+        {"San2kvyke.db", "Deckeschicht", "Mu", -1.5, Wertschaden::Keiner}, // another file's table
     };
     for (const auto& f : faelle) {
-        const Spaltenregel regel = RegelDerSpalte(bereiche, f.tabelle, f.spalte, "REAL");
+        const auto* beziehungen = BeziehungenDerDatei(f.datei);
+        ASSERT_NE(beziehungen, nullptr) << f.datei;
+        const Spaltenregel regel = RegelDerSpalte(beziehungen->wertebereiche, f.tabelle, f.spalte, "REAL");
         EXPECT_STREQ(Name(SchadenDesWerts(regel, SqlValue{f.wert})), Name(f.schaden))
-            << f.tabelle << "." << f.spalte << " " << f.wert;
-        const Wertebereich* ueberDatei = BereichDerSpalte("Bestand2000.db", f.tabelle, f.spalte);
-        EXPECT_EQ(ueberDatei, regel.bereich) << f.tabelle << "." << f.spalte;
+            << f.datei << " " << f.tabelle << "." << f.spalte << " " << f.wert;
+        EXPECT_EQ(BereichDerSpalte(f.datei, f.tabelle, f.spalte), regel.bereich) << f.tabelle << "." << f.spalte;
         if (regel.bereich != nullptr) {
             EXPECT_EQ(regel.bereich->tabelle, f.tabelle);
             EXPECT_EQ(regel.bereich->spalte, f.spalte);

@@ -1368,20 +1368,11 @@ std::map<std::string, std::string> EigeneZeilen(const std::filesystem::path& dat
 TEST_F(VariantenDialog, WhatTheStoringDialogsTakeIsNoDamageAtTheNextStart)
 {
     // The program's own copies of the shipped templates.
-    const auto root = ProcessTempDir() / "gespeicherte-grenzen";
-    std::filesystem::remove_all(root);
-    const Datenbankort ort{root / "programm", root / "daten"};
-    std::filesystem::create_directories(ort.programmOrdner / "DB");
-    for (const char* name : {"Bestand2000.db", "San2kvyke.db"})
-        std::filesystem::copy_file(std::filesystem::path(ZEVA_BUILT_DB_DIR) / name, ort.programmOrdner / "DB" / name);
-    const auto bestand = ort.benutzerOrdner / "DB" / "Bestand2000.db";
-    const auto sanierung = ort.benutzerOrdner / "DB" / "San2kvyke.db";
     SetzeBestandsdatenbankdatei({});
     SetzeSanierungsdatenbankdatei({});
-    SetzeDatenbankort(ort);
-    struct Zurueck {
-        ~Zurueck() { SetzeDatenbankort(std::nullopt); }
-    } zurueck;
+    const MitDatenordner programm("gespeicherte-grenzen");
+    const auto bestand = programm.Kopie("Bestand2000.db");
+    const auto sanierung = programm.Kopie("San2kvyke.db");
     const std::size_t anfang = meldungen.Anfragen().size();
 
     // The existing-components data base: a build-up of every kind through
@@ -1501,7 +1492,7 @@ TEST_F(VariantenDialog, WhatTheStoringDialogsTakeIsNoDamageAtTheNextStart)
 
     // The next start: both copies are sound, nothing is said or set aside,
     // every row the user stored is there.
-    SetzeDatenbankort(ort);
+    programm.Neustart();
     EXPECT_EQ(Bestandsdatenbankdatei(), bestand);
     EXPECT_EQ(Sanierungsdatenbankdatei(), sanierung);
     EXPECT_EQ(meldungen.Anfragen().size(), anfang) << meldungen.Texte().join("\n").toStdString();
@@ -1519,18 +1510,9 @@ TEST_F(VariantenDialog, WhatTheStoringDialogsTakeIsNoDamageAtTheNextStart)
 // copy sound.
 TEST_F(VariantenDialog, ANulPastedIntoAMeasuresNameIsRefusedAndARestartKeepsEveryMeasure)
 {
-    const auto root = ProcessTempDir() / "nullzeichen-massnahmen";
-    std::filesystem::remove_all(root);
-    const Datenbankort ort{root / "programm", root / "daten"};
-    std::filesystem::create_directories(ort.programmOrdner / "DB");
-    for (const char* name : {"Bestand2000.db", "San2kvyke.db"})
-        std::filesystem::copy_file(std::filesystem::path(ZEVA_BUILT_DB_DIR) / name, ort.programmOrdner / "DB" / name);
-    const auto sanierung = ort.benutzerOrdner / "DB" / "San2kvyke.db";
     SetzeSanierungsdatenbankdatei({});
-    SetzeDatenbankort(ort);
-    struct Zurueck {
-        ~Zurueck() { SetzeDatenbankort(std::nullopt); }
-    } zurueck;
+    const MitDatenordner programm("nullzeichen-massnahmen");
+    const auto sanierung = programm.Kopie("San2kvyke.db");
     ASSERT_EQ(Sanierungsdatenbankdatei(), sanierung);
 
     CSanierungVarianteDlg* d = NeuManuell();
@@ -1582,7 +1564,7 @@ TEST_F(VariantenDialog, ANulPastedIntoAMeasuresNameIsRefusedAndARestartKeepsEver
 
     // The next start finds the copy sound and every measure in it.
     const std::size_t vorDemStart = meldungen.Anfragen().size();
-    SetzeDatenbankort(ort);
+    programm.Neustart();
     EXPECT_EQ(Sanierungsdatenbankdatei(), sanierung);
     EXPECT_EQ(meldungen.Anfragen().size(), vorDemStart) << meldungen.Texte().join("\n").toStdString();
     for (const auto& s : seiten)

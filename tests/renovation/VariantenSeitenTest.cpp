@@ -866,15 +866,14 @@ TEST_F(VariantenSeiten, CalculationPageFollowsTheWorkingCopyAndTheMethod)
     EXPECT_EQ(bezug->text(), QString::fromUtf8("bezogen auf A_N = 0,4 · V = ") +
                                  QString::fromStdString(Zahltext(0.4 * H().Volumen, 2)) + QString::fromUtf8(" m²"));
     test::Bild(*d, "variante-berechnung-wsvo");
-    // No fuel and no heating costs: in their place why, and no saving of
-    // them per 1000 EUR; the renovation costs are the measures' prices.
+    // No fuel and no heating costs, so nothing to set the renovation costs
+    // against: in place of both cost groups why.
     EXPECT_TRUE(FindeId<QLabel>(seite, 1307)->isVisible());
     EXPECT_EQ(FindeId<QLabel>(seite, 1307)->text().toStdString(), OhneBrennstoffGrund(BerechnungWSVO95));
-    for (const int id : {1240, 1241, 1242, 1243, 1244, 1245})
+    for (const int id : {1240, 1241, 1242, 1243, 1244, 1245, 1222, 1247, 1000, 1223})
         EXPECT_FALSE(FindeId<QLabel>(seite, id)->isVisible()) << id;
-    EXPECT_TRUE(seite->findChild<QGroupBox*>(QStringLiteral("Kostengruppe"))->isVisible());
+    EXPECT_FALSE(seite->findChild<QGroupBox*>(QStringLiteral("Kostengruppe"))->isVisible());
     EXPECT_EQ(seite->Feldtext(1223).toStdString(), KeinVerhaeltnis);
-    EXPECT_EQ(seite->Feldtext(1222), QString::fromStdString(Geldtext(d->Arbeitshaus().m_aBedarf[static_cast<std::size_t>(n)].Gesamtkosten)));
     // The annual balance has its charts too.
     EXPECT_TRUE(FindeId<QPushButton>(seite, 1177)->isVisible());
     verfahren->setCurrentIndex(0);
@@ -882,6 +881,7 @@ TEST_F(VariantenSeiten, CalculationPageFollowsTheWorkingCopyAndTheMethod)
     pruefe(0);
     EXPECT_FALSE(bezug->isVisible());
     EXPECT_FALSE(FindeId<QLabel>(seite, 1307)->isVisible());
+    EXPECT_TRUE(seite->findChild<QGroupBox*>(QStringLiteral("Kostengruppe"))->isVisible());
     EXPECT_TRUE(FindeId<QPushButton>(seite, 1177)->isVisible());
 
     // "&Grafik" and "&Details..." leave the document's house as it is.
