@@ -85,6 +85,17 @@ void VerwirfNeueKopie(const fs::path& neu)
     fs::remove(journal, ec);
 }
 
+// Whether the copy is due for renewal from a template of stand `stand`: it
+// was made from an older template, or it has no note (a copy made before the
+// notes were kept is renewed once; carrying the user's rows over loses
+// nothing). The program that holds the lock renews a copy that is due; one
+// that waits for it in vain judges by the same rule which copy it may write.
+bool ZuErneuern(const fs::path& kopie, const Vorlagenstand& stand)
+{
+    Vorlagenstand gemacht;
+    return !LeseStand(kopie, gemacht) || IstNeuer(stand, gemacht);
+}
+
 // Makes a fresh copy of the template beside the old copy, carries the user's
 // rows over and only then puts it in the old copy's place. The old copy is
 // kept under a dated name until the new one is in place; while the renewal
@@ -285,6 +296,9 @@ std::string NurLesenSatz(const fs::path& vorlage)
            " wird nur gelesen; eigene Einträge können nicht gespeichert werden.";
 }
 
+// A copy that is read only: said after the reason, before what happens next.
+constexpr const char* KopieNurLesen = " Sie wird nur gelesen; eigene Einträge können nicht gespeichert werden.";
+
 Datenbankwahl NurDieVorlage(const fs::path& vorlage, const fs::path& ordner, const std::string& grund)
 {
     return {vorlage, true,
@@ -299,9 +313,8 @@ Datenbankwahl NurDieVorlage(const fs::path& vorlage, const fs::path& ordner, con
 Datenbankwahl NurDieKopie(const fs::path& kopie, const std::error_code& ec)
 {
     return {kopie, true,
-            "Die Datenbank " + Anfuehrung(kopie) + " kann nicht beschrieben werden (" + DateiGrund(ec) +
-                "). Sie wird nur gelesen; eigene Einträge können nicht gespeichert werden. Der nächste Start "
-                "versucht es erneut."};
+            "Die Datenbank " + Anfuehrung(kopie) + " kann nicht beschrieben werden (" + DateiGrund(ec) + ")." +
+                KopieNurLesen + " Der nächste Start versucht es erneut."};
 }
 
 // What lies in the copy's place when it is no regular file, looked at itself
@@ -392,6 +405,20 @@ Datenbankwahl WirdGeprueft(const fs::path& vorlage, const fs::path& kopie, const
                      ? " wird gerade von einem anderen Programm wiederhergestellt, weil sie beschädigt ist."
                      : " wird gerade von einem anderen Programm geprüft.") +
                 NurLesenSatz(vorlage) + " Der nächste Start benutzt wieder die Kopie."};
+}
+
+// Another program renews the copy (it is due for renewal) and holds the
+// lock past the wait. An entry stored into the old copy now would be lost
+// when the renewed copy takes its place, so the copy is read, for reading
+// only. The old copy rather than the template: it shows the user's own
+// entries, which the template lacks, and it stays whole meanwhile, since the
+// renewal only reads it; a window opened once the renewed copy is in place
+// reads that one, with the same entries.
+Datenbankwahl WirdErneuert(const fs::path& kopie)
+{
+    return {kopie, true,
+            "Die Datenbank " + Anfuehrung(kopie) + " wird gerade von einem anderen Programm aktualisiert." +
+                KopieNurLesen + " Nach dem nächsten Start lassen sie sich wieder speichern."};
 }
 
 // The check of the copy could not run to its end, so it is not known to be
@@ -528,12 +555,17 @@ Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateina
                 const std::string taetigkeit = sperre.Taetigkeit();
                 if (taetigkeit == Pruefung || taetigkeit == Wiederherstellung)
                     return WirdGeprueft(vorlage, kopie, taetigkeit);
+                // Judged by the copy's own note, not the lock's: it holds
+                // before the holder notes anything and where the lock file
+                // takes no note, and it says "done" once the renewed copy is
+                // in place.
+                if (ZuErneuern(kopie, StandDerVorlage(vorlage)))
+                    return WirdErneuert(kopie);
                 return {kopie, false, {}};
             }
             if (const auto grund = NichtBeschreibbar(kopie))
                 return NurDieKopie(kopie, *grund);
-            Vorlagenstand gemacht;
-            if (LeseStand(kopie, gemacht) && !IstNeuer(StandDerVorlage(vorlage), gemacht))
+            if (!ZuErneuern(kopie, StandDerVorlage(vorlage)))
                 return {kopie, false, {}};
             return NichtErneuert(kopie, sperre.Grund());
         }
@@ -557,12 +589,9 @@ Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateina
     }
     if (const auto grund = NichtBeschreibbar(kopie))
         return NurDieKopie(kopie, *grund);
-    // A copy without its note (made before the notes were kept) is renewed
-    // once: carrying the user's rows over loses nothing. A copy that is to
-    // be renewed may lack what the new template added; one that is not must
-    // have every table and column of its template.
-    Vorlagenstand gemacht;
-    const bool erneuern = !LeseStand(kopie, gemacht) || IstNeuer(stand, gemacht);
+    // A copy that is to be renewed may lack what the new template added;
+    // one that is not must have every table and column of its template.
+    const bool erneuern = ZuErneuern(kopie, stand);
     sperre.Vermerke(Pruefung);
     Befund befund;
     try {

@@ -26,8 +26,9 @@ struct Datenbankort {
     std::filesystem::path programmOrdner; // folder of the program file
     std::filesystem::path benutzerOrdner; // the user's data folder
     // How long a program waits for another one that is making or renewing
-    // the same copy (after that it uses the copy as it is), and for one that
-    // holds the copy under a lock while it is to be checked.
+    // the same copy (after that it uses the copy as it is, for reading only
+    // while it is due for renewal), and for one that holds the copy under a
+    // lock while it is to be checked.
     std::chrono::milliseconds sperrfrist{5000};
     // Told how far the recovery of a damaged copy has come, when given.
     Fortschrittsanzeige* fortschritt = nullptr;
@@ -74,10 +75,13 @@ struct Datenbankwahl {
 //   something other than a regular file lies in the copy's place (a symbolic
 //   link, a folder, a pipe): it is left as it is;
 // - when another program holds the lock longer than ort.sperrfrist, the copy
-//   as it is, without a message; while that program checks the copy for
-//   damage or replaces a damaged copy, the template, for reading only, with a
-//   German sentence that says so (a damaged file is about to be set aside,
-//   and what is stored in it would be lost);
+//   as it is, without a message; a copy due for renewal (that program renews
+//   it, and what is stored in it would be lost when the renewed copy takes
+//   its place), for reading only, with a German sentence that says so; while
+//   that program checks the copy for damage or replaces a damaged copy, the
+//   template, for reading only, with a German sentence that says so (a
+//   damaged file is about to be set aside, and what is stored in it would be
+//   lost);
 // - the template itself, for reading only, when there is no user folder or no
 //   copy can be made, and when it is missing and no copy exists (opening then
 //   reports the missing file).

@@ -45,7 +45,9 @@ namespace {
 std::atomic<const char*> g_syncFehlerIn{nullptr};
 std::atomic<int> g_syncAufrufe{0};
 // A slow disk, injected: while `g_syncHalten` is set, fsync of a new copy
-// ("...neu-<pid>...") waits, and `g_syncHaelt` tells that one does.
+// itself ("...neu-<pid>", not the template's bytes on their way into it),
+// which comes once the user's rows are in it and before it takes the old
+// copy's place, waits, and `g_syncHaelt` tells that one does.
 std::atomic<bool> g_syncHalten{false};
 std::atomic<bool> g_syncHaelt{false};
 } // namespace
@@ -56,7 +58,8 @@ extern "C" int fsync(int fd)
         char pfad[PATH_MAX] = {};
         const std::string link = "/proc/self/fd/" + std::to_string(fd);
         const ssize_t n = ::readlink(link.c_str(), pfad, sizeof pfad - 1);
-        if (n > 0 && std::string(pfad, static_cast<std::size_t>(n)).find(".neu-") != std::string::npos) {
+        const std::string datei(pfad, n > 0 ? static_cast<std::size_t>(n) : 0U);
+        if (datei.find(".neu-") != std::string::npos && datei.find(".part-") == std::string::npos) {
             g_syncHaelt = true;
             while (g_syncHalten.load())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -649,31 +652,53 @@ TEST_F(DatenbankortTest, WithoutATemplateOrAUserFolder)
     EXPECT_EQ(Inhalt(vorlage), vorher);
 }
 
-// Another program holds the lock (it is renewing the copy) past the wait:
-// the copy is used as it is, without a message, and renewed at a later start.
-TEST_F(DatenbankortTest, WhileAnotherProgramHoldsTheLockTheCopyIsUsedAsItIs)
+// Another program holds the lock past the wait and has noted nothing in it
+// (it has just taken the lock, or its lock file takes no note). A copy made
+// from the template beside the program is used as it is, without a message.
+// A copy due for renewal is read, for reading only, with a message: the
+// holder renews it, and what was stored in it meanwhile would be lost when
+// the renewed copy takes its place. A later start renews it and goes on.
+TEST_F(DatenbankortTest, WhileAnotherProgramHoldsTheLockOnlyACopyNotDueForRenewalIsWritten)
 {
-    Ausfuehren(vorlage, std::string(Schema) + "INSERT INTO [Wand] VALUES (1, 1, 'Vollziegel', 1.4);");
-    ASSERT_EQ(Oeffne(), kopie);
-    Ausfuehren(kopie, "INSERT INTO [Wand] VALUES (2, 0, 'Meine Wand', 0.3);");
-    NeueVorlage(std::string(Schema) + "INSERT INTO [Wand] VALUES (1, 1, 'Vollziegel', 1.5);", 10);
+    struct Fall {
+        const char* name;
+        bool neueVorlage;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {"aktuell", false, ""},
+        {"zu erneuern", true,
+         "Die Datenbank \u201E" + kopie.string() +
+             "\u201C wird gerade von einem anderen Programm aktualisiert. Sie wird nur gelesen; eigene Einträge "
+             "können nicht gespeichert werden. Nach dem nächsten Start lassen sie sich wieder speichern."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        KopieMit(std::string(Schema) + "INSERT INTO [Wand] VALUES (1, 1, 'Vollziegel', 1.4);",
+                 "INSERT INTO [Wand] VALUES (2, 0, 'Meine Wand', 0.3);");
+        if (fall.neueVorlage)
+            NeueVorlage(std::string(Schema) + "INSERT INTO [Wand] VALUES (1, 1, 'Vollziegel', 1.5);", 10);
+        const std::string vorher = Inhalt(kopie);
 
-    const std::string sperre = kopie.string() + ".sperre";
-    const int fd = ::open(sperre.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-    ort.sperrfrist = std::chrono::milliseconds(20);
-    std::string fehler = "alt";
-    EXPECT_EQ(Oeffne(&fehler), kopie);
-    EXPECT_EQ(fehler, "");
-    EXPECT_EQ(Zeilen(kopie, "SELECT [Wand-ID], [kWert] FROM [Wand] ORDER BY 1"),
-              (std::vector<std::string>{"1|1.4", "2|0.3"}));
-    ::close(fd);
+        const std::string sperre = kopie.string() + ".sperre";
+        const int fd = ::open(sperre.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+        ort.sperrfrist = std::chrono::milliseconds(20);
+        const Datenbankwahl wahl = Datenbankdatei(ort, "Bestand2000.db");
+        EXPECT_EQ(wahl.datei, kopie);
+        EXPECT_EQ(wahl.nurLesen, fall.neueVorlage);
+        EXPECT_EQ(wahl.meldung, fall.meldung);
+        PruefeDeutsch(wahl.meldung);
+        EXPECT_TRUE(Inhalt(kopie) == vorher);
+        ::close(fd);
 
-    EXPECT_EQ(Oeffne(&fehler), kopie);
-    EXPECT_EQ(fehler, "");
-    EXPECT_EQ(Zeilen(kopie, "SELECT [Wand-ID], [kWert] FROM [Wand] ORDER BY 1"),
-              (std::vector<std::string>{"1|1.5", "2|0.3"}));
+        std::string meldung = "alt";
+        EXPECT_EQ(Oeffne(&meldung), kopie);
+        EXPECT_EQ(meldung, "");
+        EXPECT_EQ(Zeilen(kopie, "SELECT [Wand-ID], [kWert] FROM [Wand] ORDER BY 1"),
+                  (std::vector<std::string>{fall.neueVorlage ? "1|1.5" : "1|1.4", "2|0.3"}));
+    }
 }
 
 // The existing-components data base's shape for the damage cases: a build-up
@@ -1829,23 +1854,146 @@ TEST_F(DatenbankortTest, ARecoveryWithoutMemoryLeavesTheCopyAndNoSetAsideFile)
     EXPECT_TRUE(Inhalt(beiseite[0]) == beschaedigt);
 }
 
-// A second program started while the first checks the copy (which reads all
-// of it) or replaces it because it is damaged (which reads all of it again)
-// waits for the lock in vain: it reads the template, for reading only, and
-// says why; the copy, which may be about to be set aside, is never handed
-// out to be written.
-TEST_F(DatenbankortTest, ASecondProgramStartedDuringARecoveryDoesNotWriteIntoTheDamagedCopy)
+// Another program: a forked process that runs `schritte` one after another,
+// each when the test asks for it (Naechster), and answers with the text the
+// step returns. What a step keeps for a later one (an open connection) lives
+// in that process's own copy of the variables the steps refer to. It is
+// forked before the test starts a thread of its own, so that it has none.
+class AnderesProgramm {
+public:
+    explicit AnderesProgramm(const std::vector<std::function<std::string()>>& schritte)
+    {
+        int auftrag[2];
+        int antwort[2];
+        if (::pipe(auftrag) != 0 || ::pipe(antwort) != 0) {
+            ADD_FAILURE() << "no pipe";
+            return;
+        }
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(auftrag[1]);
+            ::close(antwort[0]);
+            for (const auto& schritt : schritte) {
+                char los = 0;
+                ssize_t n = 0;
+                while ((n = ::read(auftrag[0], &los, 1)) < 0 && errno == EINTR) {
+                }
+                if (n != 1)
+                    break;
+                const std::string text = schritt();
+                const auto laenge = static_cast<std::uint32_t>(text.size());
+                if (!Ganz(::write, antwort[1], const_cast<std::uint32_t*>(&laenge), sizeof laenge) ||
+                    !Ganz(::write, antwort[1], const_cast<char*>(text.data()), text.size()))
+                    break;
+            }
+            ::_exit(0);
+        }
+        ::close(auftrag[0]);
+        ::close(antwort[1]);
+        m_auftrag = auftrag[1];
+        m_antwort = antwort[0];
+        if (m_pid < 0)
+            ADD_FAILURE() << "no fork";
+    }
+    ~AnderesProgramm()
+    {
+        ::close(m_auftrag);
+        ::close(m_antwort);
+        if (m_pid > 0)
+            ::waitpid(m_pid, nullptr, 0);
+    }
+    AnderesProgramm(const AnderesProgramm&) = delete;
+    AnderesProgramm& operator=(const AnderesProgramm&) = delete;
+
+    // Runs the next step in the other process and returns its answer.
+    std::string Naechster()
+    {
+        char los = 'l';
+        std::uint32_t laenge = 0;
+        if (m_pid <= 0 || !Ganz(::write, m_auftrag, &los, 1) || !Ganz(::read, m_antwort, &laenge, sizeof laenge)) {
+            ADD_FAILURE() << "the other program gave no answer";
+            return {};
+        }
+        std::string text(laenge, '\0');
+        if (!Ganz(::read, m_antwort, text.data(), laenge))
+            ADD_FAILURE() << "the other program's answer broke off";
+        return text;
+    }
+
+private:
+    // Reads or writes all `laenge` bytes, as a pipe may take or give fewer.
+    template <typename Aufruf, typename Puffer>
+    static bool Ganz(Aufruf aufruf, int fd, Puffer* puffer, std::size_t laenge)
+    {
+        auto* bytes = reinterpret_cast<char*>(puffer);
+        for (std::size_t fertig = 0; fertig < laenge;) {
+            const ssize_t n = aufruf(fd, bytes + fertig, laenge - fertig);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            fertig += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    pid_t m_pid = -1;
+    int m_auftrag = -1;
+    int m_antwort = -1;
+};
+
+// Runs `sql` on the open connection and gives SQLite's result code as text.
+std::string Ergebnis(sqlite3* db, const std::string& sql)
 {
+    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    return std::to_string(sqlite3_extended_errcode(db));
+}
+
+// A second program started while the first checks the copy (which reads all
+// of it), replaces it because it is damaged (which reads all of it again) or
+// renews it from a newer template (which carries the user's rows into a
+// fresh copy) waits for the lock in vain. It is never handed a copy to write
+// into: the first one puts a fresh copy in its place, and what the second
+// stored there would be lost with it. While the copy is checked or replaced
+// it reads the template, which a damaged copy is no better than; while it is
+// renewed, the old copy, which still shows the user's own entries. Each
+// reads for reading only and says why; the next start uses the copy again.
+TEST_F(DatenbankortTest, ASecondProgramThatWaitsInVainIsNeverHandedACopyToWriteInto)
+{
+    const std::string dieKopie = "Die Datenbank \u201E" + kopie.string() + "\u201C";
+    const std::string nurDieVorlage = " Die mitgelieferte Datenbank \u201E" + vorlage.string() +
+                                      "\u201C wird nur gelesen; eigene Einträge können nicht gespeichert werden. "
+                                      "Der nächste Start benutzt wieder die Kopie.";
     struct Fall {
         const char* name;
         std::atomic<bool>& halten;
         std::atomic<bool>& haelt;
-        std::string satz;
+        // Makes the copy one the first program replaces or renews.
+        std::function<void()> vorbereite;
+        fs::path gelesen; // the file the second program reads
+        std::string meldung;
+        std::string ersteMeldung; // what the first program's message holds
+        std::vector<std::string> kessel; // the boilers the second program sees
     };
     const Fall faelle[] = {
-        {"während der Prüfung", g_pruefungHalten, g_pruefungHaelt, " wird gerade von einem anderen Programm geprüft."},
+        {"während der Prüfung", g_pruefungHalten, g_pruefungHaelt,
+         [&] { fs::resize_file(kopie, fs::file_size(kopie) - 4096); }, vorlage,
+         dieKopie + " wird gerade von einem anderen Programm geprüft." + nurDieVorlage,
+         " Übernommen wurden 2 eigene Einträge.", {"Niedertemperaturkessel"}},
         {"während der Wiederherstellung", g_syncHalten, g_syncHaelt,
-         " wird gerade von einem anderen Programm wiederhergestellt, weil sie beschädigt ist."},
+         [&] { fs::resize_file(kopie, fs::file_size(kopie) - 4096); }, vorlage,
+         dieKopie + " wird gerade von einem anderen Programm wiederhergestellt, weil sie beschädigt ist." +
+             nurDieVorlage,
+         " Übernommen wurden 2 eigene Einträge.", {"Niedertemperaturkessel"}},
+        {"während der Aktualisierung", g_syncHalten, g_syncHaelt,
+         [&] {
+             NeueVorlage(std::string(BestandSchema) + "INSERT INTO [Heizkessel] VALUES (2, 1, 'Brennwertkessel', 0);",
+                         10);
+         },
+         kopie,
+         dieKopie + " wird gerade von einem anderen Programm aktualisiert. Sie wird nur gelesen; eigene Einträge "
+                    "können nicht gespeichert werden. Nach dem nächsten Start lassen sie sich wieder speichern.",
+         "", {"Niedertemperaturkessel", "Mein Kessel"}},
     };
     struct Erweiterung {
         Erweiterung() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&HaltePruefung)); }
@@ -1854,8 +2002,38 @@ TEST_F(DatenbankortTest, ASecondProgramStartedDuringARecoveryDoesNotWriteIntoThe
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         KopieMit(BestandSchema, BenutzerZeilen);
-        fs::resize_file(kopie, fs::file_size(kopie) - 4096);
+        fall.vorbereite();
         g_pruefungHaltenBei = kopie.string();
+
+        // The second program starts, reads what it was handed and stores a
+        // boiler of its own there, as the user would.
+        Datenbankort zweiter = ort;
+        zweiter.sperrfrist = std::chrono::milliseconds(20);
+        Datenbankwahl zweite;
+        sqlite3* db = nullptr;
+        AnderesProgramm zweitesProgramm({
+            [&] {
+                zweite = Datenbankdatei(zweiter, "Bestand2000.db");
+                return zweite.datei.string();
+            },
+            [&] { return std::string(zweite.nurLesen ? "nur lesen" : "schreiben"); },
+            [&] { return zweite.meldung; },
+            [&] {
+                sqlite3_open_v2(zweite.datei.c_str(), &db,
+                                zweite.nurLesen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
+                sqlite3_extended_result_codes(db, 1);
+                std::string kessel;
+                sqlite3_exec(
+                    db, "SELECT [Name] FROM [Heizkessel] WHERE [HeizungID] IN (1, 7) ORDER BY [HeizungID]",
+                    [](void* ziel, int, char** werte, char**) {
+                        *static_cast<std::string*>(ziel) += std::string(werte[0]) + "|";
+                        return 0;
+                    },
+                    &kessel, nullptr);
+                return kessel;
+            },
+            [&] { return Ergebnis(db, "INSERT INTO [Heizkessel] VALUES (8, 0, 'Kessel des zweiten', 1);"); },
+        });
 
         fall.haelt = false;
         fall.halten = true;
@@ -1864,28 +2042,37 @@ TEST_F(DatenbankortTest, ASecondProgramStartedDuringARecoveryDoesNotWriteIntoThe
         for (int i = 0; i < 60000 && !fall.haelt.load(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const bool ersteHaelt = fall.haelt.load();
-        Datenbankort zweiter = ort;
-        zweiter.sperrfrist = std::chrono::milliseconds(20);
-        const Datenbankwahl zweite = Datenbankdatei(zweiter, "Bestand2000.db");
+        const fs::path datei = zweitesProgramm.Naechster();
+        const std::string nurLesen = zweitesProgramm.Naechster();
+        const std::string meldung = zweitesProgramm.Naechster();
+        const std::string kessel = zweitesProgramm.Naechster();
+        const int gespeichert = std::stoi(zweitesProgramm.Naechster());
         fall.halten = false;
         erstesProgramm.join();
         ASSERT_TRUE(ersteHaelt) << "the first program never came to that step";
 
-        EXPECT_EQ(zweite.datei, vorlage);
-        EXPECT_TRUE(zweite.nurLesen);
-        EXPECT_EQ(zweite.meldung, "Die Datenbank \u201E" + kopie.string() + "\u201C" + fall.satz +
-                                      " Die mitgelieferte Datenbank \u201E" + vorlage.string() +
-                                      "\u201C wird nur gelesen; eigene Einträge können nicht gespeichert werden. "
-                                      "Der nächste Start benutzt wieder die Kopie.");
-        PruefeDeutsch(zweite.meldung);
+        EXPECT_EQ(datei, fall.gelesen);
+        EXPECT_EQ(nurLesen, "nur lesen");
+        EXPECT_EQ(meldung, fall.meldung);
+        PruefeDeutsch(meldung);
+        std::string gesehen;
+        for (const auto& name : fall.kessel)
+            gesehen += name + "|";
+        EXPECT_EQ(kessel, gesehen);
+        EXPECT_EQ(gespeichert & 0xff, SQLITE_READONLY);
 
         EXPECT_EQ(erste.datei, kopie);
-        EXPECT_NE(erste.meldung.find(" Übernommen wurden 2 eigene Einträge."), std::string::npos) << erste.meldung;
+        EXPECT_NE(erste.meldung.find(fall.ersteMeldung), std::string::npos) << erste.meldung;
         // What the first program noted for a waiting one ends with its lock.
         EXPECT_EQ(Inhalt(kopie.string() + ".sperre"), "");
-        std::string meldung;
-        EXPECT_EQ(Oeffne(&meldung), kopie);
-        EXPECT_EQ(meldung, "");
+        // Nothing the second program was told it stored is lost, and the
+        // user's own entries are all there.
+        EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Heizkessel] WHERE [Kategorie] = 0 ORDER BY 1"),
+                  (gespeichert == SQLITE_OK ? std::vector<std::string>{"Kessel des zweiten", "Mein Kessel"}
+                                            : std::vector<std::string>{"Mein Kessel"}));
+        std::string naechste;
+        EXPECT_EQ(Oeffne(&naechste), kopie);
+        EXPECT_EQ(naechste, "");
     }
 }
 
