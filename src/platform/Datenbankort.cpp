@@ -102,13 +102,27 @@ bool ZuErneuern(const fs::path& kopie, const Vorlagenstand& stand)
 // fails, the old copy itself is still in place, so its dated twin goes.
 // The caller holds the lock.
 void Erneuere(const fs::path& vorlage, const fs::path& kopie, const Vorlagenstand& stand,
-              const Datenbankbeziehungen* beziehungen)
+              const Datenbankbeziehungen* beziehungen, std::chrono::milliseconds wartezeit)
 {
     const fs::path neu = MitProzess(kopie, ".neu");
     const fs::path gesichert = DatierterName(kopie, "bis");
     std::error_code ec;
     try {
+        // Read past SQLite, so before its lock below: closing a file of the
+        // copy gives up every lock this process holds on it, SQLite's too.
         Kopiere(kopie, gesichert);
+        // A program that opened the copy before (it started before the
+        // update) may store into it. From the reading of the user's rows
+        // until the fresh copy is in place it must not: its entry would go
+        // with the old copy. The write lock waits for a store under way to
+        // end, whose entry is then read with the others, and a store begun
+        // meanwhile waits and is refused with its reason. A store into the
+        // old copy after the rename SQLite refuses itself (the file it opened
+        // has been replaced). Readers go on reading.
+        SqlDatabase alt;
+        alt.Open(kopie);
+        sqlite3_busy_timeout(alt.Handle(), static_cast<int>(std::min<long long>(wartezeit.count(), INT_MAX)));
+        SqlTransaction schreibsperre(alt);
         Kopiere(vorlage, neu);
         if (beziehungen != nullptr)
             UebernimmBenutzerzeilen(kopie, neu, *beziehungen);
@@ -412,8 +426,9 @@ Datenbankwahl WirdGeprueft(const fs::path& vorlage, const fs::path& kopie, const
 // when the renewed copy takes its place, so the copy is read, for reading
 // only. The old copy rather than the template: it shows the user's own
 // entries, which the template lacks, and it stays whole meanwhile, since the
-// renewal only reads it; a window opened once the renewed copy is in place
-// reads that one, with the same entries.
+// renewal only reads it and lets no program store into it (Erneuere); a
+// window opened once the renewed copy is in place reads that one, with the
+// same entries.
 Datenbankwahl WirdErneuert(const fs::path& kopie)
 {
     return {kopie, true,
@@ -606,7 +621,7 @@ Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateina
         return Ersetze(vorlage, kopie, stand, befund.schaden, beziehungen, sperre, ort.fortschritt);
     if (erneuern) {
         try {
-            Erneuere(vorlage, kopie, stand, beziehungen);
+            Erneuere(vorlage, kopie, stand, beziehungen, ort.sperrfrist);
         } catch (const UnlesbareBenutzerzeilen& e) {
             return Ersetze(vorlage, kopie, stand, e.what(), beziehungen, sperre, ort.fortschritt);
         } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 // templates that are never written; the user works on a copy in his data
 // folder, and a newer template gets a fresh copy that keeps his own rows.
 #include "platform/Datenbankort.h"
+#include "platform/Fehlergrund.h"
 #include "database/UnbeschreibbarerOrdner.h"
 #include "support/AllocationFault.h"
 #include "support/Dateigroessengrenze.h"
@@ -2074,6 +2075,141 @@ TEST_F(DatenbankortTest, ASecondProgramThatWaitsInVainIsNeverHandedACopyToWriteI
         EXPECT_EQ(Oeffne(&naechste), kopie);
         EXPECT_EQ(naechste, "");
     }
+}
+
+// Another program that stores into the copy while it is renewed loses no
+// entry: a store under way when the renewal comes to the user's rows is
+// waited for and its entry carried over; one begun while the renewal holds
+// the copy waits and is refused with its reason, and so is one through a
+// connection opened to the old copy once the renewed copy is in its place
+// (SQLite itself refuses it). Every entry the other program was told it
+// stored is in the renewed copy.
+TEST_F(DatenbankortTest, ARenewalLosesNoEntryAnotherProgramStoresMeanwhile)
+{
+    KopieMit(BestandSchema, BenutzerZeilen);
+    NeueVorlage(std::string(BestandSchema) + "INSERT INTO [Heizkessel] VALUES (2, 1, 'Brennwertkessel', 0);", 10);
+
+    struct Speichern {
+        const char* wann;
+        int schluessel;
+        std::string ergebnis;
+    };
+    std::vector<Speichern> gespeichert = {{"vor der Aktualisierung begonnen", 10, {}},
+                                          {"während der Aktualisierung", 11, {}},
+                                          {"danach in die alte Kopie", 12, {}},
+                                          {"danach neu geöffnet", 13, {}}};
+    const auto Einfuegen = [&](std::size_t i) {
+        return "INSERT INTO [Heizkessel] VALUES (" + std::to_string(gespeichert[i].schluessel) + ", 0, '" +
+               gespeichert[i].wann + "', 1);";
+    };
+    sqlite3* alt = nullptr;
+    sqlite3* neu = nullptr;
+    AnderesProgramm anderes({
+        [&] {
+            sqlite3_open_v2(kopie.c_str(), &alt, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_extended_result_codes(alt, 1);
+            return Ergebnis(alt, "BEGIN IMMEDIATE; " + Einfuegen(0));
+        },
+        [&] {
+            // It waits for the renewal's reading of the copy, if it must.
+            sqlite3_busy_timeout(alt, 60000);
+            return Ergebnis(alt, "COMMIT");
+        },
+        [&] {
+            sqlite3_busy_timeout(alt, 100);
+            return Ergebnis(alt, Einfuegen(1));
+        },
+        [&] { return Ergebnis(alt, Einfuegen(2)); },
+        [&] {
+            sqlite3_open_v2(kopie.c_str(), &neu, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_extended_result_codes(neu, 1);
+            return Ergebnis(neu, Einfuegen(3));
+        },
+    });
+    // The store is under way: its entry is written, not yet committed.
+    ASSERT_EQ(anderes.Naechster(), "0");
+
+    g_syncHaelt = false;
+    g_syncHalten = true;
+    Datenbankwahl erste;
+    ort.sperrfrist = std::chrono::seconds(60);
+    std::thread erstesProgramm([&] { erste = Datenbankdatei(ort, "Bestand2000.db"); });
+    // The renewal comes as far as it can while the store is under way.
+    for (int i = 0; i < 1000 && !g_syncHaelt.load(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    gespeichert[0].ergebnis = anderes.Naechster();
+    for (int i = 0; i < 60000 && !g_syncHaelt.load(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const bool haelt = g_syncHaelt.load();
+    gespeichert[1].ergebnis = anderes.Naechster();
+    g_syncHalten = false;
+    erstesProgramm.join();
+    ASSERT_TRUE(haelt) << "the renewal never came to its fresh copy";
+    gespeichert[2].ergebnis = anderes.Naechster();
+    gespeichert[3].ergebnis = anderes.Naechster();
+
+    EXPECT_EQ(erste.datei, kopie);
+    EXPECT_EQ(erste.meldung, "");
+    EXPECT_EQ(gespeichert[0].ergebnis, "0");
+    EXPECT_EQ(std::stoi(gespeichert[1].ergebnis), SQLITE_BUSY);
+    EXPECT_EQ(std::stoi(gespeichert[2].ergebnis), SQLITE_READONLY_DBMOVED);
+    EXPECT_EQ(gespeichert[3].ergebnis, "0");
+    std::vector<std::string> erwartet = {"Brennwertkessel", "Mein Kessel", "Niedertemperaturkessel"};
+    for (const auto& s : gespeichert) {
+        SCOPED_TRACE(s.wann);
+        if (s.ergebnis == "0") {
+            erwartet.push_back(s.wann);
+            continue;
+        }
+        // A store refused says why in German.
+        const std::string grund = SqlGrund(std::stoi(s.ergebnis));
+        EXPECT_NE(grund, "");
+        PruefeDeutsch(grund);
+    }
+    std::sort(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Heizkessel] ORDER BY 1"), erwartet);
+    EXPECT_EQ(SqlGrund(SQLITE_READONLY_DBMOVED), "die Datenbank wurde inzwischen von einem anderen Programm ersetzt");
+    EXPECT_EQ(UebrigeDateien(), NurKopieUndIhreDateien);
+}
+
+// A store of another program that lasts longer than the wait keeps the
+// renewal from reading the user's rows: the old copy stays in use as it is,
+// the message says why, and the next start renews it with the entry stored.
+TEST_F(DatenbankortTest, ARenewalThatWaitsInVainForAStoreKeepsTheOldCopyAndSaysWhy)
+{
+    KopieMit(BestandSchema, BenutzerZeilen);
+    NeueVorlage(std::string(BestandSchema) + "INSERT INTO [Heizkessel] VALUES (2, 1, 'Brennwertkessel', 0);", 10);
+    sqlite3* db = nullptr;
+    AnderesProgramm anderes({
+        [&] {
+            sqlite3_open_v2(kopie.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_extended_result_codes(db, 1);
+            return Ergebnis(db, "BEGIN IMMEDIATE; INSERT INTO [Heizkessel] VALUES (10, 0, 'Lange gespeichert', 1);");
+        },
+        [&] { return Ergebnis(db, "COMMIT"); },
+    });
+    ASSERT_EQ(anderes.Naechster(), "0");
+    const std::string vorher = Inhalt(kopie);
+
+    ort.sperrfrist = std::chrono::milliseconds(50);
+    std::string meldung;
+    EXPECT_EQ(Oeffne(&meldung), kopie);
+    EXPECT_EQ(meldung, "Die Datenbank \u201E" + kopie.string() +
+                           "\u201C konnte nicht aktualisiert werden (die Datenbank wird gerade von einem anderen "
+                           "Programm benutzt). Die bisherige Kopie mit Ihren eigenen Einträgen bleibt in Gebrauch; "
+                           "der nächste Start versucht es erneut.");
+    PruefeDeutsch(meldung);
+    EXPECT_TRUE(Inhalt(kopie) == vorher);
+
+    EXPECT_EQ(anderes.Naechster(), "0");
+    // Nothing of the renewal is left beside the copy (the store's journal
+    // went with its end).
+    EXPECT_EQ(UebrigeDateien(), NurKopieUndIhreDateien);
+    EXPECT_EQ(Oeffne(&meldung), kopie);
+    EXPECT_EQ(meldung, "");
+    EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Heizkessel] ORDER BY 1"),
+              (std::vector<std::string>{"Brennwertkessel", "Lange gespeichert", "Mein Kessel",
+                                        "Niedertemperaturkessel"}));
 }
 
 // A dated copy that a killed renewal left beside the copy goes at a later
