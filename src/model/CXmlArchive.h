@@ -61,6 +61,9 @@ public:
     // Its member of kind 1 to 3 that is a child element of that name, if it
     // has one: the reader names one found outside the object's element.
     virtual std::optional<XmlMember> XmlMitglied(std::string_view) { return std::nullopt; }
+    // An array: the records it holds, by which the reader names an array
+    // given again; nothing for any other object.
+    virtual std::optional<std::size_t> XmlAnzahl() const { return std::nullopt; }
 
 protected:
     ~XmlSerialisierbar() = default;

@@ -46,6 +46,7 @@ public:
     bool operator==(const CXmlDoubleArray& o) const { return m_werte == o.m_werte; }
 
     const char* XmlElement() const override { return XmlElementName; }
+    std::optional<std::size_t> XmlAnzahl() const override { return m_werte.size(); }
     bool WriteXml(CXmlArchiveFile& ar) override;
     // Reading leaves exactly as many values as the element holds; a value
     // that cannot be read is 0. Without the element the array stays as it is.

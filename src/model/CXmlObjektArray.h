@@ -33,6 +33,7 @@ public:
         static const std::string name = ElementName();
         return name.c_str();
     }
+    std::optional<std::size_t> XmlAnzahl() const override { return this->m_elemente.size(); }
 
     CXmlObjektArray() = default;
     CXmlObjektArray(const CXmlObjektArray&) = default;

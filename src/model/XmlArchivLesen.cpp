@@ -121,7 +121,7 @@ bool CXmlArchiveFile::ReadMember(const XmlMember& member)
         text = m_leser->Attribut(member.name);
         if (!text)
             return false;
-    } else if (!m_leser->KindText(member.name, member, text, element, verweis)) {
+    } else if (!m_leser->KindText(member.name, text, element, verweis)) {
         return false;
     }
     return Nimm(member, text, element, verweis, attribut);
@@ -194,7 +194,6 @@ void CXmlArchiveFile::NimmBefunde()
 
 void CXmlArchiveFile::MerkeArrayGroesse(std::size_t gelesen)
 {
-    m_leser->Oben().saetze = static_cast<std::int64_t>(gelesen);
     const std::optional<std::string_view> text = m_leser->Attribut("Size");
     if (!text)
         return;

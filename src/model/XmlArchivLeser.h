@@ -156,9 +156,15 @@ struct CXmlArchiveFile::StromLeser {
         std::vector<std::uint32_t> puffer;
         std::size_t kopf = 0;
         Marke marke;
-        // live: its attributes, [attributAnfang, attributEnde) of
-        // `offeneAttribute`, their values from `werteAnfang` on in
-        // `offeneWerte`; its name for the document type's defaults
+        // live: its attributes, while the piece it began in is read the
+        // `stueckAttribute` from `stueckAnfang` of `attribute` (`imStueck`),
+        // else [attributAnfang, attributEnde) of `offeneAttribute`, their
+        // values from `werteAnfang` on in `offeneWerte`, where they are
+        // copied before the next piece comes; its name for the document
+        // type's defaults
+        bool imStueck = false;
+        std::size_t stueckAnfang = 0;
+        std::size_t stueckAttribute = 0;
         std::size_t attributAnfang = 0;
         std::size_t attributEnde = 0;
         std::size_t werteAnfang = 0;
@@ -172,14 +178,8 @@ struct CXmlArchiveFile::StromLeser {
         std::span<const char* const> kinder;
         bool kinderBekannt = false;
         std::span<const XmlMember> mitglieder;
-        // The children its object took, from here on in `genommen`; the
-        // children no object of it asked for, from here on in `fremde`;
-        // its own entry in the `genommen` of the level above.
-        std::size_t genommenAnfang = 0;
+        // The children no object of it asked for, from here on in `fremde`.
         std::size_t fremdeAnfang = 0;
-        std::size_t elternEintrag = std::numeric_limits<std::size_t>::max();
-        // An array's element: the records it holds (MerkeArrayGroesse).
-        std::int64_t saetze = -1;
     };
 
     // Verweis: a reference to an entity that is not read (not internal,
@@ -248,9 +248,14 @@ struct CXmlArchiveFile::StromLeser {
     std::vector<Attributstelle> attribute;
     std::string texte;
     int parsertiefe = 0;
-    std::vector<bool> offenLeer;         // per open element of the parser: written as "<x/>"
-    std::vector<int> offeneNamensraeume; // per open element of the parser: the namespaces it declares
-    std::size_t namensraeume = 0;        // declared by the open elements together
+    // The open elements of the parser that declare namespaces: their depth
+    // and how many; and how many the open elements declare together.
+    struct Deklarationen {
+        int tiefe = 0;
+        std::size_t anzahl = 0;
+    };
+    std::vector<Deklarationen> offeneNamensraeume;
+    std::size_t namensraeume = 0;
     bool rueckruffehler = false;         // a callback could not note what it was given
     bool parserFertig = false;           // nothing more is handed to the parser
     bool parserGescheitert = false;
@@ -309,10 +314,11 @@ struct CXmlArchiveFile::StromLeser {
 
     void NotiereEreignis(const Ereignis& e)
     {
-        if (ereignisAnzahl == ereignisse.size())
-            ereignisse.resize(std::max<std::size_t>(256, 2 * ereignisse.size()));
+        if (ereignisAnzahl == ereignisse.size()) [[unlikely]]
+            MehrPlatzFuerEreignisse();
         ereignisse[ereignisAnzahl++] = e;
     }
+    void MehrPlatzFuerEreignisse();
 
     [[noreturn]] void WirfLesefehler();
     bool PruefeAusstehendes();
@@ -377,17 +383,6 @@ struct CXmlArchiveFile::StromLeser {
     std::string textPuffer;  // the text a member reads, kept for the next
     std::string fremdPuffer; // the text of a child nothing asked for
 
-    // The children that the objects of the levels on the way took (each
-    // level's from its `genommenAnfang`), by the name the parser gave them,
-    // those of one name in a row counted once: a child of the name of one
-    // taken once that is left at the level's end is that member given again.
-    struct Genommen {
-        const char* name = nullptr;
-        XmlMember mitglied;        // the member that took it; kind 0 for an object
-        std::uint32_t mal = 1;
-        std::int64_t saetze = -1;  // an array's element: the records it held
-    };
-    std::vector<Genommen> genommen;
     // Children no object at their level asked for (each level's from its
     // `fremdeAnfang`, those of levels left that could not be placed
     // there after them), at most MaxNichtGenommen: when one is a member of
@@ -409,7 +404,7 @@ struct CXmlArchiveFile::StromLeser {
         std::string text;     // what the document held there
         Anlass anlass = Anlass::Nochmals;
         const char* element = nullptr; // an object: its element
-        std::int64_t saetze = -1;      // an object: the records of the one that applies
+        std::int64_t saetze = -1;      // an array: the records of the one that applies
     };
     std::vector<Befund> befunde;
 
@@ -421,6 +416,7 @@ struct CXmlArchiveFile::StromLeser {
     bool allesBehalten = false;              // LiesRestEin: what is kept stays until the end
 
     void Oeffne(Ebene& neu);
+    void SichereOffeneAttribute();
     Marke AktuelleMarke() const { return {knoten.size(), aufAttribute.size(), aufTexte.size()}; }
     void GibAufgehobeneAuf(Ebene& e);
     void GibFrei(Ebene& e);
@@ -432,7 +428,8 @@ struct CXmlArchiveFile::StromLeser {
     std::uint32_t NeuerKnoten();
     [[noreturn]] void ZuLangerText();
     std::uint32_t Nimm();
-    bool NimmText(std::string& text, const char*& element, bool& verweis, std::size_t hoechstens);
+    std::optional<std::string_view> NimmText(std::string& puffer, const char*& element, bool& verweis,
+                                             std::size_t hoechstens);
     void NimmFremd(std::size_t ebene);
     void MerkeFremd(std::size_t ebene, const char* name, std::string text);
 
@@ -441,8 +438,16 @@ struct CXmlArchiveFile::StromLeser {
     static bool Passt(const char* name, const char* kind) { return name[0] == '\0' || std::strcmp(name, kind) == 0; }
     Fund Suche(const char* name, std::size_t& stelle);
     std::uint32_t Nehme(Fund fund, std::size_t stelle);
-    std::size_t MerkeGenommen(const char* name, const XmlMember* mitglied);
-    const Genommen* EinmalGenommen(const Ebene& e, const char* name) const;
+    bool EinmalGefragt(const Ebene& e, const char* name, const XmlMember*& mitglied) const;
+    // The records an array's object holds (-1: no array).
+    static std::int64_t Saetze(const XmlMember* mitglied)
+    {
+        if (mitglied == nullptr || mitglied->kind != XmlMember::Object)
+            return -1;
+        const std::optional<std::size_t> n = static_cast<XmlSerialisierbar*>(mitglied->member)->XmlAnzahl();
+        return n ? static_cast<std::int64_t>(*n) : -1;
+    }
+    void NenneNochmals(std::uint32_t index, const XmlMember* mitglied, const char* name);
     std::string TextVon(std::uint32_t index) const;
     static std::size_t Kinder(const std::vector<Aufgehoben>& knoten, std::uint32_t index);
     void PruefeRest(const Ebene& e, std::uint32_t index);
@@ -453,7 +458,7 @@ struct CXmlArchiveFile::StromLeser {
 
     bool Betrete(const char* name);
     bool Verlasse();
-    bool KindText(const char* name, const XmlMember& mitglied, std::optional<std::string_view>& text,
+    bool KindText(const char* name, std::optional<std::string_view>& text,
                   const char*& element, bool& verweis);
     std::optional<std::string_view> Vorgabe(const char* element, const char* praefix, const char* name);
     std::optional<std::string_view> Attribut(const char* name);

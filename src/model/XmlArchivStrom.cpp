@@ -259,9 +259,10 @@ void CXmlArchiveFile::StromLeser::Beginn(void* kontext, const xmlChar* name, con
             l->attribute.push_back(neu);
         }
         e.laenge = static_cast<std::uint32_t>(l->attribute.size() - e.anfang);
-        l->offenLeer.push_back(e.leer);
-        l->offeneNamensraeume.push_back(namensraeume);
-        l->namensraeume += static_cast<std::size_t>(namensraeume);
+        if (namensraeume > 0) {
+            l->offeneNamensraeume.push_back({l->parsertiefe, static_cast<std::size_t>(namensraeume)});
+            l->namensraeume += static_cast<std::size_t>(namensraeume);
+        }
         l->NotiereEreignis(e);
         ++l->parsertiefe;
     } catch (...) {
@@ -272,20 +273,25 @@ void CXmlArchiveFile::StromLeser::Beginn(void* kontext, const xmlChar* name, con
 void CXmlArchiveFile::StromLeser::Schluss(void* kontext, const xmlChar*, const xmlChar*, const xmlChar*)
 {
     StromLeser* l = Von(kontext);
-    if (l == nullptr || l->offenLeer.empty())
+    if (l == nullptr || l->parsertiefe == 0)
         return;
     try {
         --l->parsertiefe;
-        const bool leer = l->offenLeer.back();
-        l->offenLeer.pop_back();
-        l->namensraeume -= static_cast<std::size_t>(l->offeneNamensraeume.back());
-        l->offeneNamensraeume.pop_back();
-        if (!leer) {
-            Ereignis e;
-            e.art = Art::Ende;
-            e.tiefe = l->parsertiefe;
-            l->NotiereEreignis(e);
+        if (!l->offeneNamensraeume.empty() && l->offeneNamensraeume.back().tiefe == l->parsertiefe) {
+            l->namensraeume -= l->offeneNamensraeume.back().anzahl;
+            l->offeneNamensraeume.pop_back();
         }
+        // An element written as "<x/>" is one node: libxml2 reports its end
+        // right after its start, which is then the last event.
+        if (l->ereignisAnzahl > 0) {
+            const Ereignis& letztes = l->ereignisse[l->ereignisAnzahl - 1];
+            if (letztes.art == Art::Element && letztes.leer && letztes.tiefe == l->parsertiefe)
+                return;
+        }
+        Ereignis e;
+        e.art = Art::Ende;
+        e.tiefe = l->parsertiefe;
+        l->NotiereEreignis(e);
     } catch (...) {
         l->Abbruch();
     }
@@ -308,6 +314,11 @@ void CXmlArchiveFile::StromLeser::Zeichen(void* kontext, const xmlChar* text, in
     } catch (...) {
         l->Abbruch();
     }
+}
+
+void CXmlArchiveFile::StromLeser::MehrPlatzFuerEreignisse()
+{
+    ereignisse.resize(std::max<std::size_t>(256, 2 * ereignisse.size()));
 }
 
 // A reference to an entity in an element's content: the text it stands for,
@@ -472,6 +483,7 @@ bool CXmlArchiveFile::StromLeser::PruefeAusstehendes()
 // which comes when the reader has taken every node before it.
 bool CXmlArchiveFile::StromLeser::Fuelle()
 {
+    SichereOffeneAttribute();
     ereignisAnzahl = 0;
     attribute.clear();
     texte.clear();

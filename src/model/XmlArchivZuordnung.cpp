@@ -24,16 +24,35 @@ void CXmlArchiveFile::StromLeser::Oeffne(Ebene& neu)
     neu.fertig = e.leer;
     neu.name = e.name;
     neu.praefix = e.praefix;
-    neu.attributAnfang = offeneAttribute.size();
+    neu.imStueck = true;
+    neu.stueckAnfang = e.anfang;
+    neu.stueckAttribute = e.laenge;
+    neu.attributAnfang = neu.attributEnde = offeneAttribute.size();
     neu.werteAnfang = offeneWerte.size();
-    for (std::size_t i = e.anfang; i < e.anfang + e.laenge; ++i) {
-        const Attributstelle& a = attribute[i];
-        offeneAttribute.push_back({a.name, offeneWerte.size(), a.laenge});
-        offeneWerte.append(texte, a.anfang, a.laenge);
-    }
-    neu.attributEnde = offeneAttribute.size();
     neu.marke = AktuelleMarke();
     aufKnoten = false;
+}
+
+// Before the parser is handed the next piece: the attributes of the live
+// levels that are still read from this one are copied (most levels begin and
+// end within one piece and are never copied). The outer levels come first,
+// so that each level's copies lie above those of the levels around it.
+void CXmlArchiveFile::StromLeser::SichereOffeneAttribute()
+{
+    for (std::size_t i = 0; i < ebenenAnzahl; ++i) {
+        Ebene& e = ebenen[i];
+        if (!e.live || !e.imStueck)
+            continue;
+        e.attributAnfang = offeneAttribute.size();
+        e.werteAnfang = offeneWerte.size();
+        for (std::size_t k = e.stueckAnfang; k < e.stueckAnfang + e.stueckAttribute; ++k) {
+            const Attributstelle& a = attribute[k];
+            offeneAttribute.push_back({a.name, offeneWerte.size(), a.laenge});
+            offeneWerte.append(texte, a.anfang, a.laenge);
+        }
+        e.attributEnde = offeneAttribute.size();
+        e.imStueck = false;
+    }
 }
 
 // Gives up what a live level kept aside (nothing is kept past the end of the
@@ -232,25 +251,38 @@ std::uint32_t CXmlArchiveFile::StromLeser::Nimm()
 }
 
 // Reads the element the reader stands on to its end, passing over its
-// children; true when it has a text as a member reads it (the first run of
-// text among its children), which is then in `text`: up to `hoechstens`
-// bytes, and a text beyond MaxWertLaenge refuses the document; `element` is
-// the name of its first child element, if any; `verweis` whether the text
-// holds a reference to an entity that is not read.
-bool CXmlArchiveFile::StromLeser::NimmText(std::string& text, const char*& element, bool& verweis,
-                                           std::size_t hoechstens)
+// children; its text as a member reads it (the first run of text among its
+// children), up to `hoechstens` bytes (a text beyond MaxWertLaenge refuses
+// the document), or nothing when it has none; `element` is the name of its
+// first child element, if any; `verweis` whether the text holds a reference
+// to an entity that is not read. The text shows until the next reading: a
+// text of one event where it lies in the piece, as long as the piece is
+// read (most are), one of several events or one the next piece would take
+// away in `puffer`.
+std::optional<std::string_view> CXmlArchiveFile::StromLeser::NimmText(std::string& puffer, const char*& element,
+                                                                     bool& verweis, std::size_t hoechstens)
 {
     element = nullptr;
     verweis = false;
     if (IstLeer()) {
         aufKnoten = false;
-        return false;
+        return std::nullopt;
     }
     const int tiefe = Tiefe();
     enum class Lauf { Davor, Darin, Danach } lauf = Lauf::Davor;
     bool hatText = false;
+    std::string_view sicht;
+    bool imStueck = false;
+    const auto insPuffer = [&] {
+        if (imStueck)
+            puffer.assign(sicht);
+        imStueck = false;
+    };
     aufKnoten = false;
     for (;;) {
+        // The next event is of the next piece.
+        if (imStueck && naechstes >= ereignisAnzahl)
+            insPuffer();
         LiesImElement();
         const Art typ = Typ();
         if (typ == Art::Ende && Tiefe() == tiefe)
@@ -258,34 +290,45 @@ bool CXmlArchiveFile::StromLeser::NimmText(std::string& text, const char*& eleme
         if (Tiefe() != tiefe + 1)
             continue;
         if (typ == Art::Text || typ == Art::Verweis) {
+            const std::string_view wert = Wert();
             if (lauf == Lauf::Davor) {
                 lauf = Lauf::Darin;
                 hatText = true;
-                text.clear();
-            }
-            if (lauf == Lauf::Darin) {
-                const std::string_view wert = Wert();
-                if (text.size() + wert.size() <= hoechstens)
-                    text.append(wert);
+                if (wert.size() <= hoechstens) {
+                    sicht = wert;
+                    imStueck = true;
+                } else if (hoechstens >= MaxWertLaenge) {
+                    ZuLangerText();
+                } else {
+                    puffer.assign(wert.substr(0, hoechstens));
+                }
+            } else if (lauf == Lauf::Darin) {
+                insPuffer();
+                if (puffer.size() + wert.size() <= hoechstens)
+                    puffer.append(wert);
                 else if (hoechstens >= MaxWertLaenge)
                     ZuLangerText();
                 else
-                    text.append(wert.substr(0, hoechstens - text.size()));
-                verweis = verweis || typ == Art::Verweis;
+                    puffer.append(wert.substr(0, hoechstens - std::min(hoechstens, puffer.size())));
             }
+            if (lauf == Lauf::Darin)
+                verweis = verweis || typ == Art::Verweis;
             continue;
         }
         // An element ends the text, and none after it counts.
         if (lauf == Lauf::Darin || typ == Art::Element)
             lauf = Lauf::Danach;
         if (typ == Art::Element) {
+            insPuffer();
             if (element == nullptr)
                 element = Name();
             Uebergehe();
         }
     }
     aufKnoten = false;
-    return hatText;
+    if (!hatText)
+        return std::nullopt;
+    return imStueck ? sicht : std::string_view(puffer);
 }
 
 // A child of level `ebene` in the file that no object there asks for: read
@@ -301,9 +344,8 @@ void CXmlArchiveFile::StromLeser::NimmFremd(std::size_t ebene)
     }
     const char* element = nullptr;
     bool verweis = false;
-    std::string text;
-    if (NimmText(fremdPuffer, element, verweis, MaxNichtGenommenTextLaenge))
-        text = fremdPuffer;
+    const std::optional<std::string_view> gelesen = NimmText(fremdPuffer, element, verweis, MaxNichtGenommenTextLaenge);
+    std::string text(gelesen.value_or(std::string_view()));
     if (element != nullptr)
         text.append("<").append(element).append(">");
     MerkeFremd(ebene, name, std::move(text));
@@ -377,39 +419,22 @@ std::uint32_t CXmlArchiveFile::StromLeser::Nehme(Fund fund, std::size_t stelle)
     return index;
 }
 
-// A child of the innermost level that a member (none for an object) took;
-// the entry in `genommen`.
-std::size_t CXmlArchiveFile::StromLeser::MerkeGenommen(const char* name, const XmlMember* mitglied)
+// Whether the object reading e asks for a child of that name once (it reads
+// each of its members once, and a second child of such a name is that
+// member or object given again; of a name it asks for several times, such as
+// the records of an array, each child is one), and which of its members
+// that is, if it told them (none for its base's element).
+bool CXmlArchiveFile::StromLeser::EinmalGefragt(const Ebene& e, const char* name, const XmlMember*& mitglied) const
 {
-    const Ebene& e = Oben();
-    if (genommen.size() > e.genommenAnfang && genommen.back().name == name) {
-        ++genommen.back().mal;
-        return genommen.size() - 1;
-    }
-    Genommen g;
-    g.name = name;
-    if (mitglied != nullptr)
-        g.mitglied = *mitglied;
-    genommen.push_back(g);
-    return genommen.size() - 1;
-}
-
-// The child of that name the objects of the innermost level e took, when
-// they took one only (several are the records of an array, or members of
-// one name read in their order).
-const CXmlArchiveFile::StromLeser::Genommen* CXmlArchiveFile::StromLeser::EinmalGenommen(const Ebene& e,
-                                                                                        const char* name) const
-{
-    const Genommen* treffer = nullptr;
-    for (std::size_t i = e.genommenAnfang; i < genommen.size(); ++i) {
-        const Genommen& g = genommen[i];
-        if (g.name != name && std::strcmp(g.name, name) != 0)
-            continue;
-        if (treffer != nullptr || g.mal > 1)
-            return nullptr;
-        treffer = &g;
-    }
-    return treffer;
+    mitglied = nullptr;
+    if (!e.kinderBekannt)
+        return false;
+    if (std::count_if(e.kinder.begin(), e.kinder.end(), [&](const char* k) { return std::strcmp(k, name) == 0; }) != 1)
+        return false;
+    for (const XmlMember& m : e.mitglieder)
+        if ((m.flags & XmlMember::Attribute) == 0 && m.name != nullptr && std::strcmp(m.name, name) == 0)
+            mitglied = &m;
+    return true;
 }
 
 // The text of the child kept aside at `index` as the message shows what a
@@ -433,20 +458,21 @@ std::size_t CXmlArchiveFile::StromLeser::Kinder(const std::vector<Aufgehoben>& k
 }
 
 // A child kept aside that no object of the innermost level e took, at its
-// end: a member or an object its objects took once, given again (the first
-// applies), or one no object there asks for.
+// end: a member or an object its object asks for once, given again (the
+// first applies), or one no object there asks for.
 void CXmlArchiveFile::StromLeser::PruefeRest(const Ebene& e, std::uint32_t index)
 {
     const char* name = knoten[index].name;
-    if (const Genommen* g = EinmalGenommen(e, name)) {
+    const XmlMember* mitglied = nullptr;
+    if (EinmalGefragt(e, name, mitglied)) {
         Befund b;
         b.pfad = Pfad();
-        if (g->mitglied.kind != 0) {
-            b.mitglied = g->mitglied;
+        if (mitglied != nullptr && mitglied->kind != XmlMember::Object) {
+            b.mitglied = *mitglied;
             b.text = TextVon(index);
         } else {
-            b.element = g->name;
-            b.saetze = g->saetze;
+            b.element = name;
+            b.saetze = Saetze(mitglied);
             b.text = std::to_string(Kinder(knoten, index));
         }
         befunde.push_back(std::move(b));
@@ -459,9 +485,10 @@ void CXmlArchiveFile::StromLeser::PruefeRest(const Ebene& e, std::uint32_t index
 // The same for a child in the file, which is read to its end.
 void CXmlArchiveFile::StromLeser::PruefeRestImStrom(Ebene& e)
 {
-    const Genommen* g = EinmalGenommen(e, Name());
-    if (g == nullptr) {
-        if (Gefragt(e, Name()))
+    const char* name = Name();
+    const XmlMember* mitglied = nullptr;
+    if (!EinmalGefragt(e, name, mitglied)) {
+        if (Gefragt(e, name))
             Uebergehe();
         else
             NimmFremd(ebenenAnzahl - 1);
@@ -469,17 +496,16 @@ void CXmlArchiveFile::StromLeser::PruefeRestImStrom(Ebene& e)
     }
     Befund b;
     b.pfad = Pfad();
-    if (g->mitglied.kind != 0) {
-        b.mitglied = g->mitglied;
+    if (mitglied != nullptr && mitglied->kind != XmlMember::Object) {
+        b.mitglied = *mitglied;
         const char* element = nullptr;
         bool verweis = false;
-        if (NimmText(textPuffer, element, verweis, MaxWertLaenge))
-            b.text = textPuffer;
+        b.text = NimmText(textPuffer, element, verweis, MaxWertLaenge).value_or(std::string_view());
         if (element != nullptr)
             b.text.append("<").append(element).append(">");
     } else {
-        b.element = g->name;
-        b.saetze = g->saetze;
+        b.element = name;
+        b.saetze = Saetze(mitglied);
         b.text = std::to_string(UebergeheUndZaehle());
     }
     befunde.push_back(std::move(b));
@@ -521,8 +547,9 @@ void CXmlArchiveFile::StromLeser::OrdneFremdeZu(std::size_t ebene)
         bool zugeordnet = false;
         if (!f.unten && f.ebene == ebene) {
             for (const XmlMember& m : e.mitglieder) {
+                const XmlMember* einmal = nullptr;
                 if (m.kind != XmlMember::Object || m.name == nullptr || *m.name == '\0'
-                    || std::string_view(m.name).ends_with("Array") || EinmalGenommen(e, m.name) == nullptr)
+                    || std::string_view(m.name).ends_with("Array") || !EinmalGefragt(e, m.name, einmal))
                     continue;
                 const std::optional<XmlMember> mitglied = static_cast<XmlSerialisierbar*>(m.member)->XmlMitglied(f.name);
                 if (!mitglied)
@@ -569,14 +596,8 @@ bool CXmlArchiveFile::StromLeser::Betrete(const char* name)
     const Fund fund = Suche(name, stelle);
     if (fund == Fund::Keiner)
         return false;
-    const char* gefunden = fund == Fund::ImStrom ? Name() : nullptr;
     const std::uint32_t index = Nehme(fund, stelle);
-    if (fund != Fund::ImStrom)
-        gefunden = knoten[index].name;
-    const std::size_t eintrag = MerkeGenommen(gefunden, nullptr);
     Ebene& neu = NeueEbene();
-    neu.elternEintrag = eintrag;
-    neu.genommenAnfang = genommen.size();
     neu.fremdeAnfang = fremde.size();
     if (fund == Fund::ImStrom) {
         Oeffne(neu);
@@ -596,10 +617,6 @@ bool CXmlArchiveFile::StromLeser::Verlasse()
     Ebene& e = Oben();
     PruefeWasBleibt(e);
     OrdneFremdeZu(ebene);
-    // What the first of an array's element held, should it be given again.
-    if (e.elternEintrag < genommen.size() && genommen[e.elternEintrag].saetze < 0)
-        genommen[e.elternEintrag].saetze = e.saetze;
-    genommen.resize(e.genommenAnfang);
     GibFrei(e);
     --ebenenAnzahl;
     return true;
@@ -610,7 +627,7 @@ bool CXmlArchiveFile::StromLeser::Verlasse()
 // text, else it shows the text until the next reading; `element` names the
 // child's first child element, if it has one; `verweis` says that the text
 // holds a reference to an entity that is not read.
-bool CXmlArchiveFile::StromLeser::KindText(const char* name, const XmlMember& mitglied,
+bool CXmlArchiveFile::StromLeser::KindText(const char* name,
                                            std::optional<std::string_view>& text, const char*& element, bool& verweis)
 {
     std::size_t stelle = 0;
@@ -618,14 +635,11 @@ bool CXmlArchiveFile::StromLeser::KindText(const char* name, const XmlMember& mi
     if (fund == Fund::Keiner)
         return false;
     if (fund == Fund::ImStrom) {
-        MerkeGenommen(Name(), &mitglied);
-        text = NimmText(textPuffer, element, verweis, MaxWertLaenge) ? std::optional<std::string_view>(textPuffer)
-                                                                      : std::nullopt;
+        text = NimmText(textPuffer, element, verweis, MaxWertLaenge);
         return true;
     }
     const std::uint32_t index = Nehme(fund, stelle);
     const Aufgehoben& k = knoten[index];
-    MerkeGenommen(k.name, &mitglied);
     element = k.element;
     verweis = k.verweis;
     text = k.hatText ? std::optional<std::string_view>(std::string_view(aufTexte).substr(k.textAnfang, k.textLaenge))
@@ -665,6 +679,12 @@ std::optional<std::string_view> CXmlArchiveFile::StromLeser::Attribut(const char
             if (std::strcmp(aufAttribute[i].name, name) == 0)
                 return std::string_view(aufTexte).substr(aufAttribute[i].anfang, aufAttribute[i].laenge);
         return Vorgabe(k.name, k.praefix, name);
+    }
+    if (e.imStueck) {
+        for (std::size_t i = e.stueckAnfang; i < e.stueckAnfang + e.stueckAttribute; ++i)
+            if (std::strcmp(attribute[i].name, name) == 0)
+                return std::string_view(texte.data() + attribute[i].anfang, attribute[i].laenge);
+        return Vorgabe(e.name, e.praefix, name);
     }
     for (std::size_t i = e.attributAnfang; i < e.attributEnde; ++i)
         if (std::strcmp(offeneAttribute[i].name, name) == 0)

@@ -98,5 +98,29 @@ TEST(Lesebefunde, FeldnamenNennenDenDatensatzWieDerBenutzerIhnKennt)
     }
 }
 
+// An object given twice is named as the user knows it, by its place.
+TEST(Lesebefunde, ObjekteHeissenWieDerBenutzerSieKennt)
+{
+    struct Fall {
+        const char* pfad;
+        const char* element;
+        const char* name;
+    };
+    const Fall faelle[] = {
+        {"", "Haus", "Haus"},
+        {"", "Optionen", "Optionen"},
+        {"Haus", "DWand", "Vorgabe „Wand“"},
+        {"Haus", "Punkt2D", "Knotenpunkt des Grundrisses"},
+        {"Haus/DWandArray/DWand", "Plane", "Lage einer Wand"},
+        {"Haus/DWandArray/DWand/Plane", "Punkt3D", "Ecke einer Fläche"},
+        {"Haus/DFensterArray/DFenster/DSFensterArray/DSFenster", "DSBauteil", "Angaben einer Maßnahme an einem Fenster"},
+        {"Haus/ZoneArray/Zone", "Gaube", "Element „Gaube“ einer Zone"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.pfad) + " " + f.element);
+        EXPECT_EQ(Objektname(f.pfad, f.element), f.name);
+    }
+}
+
 } // namespace
 } // namespace zeva
