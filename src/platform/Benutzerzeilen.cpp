@@ -515,6 +515,10 @@ Seitenleser::Vorlage VorlageAus(sqlite3* db, const std::map<std::string, Seitenl
         const auto z = t->second.find(satz.nummer);
         return z != t->second.end() && z->second == Fingerabdruck(satz.werte);
     };
+    vorlage.hat = [zeilen](const std::string& tabelle, long long nummer) {
+        const auto t = zeilen->find(tabelle);
+        return t != zeilen->end() && t->second.contains(nummer);
+    };
     return vorlage;
 }
 
@@ -582,6 +586,33 @@ Uebernahme AusBeschaedigter(const fs::path& alt, const fs::path& neu, const Date
             }
         }
 
+        // Whether the build-up of the old key has its layers as the row
+        // names them, and carrying it with them.
+        const auto Zeigt = [&](Zeile& zeile, long long alterSchluessel) {
+            for (const auto& s : schichten)
+                if (!s->Vollstaendig(alterSchluessel, anzahl >= 0 ? &zeile[static_cast<std::size_t>(anzahl)] : nullptr))
+                    return false;
+            return true;
+        };
+        const auto Trage = [&](Zeile& zeile, long long alterSchluessel) {
+            long long neuerWert = 0;
+            try {
+                neuerWert = ziel.FuegeEin(zeile);
+            } catch (const SqlError& e) {
+                // A row that is garbage is refused by the new table; it
+                // costs only itself.
+                if (!Abgewiesen(e))
+                    throw;
+                ++ergebnis.unlesbar;
+                return;
+            }
+            for (const auto& s : schichten)
+                s->Haenge(alterSchluessel, neuerWert);
+            ++ergebnis.uebernommen;
+        };
+        // Rows whose number another record of their page claims as well.
+        std::map<long long, std::vector<Zeile>> umstritten;
+
         bool unlesbar = false;
         const bool verloren = leser->Lies(bt.tabelle, [&](Seitenleser::Datensatz& satz) {
             auto& zeile = satz.werte;
@@ -602,27 +633,31 @@ Uebernahme AusBeschaedigter(const fs::path& alt, const fs::path& neu, const Date
                 return;
             }
             const long long alterSchluessel = schluessel >= 0 ? AlsZahl(zeile[static_cast<std::size_t>(schluessel)]) : 0;
-            for (const auto& s : schichten) {
-                if (!s->Vollstaendig(alterSchluessel, anzahl >= 0 ? &zeile[static_cast<std::size_t>(anzahl)] : nullptr)) {
-                    ++ergebnis.unlesbar;
-                    return;
-                }
+            if (satz.umstritten) {
+                umstritten[alterSchluessel].push_back(std::move(zeile));
+                return;
             }
-            long long neuerWert = 0;
-            try {
-                neuerWert = ziel.FuegeEin(zeile);
-            } catch (const SqlError& e) {
-                // A row that is garbage is refused by the new table; it
-                // costs only itself.
-                if (!Abgewiesen(e))
-                    throw;
+            if (!Zeigt(zeile, alterSchluessel)) {
                 ++ergebnis.unlesbar;
                 return;
             }
-            for (const auto& s : schichten)
-                s->Haenge(alterSchluessel, neuerWert);
-            ++ergebnis.uebernommen;
+            Trage(zeile, alterSchluessel);
         });
+        // Of records that claim one number, the one whose build-up shows it
+        // (layers under the number, as many as it names and as no other of
+        // them names) is carried; where none or several show it, none is.
+        for (auto& [nummer, zeilen] : umstritten) {
+            std::vector<Zeile*> gezeigt;
+            for (auto& zeile : zeilen) {
+                const bool mitSchichten = anzahl >= 0 && !schichten.empty() &&
+                                          AlsZahl(zeile[static_cast<std::size_t>(anzahl)]) > 0;
+                if (mitSchichten && Zeigt(zeile, nummer))
+                    gezeigt.push_back(&zeile);
+            }
+            if (gezeigt.size() == 1)
+                Trage(*gezeigt.front(), nummer);
+            ergebnis.unlesbar += static_cast<int>(zeilen.size() - (gezeigt.size() == 1 ? 1 : 0));
+        }
         ergebnis.teileUnlesbar = ergebnis.teileUnlesbar || verloren || unlesbar;
         for (const auto& s : schichten)
             s->RaeumeAuf();
@@ -767,6 +802,35 @@ std::string TabelleMitBeschaedigtenWerten(sqlite3* db, const std::vector<Wertebe
             const int n = std::min(satz.ColumnCount(), static_cast<int>(regeln.size()));
             for (int i = 0; i < n; ++i)
                 if (SchadenDesWerts(regeln[static_cast<std::size_t>(i)], satz.ColumnView(i)) != Wertschaden::Keiner)
+                    return tabelle;
+        }
+    }
+    return {};
+}
+
+std::string TabelleMitVeraendertenVorlagenzeilen(sqlite3* db, const fs::path& vorlage)
+{
+    Quelle quelle(vorlage);
+    std::vector<std::string> tabellen;
+    {
+        SqlStatement satz(quelle.Db(),
+                          "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name");
+        while (satz.Step())
+            tabellen.push_back(AlsText(satz.Column(0)));
+    }
+    for (const auto& tabelle : tabellen) {
+        const auto spalten = quelle.Spalten(tabelle);
+        if (spalten.empty())
+            continue;
+        SqlStatement zeilen(quelle.Db(), "SELECT rowid, " + Liste(spalten) + " FROM " + SqlName(tabelle));
+        SqlStatement kopie(db, "SELECT " + Liste(spalten) + " FROM main." + SqlName(tabelle) + " WHERE rowid = ?");
+        while (zeilen.Step()) {
+            kopie.Reset();
+            kopie.Bind(1, zeilen.Column(0));
+            if (!kopie.Step())
+                return tabelle;
+            for (int i = 0; i < kopie.ColumnCount(); ++i)
+                if (kopie.Column(i) != zeilen.Column(i + 1))
                     return tabelle;
         }
     }

@@ -66,7 +66,10 @@ struct Uebernahme {
 // of it came from the file: no value of it is damaged (SchadenDesWerts by
 // its column's rule: a text with a NUL byte, a number outside its column's
 // range, a value of another kind than its column's), and a build-up has exactly as many whole layers as its
-// count names, at the places 1 to n. A row of which that cannot be shown is
+// count names, at the places 1 to n. Of records of a page that claim one
+// number, only the one whose build-up shows it (layers under the number, as
+// many as it names and as no other claimant names) goes over; where none or
+// several do, none does. A row of which that cannot be shown is
 // counted among those not read whole when what is left of it says it was
 // the user's; a row the new table refuses costs only itself. Each row goes
 // into `neu` as it is read, so the memory does not grow with the file;
@@ -90,6 +93,14 @@ std::vector<Spaltenregel> RegelnDerTabelle(sqlite3* db, const std::string& tabel
 // outside its column's range in `bereiche`. Empty when there is none.
 // SQLite's own check sees none of them. Throws SqlError.
 std::string TabelleMitBeschaedigtenWerten(sqlite3* db, const std::vector<Wertebereich>& bereiche);
+
+// The first table of the template `vorlage` of which a row is not in the
+// connection's main data base under its number with every value the
+// template gives it; empty when each one is. A copy made from the template
+// holds its rows unchanged (the program changes and deletes only the user's
+// own), so one that does not is damaged: a page of another table stands in
+// the table's place, or a value or a category changed. Throws SqlError.
+std::string TabelleMitVeraendertenVorlagenzeilen(sqlite3* db, const std::filesystem::path& vorlage);
 
 // Whether every user row of `alt` is also in `kopie` (the same values in
 // every column but the key); false when either cannot be read.

@@ -90,10 +90,15 @@ void VerwirfNeueKopie(const fs::path& neu)
 // notes were kept is renewed once; carrying the user's rows over loses
 // nothing). The program that holds the lock renews a copy that is due; one
 // that waits for it in vain judges by the same rule which copy it may write.
+bool ZuErneuern(const Vorlagenstand* gemacht, const Vorlagenstand& stand)
+{
+    return gemacht == nullptr || IstNeuer(stand, *gemacht);
+}
+
 bool ZuErneuern(const fs::path& kopie, const Vorlagenstand& stand)
 {
     Vorlagenstand gemacht;
-    return !LeseStand(kopie, gemacht) || IstNeuer(stand, gemacht);
+    return ZuErneuern(LeseStand(kopie, gemacht) ? &gemacht : nullptr, stand);
 }
 
 // Makes a fresh copy of the template beside the old copy, carries the user's
@@ -210,12 +215,27 @@ struct Befund {
 };
 
 // The finding for a failure of SQLite with the result code `rc`: damage
-// when SQLite found the file damaged, else a check that could not run (a
-// lock another program held past the wait, no memory, a failing disk).
+// when SQLite found the file damaged, or refused what the file holds (a
+// schema of a format it does not know, a definition it cannot read: the
+// statements of the check are the program's own), else a check that could
+// not run (a lock another program held past the wait, no memory, a failing
+// disk).
 Befund BefundDesFehlers(int rc, int systemFehler = 0)
 {
-    if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB)
+    switch (rc & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
         return {SqlGrund(rc), {}};
+    case SQLITE_ERROR:
+    case SQLITE_FORMAT:
+    case SQLITE_SCHEMA:
+    case SQLITE_MISMATCH:
+    case SQLITE_TOOBIG:
+    case SQLITE_RANGE:
+        return {SqlGrund(SQLITE_CORRUPT), {}};
+    default:
+        break;
+    }
     const std::string grund = SqlGrund(rc, systemFehler);
     return {{}, grund.empty() ? "die Datenbank meldet einen unerwarteten Fehler" : grund};
 }
@@ -226,12 +246,14 @@ Befund BefundDesFehlers(int rc, int systemFehler = 0)
 // `beziehungen` declare), or (with `vorlage`) a table of the template is
 // missing or its columns differ from the template's in name, order or
 // declared type (a copy made from that template has them as it has; a
-// definition that changed no longer fits the rows stored under it). Only
-// a check that ran to its end proves a copy sound: one that could not
-// (another program holds the copy under a lock longer than `wartezeit`,
-// there is too little memory) says why.
-Befund Schaden(const fs::path& kopie, const fs::path* vorlage, const Datenbankbeziehungen* beziehungen,
-               std::chrono::milliseconds wartezeit)
+// definition that changed no longer fits the rows stored under it), and
+// with `vorlagenzeilen` as well (the copy was made from this very template)
+// a row of the template is missing from the copy or changed. Only a check
+// that ran to its end proves a copy sound: one that could not (another
+// program holds the copy under a lock longer than `wartezeit`, there is too
+// little memory) says why.
+Befund Schaden(const fs::path& kopie, const fs::path* vorlage, bool vorlagenzeilen,
+               const Datenbankbeziehungen* beziehungen, std::chrono::milliseconds wartezeit)
 {
     sqlite3* roh = nullptr;
     const int offen = sqlite3_open_v2(kopie.c_str(), &roh, SQLITE_OPEN_READONLY, nullptr);
@@ -292,6 +314,14 @@ Befund Schaden(const fs::path& kopie, const fs::path* vorlage, const Datenbankbe
             const auto gleich = [](const Spalte& a, const Spalte& b) { return a.name == b.name && a.typ == b.typ; };
             if (!std::equal(spalten.begin(), spalten.end(), tabelle.spalten.begin(), tabelle.spalten.end(), gleich))
                 return {SpaltenWeichenAbGrund(tabelle.name), {}};
+        }
+        // The template's own rows show a page of another table in a table's
+        // place (two roots swapped, a page copied over another), which
+        // SQLite's check passes where no index covers the table.
+        if (vorlagenzeilen) {
+            const std::string tabelle = TabelleMitVeraendertenVorlagenzeilen(roh, *vorlage);
+            if (!tabelle.empty())
+                return {VorlagenzeilenWeichenAbGrund(tabelle), {}};
         }
     } catch (const SqlError& e) {
         return BefundDesFehlers(e.Code(), e.SystemFehler());
@@ -604,13 +634,19 @@ Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateina
     }
     if (const auto grund = NichtBeschreibbar(kopie))
         return NurDieKopie(kopie, *grund);
-    // A copy that is to be renewed may lack what the new template added;
-    // one that is not must have every table and column of its template.
-    const bool erneuern = ZuErneuern(kopie, stand);
+    // A copy without its note (made before the notes were kept) is renewed
+    // once: carrying the user's rows over loses nothing. A copy that is to
+    // be renewed may lack what the new template added; one that is not must
+    // have every table and column of its template.
+    Vorlagenstand gemacht;
+    const bool vermerkt = LeseStand(kopie, gemacht);
+    const bool erneuern = ZuErneuern(vermerkt ? &gemacht : nullptr, stand);
+    // A copy a newer program made from its newer template holds that one's rows.
+    const bool ausDieserVorlage = vermerkt && gemacht.version == stand.version && gemacht.bauzeit == stand.bauzeit;
     sperre.Vermerke(Pruefung);
     Befund befund;
     try {
-        befund = Schaden(kopie, erneuern ? nullptr : &vorlage, beziehungen, ort.sperrfrist);
+        befund = Schaden(kopie, erneuern ? nullptr : &vorlage, ausDieserVorlage, beziehungen, ort.sperrfrist);
     } catch (const std::exception& e) {
         befund.ungeprueft = Grund(e);
     }

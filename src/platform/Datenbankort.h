@@ -57,8 +57,10 @@ struct Datenbankwahl {
 //   pages its head counts, a text holds a NUL byte, a value is of another
 //   kind than its column's or a number lies outside the range declared for its table's column, when it is not due for
 //   renewal a table of its template is missing or has other columns (names,
-//   order, declared types), or its user rows cannot be read as the declared
-//   relations say) is set aside once under a dated name no file
+//   order, declared types), when made from this very template a row of the
+//   template is missing or changed, SQLite refuses what the file holds, or
+//   its user rows cannot be read as the declared relations say) is set
+//   aside once under a dated name no file
 //   has yet ("Bestand2000.beschaedigt-<date>.db", "...-<date>-2.db") and
 //   replaced by a fresh copy of the template with every user row that can
 //   still be read whole; the message says how many were carried and how many

@@ -23,6 +23,8 @@ constexpr std::uint8_t Tabellenblatt = 0x0D;
 constexpr int GroessteTiefe = 20;
 // The tree index that stands for the free list.
 constexpr std::uint32_t Freiliste = std::numeric_limits<std::uint32_t>::max();
+// The parent of a tree's root.
+constexpr std::uint32_t KeinVerweis = std::numeric_limits<std::uint32_t>::max();
 constexpr long long Unbegrenzt = std::numeric_limits<long long>::max();
 constexpr long long UnbegrenztUnten = std::numeric_limits<long long>::min();
 
@@ -295,14 +297,16 @@ Seitenleser::Seitenleser(const std::filesystem::path& datei, std::map<std::strin
         erste.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(m_laenge, 65536)));
         erste.resize(LiesAb(m_fd, 0, erste.data(), erste.size()));
     }
-    static constexpr char Kennung[] = "SQLite format 3";
-    if (erste.size() < 100 || std::memcmp(erste.data(), Kennung, sizeof Kennung) != 0)
+    // The head's text that names an SQLite file is not asked for: a flipped
+    // bit in it would cost every row, and a file whose first page reads
+    // whole as a page of a tree by some page size is one.
+    if (erste.size() < 100)
         return;
     const std::string_view kopf(erste);
     std::size_t imKopf = Zwei(kopf, 16);
     if (imKopf == 1)
         imKopf = 65536;
-    const std::size_t reserviert = Byte(kopf, 20);
+    std::size_t reserviert = Byte(kopf, 20);
     // The head's count of pages is SQLite's only while the number written
     // beside it matches its change counter.
     const std::uint64_t gezaehlt = Vier(kopf, 92) == Vier(kopf, 24) ? Vier(kopf, 28) : 0;
@@ -311,23 +315,38 @@ Seitenleser::Seitenleser(const std::filesystem::path& datei, std::map<std::strin
     // (a file cut short) or a stray write behind them. Two changed bytes of
     // the head would otherwise read every page from the wrong place;
     // another size under which all of that holds is the file's.
-    const auto Passt = [&](std::size_t seite) {
+    const auto LaengePasst = [&](std::size_t seite) {
         if (seite < 512 || seite > 65536 || (seite & (seite - 1)) != 0 || seite < reserviert + 480)
             return false;
-        const bool laenge = m_laenge % seite == 0 ||
-                            (gezaehlt > 0 && (gezaehlt * seite > m_laenge || gezaehlt * seite == m_laenge - m_laenge % seite));
-        return laenge && Seite1Ganz(seite, reserviert, erste);
+        return m_laenge % seite == 0 ||
+               (gezaehlt > 0 && (gezaehlt * seite > m_laenge || gezaehlt * seite == m_laenge - m_laenge % seite));
     };
-    std::size_t seite = 0;
-    if (Passt(imKopf)) {
-        seite = imKopf;
-    } else {
-        for (std::size_t s = 512; s <= 65536 && seite == 0; s *= 2)
+    const auto Passt = [&](std::size_t seite) { return LaengePasst(seite) && Seite1Ganz(seite, reserviert, erste); };
+    const auto Seitengroesse = [&] {
+        if (Passt(imKopf))
+            return imKopf;
+        for (std::size_t s = 512; s <= 65536; s *= 2)
             if (Passt(s))
-                seite = s;
+                return s;
+        return std::size_t{0};
+    };
+    std::size_t seite = Seitengroesse();
+    // The program's files keep no bytes at a page's end; a changed count of
+    // them in the head would read every page short.
+    const std::size_t imKopfReserviert = reserviert;
+    if (seite == 0 && reserviert != 0) {
+        reserviert = 0;
+        seite = Seitengroesse();
     }
-    if (seite == 0)
-        return;
+    // Where no size reads the first page whole (a cell of it damaged), the
+    // head's size is taken when the length fits it: the other pages read by
+    // it.
+    if (seite == 0) {
+        reserviert = imKopfReserviert;
+        if (!LaengePasst(imKopf))
+            return;
+        seite = imKopf;
+    }
     m_seite = seite;
     m_nutzbar = seite - reserviert;
     const std::uintmax_t seiten = (m_laenge + seite - 1) / seite;
@@ -340,7 +359,7 @@ Seitenleser::Seitenleser(const std::filesystem::path& datei, std::map<std::strin
 
     // The schema's own tree first: it names the others.
     m_baeume.push_back({"sqlite_schema", true, nullptr, 0, 0});
-    VermissBaum(1, 0, UnbegrenztUnten, Unbegrenzt, 0);
+    VermissBaum(1, 0, UnbegrenztUnten, Unbegrenzt, 0, KeinVerweis);
     m_baeume[0].letzterVerweis = m_verweise.size();
     LiesSchema();
     VermissFreiliste();
@@ -476,14 +495,17 @@ bool Seitenleser::LiesZelle(std::string_view seite, std::size_t stelle, bool tab
     return true;
 }
 
-void Seitenleser::VermissBaum(std::uint32_t nr, std::uint32_t baum, long long unten, long long oben, int tiefe)
+void Seitenleser::VermissBaum(std::uint32_t nr, std::uint32_t baum, long long unten, long long oben, int tiefe,
+                              std::uint32_t eltern)
 {
     Verweis verweis;
     verweis.seite = nr;
     verweis.baum = baum;
+    verweis.eltern = eltern;
     verweis.unten = unten;
     verweis.oben = oben;
     verweis.tiefe = static_cast<std::uint8_t>(std::min(tiefe, 255));
+    const auto index = static_cast<std::uint32_t>(m_verweise.size());
     m_verweise.push_back(verweis);
     if (nr == 0 || nr > m_seitenzahl || tiefe > GroessteTiefe)
         return;
@@ -496,24 +518,13 @@ void Seitenleser::VermissBaum(std::uint32_t nr, std::uint32_t baum, long long un
     Melde(++m_erledigt);
     const std::string_view p = LiesSeite(nr, m_puffer);
     const std::size_t kopf = nr == 1 ? 100 : 0;
-    // A page that is no page of a tree may still be the original of a copy
-    // that stands elsewhere (an overflow page copied over another); a page
-    // of zeros is the copy of nothing.
-    const auto KeineBaumseite = [&] {
-        if (std::any_of(p.begin(), p.end(), [](char c) { return c != 0; }))
-            Pruefsumme(nr, p);
-    };
-    if (p.size() < kopf + 8) {
-        KeineBaumseite();
+    if (p.size() < kopf + 8)
         return;
-    }
     const std::uint8_t typ = Byte(p, kopf);
     const bool innen = typ == InnereTabellenseite || typ == InnereIndexseite;
     const bool tabelle = typ == InnereTabellenseite || typ == Tabellenblatt;
-    if ((!innen && typ != Tabellenblatt && typ != Indexblatt) || (innen && p.size() < kopf + 12)) {
-        KeineBaumseite();
+    if ((!innen && typ != Tabellenblatt && typ != Indexblatt) || (innen && p.size() < kopf + 12))
         return;
-    }
     Seite& s = m_seiten[nr];
     s.typ = typ;
     const std::size_t zeiger = kopf + (innen ? 12 : 8);
@@ -540,6 +551,7 @@ void Seitenleser::VermissBaum(std::uint32_t nr, std::uint32_t baum, long long un
                 if (!Varint(p.substr(0, std::min(p.size(), m_nutzbar)), i, schluessel))
                     continue;
                 kinder.emplace_back(kind, static_cast<long long>(schluessel));
+                nummern.push_back(static_cast<long long>(schluessel));
                 continue;
             }
             kinder.emplace_back(kind, 0);
@@ -551,11 +563,13 @@ void Seitenleser::VermissBaum(std::uint32_t nr, std::uint32_t baum, long long un
             nummern.push_back(zelle.nummer);
         }
         if (zelle.ueberlauf != 0)
-            VermissUeberlauf(zelle.ueberlauf, zelle.groesse - zelle.lokal, baum);
+            VermissUeberlauf(zelle.ueberlauf, zelle.groesse - zelle.lokal, baum, nr);
     }
     if (zellen > 0)
         Pruefsumme(nr, p);
-    if (typ == Tabellenblatt) {
+    s.luecken = nummern.size() < zellen || p.size() < m_seite;
+    if (tabelle) {
+        // A leaf's rows, or an inner page's keys, that stand in rising order.
         const auto drin = Steigend(nummern);
         for (std::size_t i = 0; i < nummern.size(); ++i) {
             if (!drin[i])
@@ -566,44 +580,65 @@ void Seitenleser::VermissBaum(std::uint32_t nr, std::uint32_t baum, long long un
                 s.groesste = nummern[i];
             ++s.zeilen;
         }
+        s.luecken = s.luecken || s.zeilen < nummern.size();
     }
     if (!innen)
         return;
     const std::uint32_t rechts = Vier(p, kopf + 8);
+    // An inner page whose children's numbers no page can have lost cells:
+    // the keys around them say nothing of where a page belongs.
+    for (const auto& [kind, schluessel] : kinder)
+        s.luecken = s.luecken || kind == 0 || kind > m_seitenzahl;
+    s.luecken = s.luecken || rechts == 0 || rechts > m_seitenzahl;
     // The key of a cell is the highest number in its child's tree: each
     // child holds the numbers above the key before it, up to its own.
     long long vorher = unten;
     for (const auto& [kind, schluessel] : kinder) {
         if (tabelle) {
-            VermissBaum(kind, baum, std::max(vorher, unten), std::min(schluessel, oben), tiefe + 1);
+            VermissBaum(kind, baum, std::max(vorher, unten), std::min(schluessel, oben), tiefe + 1, index);
             vorher = std::max(vorher, schluessel);
         } else {
-            VermissBaum(kind, baum, UnbegrenztUnten, Unbegrenzt, tiefe + 1);
+            VermissBaum(kind, baum, UnbegrenztUnten, Unbegrenzt, tiefe + 1, index);
         }
     }
     if (tabelle)
-        VermissBaum(rechts, baum, std::max(vorher, unten), oben, tiefe + 1);
+        VermissBaum(rechts, baum, std::max(vorher, unten), oben, tiefe + 1, index);
     else
-        VermissBaum(rechts, baum, UnbegrenztUnten, Unbegrenzt, tiefe + 1);
+        VermissBaum(rechts, baum, UnbegrenztUnten, Unbegrenzt, tiefe + 1, index);
 }
 
-void Seitenleser::VermissUeberlauf(std::uint32_t erste, std::uint64_t rest, std::uint32_t baum)
+void Seitenleser::VermissUeberlauf(std::uint32_t erste, std::uint64_t rest, std::uint32_t baum, std::uint32_t von)
 {
+    const std::size_t anfang = m_nebenwege.size();
     std::uint32_t nr = erste;
     while (rest > 0 && nr != 0 && nr <= m_seitenzahl) {
         const bool erstes = m_seiten[nr].erreicht == 0;
         Erreiche(nr, Als::Ueberlauf, baum);
-        if (!erstes)
-            return;
-        Melde(++m_erledigt);
+        m_nebenwege.push_back({nr, von, baum, Als::Ueberlauf, true});
+        if (erstes) {
+            Melde(++m_erledigt);
+        } else {
+            // A chain that another record reaches too (from a copy of its
+            // leaf, which may be set aside later): followed on, so that each
+            // page of it shows every leaf it is reached from. Pages read
+            // twice are bounded by the file's pages; beyond that the page
+            // where the chains meet shows they do.
+            if (m_nachgelesen >= m_seitenzahl)
+                return;
+            ++m_nachgelesen;
+        }
         const std::string_view p = LiesSeite(nr, m_ueberlaufpuffer);
         if (p.size() < 4)
-            return;
-        if (std::any_of(p.begin(), p.end(), [](char c) { return c != 0; }))
-            Pruefsumme(nr, p);
+            break;
         rest -= std::min<std::uint64_t>(rest, m_nutzbar - 4);
         nr = Vier(p, 0);
     }
+    // A chain that does not end where its record does is no record's: it
+    // may run into another's pages (an overflow page copied over one of
+    // it), which are that other's alone.
+    if (rest > 0 || nr != 0)
+        for (std::size_t k = anfang; k < m_nebenwege.size(); ++k)
+            m_nebenwege[k].zaehlt = false;
 }
 
 void Seitenleser::VermissFreiliste()
@@ -616,23 +651,31 @@ void Seitenleser::VermissFreiliste()
     // A trunk page lists at most this many leaves; one that claims more is
     // damaged, and its numbers would mark pages of the trees as free.
     const std::size_t hoechstens = m_nutzbar / 4 - 2;
-    while (stamm != 0 && stamm <= m_seitenzahl) {
-        const bool erstes = m_seiten[stamm].erreicht == 0;
-        Erreiche(stamm, Als::Frei, Freiliste);
-        if (!erstes)
-            return;
+    std::set<std::uint32_t> staemme;
+    while (stamm != 0 && stamm <= m_seitenzahl && staemme.insert(stamm).second) {
+        // Only a page that reads as a trunk is one: a pointer to it that
+        // changed (in the head or in the trunk before) reaches a page of a
+        // tree or of a chain, which would read as a list of free pages.
         const std::string_view p = LiesSeite(stamm, m_puffer);
         if (p.size() < 8)
             return;
+        const std::uint32_t naechster = Vier(p, 0);
         const std::size_t blaetter = Vier(p, 4);
-        if (blaetter > hoechstens)
+        if (naechster > m_seitenzahl || blaetter > hoechstens || 8 + 4 * blaetter > p.size())
             return;
-        for (std::size_t k = 0; k < blaetter && 12 + 4 * k <= p.size(); ++k) {
+        for (std::size_t k = 0; k < blaetter; ++k) {
             const std::uint32_t blatt = Vier(p, 8 + 4 * k);
-            if (blatt != 0 && blatt <= m_seitenzahl)
-                Erreiche(blatt, Als::Frei, Freiliste);
+            if (blatt == 0 || blatt > m_seitenzahl)
+                return;
         }
-        stamm = Vier(p, 0);
+        Erreiche(stamm, Als::Frei, Freiliste);
+        m_nebenwege.push_back({stamm, 0, Freiliste, Als::Frei, true});
+        for (std::size_t k = 0; k < blaetter; ++k) {
+            const std::uint32_t blatt = Vier(p, 8 + 4 * k);
+            Erreiche(blatt, Als::Frei, Freiliste);
+            m_nebenwege.push_back({blatt, 0, Freiliste, Als::Frei, true});
+        }
+        stamm = naechster;
     }
 }
 
@@ -674,7 +717,7 @@ void Seitenleser::LiesSchema()
             m_tabellen.emplace(e.name, baum);
         }
         m_baeume.push_back(b);
-        VermissBaum(e.wurzel, baum, UnbegrenztUnten, Unbegrenzt, 0);
+        VermissBaum(e.wurzel, baum, UnbegrenztUnten, Unbegrenzt, 0, KeinVerweis);
         m_baeume.back().letzterVerweis = m_verweise.size();
     }
 }
@@ -713,9 +756,65 @@ void Seitenleser::FindeKopien()
     }
 }
 
+// What the rules of the judging learn of each reference while they run.
+struct Seitenleser::Lage {
+    explicit Lage(std::size_t n)
+        : abgelehnt(n, false), beiseite(n, false), kopie(n, false), doppelt(n, false), zaehlt(n, true),
+          zeugnis(n, {-1, 0})
+    {
+    }
+    std::vector<bool> abgelehnt; // its page gives no rows here
+    std::vector<bool> beiseite;  // the page stands here in another's place: it reaches nothing
+    std::vector<bool> kopie;     // set aside as the copy of a page that stands in place elsewhere
+    std::vector<bool> doppelt;   // the same tree reaches its page in place elsewhere
+    std::vector<bool> zaehlt;    // it reaches its page: it is not set aside, and the page above it is reached
+    std::vector<std::pair<int, std::uint32_t>> zeugnis; // asked once: what the template's rows say, and of which tree
+};
+
 void Seitenleser::Beurteile()
 {
-    // How each page stands where each tree reaches it.
+    Lage lage(m_verweise.size());
+    BestimmeStand();
+    WaehleUnterKopien(lage);
+    FolgeDerVorlage(lage);
+    ZaehleErreichte(lage);
+    LehneMehrdeutigeAb(lage);
+    WaehleUnterMehrfachen(lage);
+    PruefeAusserhalb(lage);
+    SammleFremdePlaetze();
+    Urteile(lage);
+}
+
+std::size_t Seitenleser::UnterbaumEnde(std::size_t i) const
+{
+    const Verweis& v = m_verweise[i];
+    std::size_t k = i + 1;
+    while (k < m_verweise.size() && m_verweise[k].baum == v.baum && m_verweise[k].tiefe > v.tiefe)
+        ++k;
+    return k;
+}
+
+void Seitenleser::LehneUnterbaumAb(Lage& lage, std::size_t i) const
+{
+    for (std::size_t k = i, ende = UnterbaumEnde(i); k < ende; ++k)
+        lage.abgelehnt[k] = true;
+}
+
+std::pair<int, std::uint32_t> Seitenleser::ZeugnisFuer(Lage& lage, std::size_t i)
+{
+    if (lage.zeugnis[i].first < 0)
+        lage.zeugnis[i] = m_vorlage.gleich ? Zeugnis(m_verweise[i]) : std::pair<int, std::uint32_t>{0, 0};
+    return lage.zeugnis[i];
+}
+
+// Where each page stands where each tree reaches it: a table's leaf whose
+// numbers lie within the keys its parent allows (Voll), reach over them on
+// one side while most lie within (Teil) or mostly lie outside (Aus), a
+// tree's root leaf (Wurzel), an inner page (Innen), or no page of a table's
+// tree (Leer). A leaf where the template's rows of its table belong that
+// does not hold them stands out of its place too.
+void Seitenleser::BestimmeStand()
+{
     for (auto& v : m_verweise) {
         if (v.seite == 0 || v.seite > m_seitenzahl || !m_baeume[v.baum].tabelle) {
             v.stand = Stand::Leer;
@@ -734,34 +833,273 @@ void Seitenleser::Beurteile()
             v.stand = Stand::Aus;
         else
             v.stand = Teil(v) ? Stand::Teil : Stand::Aus;
+        if ((v.stand == Stand::Voll || v.stand == Stand::Teil || v.stand == Stand::Wurzel) && !HaeltVorlagenplatz(v))
+            v.stand = Stand::Aus;
     }
+}
 
-    // A page reached from two trees, or as another kind of page too, or
-    // whose bytes another page holds, belongs nowhere that can be shown; so
-    // do the pages below it.
-    std::vector<bool> abgelehnt(m_verweise.size(), false);
+// Whether a page stands where its tree reaches it: a root, a leaf whose
+// numbers lie within its parent's keys, an inner page whose keys do.
+bool Seitenleser::ImRahmen(const Verweis& v) const
+{
+    switch (v.stand) {
+    case Stand::Wurzel:
+    case Stand::Voll:
+        return true;
+    case Stand::Innen: {
+        // Its last child holds the numbers above its last key, so that key
+        // lies below the highest its parent allows.
+        const Seite& s = m_seiten[v.seite];
+        return v.tiefe == 0 || s.zeilen == 0 || (v.unten < s.kleinste && s.groesste < v.oben);
+    }
+    default:
+        return false;
+    }
+}
+
+// The program never deletes or renumbers the template's rows of a copy: the
+// leaf whose place in a table's tree takes numbers of the template's rows
+// holds them (a root leaf all of them). One whose rows meet none of those
+// numbers is not the page of that place.
+bool Seitenleser::HaeltVorlagenplatz(const Verweis& v) const
+{
+    const Baum& baum = m_baeume[v.baum];
+    const auto it = m_vorlage.nummern.find(baum.name);
+    if (!baum.tabelle || it == m_vorlage.nummern.end())
+        return true;
+    const long long von = std::max(it->second.first, v.unten == UnbegrenztUnten ? it->second.first : v.unten + 1);
+    const long long bis = std::min(it->second.second, v.oben);
+    if (von > bis)
+        return true;
+    // A page that lost cells may have lost those rows; a parent that lost
+    // cells gives no place.
+    const Seite& s = m_seiten[v.seite];
+    if (s.luecken || (v.eltern != KeinVerweis && m_seiten[m_verweise[v.eltern].seite].luecken))
+        return true;
+    return s.zeilen > 0 && s.kleinste <= bis && von <= s.groesste;
+}
+
+// Whether an inner page's keys agree with the pages below it, as a tree
+// SQLite built has them: each child but the last ends at its key, none
+// reaches over it or below the key before it. The page's own keys count,
+// not the range the pages above it allow (it may stand in another's tree).
+bool Seitenleser::Stimmig(std::size_t i)
+{
+    const Verweis& v = m_verweise[i];
+    const std::string_view p = LiesSeite(v.seite, m_puffer);
+    const std::size_t kopf = v.seite == 1 ? 100 : 0;
+    if (p.size() < kopf + 12 || Byte(p, kopf) != InnereTabellenseite)
+        return false;
+    const std::size_t zellen = Zwei(p, kopf + 3);
+    std::map<std::uint32_t, std::pair<long long, long long>> schluessel; // child: key before, own key
+    long long vorher = UnbegrenztUnten;
+    for (std::size_t z = 0; z < zellen && kopf + 12 + 2 * z + 2 <= p.size(); ++z) {
+        const std::size_t stelle = Zwei(p, kopf + 12 + 2 * z);
+        std::size_t k = stelle + 4;
+        std::uint64_t wert = 0;
+        if (stelle + 4 > p.size() || !Varint(p.substr(0, std::min(p.size(), m_nutzbar)), k, wert))
+            return false;
+        const auto key = static_cast<long long>(wert);
+        schluessel.emplace(Vier(p, stelle), std::pair{vorher, key});
+        vorher = key;
+    }
+    int stimmt = 0;
+    for (std::size_t k = i + 1, ende = UnterbaumEnde(i); k < ende; k = UnterbaumEnde(k)) {
+        const auto it = schluessel.find(m_verweise[k].seite);
+        if (it == schluessel.end())
+            continue; // the last child: no key after it
+        long long groesste = UnbegrenztUnten;
+        for (std::size_t b = k, bEnde = UnterbaumEnde(k); b < bEnde; ++b) {
+            const Verweis& blatt = m_verweise[b];
+            if (blatt.stand != Stand::Leer && blatt.stand != Stand::Innen && m_seiten[blatt.seite].zeilen > 0)
+                groesste = std::max(groesste, m_seiten[blatt.seite].groesste);
+        }
+        if (groesste == UnbegrenztUnten)
+            continue;
+        const auto [unten, oben] = it->second;
+        if (groesste > oben || groesste <= unten)
+            return false;
+        stimmt += groesste == oben ? 1 : 0;
+    }
+    return stimmt > 0;
+}
+
+// Of pages of a tree with the same bytes (one copied over another), the one
+// that stands in place keeps its rows; the others stand in places whose own
+// page is lost, and reach nothing. A page stands in place where its kind is
+// its tree's (a table's page in a table's tree, an index's in an index's)
+// within the keys its parent allows, and its records fit the table and are
+// not, by the template's rows on them, another table's (an inner page by
+// the leaves below it). Where several do, the one whose template rows are
+// its table's own; where no single one stands in place, none of them shows
+// its rows belong.
+void Seitenleser::WaehleUnterKopien(Lage& lage)
+{
+    std::map<std::uint32_t, std::vector<std::size_t>> gruppen;
     for (std::size_t i = 0; i < m_verweise.size(); ++i) {
         const Verweis& v = m_verweise[i];
-        if (v.stand == Stand::Leer)
-            continue;
-        const Seite& s = m_seiten[v.seite];
-        if (!s.fremd && !s.kopie)
-            continue;
-        abgelehnt[i] = true;
-        for (std::size_t k = i + 1;
-             k < m_verweise.size() && m_verweise[k].baum == v.baum && m_verweise[k].tiefe > v.tiefe; ++k)
-            abgelehnt[k] = true;
+        if (v.seite != 0 && v.seite <= m_seitenzahl && m_seiten[v.seite].kopie)
+            gruppen[m_seiten[v.seite].original].push_back(i);
     }
-    // A page one tree reaches twice stands where it is in place; the other
-    // places miss their own page. Where it is in place nowhere, or in more
-    // than one, it belongs nowhere.
+    // What the leaves at and below reference i say: whether one fits the
+    // table, one is shown the table's own, one another's.
+    struct Blaetter {
+        bool passt = false;
+        bool eigen = false;
+        bool fremd = false;
+        bool keine = true;
+    };
+    const auto BlaetterBei = [&](std::size_t i) {
+        Blaetter b;
+        const Baum& baum = m_baeume[m_verweise[i].baum];
+        for (std::size_t k = i, ende = UnterbaumEnde(i); k < ende; ++k) {
+            const Verweis& v = m_verweise[k];
+            if (v.stand == Stand::Leer || v.stand == Stand::Innen)
+                continue;
+            b.keine = false;
+            b.passt = b.passt || baum.aufbau == nullptr || PasstZu(v.seite, *baum.aufbau);
+            const int zeugnis = ZeugnisFuer(lage, k).first;
+            b.eigen = b.eigen || zeugnis == 1;
+            b.fremd = b.fremd || zeugnis >= 2;
+        }
+        return b;
+    };
+    for (const auto& [original, verweise] : gruppen) {
+        std::set<std::uint32_t> seiten;
+        for (const std::size_t i : verweise)
+            seiten.insert(m_verweise[i].seite);
+        // A copy that no tree reaches (over a free page) takes no place.
+        if (seiten.size() < 2)
+            continue;
+        std::set<std::uint32_t> inPlatz;
+        std::set<std::uint32_t> eigene;
+        for (const std::size_t i : verweise) {
+            const Verweis& v = m_verweise[i];
+            const std::uint8_t typ = m_seiten[v.seite].typ;
+            if (!m_baeume[v.baum].tabelle) {
+                if (typ == InnereIndexseite || typ == Indexblatt)
+                    inPlatz.insert(v.seite);
+                continue;
+            }
+            if (!ImRahmen(v))
+                continue;
+            const Blaetter b = BlaetterBei(i);
+            if (b.fremd || (!b.keine && !b.passt))
+                continue;
+            inPlatz.insert(v.seite);
+            if (b.eigen)
+                eigene.insert(v.seite);
+        }
+        if (inPlatz.size() > 1 && eigene.size() == 1)
+            inPlatz = eigene;
+        for (const std::size_t i : verweise) {
+            Verweis& v = m_verweise[i];
+            if (inPlatz.size() != 1) {
+                LehneUnterbaumAb(lage, i);
+            } else if (!inPlatz.contains(v.seite)) {
+                lage.abgelehnt[i] = lage.beiseite[i] = lage.kopie[i] = true;
+                v.fremdBelegt = v.tiefe > 0;
+            }
+        }
+    }
+}
+
+// A subtree belongs to one table. A leaf whose template rows show it is
+// another table's is that table's; so is an inner page whose keys agree
+// with the pages below it as one tree's and whose leaves show another
+// table's rows and none of this one's, with all below it. Each stands in a
+// place whose own page is lost.
+void Seitenleser::FolgeDerVorlage(Lage& lage)
+{
+    if (!m_vorlage.gleich)
+        return;
+    std::vector<int> zeugnis(m_verweise.size(), 0);
+    for (std::size_t i = 0; i < m_verweise.size(); ++i) {
+        const Verweis& v = m_verweise[i];
+        if (!lage.beiseite[i] && v.stand != Stand::Leer && v.stand != Stand::Innen)
+            zeugnis[i] = ZeugnisFuer(lage, i).first;
+    }
+    for (std::size_t i = 0; i < m_verweise.size();) {
+        const std::size_t ende = UnterbaumEnde(i);
+        const Verweis& v = m_verweise[i];
+        bool eigen = false;
+        bool fremd = false;
+        for (std::size_t k = i; k < ende; ++k) {
+            eigen = eigen || zeugnis[k] == 1;
+            fremd = fremd || zeugnis[k] >= 2;
+        }
+        const bool innen = v.stand == Stand::Innen;
+        if (!lage.beiseite[i] && fremd && !eigen && (!innen || Stimmig(i))) {
+            // A page another tree reaches as well stays that one's; one
+            // reached here alone keeps its overflow pages, so that its rows
+            // are counted.
+            for (std::size_t k = i; k < ende; ++k) {
+                lage.abgelehnt[k] = true;
+                const std::uint32_t seite = m_verweise[k].seite;
+                lage.beiseite[k] = seite != 0 && seite <= m_seitenzahl && m_seiten[seite].erreicht > 1;
+            }
+            m_verweise[i].fremdBelegt = v.tiefe > 0;
+            i = ende;
+        } else {
+            i += innen ? 1 : ende - i;
+        }
+    }
+}
+
+// How often each page is reached, and from where, by the references that
+// still count: not set aside, below a page that is reached itself. A record's
+// overflow pages count as reached from its leaf where the leaf is.
+void Seitenleser::ZaehleErreichte(Lage& lage)
+{
+    std::vector<bool> erreicht(std::size_t{m_seitenzahl} + 1, false);
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        for (std::size_t i = 0; i < m_verweise.size(); ++i) {
+            const Verweis& v = m_verweise[i];
+            const bool zaehlt = !lage.beiseite[i] && (v.eltern == KeinVerweis || erreicht[m_verweise[v.eltern].seite]);
+            lage.zaehlt[i] = zaehlt;
+            if (zaehlt && v.seite != 0 && v.seite <= m_seitenzahl && !erreicht[v.seite]) {
+                erreicht[v.seite] = true;
+                weiter = true;
+            }
+        }
+    }
+    for (auto& s : m_seiten) {
+        s.erreicht = 0;
+        s.fremd = false;
+    }
+    for (std::size_t i = 0; i < m_verweise.size(); ++i) {
+        const Verweis& v = m_verweise[i];
+        if (lage.zaehlt[i] && v.seite != 0 && v.seite <= m_seitenzahl)
+            Erreiche(v.seite, Als::Baumseite, v.baum);
+    }
+    for (const auto& n : m_nebenwege)
+        if (n.zaehlt && (n.von == 0 || erreicht[n.von]))
+            Erreiche(n.seite, n.als, n.baum);
+}
+
+// A page reached from two trees, or as another kind of page too, belongs
+// nowhere that can be shown; so do the pages below it.
+void Seitenleser::LehneMehrdeutigeAb(Lage& lage) const
+{
+    for (std::size_t i = 0; i < m_verweise.size(); ++i) {
+        const Verweis& v = m_verweise[i];
+        if (v.stand != Stand::Leer && lage.zaehlt[i] && m_seiten[v.seite].fremd)
+            LehneUnterbaumAb(lage, i);
+    }
+}
+
+// A page one tree reaches twice stands where it is in place; the other
+// places miss their own page. Where it is in place nowhere, or in more than
+// one, it belongs nowhere.
+void Seitenleser::WaehleUnterMehrfachen(Lage& lage) const
+{
     std::map<std::uint32_t, std::vector<std::size_t>> mehrfach;
     for (std::size_t i = 0; i < m_verweise.size(); ++i) {
         const Verweis& v = m_verweise[i];
-        if (v.stand != Stand::Leer && !abgelehnt[i] && m_seiten[v.seite].erreicht > 1)
+        if (v.stand != Stand::Leer && lage.zaehlt[i] && !lage.abgelehnt[i] && m_seiten[v.seite].erreicht > 1)
             mehrfach[v.seite].push_back(i);
     }
-    std::vector<bool> doppelt(m_verweise.size(), false);
     for (const auto& [seite, verweise] : mehrfach) {
         std::vector<std::size_t> amPlatz;
         for (const std::size_t i : verweise)
@@ -771,38 +1109,25 @@ void Seitenleser::Beurteile()
             if (amPlatz.size() == 1 && amPlatz[0] == i)
                 continue;
             if (amPlatz.size() == 1)
-                doppelt[i] = true;
+                lage.doppelt[i] = true;
             else
-                abgelehnt[i] = true;
+                lage.abgelehnt[i] = true;
         }
     }
+}
 
-    // A page of a table's tree that holds a row of the template of another
-    // table of the same columns, and none of its own table's, is that
-    // other's: its place cannot show it where the two trees' roots were
-    // swapped. A page that holds one of its own table's is in its tree.
-    std::vector<int> zeugnis(m_verweise.size(), 0);
-    if (m_vorlage.gleich) {
-        for (std::size_t i = 0; i < m_verweise.size(); ++i) {
-            Verweis& v = m_verweise[i];
-            if (abgelehnt[i] || doppelt[i] || v.stand == Stand::Leer || v.stand == Stand::Innen)
-                continue;
-            zeugnis[i] = Zeugnis(v);
-            if (zeugnis[i] == 2) {
-                abgelehnt[i] = true;
-                v.fremdBelegt = v.tiefe > 0;
-            }
-        }
-    }
-
-    // Per tree: the numbers the pages in place may hold. A page out of place
-    // whose numbers meet none of them is one of the tree's own that lost its
-    // place (two leaves swapped); one whose numbers do is another's, and
-    // the place it took misses its own page, which may stand elsewhere.
+// Per tree: the numbers the pages in place may hold. A page out of place
+// whose numbers meet none of them is one of the tree's own that lost its
+// place (two leaves swapped); one whose numbers do is another's, and the
+// place it took misses its own page, which may stand elsewhere. Two such
+// pages of one tree whose numbers meet: neither shows which rows are its
+// own.
+void Seitenleser::PruefeAusserhalb(Lage& lage)
+{
     std::vector<Bereiche> amPlatz(m_baeume.size());
     for (std::size_t i = 0; i < m_verweise.size(); ++i) {
         const Verweis& v = m_verweise[i];
-        if (!abgelehnt[i] && !doppelt[i] && (v.stand == Stand::Voll || v.stand == Stand::Teil))
+        if (lage.zaehlt[i] && !lage.abgelehnt[i] && !lage.doppelt[i] && (v.stand == Stand::Voll || v.stand == Stand::Teil))
             amPlatz[v.baum].Dazu(v.unten, v.oben);
     }
     for (auto& b : amPlatz)
@@ -810,18 +1135,16 @@ void Seitenleser::Beurteile()
     std::vector<std::vector<std::size_t>> ausserhalb(m_baeume.size());
     for (std::size_t i = 0; i < m_verweise.size(); ++i) {
         Verweis& v = m_verweise[i];
-        if (abgelehnt[i] || doppelt[i] || v.stand != Stand::Aus)
+        if (!lage.zaehlt[i] || lage.abgelehnt[i] || lage.doppelt[i] || v.stand != Stand::Aus)
             continue;
         const Seite& s = m_seiten[v.seite];
         if (amPlatz[v.baum].Trifft(s.kleinste, s.groesste)) {
-            abgelehnt[i] = true;
+            lage.abgelehnt[i] = true;
             v.fremdBelegt = true;
         } else {
             ausserhalb[v.baum].push_back(i);
         }
     }
-    // Two such pages of one tree whose numbers meet: neither shows which
-    // rows are its own.
     for (auto& liste : ausserhalb) {
         std::sort(liste.begin(), liste.end(), [&](std::size_t a, std::size_t b) {
             return m_seiten[m_verweise[a].seite].kleinste < m_seiten[m_verweise[b].seite].kleinste;
@@ -833,50 +1156,55 @@ void Seitenleser::Beurteile()
             const bool hinten = k + 1 < liste.size() && m_seiten[m_verweise[liste[k + 1]].seite].kleinste <= s.groesste;
             bisher = std::max(bisher, s.groesste);
             if (vorne || hinten)
-                abgelehnt[liste[k]] = true;
+                lage.abgelehnt[liste[k]] = true;
         }
     }
+}
 
-    // The places in each tree that a page of another took.
+// The places in each tree that a page of another took.
+void Seitenleser::SammleFremdePlaetze()
+{
     m_fremdePlaetze.assign(m_baeume.size(), {});
     for (const auto& v : m_verweise)
         if (v.fremdBelegt)
             m_fremdePlaetze[v.baum].Dazu(v.unten, v.oben);
     for (auto& b : m_fremdePlaetze)
         b.Ordne();
+}
 
-    // The verdicts. A root leaf has no parent's keys that show it in place;
-    // it is taken unless a tree of a table of the same columns misses a page
-    // there that a page of another took (the two were swapped). So is a
-    // page of the tree's own out of place.
+// The verdicts. A root leaf has no parent's keys that show it in place; it
+// is taken unless a tree of a table of the same columns misses a page there
+// that a page of another took (the two were swapped). So is a page of the
+// tree's own out of place. A page that belongs nowhere gives its rows as
+// not whole, counted once: where the first of its copies and places shows
+// rows of the table. A copy set aside leaves its place empty; what is
+// reached only through it, or through a page that gives nothing, is not
+// read there.
+void Seitenleser::Urteile(Lage& lage)
+{
     std::set<std::uint32_t> gezaehlt;
     for (std::size_t i = 0; i < m_verweise.size(); ++i) {
         Verweis& v = m_verweise[i];
         const Baum& baum = m_baeume[v.baum];
-        switch (v.stand) {
-        case Stand::Leer:
+        if (v.stand == Stand::Leer || lage.kopie[i] || lage.doppelt[i]) {
             v.urteil = Urteil::Luecke;
             continue;
-        case Stand::Innen:
+        }
+        if (v.stand == Stand::Innen) {
             v.urteil = Urteil::Nichts;
             continue;
-        default:
-            break;
         }
-        if (doppelt[i]) {
-            v.urteil = Urteil::Luecke;
+        if (!lage.zaehlt[i] && !lage.beiseite[i]) {
+            v.urteil = Urteil::Stumm;
             continue;
         }
-        if (!abgelehnt[i] && zeugnis[i] != 1 && (v.stand == Stand::Wurzel || v.stand == Stand::Aus) &&
-            InFremderLuecke(v))
-            abgelehnt[i] = true;
-        if (!abgelehnt[i]) {
+        if (!lage.abgelehnt[i] && ZeugnisFuer(lage, i).first != 1 &&
+            (v.stand == Stand::Wurzel || v.stand == Stand::Aus) && InFremderLuecke(v))
+            lage.abgelehnt[i] = true;
+        if (!lage.abgelehnt[i]) {
             v.urteil = Urteil::Nehmen;
             continue;
         }
-        // A page that belongs nowhere gives its rows as not whole, counted
-        // once: where the first of its copies and places shows rows of the
-        // table.
         v.urteil = Urteil::Stumm;
         if (baum.aufbau != nullptr && !gezaehlt.contains(m_seiten[v.seite].original) && PasstZu(v.seite, *baum.aufbau)) {
             gezaehlt.insert(m_seiten[v.seite].original);
@@ -885,11 +1213,11 @@ void Seitenleser::Beurteile()
     }
 }
 
-int Seitenleser::Zeugnis(const Verweis& v)
+std::pair<int, std::uint32_t> Seitenleser::Zeugnis(const Verweis& v)
 {
     const Baum& baum = m_baeume[v.baum];
     if (baum.aufbau == nullptr)
-        return 0;
+        return {0, 0};
     const Seite& s = m_seiten[v.seite];
     // The tables whose template rows the page's numbers could meet.
     const auto Trifft = [&](const std::string& tabelle) {
@@ -897,30 +1225,49 @@ int Seitenleser::Zeugnis(const Verweis& v)
         return it != m_vorlage.nummern.end() && s.zeilen > 0 && it->second.first <= s.groesste &&
                s.kleinste <= it->second.second;
     };
-    std::vector<const std::string*> andere;
+    std::vector<std::pair<const std::string*, std::uint32_t>> andere;
     for (const auto& [name, index] : m_tabellen) {
         const Baum& b = m_baeume[index];
         if (index != v.baum && b.aufbau != nullptr && Gleichartig(*b.aufbau, *baum.aufbau) && Trifft(name))
-            andere.push_back(&name);
+            andere.emplace_back(&name, static_cast<std::uint32_t>(index));
     }
     if (!Trifft(baum.name) && andere.empty())
-        return 0;
+        return {0, 0};
     // Only a row that is the template's in one of the tables tells: the
     // templates of two tables may hold the same row under the same number.
+    // Rows under numbers of the template's rows of the tree's table that are
+    // not those rows say the page is not the table's: the program never
+    // changes them. (One alone may be a row of the table whose value a
+    // flipped bit changed.)
     bool eigen = false;
     bool fremd = false;
+    int gegen = 0;
+    std::uint32_t wessen = 0;
     bool verloren = false;
     for (auto& satz : Datensaetze(v.seite, verloren)) {
         if (!satz.ganz || satz.nummer == 0 || !AlsZeile(satz, *baum.aufbau))
             continue;
         const bool hier = m_vorlage.gleich(baum.name, satz);
-        bool anderswo = false;
-        for (const std::string* name : andere)
-            anderswo = anderswo || m_vorlage.gleich(*name, satz);
-        eigen = eigen || (hier && !anderswo);
-        fremd = fremd || (anderswo && !hier);
+        std::uint32_t anderswo = 0;
+        for (const auto& [name, index] : andere)
+            if (anderswo == 0 && m_vorlage.gleich(*name, satz))
+                anderswo = index;
+        eigen = eigen || (hier && anderswo == 0);
+        // A text with a NUL byte is what zeros written over the page left of
+        // a row, not a row of another.
+        const bool nullzeichen = std::any_of(satz.werte.begin(), satz.werte.end(), [](const SqlValue& w) {
+            const auto* text = std::get_if<std::string>(&w);
+            return text != nullptr && text->find('\0') != std::string::npos;
+        });
+        gegen += !hier && !nullzeichen && m_vorlage.hat && m_vorlage.hat(baum.name, satz.nummer) ? 1 : 0;
+        if (anderswo != 0 && !hier) {
+            fremd = true;
+            wessen = anderswo;
+        }
     }
-    return eigen == fremd ? 0 : eigen ? 1 : 2;
+    if (eigen == fremd)
+        return {!eigen && gegen > 1 ? 3 : 0, 0};
+    return eigen ? std::pair<int, std::uint32_t>{1, 0} : std::pair<int, std::uint32_t>{2, wessen};
 }
 
 bool Seitenleser::AlsZeile(Datensatz& satz, const Aufbau& aufbau)
@@ -983,9 +1330,10 @@ bool Seitenleser::LiesUeberlauf(std::uint32_t erste, std::uint64_t rest, std::st
 {
     std::uint32_t nr = erste;
     while (rest > 0) {
-        // Reached from this record alone, and no copy of another page.
-        if (nr == 0 || nr > m_seitenzahl || m_seiten[nr].erreicht != 1 || m_seiten[nr].fremd ||
-            m_seiten[nr].kopie)
+        // Reached from this record alone. Two records may end in the same
+        // bytes (an entry copied with its long text), so equal bytes tell
+        // nothing of an overflow page.
+        if (nr == 0 || nr > m_seitenzahl || m_seiten[nr].erreicht != 1 || m_seiten[nr].fremd)
             return false;
         const std::string_view p = LiesSeite(nr, m_ueberlaufpuffer);
         const auto teil = static_cast<std::size_t>(std::min<std::uint64_t>(rest, m_nutzbar - 4));
@@ -1052,10 +1400,19 @@ std::vector<Seitenleser::Datensatz> Seitenleser::Datensaetze(std::uint32_t nr, b
         }
         saetze.push_back(std::move(satz));
     }
+    // A number out of order costs only its row; one that two records claim
+    // leaves both to the rows that refer to it.
     const auto drin = Steigend(nummern);
-    for (std::size_t k = 0; k < gezaehlt.size(); ++k)
-        if (!drin[k])
-            saetze[gezaehlt[k]].ganz = false;
+    std::map<long long, int> anzahl;
+    for (const long long n : nummern)
+        ++anzahl[n];
+    for (std::size_t k = 0; k < gezaehlt.size(); ++k) {
+        Datensatz& satz = saetze[gezaehlt[k]];
+        if (anzahl[satz.nummer] > 1)
+            satz.umstritten = true;
+        else if (!drin[k])
+            satz.ganz = false;
+    }
     return saetze;
 }
 

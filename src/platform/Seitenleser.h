@@ -9,22 +9,30 @@
 // A page of a damaged file may stand where it does not belong: copied over
 // another, swapped with one of another table, reached from two trees, or
 // read under a page size the head no longer tells right. So the reader first
-// surveys the whole file (every tree the schema names, the free list, every
-// chain of overflow pages) and only hands out rows of a page that can be
-// shown to belong where it stands: it is reached once, from this table's
-// tree, within the numbers its parent's keys allow, and no other page holds
-// the same bytes; its records' overflow pages are reached from them alone
-// and end where the record does. A leaf whose numbers mostly lie within
-// its parent's keys is in place, and a number outside costs only its row. A
-// page of the table that stands out of place (two of its leaves swapped)
-// still gives its rows when their numbers fall where no page of the tree
-// stands in place, no other page of it holds them, and no tree of a table
-// of the same columns misses a page there that was taken by a page of
-// another. Where the roots of two such tables were swapped no place tells:
-// a page that holds the template's rows of another such table, and none of
-// its own table's, belongs to that other. The rows of a page that cannot be
-// shown to belong are handed out as not whole (once, wherever the page
-// stands twice), so the caller counts them and never carries them.
+// surveys the whole file (every tree the schema names, the free list through
+// the pages that read as its trunks, every chain of overflow pages) and
+// judges each page with its tree, rule by rule (Beurteile): a page gives its
+// rows where it is reached once, from this table's tree, within the numbers
+// its parent's keys allow. Of pages of trees with the same bytes the one in
+// place keeps its rows and the copy's place stays empty. A record's
+// overflow pages are reached from it alone and end where it does; a chain
+// that ends elsewhere is no record's and takes no page from another; equal
+// bytes say nothing of overflow pages (two records may end alike). A leaf
+// whose numbers mostly lie within its parent's keys is in place, and a
+// number outside costs only its row; two records that claim one number are
+// handed out both, marked, for the rows that refer to it to decide. A page
+// of the table that stands out of place (two of its leaves swapped) still
+// gives its rows when their numbers fall where no page of the tree stands in
+// place, no other page of it holds them, and no tree of a table of the same
+// columns misses a page there that was taken by a page of another. Where no
+// place tells, the template's rows do (the program never changes them): a
+// leaf where they belong that holds none of them is out of place; a page
+// whose rows under their numbers are not theirs is not the table's; a page
+// that holds rows of another such table's template, and none of its own
+// table's, belongs to that other, and so does the subtree above it whose
+// keys agree with it. The rows of a page that cannot be shown to belong are
+// handed out as not whole (once, wherever the page stands twice), so the
+// caller counts them and never carries them.
 //
 // The survey keeps a few dozen bytes per page, and the rows are handed out
 // page by page: the memory does not grow with the rows the file holds.
@@ -36,6 +44,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zeva {
@@ -69,6 +78,11 @@ public:
         // that it is counted; what it says of other rows (whose layer it is)
         // is no evidence.
         bool amPlatz = true;
+        // Another record of its page claims the same number (a number
+        // flipped onto its neighbour's): which of them the number is shows
+        // no more than the rows that refer to it. Whole as far as its own
+        // bytes go.
+        bool umstritten = false;
     };
 
     // Told how many of the steps of the reading are done: the survey, then
@@ -78,11 +92,13 @@ public:
     // The template's own rows, by which a page shows whose it is where its
     // place cannot (a root swapped with the root of a table of the same
     // columns): `gleich` tells whether a row as read is, value for value,
-    // the template's row of its number in that table; `nummern` the lowest
+    // the template's row of its number in that table; `hat` whether the
+    // template has a row of that number in the table; `nummern` the lowest
     // and highest number of the template's rows of each table (a page of
     // other numbers holds none of them).
     struct Vorlage {
         std::function<bool(const std::string& tabelle, const Datensatz& satz)> gleich;
+        std::function<bool(const std::string& tabelle, long long nummer)> hat;
         std::map<std::string, std::pair<long long, long long>> nummern;
     };
 
@@ -98,8 +114,9 @@ public:
     Seitenleser(const Seitenleser&) = delete;
     Seitenleser& operator=(const Seitenleser&) = delete;
 
-    // Whether the file's head names an SQLite file and a page size under
-    // which its first page reads whole; when not, no page can be found.
+    // Whether a page size was found: one under which the first page reads
+    // whole and the file's length fits, or the head's where the length fits
+    // it; when not, no page can be found.
     bool Lesbar() const { return m_seite != 0; }
 
     // Whether the schema (the file's first page and its tree) still names
@@ -129,7 +146,9 @@ private:
         std::uint32_t baum = 0;     // the tree (or chain) that reached it first
         std::uint32_t original = 0; // the lowest page with the same bytes (itself when none)
         std::uint64_t pruefsumme = 0;
-        long long kleinste = 0; // the numbers of the rows of a table leaf that stand in rising order
+        // The numbers of a table leaf's rows, or an inner table page's keys,
+        // that stand in rising order.
+        long long kleinste = 0;
         long long groesste = 0;
         std::uint32_t zeilen = 0;
         std::uint8_t erreicht = 0; // how often it was reached, up to 255
@@ -137,7 +156,8 @@ private:
         std::uint8_t typ = 0;      // the type byte of a tree page; 0 when it is none
         bool fremd = false;        // reached from two trees, or as two kinds of page
         bool vergleichen = false;  // its bytes are compared with the others'
-        bool kopie = false;        // another page holds the same bytes
+        bool kopie = false;        // another page of a tree holds the same bytes
+        bool luecken = false;      // a cell of it could not be read, or it was cut
     };
 
     // A page as one tree reaches it: the numbers its parent's keys allow
@@ -145,6 +165,7 @@ private:
     struct Verweis {
         std::uint32_t seite = 0;
         std::uint32_t baum = 0;
+        std::uint32_t eltern = 0; // the reference of the page above it
         long long unten = 0;
         long long oben = 0;
         std::uint8_t tiefe = 0;
@@ -153,7 +174,18 @@ private:
         bool fremdBelegt = false; // a page of another stands in its place
     };
 
+    // A page reached otherwise than as a page of a tree: an overflow page
+    // from a record of the leaf `von`, a page of the free list (von 0).
+    struct Nebenweg {
+        std::uint32_t seite = 0;
+        std::uint32_t von = 0;
+        std::uint32_t baum = 0;
+        Als als = Als::Nichts;
+        bool zaehlt = true; // a chain that ends where its record does
+    };
+
     class Bereiche;
+    struct Lage;
 
     struct Baum {
         std::string name;
@@ -176,25 +208,45 @@ private:
     std::string_view LiesSeite(std::uint32_t nr, std::string& puffer) const;
     bool Seite1Ganz(std::size_t seite, std::size_t reserviert, const std::string& erste) const;
     void Erreiche(std::uint32_t nr, Als als, std::uint32_t baum);
-    void VermissBaum(std::uint32_t nr, std::uint32_t baum, long long unten, long long oben, int tiefe);
-    void VermissUeberlauf(std::uint32_t erste, std::uint64_t rest, std::uint32_t baum);
+    void VermissBaum(std::uint32_t nr, std::uint32_t baum, long long unten, long long oben, int tiefe,
+                     std::uint32_t eltern);
+    void VermissUeberlauf(std::uint32_t erste, std::uint64_t rest, std::uint32_t baum, std::uint32_t von);
     void VermissFreiliste();
     bool LiesZelle(std::string_view seite, std::size_t stelle, bool tabelle, Zelle& zelle) const;
     bool LiesUeberlauf(std::uint32_t erste, std::uint64_t rest, std::string& inhalt);
     void Pruefsumme(std::uint32_t nr, std::string_view bytes);
     void FindeKopien();
+    // Judges every page where each tree reaches it, rule by rule.
     void Beurteile();
+    void BestimmeStand();
+    void WaehleUnterKopien(Lage& lage);
+    void FolgeDerVorlage(Lage& lage);
+    void ZaehleErreichte(Lage& lage);
+    void LehneMehrdeutigeAb(Lage& lage) const;
+    void WaehleUnterMehrfachen(Lage& lage) const;
+    void PruefeAusserhalb(Lage& lage);
+    void SammleFremdePlaetze();
+    void Urteile(Lage& lage);
+    // The first reference behind those of the subtree below reference i.
+    std::size_t UnterbaumEnde(std::size_t i) const;
+    void LehneUnterbaumAb(Lage& lage, std::size_t i) const;
+    bool ImRahmen(const Verweis& v) const;
+    bool HaeltVorlagenplatz(const Verweis& v) const;
+    bool Stimmig(std::size_t i);
     bool InFremderLuecke(const Verweis& v) const;
     bool Teil(const Verweis& v);
     // What the template's rows on a page say: 1 it is the tree's table's,
-    // 2 it is another's, 0 nothing.
-    int Zeugnis(const Verweis& v);
+    // 2 it is the table's of the tree given, 3 it is not the tree's table's
+    // (its rows of the template's numbers are not the template's), 0
+    // nothing.
+    std::pair<int, std::uint32_t> Zeugnis(const Verweis& v);
+    std::pair<int, std::uint32_t> ZeugnisFuer(Lage& lage, std::size_t i);
     // Makes a record a row of the table: its key column holds its number.
     // False when it does not fit the columns in number and kind.
     static bool AlsZeile(Datensatz& satz, const Aufbau& aufbau);
     bool PasstZu(std::uint32_t seite, const Aufbau& aufbau);
     // The records of a table leaf, each whole only where its number stands
-    // in rising order on the page.
+    // in rising order on the page, or where another record claims it too.
     std::vector<Datensatz> Datensaetze(std::uint32_t seite, bool& verloren);
     void LiesSchema();
     void Melde(std::uint64_t erledigt);
@@ -206,6 +258,8 @@ private:
     std::uint32_t m_seitenzahl = 0;
     std::vector<Seite> m_seiten; // by page number
     std::vector<Verweis> m_verweise;
+    std::vector<Nebenweg> m_nebenwege;
+    std::uint32_t m_nachgelesen = 0; // overflow pages read once more, for a chain reached again
     std::vector<Baum> m_baeume;  // the schema's tree first
     std::map<std::string, Aufbau> m_aufbauten;
     std::map<std::string, std::size_t> m_tabellen; // the trees of the tables the schema names

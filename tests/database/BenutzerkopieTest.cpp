@@ -594,11 +594,27 @@ std::map<std::string, std::string> EintraegeMitSchichten(SqlDatabase& db, const 
     return eintraege;
 }
 
+// A description of `laenge` characters about `was`, as a consultant pastes
+// it into "Langtext".
+std::string LangeBeschreibung(const std::string& was, std::size_t laenge)
+{
+    const std::string satz = was + ": Aufbau, Zustand bei der Begehung und Hinweise zur Ausführung. ";
+    std::string text;
+    while (text.size() < laenge)
+        text += satz;
+    // Ending on a whole character.
+    while ((static_cast<unsigned char>(text[laenge]) & 0xC0) == 0x80)
+        --laenge;
+    text.resize(laenge);
+    return text;
+}
+
 // The user's entries in every table of the copy that holds them: two
-// build-ups of each kind (the first layer of each of the walls with a long
-// description that runs over overflow pages), two materials, two boilers,
+// build-ups of each kind (the first layer of each of the walls and flat
+// roofs with a long description that runs over overflow pages), two
+// materials and a third with a long description and its copy, two boilers,
 // a glazing and a frame; in the renovation data base a measure of each
-// kind, two for the walls.
+// kind, two for the walls and a third with a long description and its copy.
 void SpeichereInJederTabelle(const fs::path& kopie, const std::string& datei)
 {
     SqlDatabase db;
@@ -612,6 +628,17 @@ void SpeichereInJederTabelle(const fs::path& kopie, const std::string& datei)
         SpeichereMassnahme<XDBFlachdachSanSet>(db, "ID", "Mein Gründach");
         SpeichereMassnahme<XDBFensterSanSet>(db, "FensterID", "Mein Fenster");
         SpeichereMassnahme<XDBHeizungSanSet>(db, "HeizungID", "Mein neuer Kessel");
+        // A wall measure with a long description, copied and renamed.
+        for (const char* name : {"Meine beschriebene Dämmung", "Meine beschriebene Dämmung (Kopie)"}) {
+            XDBWandSanSet set(&db);
+            set.Open();
+            set.AddNew();
+            set.SetField("Kategorie", 0LL);
+            set.SetField("Name", std::string(name));
+            set.SetField("Langtext", LangeBeschreibung("Mineralwolle zwischen Holzständern", 17504));
+            set.SetField("Lebensdauer", 30.0);
+            set.UpdateWithNewKey("ID");
+        }
         return;
     }
     const std::pair<Bauteilart, const char*> arten[] = {{Bauteilart::Boden, "Boden"},
@@ -628,7 +655,7 @@ void SpeichereInJederTabelle(const fs::path& kopie, const std::string& datei)
                 s.Dicke = 0.01 * (n + k);
                 s.Lambda = 0.03 * k + 0.001 * n;
                 s.Mu = 10.0 * k + n;
-                if (art == Bauteilart::Wand && k == 1)
+                if ((art == Bauteilart::Wand || art == Bauteilart::Flachdach) && k == 1)
                     s.Langtext = std::string(5000, static_cast<char>('a' + n));
                 schichten.push_back(s);
             }
@@ -645,6 +672,14 @@ void SpeichereInJederTabelle(const fs::path& kopie, const std::string& datei)
         kessel.Name += " " + std::to_string(n);
         SpeichereHeizkessel(db, kessel);
     }
+    // A material with a long description, and the same copied and renamed:
+    // the last overflow pages of the two hold the same bytes.
+    SchichtmaterialZeile lehmputz = MeinStoff();
+    lehmputz.Name = "Mein Lehmputz";
+    lehmputz.Langtext = LangeBeschreibung("Lehmputz auf Schilfrohrmatte", 6000);
+    SpeichereSchichtmaterial(db, lehmputz);
+    lehmputz.Name += " (Kopie)";
+    SpeichereSchichtmaterial(db, lehmputz);
     db.Execute("INSERT INTO [Verglasung] ([VerglasungID], [Kategorie], [Name], [k-Wert], [g-Wert]) "
                "SELECT max([VerglasungID]) + 1, 0, 'Meine Verglasung', 1.1, 0.6 FROM [Verglasung]");
     db.Execute("INSERT INTO [Rahmen] ([RahmenID], [Kategorie], [Name], [k-Wert]) "
@@ -687,12 +722,13 @@ public:
     }
 
     // A record on its leaf as the file holds it: where its head's kinds
-    // and its values lie, and the place of the pointer to its first overflow
-    // page (0 without one).
+    // and its values lie, where its number stands, and the place of the
+    // pointer to its first overflow page (0 without one).
     struct Satz {
         std::vector<std::size_t> arten; // where each value's serial type stands
         std::vector<unsigned> typen;
         std::vector<std::size_t> werte; // where each value begins
+        std::size_t nummer = 0;
         std::size_t zeiger = 0;
     };
     Satz LeseSatz(const ZeilenLage& lage) const
@@ -713,6 +749,7 @@ public:
             return wert;
         };
         const std::uint64_t groesse = Varint(i);
+        const std::size_t nummer = i;
         Varint(i); // the row's number
         // The bytes a table leaf keeps of a record, the rest overflowing.
         constexpr std::uint64_t u = Seite;
@@ -721,6 +758,7 @@ public:
         const std::uint64_t k = m + ((groesse - m) % (u - 4));
         const std::uint64_t lokal = groesse <= x ? groesse : (k <= x ? k : m);
         Satz satz;
+        satz.nummer = nummer;
         satz.zeiger = lokal < groesse ? i + static_cast<std::size_t>(lokal) : 0;
         std::size_t j = i;
         const std::size_t kopfEnde = i + static_cast<std::size_t>(Varint(j));
@@ -784,7 +822,8 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              const auto wand = b.Baum("Wand");
              EXPECT_TRUE(boden.wurzelIstBlatt && wand.wurzelIstBlatt);
              b.KopiereSeite(boden.wurzel, wand.wurzel);
-             return Folgen{{wand.wurzel}, {boden.wurzel}, {}};
+             // The floors' page in its place keeps its rows.
+             return Folgen{{wand.wurzel}, {}, {}};
          },
          true, true},
         {"Seite der Bodenschichten über das Blatt der eigenen Wandschichten kopiert", BestandsdatenbankDatei,
@@ -794,7 +833,7 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              EXPECT_FALSE(b.Baum("Wandschicht").wurzelIstBlatt);
              const unsigned blatt = Schicht(b, "Wand 2 Schicht 3").blatt;
              b.KopiereSeite(boden.wurzel, blatt);
-             return Folgen{{blatt}, {boden.wurzel}, {}};
+             return Folgen{{blatt}, {}, {}};
          },
          false, false},
         {"Seiten der Bodenschichten und der eigenen Wandschichten vertauscht", BestandsdatenbankDatei,
@@ -819,6 +858,43 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              return Folgen{{}, fremd, {}};
          },
          true, false},
+        {"Wurzeln der Flachdachschichten und der Steildachschichten vertauscht", BestandsdatenbankDatei,
+         [](B& b) {
+             // No index tells, and SQLite's check passes: the template's
+             // rows, each in another table's tree, show the damage.
+             const auto flach = b.Baum("Flachdachschicht");
+             const auto steil = b.Baum("Steildachschicht");
+             EXPECT_FALSE(flach.wurzelIstBlatt);
+             EXPECT_TRUE(steil.wurzelIstBlatt);
+             b.TauscheSeiten(flach.wurzel, steil.wurzel);
+             std::set<unsigned> fremd(flach.blaetter.begin(), flach.blaetter.end());
+             fremd.insert({flach.wurzel, steil.wurzel});
+             return Folgen{{}, fremd, {}};
+         },
+         false, false},
+        {"Wurzeln der Stoffe und der Verglasungen vertauscht", BestandsdatenbankDatei,
+         [](B& b) {
+             // The materials' leaves stand in the glazings' tree, one of
+             // them with the user's materials alone: a subtree is one
+             // table's, and the template's materials in it show whose.
+             const auto stoffe = b.Baum("Schicht");
+             const auto glas = b.Baum("Verglasung");
+             EXPECT_FALSE(stoffe.wurzelIstBlatt);
+             EXPECT_TRUE(glas.wurzelIstBlatt);
+             b.TauscheSeiten(stoffe.wurzel, glas.wurzel);
+             std::set<unsigned> fremd(stoffe.blaetter.begin(), stoffe.blaetter.end());
+             fremd.insert({stoffe.wurzel, glas.wurzel});
+             return Folgen{{}, fremd, {}};
+         },
+         true, true},
+        {"Seitenzahl im Kopf um eine zu groß", BestandsdatenbankDatei,
+         [](B& b) {
+             // Every page reads: the two materials with the same long
+             // description are carried too.
+             b.SchreibeVier(28, static_cast<unsigned>(b.bytes.size() / B::Seite + 1));
+             return Folgen{};
+         },
+         false, false},
         {"Seitengröße im Kopf 8192", BestandsdatenbankDatei,
          [](B& b) {
              b.bytes[16] = 0x20;
@@ -877,22 +953,49 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              const auto glas = b.Baum("Verglasung");
              EXPECT_TRUE(glas.wurzelIstBlatt);
              b.KopiereSeite(stoffe, glas.wurzel);
-             return Folgen{{glas.wurzel}, {stoffe}, {}};
+             return Folgen{{glas.wurzel}, {}, {}};
          },
          true, true},
         {"Zeiger der Flachdachschichten auf die Seite der Bodenschichten", BestandsdatenbankDatei,
          [](B& b) {
              // The flat roofs' layers lose their first leaf, which holds
-             // the template's; the floors' layers are reached from two trees.
+             // the template's; the floors' layers, reached from the flat
+             // roofs' tree too, are shown theirs by their template rows and
+             // stay where they are in place.
              const auto flach = b.Baum("Flachdachschicht");
              const auto boden = b.Baum("Bodenschicht");
              EXPECT_FALSE(flach.wurzelIstBlatt);
              const std::size_t anfang = B::Seite * (flach.wurzel - 1);
              const std::size_t zelle = anfang + ((std::size_t{b.Byte(anfang + 12)} << 8) | b.Byte(anfang + 13));
              b.SchreibeVier(zelle, boden.wurzel);
-             return Folgen{{flach.blaetter.front()}, {boden.wurzel}, {}};
+             return Folgen{{flach.blaetter.front()}, {}, {}};
          },
          false, false},
+        {"Nummer der zweiten Wand auf die der ersten gekippt", BestandsdatenbankDatei,
+         [](B& b) {
+             // Two records claim the first wall's number; its two layers show
+             // it is the first wall's, which has two, not the second's, which
+             // names three.
+             const long long erste = b.Schluessel("Wand", "Wand-ID", "Mein Wand 1");
+             const long long zweite = b.Schluessel("Wand", "Wand-ID", "Mein Wand 2");
+             EXPECT_EQ(zweite, erste + 1);
+             EXPECT_LT(zweite, 128);
+             const B::Satz satz = b.LeseSatz(b.Lage("Wand", zweite));
+             b.bytes[satz.nummer] = static_cast<char>(erste);
+             return Folgen{{}, {}, {"Wand|Mein Wand 2"}};
+         },
+         true, false},
+        {"Nummer des zweiten Stoffs auf die des ersten gekippt", BestandsdatenbankDatei,
+         [](B& b) {
+             // No build-up shows which of the two is the first material.
+             const long long erste = b.Schluessel("Schicht", "LfdNr", "Mein Lehm 1");
+             const long long zweite = b.Schluessel("Schicht", "LfdNr", "Mein Lehm 2");
+             EXPECT_LT(zweite, 128);
+             const B::Satz satz = b.LeseSatz(b.Lage("Schicht", zweite));
+             b.bytes[satz.nummer] = static_cast<char>(erste);
+             return Folgen{{}, {}, {"Schicht|Mein Lehm 1", "Schicht|Mein Lehm 2"}};
+         },
+         true, false},
         {"Länge des Namens im Satzkopf gekürzt", BestandsdatenbankDatei,
          [&](B& b) {
              // Read as it says, the name would lose its last letter.
@@ -924,7 +1027,7 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              const auto dach = b.Baum("SanSteildach");
              EXPECT_TRUE(boden.wurzelIstBlatt && dach.wurzelIstBlatt);
              b.KopiereSeite(boden.wurzel, dach.wurzel);
-             return Folgen{{dach.wurzel}, {boden.wurzel}, {}};
+             return Folgen{{dach.wurzel}, {}, {}};
          },
          true, true},
         {"Wurzeln der Boden- und der Wandmaßnahmen vertauscht", SanierungsdatenbankDatei,
@@ -949,6 +1052,26 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              return Folgen{{}, {wand, decke.wurzel}, {}};
          },
          false, true},
+        {"Wurzel der Wandmaßnahmen mit dem Blatt der Steildachmaßnahmen vertauscht", SanierungsdatenbankDatei,
+         [](B& b) {
+             // The wall measures' subtree, one leaf of it with a measure of
+             // the user's alone, stands in the pitched-roof measures' place.
+             const auto wand = b.Baum("SanWand");
+             const auto dach = b.Baum("SanSteildach");
+             EXPECT_FALSE(wand.wurzelIstBlatt);
+             EXPECT_TRUE(dach.wurzelIstBlatt);
+             b.TauscheSeiten(wand.wurzel, dach.wurzel);
+             std::set<unsigned> fremd(wand.blaetter.begin(), wand.blaetter.end());
+             fremd.insert({wand.wurzel, dach.wurzel});
+             return Folgen{{}, fremd, {}};
+         },
+         true, true},
+        {"Seitenzahl im Kopf um eine zu klein", SanierungsdatenbankDatei,
+         [](B& b) {
+             b.SchreibeVier(28, static_cast<unsigned>(b.bytes.size() / B::Seite - 1));
+             return Folgen{};
+         },
+         false, false},
     };
 
     for (const std::string name : {BestandsdatenbankDatei, SanierungsdatenbankDatei}) {

@@ -549,12 +549,14 @@ TEST_F(DatenbankortTest, EveryKindOfDamageKeepsTheReadableRows)
         // of them fits it.
         {"Spalte gelöscht", [](const fs::path& k) { Ausfuehren(k, "ALTER TABLE [Heizkessel] DROP COLUMN [Brennstoff];"); },
          true, false, " Übernommen wurde ein eigener Eintrag. Teile der Datei ließen sich nicht lesen"},
+        // The head names no page of a row: its pages read by the size under
+        // which the first page reads whole.
         {"Kopf überschrieben",
          [](const fs::path& k) {
              std::fstream datei(k, std::ios::binary | std::ios::in | std::ios::out);
              datei << std::string(100, 'x');
          },
-         false, false, " Übernommen wurde kein eigener Eintrag."},
+         true, true, " Übernommen wurden 2 eigene Einträge."},
         {"Länge null", [](const fs::path& k) { fs::resize_file(k, 0); }, false, false,
          " Übernommen wurde kein eigener Eintrag."},
         {"in der Seite der Kessel abgeschnitten",
@@ -669,6 +671,12 @@ TEST_F(DatenbankortTest, EveryKindOfDamageKeepsTheReadableRows)
          [](const fs::path& k) { SchreibeSchema(k, "Heizkessel", "[Brennstoff] INTEGER", "[Brennstoff] REAL"); },
          true, true, " Übernommen wurden 2 eigene Einträge.",
          "die Spalten der Tabelle [Heizkessel] weichen von der mitgelieferten Datenbank ab"},
+        // SQLite refuses to read a schema of a format it does not know (an
+        // error, not "damaged"): the file is at fault, not the machine, and
+        // its pages read.
+        {"Format des Schemas im Kopf gekippt",
+         [](const fs::path& k) { SchreibeByte(k, 47, static_cast<unsigned char>(Inhalt(k)[47] ^ 0x40)); }, true, true,
+         " Übernommen wurden 2 eigene Einträge.", "die Datei ist beschädigt"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);

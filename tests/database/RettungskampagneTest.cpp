@@ -1,0 +1,97 @@
+// The recovery of a damaged copy judged by a bounded run of the damage
+// campaign (tools/rettungskampagne): copies of both shipped templates with
+// the user's entries in every table, damaged at random by seed, each kind of
+// damage on each copy alike, opened as a start opens them. No entry is
+// carried that is not as the user stored it, and none is lost while every
+// page of it was whole; the run is the same at every start.
+#include "Rettungskampagne.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace zeva {
+namespace {
+
+namespace fs = std::filesystem;
+using rettung::Befund;
+using rettung::Schadensart;
+
+std::string Beschreibung(std::uint64_t saat, const Befund& b)
+{
+    std::string text = "Saat " + std::to_string(saat) + ", " + b.datei + ", " + rettung::NameDer(b.art) + ": " +
+                       b.schaden + "\n" + b.meldung;
+    for (const auto& e : b.einzelheiten)
+        text += "\n  " + e;
+    return text;
+}
+
+int Unbemerkt(const Befund& b)
+{
+    int n = 0;
+    for (const auto& [name, anzahl] : b.unbemerkt)
+        n += anzahl;
+    return n;
+}
+
+TEST(Rettungskampagne, SeededDamagesCarryNothingForeignAndLoseNoWholeEntry)
+{
+    const fs::path ordner = test::ProcessTempDir() / "rettungskampagne";
+    rettung::Rettungskampagne kampagne(ordner, ZEVA_BUILT_DB_DIR);
+    const auto eintraege = kampagne.Eintraege();
+    ASSERT_EQ(eintraege.size(), 2U);
+    for (const auto& [datei, anzahl] : eintraege)
+        EXPECT_GT(anzahl, 15) << datei;
+
+    // 42 damages of each kind, 21 on each copy.
+    constexpr std::uint64_t Schaeden = 42 * rettung::AnzahlSchadensarten;
+    struct Summe {
+        int schaeden = 0;
+        int bemerkt = 0;
+        int eintraege = 0;
+        int gleich = 0;
+        int verloren = 0;
+    };
+    std::array<Summe, rettung::AnzahlSchadensarten> je{};
+    for (std::uint64_t saat = 1; saat <= Schaeden; ++saat) {
+        const Befund b = kampagne.Beschaedige(saat);
+        EXPECT_EQ(b.fremd, 0) << Beschreibung(saat, b);
+        EXPECT_EQ(b.verlorenGanz, 0) << Beschreibung(saat, b);
+        EXPECT_TRUE(b.inGebrauch) << Beschreibung(saat, b);
+        // The judge accounts for every entry once.
+        EXPECT_EQ(b.gleich + b.verloren + b.verlorenGanz + b.strittig + Unbemerkt(b), b.eintraege)
+            << Beschreibung(saat, b);
+        Summe& s = je[static_cast<std::size_t>(b.art)];
+        ++s.schaeden;
+        s.bemerkt += b.bemerkt ? 1 : 0;
+        s.eintraege += b.eintraege;
+        s.gleich += b.gleich;
+        s.verloren += b.verloren;
+    }
+
+    // Every kind was tried, found by the start and cost entries, but for a
+    // changed page count, which costs none; a flipped bit in a text passes
+    // the start's check unseen.
+    for (int a = 0; a < rettung::AnzahlSchadensarten; ++a) {
+        const auto art = static_cast<Schadensart>(a);
+        const Summe& s = je[static_cast<std::size_t>(a)];
+        SCOPED_TRACE(rettung::NameDer(art));
+        EXPECT_EQ(s.schaeden, 42);
+        EXPECT_GT(s.bemerkt, 0);
+        EXPECT_GT(s.gleich, 0);
+        if (art == Schadensart::Seitenzahl) {
+            EXPECT_EQ(s.bemerkt, s.schaeden);
+            EXPECT_EQ(s.gleich, s.eintraege);
+        } else if (art != Schadensart::Bitkipper) {
+            EXPECT_GT(s.verloren, 0);
+        }
+    }
+    EXPECT_LT(je[static_cast<std::size_t>(Schadensart::Bitkipper)].bemerkt, 42);
+}
+
+} // namespace
+} // namespace zeva
