@@ -1,15 +1,10 @@
 #pragma once
 // What the page reader (Seitenleser) and its judging of pages share of
 // SQLite's file format: the kinds of page, the numbers that stand for no
-// page or no bound, how bytes read as numbers, and ranges of row numbers.
-#include "platform/Seitenleser.h"
-
-#include <algorithm>
+// page or no bound, and how bytes read as numbers.
 #include <cstdint>
 #include <limits>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace zeva {
 
@@ -65,63 +60,6 @@ inline bool Varint(std::string_view s, std::size_t& i, std::uint64_t& wert)
     return true;
 }
 
-// Whether a record of one table could be a row of the other: as many
-// columns, and none that holds text in one and numbers in the other.
-inline bool Gleichartig(const Seitenleser::Aufbau& a, const Seitenleser::Aufbau& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto x = a[i].art;
-        const auto y = b[i].art;
-        if ((x == Seitenleser::Art::Text && y == Seitenleser::Art::Zahl) ||
-            (x == Seitenleser::Art::Zahl && y == Seitenleser::Art::Text))
-            return false;
-    }
-    return true;
-}
-
 } // namespace seitenformat
-
-// Ranges (unten, oben] of one tree, sorted by their lower end, with the
-// highest upper end up to each: which of them meet or hold a range of
-// numbers is found by a binary search.
-class Seitenleser::Bereiche {
-public:
-    void Dazu(long long unten, long long oben) { m_bereiche.emplace_back(unten, oben); }
-    void Ordne()
-    {
-        std::sort(m_bereiche.begin(), m_bereiche.end());
-        m_hoechste.resize(m_bereiche.size());
-        long long hoechste = seitenformat::UnbegrenztUnten;
-        for (std::size_t i = 0; i < m_bereiche.size(); ++i)
-            m_hoechste[i] = hoechste = std::max(hoechste, m_bereiche[i].second);
-    }
-    // Whether a range holds one of the numbers from `kleinste` to `groesste`.
-    bool Trifft(long long kleinste, long long groesste) const
-    {
-        // Those with unten < groesste; among them one with oben >= kleinste.
-        const auto n = Vor(groesste);
-        return n > 0 && m_hoechste[n - 1] >= kleinste;
-    }
-    // Whether one range holds all the numbers from `kleinste` to `groesste`.
-    bool Enthaelt(long long kleinste, long long groesste) const
-    {
-        const auto n = Vor(kleinste);
-        return n > 0 && m_hoechste[n - 1] >= groesste;
-    }
-    bool Leer() const { return m_bereiche.empty(); }
-
-private:
-    std::size_t Vor(long long zahl) const
-    {
-        return static_cast<std::size_t>(
-            std::lower_bound(m_bereiche.begin(), m_bereiche.end(), zahl,
-                             [](const std::pair<long long, long long>& b, long long z) { return b.first < z; }) -
-            m_bereiche.begin());
-    }
-    std::vector<std::pair<long long, long long>> m_bereiche;
-    std::vector<long long> m_hoechste;
-};
 
 } // namespace zeva

@@ -13,6 +13,26 @@ namespace zeva {
 
 using namespace seitenformat;
 
+namespace {
+
+// Whether a record of one table could be a row of the other: as many
+// columns, and none that holds text in one and numbers in the other.
+inline bool Gleichartig(const Seitenleser::Aufbau& a, const Seitenleser::Aufbau& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto x = a[i].art;
+        const auto y = b[i].art;
+        if ((x == Seitenleser::Art::Text && y == Seitenleser::Art::Zahl) ||
+            (x == Seitenleser::Art::Zahl && y == Seitenleser::Art::Text))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 // What the rules of the judging learn of each reference while they run.
 struct Seitenleser::Lage {
     explicit Lage(std::size_t n)
