@@ -17,7 +17,9 @@
 //      objects ask for their members by name (ReadXml of CXmlObject.h and
 //      CXmlObjektArray.h); the reader finds each among the children of the
 //      object's element in whatever order they stand, keeps aside what it
-//      passes on the way, and at the element's end finds what is left: a
+//      passes on the way, and at the element's end reads the members of
+//      the object's table that did not stand next when asked for (so that a
+//      member the file lacks keeps nothing aside) and finds what is left: a
 //      member or array given again, and a member that stands outside its
 //      element.
 //   3. Checking and naming findings (this file). The text found for a
@@ -66,6 +68,15 @@ bool CXmlArchiveFile::BeginReadElement(const char* name)
 
 bool CXmlArchiveFile::EndReadElement()
 {
+    // The members that waited, in the order they were asked for, each the
+    // first child of its name as ever; no level is entered meanwhile.
+    if (!m_leser->Oben().spaeter.empty()) {
+        m_leser->Oben().nachholen = true;
+        for (std::size_t i = 0; i < m_leser->Oben().spaeter.size(); ++i)
+            ReadMember(*m_leser->Oben().spaeter[i]);
+        m_leser->Oben().spaeter.clear();
+        m_leser->Oben().nachholen = false;
+    }
     const bool verlassen = m_leser->Verlasse();
     NimmBefunde();
     return verlassen;
@@ -121,8 +132,16 @@ bool CXmlArchiveFile::ReadMember(const XmlMember& member)
         text = m_leser->Attribut(member.name);
         if (!text)
             return false;
-    } else if (!m_leser->KindText(member.name, text, element, verweis)) {
-        return false;
+    } else {
+        // A member of the object's table that does not stand next is read
+        // at the element's end (EndReadElement), so that a member the file
+        // lacks keeps nothing after it aside.
+        const StromLeser::Fund fund =
+            m_leser->KindText(member.name, text, element, verweis, m_leser->Aufschiebbar(member));
+        if (fund == StromLeser::Fund::Spaeter)
+            m_leser->Oben().spaeter.push_back(&member);
+        if (fund == StromLeser::Fund::Keiner || fund == StromLeser::Fund::Spaeter)
+            return false;
     }
     return Nimm(member, text, element, verweis, attribut);
 }

@@ -99,8 +99,12 @@ private:
 // and processing instructions are passed over, so a number reads whole
 // around them; a number member with a child element is not taken);
 // attributes are read from the current element (with the defaults the
-// document type declares for it). In a document written by this program the
-// member looked for is always the next child, and nothing is kept. A child
+// document type declares for it). A member of the object's table whose
+// child does not stand next (one the file lacks, as a member written only
+// when set, or one standing later) waits for the end of the element, where
+// it is looked for once the others were read: in a document written by this
+// program every member then is the next child or missing, and nothing is
+// kept. A child
 // that the object reading the element will never look for (NurKinder) is
 // passed over, remembered only by its name and the start of its text, to be
 // named when it is a member standing outside its element.
@@ -178,6 +182,11 @@ struct CXmlArchiveFile::StromLeser {
         std::span<const char* const> kinder;
         bool kinderBekannt = false;
         std::span<const XmlMember> mitglieder;
+        // live: members of its table that were asked for while another
+        // child stood next, read at its end (in the order asked); `nachholen`
+        // while they are.
+        std::vector<const XmlMember*> spaeter;
+        bool nachholen = false;
         // The children no object of it asked for, from here on in `fremde`.
         std::size_t fremdeAnfang = 0;
     };
@@ -373,9 +382,12 @@ struct CXmlArchiveFile::StromLeser {
             ebenen.emplace_back();
         Ebene& e = ebenen[ebenenAnzahl++];
         std::vector<std::uint32_t> puffer = std::move(e.puffer);
+        std::vector<const XmlMember*> spaeter = std::move(e.spaeter);
         e = Ebene();
         puffer.clear();
+        spaeter.clear();
         e.puffer = std::move(puffer);
+        e.spaeter = std::move(spaeter);
         return e;
     }
     std::vector<Attributstelle> offeneAttribute;
@@ -433,10 +445,12 @@ struct CXmlArchiveFile::StromLeser {
     void NimmFremd(std::size_t ebene);
     void MerkeFremd(std::size_t ebene, const char* name, std::string text);
 
-    enum class Fund { Keiner, Aufgehoben, ImStrom };
+    // Spaeter: not kept aside, and another element stands next in the file.
+    enum class Fund { Keiner, Aufgehoben, ImStrom, Spaeter };
     // A name looked for and the name of a child: an empty name takes any.
     static bool Passt(const char* name, const char* kind) { return name[0] == '\0' || std::strcmp(name, kind) == 0; }
-    Fund Suche(const char* name, std::size_t& stelle);
+    Fund Suche(const char* name, std::size_t& stelle, bool bisZumNaechsten = false);
+    bool Aufschiebbar(const XmlMember& member) const;
     std::uint32_t Nehme(Fund fund, std::size_t stelle);
     bool EinmalGefragt(const Ebene& e, const char* name, const XmlMember*& mitglied) const;
     // The records an array's object holds (-1: no array).
@@ -458,8 +472,8 @@ struct CXmlArchiveFile::StromLeser {
 
     bool Betrete(const char* name);
     bool Verlasse();
-    bool KindText(const char* name, std::optional<std::string_view>& text,
-                  const char*& element, bool& verweis);
+    Fund KindText(const char* name, std::optional<std::string_view>& text, const char*& element, bool& verweis,
+                  bool aufschiebbar);
     std::optional<std::string_view> Vorgabe(const char* element, const char* praefix, const char* name);
     std::optional<std::string_view> Attribut(const char* name);
     bool Folgt(const char* name)

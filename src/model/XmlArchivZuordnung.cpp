@@ -365,8 +365,11 @@ void CXmlArchiveFile::StromLeser::MerkeFremd(std::size_t ebene, const char* name
 // Looks for the first child of that name that no object took, as a reader
 // of the format finds it; children passed on the way are kept aside.
 // Aufgehoben: at `stelle` (of the kept children of a live level, or of
-// `knoten` for a level kept aside); ImStrom: the reader stands on it.
-CXmlArchiveFile::StromLeser::Fund CXmlArchiveFile::StromLeser::Suche(const char* name, std::size_t& stelle)
+// `knoten` for a level kept aside); ImStrom: the reader stands on it. With
+// `bisZumNaechsten` nothing is passed: Spaeter when another element stands
+// next, on which the reader stays.
+CXmlArchiveFile::StromLeser::Fund CXmlArchiveFile::StromLeser::Suche(const char* name, std::size_t& stelle,
+                                                                     bool bisZumNaechsten)
 {
     Ebene& e = Oben();
     if (!e.live) {
@@ -396,12 +399,29 @@ CXmlArchiveFile::StromLeser::Fund CXmlArchiveFile::StromLeser::Suche(const char*
         }
         if (Passt(name, Name()))
             return Fund::ImStrom;
+        if (bisZumNaechsten)
+            return Fund::Spaeter;
         if (Gefragt(e, Name()))
             e.puffer.push_back(Nimm());
         else
             NimmFremd(ebenenAnzahl - 1);
     }
     return Fund::Keiner;
+}
+
+// Whether a member may wait for the end of its element when its child does
+// not stand next: one of the object's table (which lives until that end) on
+// a live level whose end is not read, not while the level reads what
+// waited. A member the file lacks would otherwise keep everything after it
+// aside to find that it is not there.
+bool CXmlArchiveFile::StromLeser::Aufschiebbar(const XmlMember& member) const
+{
+    const Ebene& e = Oben();
+    if (!e.live || e.fertig || e.nachholen || e.mitglieder.empty() || member.name == nullptr ||
+        *member.name == '\0' || (member.flags & XmlMember::Attribute) != 0)
+        return false;
+    const std::less<const XmlMember*> vor;
+    return !vor(&member, e.mitglieder.data()) && vor(&member, e.mitglieder.data() + e.mitglieder.size());
 }
 
 // Takes the child found: it is given to no other member. Returns it (in
@@ -623,20 +643,23 @@ bool CXmlArchiveFile::StromLeser::Verlasse()
 }
 
 // The text of the first child of that name no object took, as a member
-// reads it: false when there is none; `text` is empty when the child has no
+// reads it: Keiner when there is none, Spaeter when it may wait
+// (`aufschiebbar`) and does not stand next; `text` is empty when it has no
 // text, else it shows the text until the next reading; `element` names the
 // child's first child element, if it has one; `verweis` says that the text
 // holds a reference to an entity that is not read.
-bool CXmlArchiveFile::StromLeser::KindText(const char* name,
-                                           std::optional<std::string_view>& text, const char*& element, bool& verweis)
+CXmlArchiveFile::StromLeser::Fund CXmlArchiveFile::StromLeser::KindText(const char* name,
+                                                                         std::optional<std::string_view>& text,
+                                                                         const char*& element, bool& verweis,
+                                                                         bool aufschiebbar)
 {
     std::size_t stelle = 0;
-    const Fund fund = Suche(name, stelle);
-    if (fund == Fund::Keiner)
-        return false;
+    const Fund fund = Suche(name, stelle, aufschiebbar);
+    if (fund == Fund::Keiner || fund == Fund::Spaeter)
+        return fund;
     if (fund == Fund::ImStrom) {
         text = NimmText(textPuffer, element, verweis, MaxWertLaenge);
-        return true;
+        return fund;
     }
     const std::uint32_t index = Nehme(fund, stelle);
     const Aufgehoben& k = knoten[index];
@@ -644,7 +667,7 @@ bool CXmlArchiveFile::StromLeser::KindText(const char* name,
     verweis = k.verweis;
     text = k.hatText ? std::optional<std::string_view>(std::string_view(aufTexte).substr(k.textAnfang, k.textLaenge))
                      : std::nullopt;
-    return true;
+    return fund;
 }
 
 // The default the document type declares for an attribute of an element

@@ -85,19 +85,49 @@ void VerwirfNeueKopie(const fs::path& neu)
     fs::remove(journal, ec);
 }
 
+// Whether the copy is due for renewal from a template of stand `stand`: it
+// was made from an older template, or it has no note (a copy made before the
+// notes were kept is renewed once; carrying the user's rows over loses
+// nothing). The program that holds the lock renews a copy that is due; one
+// that waits for it in vain judges by the same rule which copy it may write.
+bool ZuErneuern(const Vorlagenstand* gemacht, const Vorlagenstand& stand)
+{
+    return gemacht == nullptr || IstNeuer(stand, *gemacht);
+}
+
+bool ZuErneuern(const fs::path& kopie, const Vorlagenstand& stand)
+{
+    Vorlagenstand gemacht;
+    return ZuErneuern(LeseStand(kopie, gemacht) ? &gemacht : nullptr, stand);
+}
+
 // Makes a fresh copy of the template beside the old copy, carries the user's
 // rows over and only then puts it in the old copy's place. The old copy is
 // kept under a dated name until the new one is in place; while the renewal
 // fails, the old copy itself is still in place, so its dated twin goes.
 // The caller holds the lock.
 void Erneuere(const fs::path& vorlage, const fs::path& kopie, const Vorlagenstand& stand,
-              const Datenbankbeziehungen* beziehungen)
+              const Datenbankbeziehungen* beziehungen, std::chrono::milliseconds wartezeit)
 {
     const fs::path neu = MitProzess(kopie, ".neu");
     const fs::path gesichert = DatierterName(kopie, "bis");
     std::error_code ec;
     try {
+        // Read past SQLite, so before its lock below: closing a file of the
+        // copy gives up every lock this process holds on it, SQLite's too.
         Kopiere(kopie, gesichert);
+        // A program that opened the copy before (it started before the
+        // update) may store into it. From the reading of the user's rows
+        // until the fresh copy is in place it must not: its entry would go
+        // with the old copy. The write lock waits for a store under way to
+        // end, whose entry is then read with the others, and a store begun
+        // meanwhile waits and is refused with its reason. A store into the
+        // old copy after the rename SQLite refuses itself (the file it opened
+        // has been replaced). Readers go on reading.
+        SqlDatabase alt;
+        alt.Open(kopie);
+        sqlite3_busy_timeout(alt.Handle(), static_cast<int>(std::min<long long>(wartezeit.count(), INT_MAX)));
+        SqlTransaction schreibsperre(alt);
         Kopiere(vorlage, neu);
         if (beziehungen != nullptr)
             UebernimmBenutzerzeilen(kopie, neu, *beziehungen);
@@ -213,7 +243,8 @@ Befund BefundDesFehlers(int rc, int systemFehler = 0)
 // Checks the copy: damaged when PRAGMA integrity_check (quick_check above
 // GanzePruefungBis) fails, its length is not that of its pages, a value is
 // one no entry can have (TabelleMitBeschaedigtenWerten, with the ranges
-// `beziehungen` declare), or (with `vorlage`) a table of the template is
+// `beziehungen` declare), or (with `vorlage`) an entry of the user's is not
+// whole (TabelleMitUnvollstaendigenEintraegen), or a table of the template is
 // missing or its columns differ from the template's in name, order or
 // declared type (a copy made from that template has them as it has; a
 // definition that changed no longer fits the rows stored under it), and
@@ -274,6 +305,13 @@ Befund Schaden(const fs::path& kopie, const fs::path* vorlage, bool vorlagenzeil
             return {WerteBeschaedigtGrund(tabelle), {}};
         if (vorlage == nullptr)
             return {};
+        // What this program's store writes: a copy still to be renewed may
+        // hold what an older one wrote, which the renewal judges.
+        if (beziehungen != nullptr) {
+            const std::string unvollstaendig = TabelleMitUnvollstaendigenEintraegen(roh, *beziehungen);
+            if (!unvollstaendig.empty())
+                return {EintraegeUnvollstaendigGrund(unvollstaendig), {}};
+        }
         for (const auto& tabelle : TabellenDerVorlage(*vorlage)) {
             const auto spalten = LiesSpaltenDerTabelle(roh, tabelle.name);
             if (spalten.empty())
@@ -310,6 +348,9 @@ std::string NurLesenSatz(const fs::path& vorlage)
            " wird nur gelesen; eigene Einträge können nicht gespeichert werden.";
 }
 
+// A copy that is read only: said after the reason, before what happens next.
+constexpr const char* KopieNurLesen = " Sie wird nur gelesen; eigene Einträge können nicht gespeichert werden.";
+
 Datenbankwahl NurDieVorlage(const fs::path& vorlage, const fs::path& ordner, const std::string& grund)
 {
     return {vorlage, true,
@@ -324,9 +365,8 @@ Datenbankwahl NurDieVorlage(const fs::path& vorlage, const fs::path& ordner, con
 Datenbankwahl NurDieKopie(const fs::path& kopie, const std::error_code& ec)
 {
     return {kopie, true,
-            "Die Datenbank " + Anfuehrung(kopie) + " kann nicht beschrieben werden (" + DateiGrund(ec) +
-                "). Sie wird nur gelesen; eigene Einträge können nicht gespeichert werden. Der nächste Start "
-                "versucht es erneut."};
+            "Die Datenbank " + Anfuehrung(kopie) + " kann nicht beschrieben werden (" + DateiGrund(ec) + ")." +
+                KopieNurLesen + " Der nächste Start versucht es erneut."};
 }
 
 // What lies in the copy's place when it is no regular file, looked at itself
@@ -417,6 +457,21 @@ Datenbankwahl WirdGeprueft(const fs::path& vorlage, const fs::path& kopie, const
                      ? " wird gerade von einem anderen Programm wiederhergestellt, weil sie beschädigt ist."
                      : " wird gerade von einem anderen Programm geprüft.") +
                 NurLesenSatz(vorlage) + " Der nächste Start benutzt wieder die Kopie."};
+}
+
+// Another program renews the copy (it is due for renewal) and holds the
+// lock past the wait. An entry stored into the old copy now would be lost
+// when the renewed copy takes its place, so the copy is read, for reading
+// only. The old copy rather than the template: it shows the user's own
+// entries, which the template lacks, and it stays whole meanwhile, since the
+// renewal only reads it and lets no program store into it (Erneuere); a
+// window opened once the renewed copy is in place reads that one, with the
+// same entries.
+Datenbankwahl WirdErneuert(const fs::path& kopie)
+{
+    return {kopie, true,
+            "Die Datenbank " + Anfuehrung(kopie) + " wird gerade von einem anderen Programm aktualisiert." +
+                KopieNurLesen + " Nach dem nächsten Start lassen sie sich wieder speichern."};
 }
 
 // The check of the copy could not run to its end, so it is not known to be
@@ -553,12 +608,17 @@ Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateina
                 const std::string taetigkeit = sperre.Taetigkeit();
                 if (taetigkeit == Pruefung || taetigkeit == Wiederherstellung)
                     return WirdGeprueft(vorlage, kopie, taetigkeit);
+                // Judged by the copy's own note, not the lock's: it holds
+                // before the holder notes anything and where the lock file
+                // takes no note, and it says "done" once the renewed copy is
+                // in place.
+                if (ZuErneuern(kopie, StandDerVorlage(vorlage)))
+                    return WirdErneuert(kopie);
                 return {kopie, false, {}};
             }
             if (const auto grund = NichtBeschreibbar(kopie))
                 return NurDieKopie(kopie, *grund);
-            Vorlagenstand gemacht;
-            if (LeseStand(kopie, gemacht) && !IstNeuer(StandDerVorlage(vorlage), gemacht))
+            if (!ZuErneuern(kopie, StandDerVorlage(vorlage)))
                 return {kopie, false, {}};
             return NichtErneuert(kopie, sperre.Grund());
         }
@@ -588,7 +648,7 @@ Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateina
     // have every table and column of its template.
     Vorlagenstand gemacht;
     const bool vermerkt = LeseStand(kopie, gemacht);
-    const bool erneuern = !vermerkt || IstNeuer(stand, gemacht);
+    const bool erneuern = ZuErneuern(vermerkt ? &gemacht : nullptr, stand);
     // A copy a newer program made from its newer template holds that one's rows.
     const bool ausDieserVorlage = vermerkt && gemacht.version == stand.version && gemacht.bauzeit == stand.bauzeit;
     sperre.Vermerke(Pruefung);
@@ -605,7 +665,7 @@ Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateina
         return Ersetze(vorlage, kopie, stand, befund.schaden, beziehungen, sperre, ort.fortschritt);
     if (erneuern) {
         try {
-            Erneuere(vorlage, kopie, stand, beziehungen);
+            Erneuere(vorlage, kopie, stand, beziehungen, ort.sperrfrist);
         } catch (const UnlesbareBenutzerzeilen& e) {
             return Ersetze(vorlage, kopie, stand, e.what(), beziehungen, sperre, ort.fortschritt);
         } catch (const std::exception& e) {

@@ -7,7 +7,8 @@
 // copied into the user's data folder at first use, and every read and write
 // goes to that copy. When the template is newer than the one the copy was
 // made from, a fresh copy of it takes the user's own rows over from the old
-// copy (Benutzerzeilen.h) before it replaces the old one.
+// copy (Benutzerzeilen.h) before it replaces the old one; meanwhile no
+// program can store into the old copy, where its entry would be lost.
 //
 // Two programs may start at once: making, checking and renewing a copy runs
 // under an exclusive lock on "<copy>.sperre", and every temporary file
@@ -26,8 +27,9 @@ struct Datenbankort {
     std::filesystem::path programmOrdner; // folder of the program file
     std::filesystem::path benutzerOrdner; // the user's data folder
     // How long a program waits for another one that is making or renewing
-    // the same copy (after that it uses the copy as it is), and for one that
-    // holds the copy under a lock while it is to be checked.
+    // the same copy (after that it uses the copy as it is, for reading only
+    // while it is due for renewal), and for one that holds the copy under a
+    // lock while it is to be checked or renewed.
     std::chrono::milliseconds sperrfrist{5000};
     // Told how far the recovery of a damaged copy has come, when given.
     Fortschrittsanzeige* fortschritt = nullptr;
@@ -76,14 +78,18 @@ struct Datenbankwahl {
 //   something other than a regular file lies in the copy's place (a symbolic
 //   link, a folder, a pipe): it is left as it is;
 // - when another program holds the lock longer than ort.sperrfrist, the copy
-//   as it is, without a message; while that program checks the copy for
-//   damage or replaces a damaged copy, the template, for reading only, with a
-//   German sentence that says so (a damaged file is about to be set aside,
-//   and what is stored in it would be lost);
+//   as it is, without a message; a copy due for renewal (that program renews
+//   it, and what is stored in it would be lost when the renewed copy takes
+//   its place), for reading only, with a German sentence that says so; while
+//   that program checks the copy for damage or replaces a damaged copy, the
+//   template, for reading only, with a German sentence that says so (a
+//   damaged file is about to be set aside, and what is stored in it would be
+//   lost);
 // - the template itself, for reading only, when there is no user folder or no
 //   copy can be made, and when it is missing and no copy exists (opening then
 //   reports the missing file).
-// When the copy cannot be renewed the old copy stays in use; when a damaged
+// When the copy cannot be renewed (also when another program's store into it
+// lasts longer than ort.sperrfrist) the old copy stays in use; when a damaged
 // copy cannot be replaced it stays in place, not set aside. Under a
 // file-size limit of the process each of these writes fails with its German
 // reason, and the process goes on. Under the lock,

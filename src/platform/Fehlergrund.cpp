@@ -12,6 +12,10 @@ std::string SqlGrund(int code, int systemFehler)
     // full disk when part of it went through.
     if (systemFehler == EFBIG && ((code & 0xff) == SQLITE_IOERR || (code & 0xff) == SQLITE_FULL))
         return DateiGrund(std::error_code(EFBIG, std::generic_category()));
+    // A connection to a copy that a renewal or a recovery has since replaced
+    // may not write into the old file: what it stored there would be lost.
+    if (code == SQLITE_READONLY_DBMOVED)
+        return "die Datenbank wurde inzwischen von einem anderen Programm ersetzt";
     switch (code & 0xff) {
     case SQLITE_CORRUPT:
         return "die Datei ist beschädigt";
@@ -65,6 +69,11 @@ std::string KategorieUnlesbarGrund(const std::string& tabelle)
 std::string WerteBeschaedigtGrund(const std::string& tabelle)
 {
     return "in der Tabelle [" + tabelle + "] stehen beschädigte Werte";
+}
+
+std::string EintraegeUnvollstaendigGrund(const std::string& tabelle)
+{
+    return "in der Tabelle [" + tabelle + "] stehen unvollständige Einträge";
 }
 
 std::string VorlagenzeilenWeichenAbGrund(const std::string& tabelle)

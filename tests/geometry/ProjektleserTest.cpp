@@ -116,6 +116,20 @@ TEST_F(ProjektdateiTest, DerLeserNimmtWasEinLeserDesFormatsNimmtUndNenntWasDoppe
                                 "</Luftwechsel><Version>10</Version>");
          },
          {}, gleich},
+        {"a member standing late and given twice: the first applies",
+         [&](const std::string& t) {
+             return ErsetzeNach(ErsetzeNach(ErsetzeNach(t, "", "<Version>10</Version>", ""), "", "</Luftwechsel>",
+                                            "</Luftwechsel><Version>10</Version>"),
+                                "", "</Volumen>", "</Volumen><Version>9</Version>");
+         },
+         {"Dokumentversion (mehrfach angegeben): „9“, stattdessen 10"}, gleich},
+        {"members standing late behind an element nothing asks for",
+         [&](const std::string& t) {
+             return ErsetzeNach(ErsetzeNach(ErsetzeNach(t, "", "<Version>10</Version>", "<Unbekannt>u</Unbekannt>"), "",
+                                            beschreibung, ""),
+                                "", "</Luftwechsel>", "</Luftwechsel>" + beschreibung + "<Version>10</Version>");
+         },
+         {}, gleich},
         {"the members of the house in reverse order", [&](const std::string& t) { return KinderUmgekehrt(t, "Haus"); },
          {}, gleich},
         {"the members of a heating in reverse order",
@@ -251,6 +265,36 @@ TEST_F(ProjektdateiTest, DerLeserNimmtWasEinLeserDesFormatsNimmtUndNenntWasDoppe
         SpeichereProjekt(Pfad("wieder.vza"), *haus, optionen);
         EXPECT_TRUE(Inhalt(Pfad("wieder.vza")) == f.gespeichert(sauber));
     }
+}
+
+// A member the file lacks (the house's "Flaechenversion", written only
+// when set) waits for the end of its element instead of keeping every child
+// after it aside to find that it is not there: a house of 5 000 walls opens
+// in little more memory than the house itself holds. Kept aside, the walls'
+// elements took ten times that.
+TEST_F(ProjektdateiTest, EinFehlendesMitgliedHaeltNichtsAuf)
+{
+    auto quelle = std::make_unique<Haus>();
+    quelle->m_aWand.SetSize(5000);
+    DOptionen optionen;
+    SpeichereProjekt(Pfad("waende.vza"), *quelle, optionen);
+    ASSERT_EQ(Inhalt(Pfad("waende.vza")).find("<Flaechenversion>"), std::string::npos);
+    long long haus = 0;
+    {
+        const test::Speicherspitze messen;
+        const auto kopie = std::make_unique<Haus>(*quelle);
+        haus = messen.Bytes();
+    }
+    MerkNotifier notifier;
+    long long spitze = 0;
+    {
+        const test::Speicherspitze messen;
+        const std::unique_ptr<Haus> gelesen = OeffneProjekt(Pfad("waende.vza"), optionen, notifier);
+        spitze = messen.Bytes();
+        EXPECT_EQ(gelesen->m_aWand.size(), 5000u);
+    }
+    EXPECT_TRUE(notifier.texte.empty());
+    EXPECT_LT(spitze, 2 * haus) << "bytes at most while opening, the house holding " << haus;
 }
 
 } // namespace

@@ -371,31 +371,53 @@ TEST_F(DatenbankortTest, WithoutATemplateOrAUserFolder)
     EXPECT_EQ(Inhalt(vorlage), vorher);
 }
 
-// Another program holds the lock (it is renewing the copy) past the wait:
-// the copy is used as it is, without a message, and renewed at a later start.
-TEST_F(DatenbankortTest, WhileAnotherProgramHoldsTheLockTheCopyIsUsedAsItIs)
+// Another program holds the lock past the wait and has noted nothing in it
+// (it has just taken the lock, or its lock file takes no note). A copy made
+// from the template beside the program is used as it is, without a message.
+// A copy due for renewal is read, for reading only, with a message: the
+// holder renews it, and what was stored in it meanwhile would be lost when
+// the renewed copy takes its place. A later start renews it and goes on.
+TEST_F(DatenbankortTest, WhileAnotherProgramHoldsTheLockOnlyACopyNotDueForRenewalIsWritten)
 {
-    Ausfuehren(vorlage, std::string(Schema) + "INSERT INTO [Wand] VALUES (1, 1, 'Vollziegel', 1.4);");
-    ASSERT_EQ(Oeffne(), kopie);
-    Ausfuehren(kopie, "INSERT INTO [Wand] VALUES (2, 0, 'Meine Wand', 0.3);");
-    NeueVorlage(std::string(Schema) + "INSERT INTO [Wand] VALUES (1, 1, 'Vollziegel', 1.5);", 10);
+    struct Fall {
+        const char* name;
+        bool neueVorlage;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {"aktuell", false, ""},
+        {"zu erneuern", true,
+         "Die Datenbank \u201E" + kopie.string() +
+             "\u201C wird gerade von einem anderen Programm aktualisiert. Sie wird nur gelesen; eigene Einträge "
+             "können nicht gespeichert werden. Nach dem nächsten Start lassen sie sich wieder speichern."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        KopieMit(std::string(Schema) + "INSERT INTO [Wand] VALUES (1, 1, 'Vollziegel', 1.4);",
+                 "INSERT INTO [Wand] VALUES (2, 0, 'Meine Wand', 0.3);");
+        if (fall.neueVorlage)
+            NeueVorlage(std::string(Schema) + "INSERT INTO [Wand] VALUES (1, 1, 'Vollziegel', 1.5);", 10);
+        const std::string vorher = Inhalt(kopie);
 
-    const std::string sperre = kopie.string() + ".sperre";
-    const int fd = ::open(sperre.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-    ort.sperrfrist = std::chrono::milliseconds(20);
-    std::string fehler = "alt";
-    EXPECT_EQ(Oeffne(&fehler), kopie);
-    EXPECT_EQ(fehler, "");
-    EXPECT_EQ(Zeilen(kopie, "SELECT [Wand-ID], [kWert] FROM [Wand] ORDER BY 1"),
-              (std::vector<std::string>{"1|1.4", "2|0.3"}));
-    ::close(fd);
+        const std::string sperre = kopie.string() + ".sperre";
+        const int fd = ::open(sperre.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+        ort.sperrfrist = std::chrono::milliseconds(20);
+        const Datenbankwahl wahl = Datenbankdatei(ort, "Bestand2000.db");
+        EXPECT_EQ(wahl.datei, kopie);
+        EXPECT_EQ(wahl.nurLesen, fall.neueVorlage);
+        EXPECT_EQ(wahl.meldung, fall.meldung);
+        PruefeDeutsch(wahl.meldung);
+        EXPECT_TRUE(Inhalt(kopie) == vorher);
+        ::close(fd);
 
-    EXPECT_EQ(Oeffne(&fehler), kopie);
-    EXPECT_EQ(fehler, "");
-    EXPECT_EQ(Zeilen(kopie, "SELECT [Wand-ID], [kWert] FROM [Wand] ORDER BY 1"),
-              (std::vector<std::string>{"1|1.5", "2|0.3"}));
+        std::string meldung = "alt";
+        EXPECT_EQ(Oeffne(&meldung), kopie);
+        EXPECT_EQ(meldung, "");
+        EXPECT_EQ(Zeilen(kopie, "SELECT [Wand-ID], [kWert] FROM [Wand] ORDER BY 1"),
+                  (std::vector<std::string>{fall.neueVorlage ? "1|1.5" : "1|1.4", "2|0.3"}));
+    }
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // The recovery and renewal of a data-base copy under failures: a second
-// program that waits, a disk that fails or holds, a file system without
-// hard links, a file-size limit, a killed recovery or renewal, a copy whose
-// index disagrees with its table.
+// program that waits or stores meanwhile, a disk that fails or holds, a file
+// system without hard links, a file-size limit, a killed recovery or
+// renewal, a copy whose index disagrees with its table.
 #include "DatenbankortTestHilfen.h"
+#include "platform/Fehlergrund.h"
 
 // A failure of the disk, injected: while `g_syncFehlerIn` is set, fsync of a
 // file whose path contains it fails with EIO. The test program's own fsync
@@ -11,7 +12,9 @@ namespace {
 std::atomic<const char*> g_syncFehlerIn{nullptr};
 std::atomic<int> g_syncAufrufe{0};
 // A slow disk, injected: while `g_syncHalten` is set, fsync of a new copy
-// ("...neu-<pid>...") waits, and `g_syncHaelt` tells that one does.
+// itself ("...neu-<pid>", not the template's bytes on their way into it),
+// which comes once the user's rows are in it and before it takes the old
+// copy's place, waits, and `g_syncHaelt` tells that one does.
 std::atomic<bool> g_syncHalten{false};
 std::atomic<bool> g_syncHaelt{false};
 } // namespace
@@ -22,7 +25,8 @@ extern "C" int fsync(int fd)
         char pfad[PATH_MAX] = {};
         const std::string link = "/proc/self/fd/" + std::to_string(fd);
         const ssize_t n = ::readlink(link.c_str(), pfad, sizeof pfad - 1);
-        if (n > 0 && std::string(pfad, static_cast<std::size_t>(n)).find(".neu-") != std::string::npos) {
+        const std::string datei(pfad, n > 0 ? static_cast<std::size_t>(n) : 0U);
+        if (datei.find(".neu-") != std::string::npos && datei.find(".part-") == std::string::npos) {
             g_syncHaelt = true;
             while (g_syncHalten.load())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -184,23 +188,146 @@ TEST_F(DatenbankortTest, ARecoveryWithoutMemoryLeavesTheCopyAndNoSetAsideFile)
     EXPECT_TRUE(Inhalt(beiseite[0]) == beschaedigt);
 }
 
-// A second program started while the first checks the copy (which reads all
-// of it) or replaces it because it is damaged (which reads all of it again)
-// waits for the lock in vain: it reads the template, for reading only, and
-// says why; the copy, which may be about to be set aside, is never handed
-// out to be written.
-TEST_F(DatenbankortTest, ASecondProgramStartedDuringARecoveryDoesNotWriteIntoTheDamagedCopy)
+// Another program: a forked process that runs `schritte` one after another,
+// each when the test asks for it (Naechster), and answers with the text the
+// step returns. What a step keeps for a later one (an open connection) lives
+// in that process's own copy of the variables the steps refer to. It is
+// forked before the test starts a thread of its own, so that it has none.
+class AnderesProgramm {
+public:
+    explicit AnderesProgramm(const std::vector<std::function<std::string()>>& schritte)
+    {
+        int auftrag[2];
+        int antwort[2];
+        if (::pipe(auftrag) != 0 || ::pipe(antwort) != 0) {
+            ADD_FAILURE() << "no pipe";
+            return;
+        }
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(auftrag[1]);
+            ::close(antwort[0]);
+            for (const auto& schritt : schritte) {
+                char los = 0;
+                ssize_t n = 0;
+                while ((n = ::read(auftrag[0], &los, 1)) < 0 && errno == EINTR) {
+                }
+                if (n != 1)
+                    break;
+                const std::string text = schritt();
+                const auto laenge = static_cast<std::uint32_t>(text.size());
+                if (!Ganz(::write, antwort[1], const_cast<std::uint32_t*>(&laenge), sizeof laenge) ||
+                    !Ganz(::write, antwort[1], const_cast<char*>(text.data()), text.size()))
+                    break;
+            }
+            ::_exit(0);
+        }
+        ::close(auftrag[0]);
+        ::close(antwort[1]);
+        m_auftrag = auftrag[1];
+        m_antwort = antwort[0];
+        if (m_pid < 0)
+            ADD_FAILURE() << "no fork";
+    }
+    ~AnderesProgramm()
+    {
+        ::close(m_auftrag);
+        ::close(m_antwort);
+        if (m_pid > 0)
+            ::waitpid(m_pid, nullptr, 0);
+    }
+    AnderesProgramm(const AnderesProgramm&) = delete;
+    AnderesProgramm& operator=(const AnderesProgramm&) = delete;
+
+    // Runs the next step in the other process and returns its answer.
+    std::string Naechster()
+    {
+        char los = 'l';
+        std::uint32_t laenge = 0;
+        if (m_pid <= 0 || !Ganz(::write, m_auftrag, &los, 1) || !Ganz(::read, m_antwort, &laenge, sizeof laenge)) {
+            ADD_FAILURE() << "the other program gave no answer";
+            return {};
+        }
+        std::string text(laenge, '\0');
+        if (!Ganz(::read, m_antwort, text.data(), laenge))
+            ADD_FAILURE() << "the other program's answer broke off";
+        return text;
+    }
+
+private:
+    // Reads or writes all `laenge` bytes, as a pipe may take or give fewer.
+    template <typename Aufruf, typename Puffer>
+    static bool Ganz(Aufruf aufruf, int fd, Puffer* puffer, std::size_t laenge)
+    {
+        auto* bytes = reinterpret_cast<char*>(puffer);
+        for (std::size_t fertig = 0; fertig < laenge;) {
+            const ssize_t n = aufruf(fd, bytes + fertig, laenge - fertig);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            fertig += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    pid_t m_pid = -1;
+    int m_auftrag = -1;
+    int m_antwort = -1;
+};
+
+// Runs `sql` on the open connection and gives SQLite's result code as text.
+std::string Ergebnis(sqlite3* db, const std::string& sql)
 {
+    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    return std::to_string(sqlite3_extended_errcode(db));
+}
+
+// A second program started while the first checks the copy (which reads all
+// of it), replaces it because it is damaged (which reads all of it again) or
+// renews it from a newer template (which carries the user's rows into a
+// fresh copy) waits for the lock in vain. It is never handed a copy to write
+// into: the first one puts a fresh copy in its place, and what the second
+// stored there would be lost with it. While the copy is checked or replaced
+// it reads the template, which a damaged copy is no better than; while it is
+// renewed, the old copy, which still shows the user's own entries. Each
+// reads for reading only and says why; the next start uses the copy again.
+TEST_F(DatenbankortTest, ASecondProgramThatWaitsInVainIsNeverHandedACopyToWriteInto)
+{
+    const std::string dieKopie = "Die Datenbank \u201E" + kopie.string() + "\u201C";
+    const std::string nurDieVorlage = " Die mitgelieferte Datenbank \u201E" + vorlage.string() +
+                                      "\u201C wird nur gelesen; eigene Einträge können nicht gespeichert werden. "
+                                      "Der nächste Start benutzt wieder die Kopie.";
     struct Fall {
         const char* name;
         std::atomic<bool>& halten;
         std::atomic<bool>& haelt;
-        std::string satz;
+        // Makes the copy one the first program replaces or renews.
+        std::function<void()> vorbereite;
+        fs::path gelesen; // the file the second program reads
+        std::string meldung;
+        std::string ersteMeldung; // what the first program's message holds
+        std::vector<std::string> kessel; // the boilers the second program sees
     };
     const Fall faelle[] = {
-        {"während der Prüfung", g_pruefungHalten, g_pruefungHaelt, " wird gerade von einem anderen Programm geprüft."},
+        {"während der Prüfung", g_pruefungHalten, g_pruefungHaelt,
+         [&] { fs::resize_file(kopie, fs::file_size(kopie) - 4096); }, vorlage,
+         dieKopie + " wird gerade von einem anderen Programm geprüft." + nurDieVorlage,
+         " Übernommen wurden 2 eigene Einträge.", {"Niedertemperaturkessel"}},
         {"während der Wiederherstellung", g_syncHalten, g_syncHaelt,
-         " wird gerade von einem anderen Programm wiederhergestellt, weil sie beschädigt ist."},
+         [&] { fs::resize_file(kopie, fs::file_size(kopie) - 4096); }, vorlage,
+         dieKopie + " wird gerade von einem anderen Programm wiederhergestellt, weil sie beschädigt ist." +
+             nurDieVorlage,
+         " Übernommen wurden 2 eigene Einträge.", {"Niedertemperaturkessel"}},
+        {"während der Aktualisierung", g_syncHalten, g_syncHaelt,
+         [&] {
+             NeueVorlage(std::string(BestandSchema) + "INSERT INTO [Heizkessel] VALUES (2, 1, 'Brennwertkessel', 0);",
+                         10);
+         },
+         kopie,
+         dieKopie + " wird gerade von einem anderen Programm aktualisiert. Sie wird nur gelesen; eigene Einträge "
+                    "können nicht gespeichert werden. Nach dem nächsten Start lassen sie sich wieder speichern.",
+         "", {"Niedertemperaturkessel", "Mein Kessel"}},
     };
     struct Erweiterung {
         Erweiterung() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&HaltePruefung)); }
@@ -209,8 +336,38 @@ TEST_F(DatenbankortTest, ASecondProgramStartedDuringARecoveryDoesNotWriteIntoThe
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         KopieMit(BestandSchema, BenutzerZeilen);
-        fs::resize_file(kopie, fs::file_size(kopie) - 4096);
+        fall.vorbereite();
         g_pruefungHaltenBei = kopie.string();
+
+        // The second program starts, reads what it was handed and stores a
+        // boiler of its own there, as the user would.
+        Datenbankort zweiter = ort;
+        zweiter.sperrfrist = std::chrono::milliseconds(20);
+        Datenbankwahl zweite;
+        sqlite3* db = nullptr;
+        AnderesProgramm zweitesProgramm({
+            [&] {
+                zweite = Datenbankdatei(zweiter, "Bestand2000.db");
+                return zweite.datei.string();
+            },
+            [&] { return std::string(zweite.nurLesen ? "nur lesen" : "schreiben"); },
+            [&] { return zweite.meldung; },
+            [&] {
+                sqlite3_open_v2(zweite.datei.c_str(), &db,
+                                zweite.nurLesen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
+                sqlite3_extended_result_codes(db, 1);
+                std::string kessel;
+                sqlite3_exec(
+                    db, "SELECT [Name] FROM [Heizkessel] WHERE [HeizungID] IN (1, 7) ORDER BY [HeizungID]",
+                    [](void* ziel, int, char** werte, char**) {
+                        *static_cast<std::string*>(ziel) += std::string(werte[0]) + "|";
+                        return 0;
+                    },
+                    &kessel, nullptr);
+                return kessel;
+            },
+            [&] { return Ergebnis(db, "INSERT INTO [Heizkessel] VALUES (8, 0, 'Kessel des zweiten', 1);"); },
+        });
 
         fall.haelt = false;
         fall.halten = true;
@@ -219,29 +376,173 @@ TEST_F(DatenbankortTest, ASecondProgramStartedDuringARecoveryDoesNotWriteIntoThe
         for (int i = 0; i < 60000 && !fall.haelt.load(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const bool ersteHaelt = fall.haelt.load();
-        Datenbankort zweiter = ort;
-        zweiter.sperrfrist = std::chrono::milliseconds(20);
-        const Datenbankwahl zweite = Datenbankdatei(zweiter, "Bestand2000.db");
+        const fs::path datei = zweitesProgramm.Naechster();
+        const std::string nurLesen = zweitesProgramm.Naechster();
+        const std::string meldung = zweitesProgramm.Naechster();
+        const std::string kessel = zweitesProgramm.Naechster();
+        const int gespeichert = std::stoi(zweitesProgramm.Naechster());
         fall.halten = false;
         erstesProgramm.join();
         ASSERT_TRUE(ersteHaelt) << "the first program never came to that step";
 
-        EXPECT_EQ(zweite.datei, vorlage);
-        EXPECT_TRUE(zweite.nurLesen);
-        EXPECT_EQ(zweite.meldung, "Die Datenbank \u201E" + kopie.string() + "\u201C" + fall.satz +
-                                      " Die mitgelieferte Datenbank \u201E" + vorlage.string() +
-                                      "\u201C wird nur gelesen; eigene Einträge können nicht gespeichert werden. "
-                                      "Der nächste Start benutzt wieder die Kopie.");
-        PruefeDeutsch(zweite.meldung);
+        EXPECT_EQ(datei, fall.gelesen);
+        EXPECT_EQ(nurLesen, "nur lesen");
+        EXPECT_EQ(meldung, fall.meldung);
+        PruefeDeutsch(meldung);
+        std::string gesehen;
+        for (const auto& name : fall.kessel)
+            gesehen += name + "|";
+        EXPECT_EQ(kessel, gesehen);
+        EXPECT_EQ(gespeichert & 0xff, SQLITE_READONLY);
 
         EXPECT_EQ(erste.datei, kopie);
-        EXPECT_NE(erste.meldung.find(" Übernommen wurden 2 eigene Einträge."), std::string::npos) << erste.meldung;
+        EXPECT_NE(erste.meldung.find(fall.ersteMeldung), std::string::npos) << erste.meldung;
         // What the first program noted for a waiting one ends with its lock.
         EXPECT_EQ(Inhalt(kopie.string() + ".sperre"), "");
-        std::string meldung;
-        EXPECT_EQ(Oeffne(&meldung), kopie);
-        EXPECT_EQ(meldung, "");
+        // Nothing the second program was told it stored is lost, and the
+        // user's own entries are all there.
+        EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Heizkessel] WHERE [Kategorie] = 0 ORDER BY 1"),
+                  (gespeichert == SQLITE_OK ? std::vector<std::string>{"Kessel des zweiten", "Mein Kessel"}
+                                            : std::vector<std::string>{"Mein Kessel"}));
+        std::string naechste;
+        EXPECT_EQ(Oeffne(&naechste), kopie);
+        EXPECT_EQ(naechste, "");
     }
+}
+
+// Another program that stores into the copy while it is renewed loses no
+// entry: a store under way when the renewal comes to the user's rows is
+// waited for and its entry carried over; one begun while the renewal holds
+// the copy waits and is refused with its reason, and so is one through a
+// connection opened to the old copy once the renewed copy is in its place
+// (SQLite itself refuses it). Every entry the other program was told it
+// stored is in the renewed copy.
+TEST_F(DatenbankortTest, ARenewalLosesNoEntryAnotherProgramStoresMeanwhile)
+{
+    KopieMit(BestandSchema, BenutzerZeilen);
+    NeueVorlage(std::string(BestandSchema) + "INSERT INTO [Heizkessel] VALUES (2, 1, 'Brennwertkessel', 0);", 10);
+
+    struct Speichern {
+        const char* wann;
+        int schluessel;
+        std::string ergebnis;
+    };
+    std::vector<Speichern> gespeichert = {{"vor der Aktualisierung begonnen", 10, {}},
+                                          {"während der Aktualisierung", 11, {}},
+                                          {"danach in die alte Kopie", 12, {}},
+                                          {"danach neu geöffnet", 13, {}}};
+    const auto Einfuegen = [&](std::size_t i) {
+        return "INSERT INTO [Heizkessel] VALUES (" + std::to_string(gespeichert[i].schluessel) + ", 0, '" +
+               gespeichert[i].wann + "', 1);";
+    };
+    sqlite3* alt = nullptr;
+    sqlite3* neu = nullptr;
+    AnderesProgramm anderes({
+        [&] {
+            sqlite3_open_v2(kopie.c_str(), &alt, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_extended_result_codes(alt, 1);
+            return Ergebnis(alt, "BEGIN IMMEDIATE; " + Einfuegen(0));
+        },
+        [&] {
+            // It waits for the renewal's reading of the copy, if it must.
+            sqlite3_busy_timeout(alt, 60000);
+            return Ergebnis(alt, "COMMIT");
+        },
+        [&] {
+            sqlite3_busy_timeout(alt, 100);
+            return Ergebnis(alt, Einfuegen(1));
+        },
+        [&] { return Ergebnis(alt, Einfuegen(2)); },
+        [&] {
+            sqlite3_open_v2(kopie.c_str(), &neu, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_extended_result_codes(neu, 1);
+            return Ergebnis(neu, Einfuegen(3));
+        },
+    });
+    // The store is under way: its entry is written, not yet committed.
+    ASSERT_EQ(anderes.Naechster(), "0");
+
+    g_syncHaelt = false;
+    g_syncHalten = true;
+    Datenbankwahl erste;
+    ort.sperrfrist = std::chrono::seconds(60);
+    std::thread erstesProgramm([&] { erste = Datenbankdatei(ort, "Bestand2000.db"); });
+    // The renewal comes as far as it can while the store is under way.
+    for (int i = 0; i < 1000 && !g_syncHaelt.load(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    gespeichert[0].ergebnis = anderes.Naechster();
+    for (int i = 0; i < 60000 && !g_syncHaelt.load(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const bool haelt = g_syncHaelt.load();
+    gespeichert[1].ergebnis = anderes.Naechster();
+    g_syncHalten = false;
+    erstesProgramm.join();
+    ASSERT_TRUE(haelt) << "the renewal never came to its fresh copy";
+    gespeichert[2].ergebnis = anderes.Naechster();
+    gespeichert[3].ergebnis = anderes.Naechster();
+
+    EXPECT_EQ(erste.datei, kopie);
+    EXPECT_EQ(erste.meldung, "");
+    EXPECT_EQ(gespeichert[0].ergebnis, "0");
+    EXPECT_EQ(std::stoi(gespeichert[1].ergebnis), SQLITE_BUSY);
+    EXPECT_EQ(std::stoi(gespeichert[2].ergebnis), SQLITE_READONLY_DBMOVED);
+    EXPECT_EQ(gespeichert[3].ergebnis, "0");
+    std::vector<std::string> erwartet = {"Brennwertkessel", "Mein Kessel", "Niedertemperaturkessel"};
+    for (const auto& s : gespeichert) {
+        SCOPED_TRACE(s.wann);
+        if (s.ergebnis == "0") {
+            erwartet.push_back(s.wann);
+            continue;
+        }
+        // A store refused says why in German.
+        const std::string grund = SqlGrund(std::stoi(s.ergebnis));
+        EXPECT_NE(grund, "");
+        PruefeDeutsch(grund);
+    }
+    std::sort(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Heizkessel] ORDER BY 1"), erwartet);
+    EXPECT_EQ(SqlGrund(SQLITE_READONLY_DBMOVED), "die Datenbank wurde inzwischen von einem anderen Programm ersetzt");
+    EXPECT_EQ(UebrigeDateien(), NurKopieUndIhreDateien);
+}
+
+// A store of another program that lasts longer than the wait keeps the
+// renewal from reading the user's rows: the old copy stays in use as it is,
+// the message says why, and the next start renews it with the entry stored.
+TEST_F(DatenbankortTest, ARenewalThatWaitsInVainForAStoreKeepsTheOldCopyAndSaysWhy)
+{
+    KopieMit(BestandSchema, BenutzerZeilen);
+    NeueVorlage(std::string(BestandSchema) + "INSERT INTO [Heizkessel] VALUES (2, 1, 'Brennwertkessel', 0);", 10);
+    sqlite3* db = nullptr;
+    AnderesProgramm anderes({
+        [&] {
+            sqlite3_open_v2(kopie.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_extended_result_codes(db, 1);
+            return Ergebnis(db, "BEGIN IMMEDIATE; INSERT INTO [Heizkessel] VALUES (10, 0, 'Lange gespeichert', 1);");
+        },
+        [&] { return Ergebnis(db, "COMMIT"); },
+    });
+    ASSERT_EQ(anderes.Naechster(), "0");
+    const std::string vorher = Inhalt(kopie);
+
+    ort.sperrfrist = std::chrono::milliseconds(50);
+    std::string meldung;
+    EXPECT_EQ(Oeffne(&meldung), kopie);
+    EXPECT_EQ(meldung, "Die Datenbank \u201E" + kopie.string() +
+                           "\u201C konnte nicht aktualisiert werden (die Datenbank wird gerade von einem anderen "
+                           "Programm benutzt). Die bisherige Kopie mit Ihren eigenen Einträgen bleibt in Gebrauch; "
+                           "der nächste Start versucht es erneut.");
+    PruefeDeutsch(meldung);
+    EXPECT_TRUE(Inhalt(kopie) == vorher);
+
+    EXPECT_EQ(anderes.Naechster(), "0");
+    // Nothing of the renewal is left beside the copy (the store's journal
+    // went with its end).
+    EXPECT_EQ(UebrigeDateien(), NurKopieUndIhreDateien);
+    EXPECT_EQ(Oeffne(&meldung), kopie);
+    EXPECT_EQ(meldung, "");
+    EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Heizkessel] ORDER BY 1"),
+              (std::vector<std::string>{"Brennwertkessel", "Lange gespeichert", "Mein Kessel",
+                                        "Niedertemperaturkessel"}));
 }
 
 // A dated copy that a killed renewal left beside the copy goes at a later
