@@ -125,6 +125,22 @@ int Zeilennummernspalte(const std::vector<Spalte>& spalten)
     return stelle;
 }
 
+// The values of `spalten` of every row of the table of the connection's
+// main data base, in the order of the rows. Throws SqlError when it cannot
+// be read.
+std::vector<Zeile> ZeilenIn(sqlite3* db, const std::string& tabelle, const std::vector<std::string>& spalten)
+{
+    std::vector<Zeile> zeilen;
+    SqlStatement satz(db, "SELECT " + Liste(spalten) + " FROM main." + SqlName(tabelle) + " ORDER BY rowid");
+    while (satz.Step()) {
+        Zeile zeile;
+        for (int i = 0; i < satz.ColumnCount(); ++i)
+            zeile.push_back(satz.Column(i));
+        zeilen.push_back(std::move(zeile));
+    }
+    return zeilen;
+}
+
 // The data base the user's rows are read from when SQLite finds it sound,
 // for reading only.
 class Quelle {
@@ -154,15 +170,7 @@ public:
     // Throws SqlError when it cannot be read.
     std::vector<Zeile> Zeilen(const std::string& tabelle, const std::vector<std::string>& spalten)
     {
-        std::vector<Zeile> zeilen;
-        SqlStatement satz(m_db.get(), "SELECT " + Liste(spalten) + " FROM " + SqlName(tabelle) + " ORDER BY rowid");
-        while (satz.Step()) {
-            Zeile zeile;
-            for (int i = 0; i < satz.ColumnCount(); ++i)
-                zeile.push_back(satz.Column(i));
-            zeilen.push_back(std::move(zeile));
-        }
-        return zeilen;
+        return ZeilenIn(m_db.get(), tabelle, spalten);
     }
 
 private:
@@ -367,23 +375,13 @@ public:
         m_zaehlen.Reset();
         m_zaehlen.Bind(1, -alt);
         m_zaehlen.Step();
-        const long long n = m_zaehlen.ColumnInt64(0);
-        const long long verschieden = m_zaehlen.ColumnInt64(1);
-        const long long kleinste = m_zaehlen.ColumnInt64(2);
-        const long long groesste = m_zaehlen.ColumnInt64(3);
-        const long long keineZahl = m_zaehlen.ColumnInt64(4);
+        const Schichtzaehlung z{m_zaehlen.ColumnInt64(0), m_zaehlen.ColumnInt64(1), m_zaehlen.ColumnInt64(2),
+                                m_zaehlen.ColumnInt64(3), m_zaehlen.ColumnInt64(4)};
         m_zaehlen.Reset();
         // Without a count nothing shows whether layers are missing.
         if (anzahl == nullptr)
             return !m_verloren;
-        long long soll = 0;
-        if (const auto* i = std::get_if<long long>(anzahl))
-            soll = *i;
-        else if (!std::holds_alternative<std::monostate>(*anzahl))
-            return false;
-        if (n != soll)
-            return false;
-        return m_position < 0 || n == 0 || (verschieden == n && kleinste == 1 && groesste == n && keineZahl == 0);
+        return AufbauGanz(z, *anzahl, m_position >= 0);
     }
 
     // The build-up of the old key went over under the new one.
@@ -803,6 +801,75 @@ std::string TabelleMitBeschaedigtenWerten(sqlite3* db, const std::vector<Wertebe
             for (int i = 0; i < n; ++i)
                 if (SchadenDesWerts(regeln[static_cast<std::size_t>(i)], satz.ColumnView(i)) != Wertschaden::Keiner)
                     return tabelle;
+        }
+    }
+    return {};
+}
+
+std::string TabelleMitUnvollstaendigenEintraegen(sqlite3* db, const Datenbankbeziehungen& beziehungen)
+{
+    for (const auto& bt : beziehungen.benutzertabellen) {
+        const auto spalten = Spalten(db, bt.tabelle);
+        const int kategorie = Stelle(spalten, "Kategorie");
+        const int schluessel = Stelle(spalten, bt.schluessel);
+        if (kategorie < 0 || schluessel < 0)
+            continue;
+        // The layers of each build-up as the rule of a whole one counts
+        // them, and whether one of them lacks what defines it.
+        struct Aufbau {
+            std::map<long long, Schichtzaehlung> zaehlung;
+            std::set<long long> ohneBestimmendes;
+            bool mitPlatz = false;
+        };
+        std::vector<Aufbau> aufbauten;
+        for (const auto& a : bt.abhaengige) {
+            const auto abhSpalten = Spalten(db, a.tabelle);
+            const int verweis = Stelle(abhSpalten, a.verweis);
+            if (verweis < 0)
+                continue;
+            Aufbau aufbau;
+            const int position = a.position.empty() ? -1 : Stelle(abhSpalten, a.position);
+            aufbau.mitPlatz = position >= 0;
+            const auto bestimmend = Stellen(abhSpalten, a.bestimmend);
+            std::map<long long, std::set<long long>> plaetze;
+            for (const auto& zeile : ZeilenIn(db, a.tabelle, abhSpalten)) {
+                const auto* besitzer = std::get_if<long long>(&zeile[static_cast<std::size_t>(verweis)]);
+                if (besitzer == nullptr)
+                    continue;
+                Schichtzaehlung& z = aufbau.zaehlung[*besitzer];
+                ++z.anzahl;
+                if (OhneWertIn(zeile, bestimmend))
+                    aufbau.ohneBestimmendes.insert(*besitzer);
+                if (position < 0)
+                    continue;
+                const auto* platz = std::get_if<long long>(&zeile[static_cast<std::size_t>(position)]);
+                if (platz == nullptr) {
+                    ++z.ohneZahl;
+                    continue;
+                }
+                z.kleinster = z.anzahl == 1 || *platz < z.kleinster ? *platz : z.kleinster;
+                z.groesster = z.anzahl == 1 || *platz > z.groesster ? *platz : z.groesster;
+                plaetze[*besitzer].insert(*platz);
+            }
+            for (const auto& [besitzer, p] : plaetze)
+                aufbau.zaehlung[besitzer].plaetze = static_cast<long long>(p.size());
+            aufbauten.push_back(std::move(aufbau));
+        }
+        const int anzahl = bt.anzahl.empty() ? -1 : Stelle(spalten, bt.anzahl);
+        const auto bestimmend = Stellen(spalten, bt.bestimmend);
+        for (const auto& zeile : ZeilenIn(db, bt.tabelle, spalten)) {
+            if (ArtDerZeile(zeile[static_cast<std::size_t>(kategorie)]) != Zeilenart::Benutzer)
+                continue;
+            if (OhneWertIn(zeile, bestimmend))
+                return bt.tabelle;
+            const long long nummer = AlsZahl(zeile[static_cast<std::size_t>(schluessel)]);
+            for (const auto& aufbau : aufbauten) {
+                const auto it = aufbau.zaehlung.find(nummer);
+                if (aufbau.ohneBestimmendes.contains(nummer) ||
+                    (anzahl >= 0 && !AufbauGanz(it != aufbau.zaehlung.end() ? it->second : Schichtzaehlung{},
+                                                zeile[static_cast<std::size_t>(anzahl)], aufbau.mitPlatz)))
+                    return bt.tabelle;
+            }
         }
     }
     return {};

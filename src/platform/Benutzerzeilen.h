@@ -94,6 +94,15 @@ std::vector<Spaltenregel> RegelnDerTabelle(sqlite3* db, const std::string& tabel
 // SQLite's own check sees none of them. Throws SqlError.
 std::string TabelleMitBeschaedigtenWerten(sqlite3* db, const std::vector<Wertebereich>& bereiche);
 
+// The first user table of the connection's main data base, as
+// `beziehungen` declare them, that holds an entry of the user's that is not
+// whole: one that lacks a value that defines it (its name, a layer's), or a
+// build-up whose layers do not agree with its count (AufbauGanz). A
+// recovery carries no such entry, and the store never writes one: what a
+// flipped bit of a row's number (its layers left under the old one) or zeros
+// over its record's head leave. Empty when there is none. Throws SqlError.
+std::string TabelleMitUnvollstaendigenEintraegen(sqlite3* db, const Datenbankbeziehungen& beziehungen);
+
 // The first table of the template `vorlage` of which a row is not in the
 // connection's main data base under its number with every value the
 // template gives it; empty when each one is. A copy made from the template

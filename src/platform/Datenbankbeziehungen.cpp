@@ -137,6 +137,19 @@ Wertschaden SchadenDesWerts(const Spaltenregel& regel, const Wertansicht& wert)
     return Wertschaden::Keiner;
 }
 
+bool AufbauGanz(const Schichtzaehlung& schichten, const SqlValue& soll, bool mitPlatz)
+{
+    long long n = 0;
+    if (const auto* i = std::get_if<long long>(&soll))
+        n = *i;
+    else if (!std::holds_alternative<std::monostate>(soll))
+        return false;
+    if (schichten.anzahl != n)
+        return false;
+    return !mitPlatz || n == 0 ||
+           (schichten.plaetze == n && schichten.kleinster == 1 && schichten.groesster == n && schichten.ohneZahl == 0);
+}
+
 std::string WertschadenGrund(Wertschaden schaden, const std::string& tabelle, const std::string& spalte)
 {
     switch (schaden) {

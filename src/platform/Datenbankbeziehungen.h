@@ -90,6 +90,25 @@ inline Wertschaden SchadenDesWerts(const Spaltenregel& regel, const SqlValue& we
     return SchadenDesWerts(regel, AnsichtDes(wert));
 }
 
+// How the layers that refer to one build-up stand: how many there are, how
+// many places they take, the lowest and the highest place, and how many
+// have a place that is no whole number.
+struct Schichtzaehlung {
+    long long anzahl = 0;
+    long long plaetze = 0;
+    long long kleinster = 0;
+    long long groesster = 0;
+    long long ohneZahl = 0;
+};
+
+// The one rule of a whole build-up: as many layers as its count `soll`
+// names (NULL names none), at the places 1 to n where its layers have
+// places (`mitPlatz`). The store writes a build-up with its layers in one
+// transaction, so one that is not whole lost layers, or its number, to a
+// damaged page: the start's check takes it for damage and a recovery does
+// not carry it.
+bool AufbauGanz(const Schichtzaehlung& schichten, const SqlValue& soll, bool mitPlatz);
+
 // Why the column of the table takes no such value, in German (`schaden` is
 // not Keiner), e.g. "die Tabelle [Wand] nimmt in der Spalte [Name] keinen
 // Text mit einem Nullzeichen auf".

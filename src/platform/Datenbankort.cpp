@@ -243,7 +243,8 @@ Befund BefundDesFehlers(int rc, int systemFehler = 0)
 // Checks the copy: damaged when PRAGMA integrity_check (quick_check above
 // GanzePruefungBis) fails, its length is not that of its pages, a value is
 // one no entry can have (TabelleMitBeschaedigtenWerten, with the ranges
-// `beziehungen` declare), or (with `vorlage`) a table of the template is
+// `beziehungen` declare), or (with `vorlage`) an entry of the user's is not
+// whole (TabelleMitUnvollstaendigenEintraegen), or a table of the template is
 // missing or its columns differ from the template's in name, order or
 // declared type (a copy made from that template has them as it has; a
 // definition that changed no longer fits the rows stored under it), and
@@ -304,6 +305,13 @@ Befund Schaden(const fs::path& kopie, const fs::path* vorlage, bool vorlagenzeil
             return {WerteBeschaedigtGrund(tabelle), {}};
         if (vorlage == nullptr)
             return {};
+        // What this program's store writes: a copy still to be renewed may
+        // hold what an older one wrote, which the renewal judges.
+        if (beziehungen != nullptr) {
+            const std::string unvollstaendig = TabelleMitUnvollstaendigenEintraegen(roh, *beziehungen);
+            if (!unvollstaendig.empty())
+                return {EintraegeUnvollstaendigGrund(unvollstaendig), {}};
+        }
         for (const auto& tabelle : TabellenDerVorlage(*vorlage)) {
             const auto spalten = LiesSpaltenDerTabelle(roh, tabelle.name);
             if (spalten.empty())

@@ -71,6 +71,11 @@ std::string WerteBeschaedigtGrund(const std::string& tabelle)
     return "in der Tabelle [" + tabelle + "] stehen beschädigte Werte";
 }
 
+std::string EintraegeUnvollstaendigGrund(const std::string& tabelle)
+{
+    return "in der Tabelle [" + tabelle + "] stehen unvollständige Einträge";
+}
+
 std::string VorlagenzeilenWeichenAbGrund(const std::string& tabelle)
 {
     return "Einträge der mitgelieferten Datenbank in der Tabelle [" + tabelle + "] fehlen oder sind verändert";

@@ -24,6 +24,8 @@ std::string SpalteFehltGrund(const std::string& tabelle, const std::string& spal
 std::string SpaltenWeichenAbGrund(const std::string& tabelle);
 std::string KategorieUnlesbarGrund(const std::string& tabelle);
 std::string WerteBeschaedigtGrund(const std::string& tabelle);
+// An entry of the user's lacks its name, or a build-up its layers.
+std::string EintraegeUnvollstaendigGrund(const std::string& tabelle);
 // A row the template delivered is missing from the table or changed.
 std::string VorlagenzeilenWeichenAbGrund(const std::string& tabelle);
 // The file is shorter or longer than the pages its head counts.

@@ -38,9 +38,11 @@
 // page by page: the memory does not grow with the rows the file holds.
 #include "platform/SqlWert.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -184,7 +186,47 @@ private:
         bool zaehlt = true; // a chain that ends where its record does
     };
 
-    class Bereiche;
+    // Ranges (unten, oben] of one tree, sorted by their lower end, with the
+    // highest upper end up to each: which of them meet or hold a range of
+    // numbers is found by a binary search.
+    class Bereiche {
+    public:
+        void Dazu(long long unten, long long oben) { m_bereiche.emplace_back(unten, oben); }
+        void Ordne()
+        {
+            std::sort(m_bereiche.begin(), m_bereiche.end());
+            m_hoechste.resize(m_bereiche.size());
+            long long hoechste = std::numeric_limits<long long>::min();
+            for (std::size_t i = 0; i < m_bereiche.size(); ++i)
+                m_hoechste[i] = hoechste = std::max(hoechste, m_bereiche[i].second);
+        }
+        // Whether a range holds one of the numbers from `kleinste` to `groesste`.
+        bool Trifft(long long kleinste, long long groesste) const
+        {
+            // Those with unten < groesste; among them one with oben >= kleinste.
+            const auto n = Vor(groesste);
+            return n > 0 && m_hoechste[n - 1] >= kleinste;
+        }
+        // Whether one range holds all the numbers from `kleinste` to `groesste`.
+        bool Enthaelt(long long kleinste, long long groesste) const
+        {
+            const auto n = Vor(kleinste);
+            return n > 0 && m_hoechste[n - 1] >= groesste;
+        }
+        bool Leer() const { return m_bereiche.empty(); }
+
+    private:
+        std::size_t Vor(long long zahl) const
+        {
+            return static_cast<std::size_t>(
+                std::lower_bound(m_bereiche.begin(), m_bereiche.end(), zahl,
+                                 [](const std::pair<long long, long long>& b, long long z) { return b.first < z; }) -
+                m_bereiche.begin());
+        }
+        std::vector<std::pair<long long, long long>> m_bereiche;
+        std::vector<long long> m_hoechste;
+    };
+
     struct Lage;
 
     struct Baum {

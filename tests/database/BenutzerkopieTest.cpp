@@ -996,6 +996,17 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              return Folgen{{}, {}, {"Schicht|Mein Lehm 1", "Schicht|Mein Lehm 2"}};
          },
          true, false},
+        {"Nummer der letzten Wand auf eine freie gekippt", BestandsdatenbankDatei,
+         [](B& b) {
+             // SQLite's check passes the file; the wall's layers stay under
+             // its old number, so its build-up is not whole.
+             const long long zweite = b.Schluessel("Wand", "Wand-ID", "Mein Wand 2");
+             EXPECT_LT(zweite + 4, 128);
+             const B::Satz satz = b.LeseSatz(b.Lage("Wand", zweite));
+             b.bytes[satz.nummer] = static_cast<char>(zweite + 4);
+             return Folgen{{}, {}, {"Wand|Mein Wand 2"}};
+         },
+         false, false},
         {"Länge des Namens im Satzkopf gekürzt", BestandsdatenbankDatei,
          [&](B& b) {
              // Read as it says, the name would lose its last letter.

@@ -93,5 +93,34 @@ TEST(Rettungskampagne, SeededDamagesCarryNothingForeignAndLoseNoWholeEntry)
     EXPECT_LT(je[static_cast<std::size_t>(Schadensart::Bitkipper)].bemerkt, 42);
 }
 
+// Damages of longer runs that once carried a row that was not the user's
+// or lost one whose pages were whole, each by its seed: the campaign draws
+// the same damage from it at every run.
+TEST(Rettungskampagne, DamagesThatOnceWentWrongCarryNothingForeignAndLoseNoWholeEntry)
+{
+    struct Fall {
+        std::uint64_t saat;
+        const char* was;
+    };
+    const Fall faelle[] = {
+        {2534, "a flipped bit moves the last wall to a free number, its layers left under the old one"},
+        {2899, "zeros over the head of a material's record leave a row without name or values"},
+        {9709, "a flipped bit in the schema adds a page's size to a record, so that the first page reads "
+               "whole only under twice the page size"},
+        {4638, "the leaf of the user's materials copied over the page of SQLite's own sequence table"},
+    };
+    const fs::path ordner = test::ProcessTempDir() / "rettungskampagne-faelle";
+    rettung::Rettungskampagne kampagne(ordner, ZEVA_BUILT_DB_DIR);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const Befund b = kampagne.Beschaedige(f.saat);
+        EXPECT_EQ(b.fremd, 0) << Beschreibung(f.saat, b);
+        EXPECT_EQ(b.verlorenGanz, 0) << Beschreibung(f.saat, b);
+        EXPECT_TRUE(b.inGebrauch) << Beschreibung(f.saat, b);
+        EXPECT_EQ(b.gleich + b.verloren + b.verlorenGanz + b.strittig + Unbemerkt(b), b.eintraege)
+            << Beschreibung(f.saat, b);
+    }
+}
+
 } // namespace
 } // namespace zeva

@@ -1,0 +1,594 @@
+// The judging of the pages a survey of a damaged file found (Seitenleser),
+// rule by rule: where each page stands in each tree that reaches it, and
+// whether it gives its rows there.
+#include "platform/Seitenleser.h"
+
+#include "platform/SeitenleserFormat.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace zeva {
+
+using namespace seitenformat;
+
+namespace {
+
+// Whether a record of one table could be a row of the other: as many
+// columns, and none that holds text in one and numbers in the other.
+inline bool Gleichartig(const Seitenleser::Aufbau& a, const Seitenleser::Aufbau& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto x = a[i].art;
+        const auto y = b[i].art;
+        if ((x == Seitenleser::Art::Text && y == Seitenleser::Art::Zahl) ||
+            (x == Seitenleser::Art::Zahl && y == Seitenleser::Art::Text))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// What the rules of the judging learn of each reference while they run.
+struct Seitenleser::Lage {
+    explicit Lage(std::size_t n)
+        : abgelehnt(n, false), beiseite(n, false), kopie(n, false), doppelt(n, false), zaehlt(n, true),
+          zeugnis(n, {-1, 0})
+    {
+    }
+    std::vector<bool> abgelehnt; // its page gives no rows here
+    std::vector<bool> beiseite;  // the page stands here in another's place: it reaches nothing
+    std::vector<bool> kopie;     // set aside as the copy of a page that stands in place elsewhere
+    std::vector<bool> doppelt;   // the same tree reaches its page in place elsewhere
+    std::vector<bool> zaehlt;    // it reaches its page: it is not set aside, and the page above it is reached
+    std::vector<std::pair<int, std::uint32_t>> zeugnis; // asked once: what the template's rows say, and of which tree
+};
+
+void Seitenleser::Beurteile()
+{
+    Lage lage(m_verweise.size());
+    BestimmeStand();
+    WaehleUnterKopien(lage);
+    FolgeDerVorlage(lage);
+    ZaehleErreichte(lage);
+    LehneMehrdeutigeAb(lage);
+    WaehleUnterMehrfachen(lage);
+    PruefeAusserhalb(lage);
+    SammleFremdePlaetze();
+    Urteile(lage);
+}
+
+std::size_t Seitenleser::UnterbaumEnde(std::size_t i) const
+{
+    const Verweis& v = m_verweise[i];
+    std::size_t k = i + 1;
+    while (k < m_verweise.size() && m_verweise[k].baum == v.baum && m_verweise[k].tiefe > v.tiefe)
+        ++k;
+    return k;
+}
+
+void Seitenleser::LehneUnterbaumAb(Lage& lage, std::size_t i) const
+{
+    for (std::size_t k = i, ende = UnterbaumEnde(i); k < ende; ++k)
+        lage.abgelehnt[k] = true;
+}
+
+std::pair<int, std::uint32_t> Seitenleser::ZeugnisFuer(Lage& lage, std::size_t i)
+{
+    if (lage.zeugnis[i].first < 0)
+        lage.zeugnis[i] = m_vorlage.gleich ? Zeugnis(m_verweise[i]) : std::pair<int, std::uint32_t>{0, 0};
+    return lage.zeugnis[i];
+}
+
+// Where each page stands where each tree reaches it: a table's leaf whose
+// numbers lie within the keys its parent allows (Voll), reach over them on
+// one side while most lie within (Teil) or mostly lie outside (Aus), a
+// tree's root leaf (Wurzel), an inner page (Innen), or no page of a table's
+// tree (Leer). A leaf where the template's rows of its table belong that
+// does not hold them stands out of its place too.
+void Seitenleser::BestimmeStand()
+{
+    for (auto& v : m_verweise) {
+        if (v.seite == 0 || v.seite > m_seitenzahl || !m_baeume[v.baum].tabelle) {
+            v.stand = Stand::Leer;
+            continue;
+        }
+        const Seite& s = m_seiten[v.seite];
+        if (s.typ == InnereTabellenseite)
+            v.stand = Stand::Innen;
+        else if (s.typ != Tabellenblatt)
+            v.stand = Stand::Leer;
+        else if (v.tiefe == 0)
+            v.stand = Stand::Wurzel;
+        else if (s.zeilen == 0 || (v.unten < s.kleinste && s.groesste <= v.oben))
+            v.stand = Stand::Voll;
+        else if (s.groesste <= v.unten || s.kleinste > v.oben)
+            v.stand = Stand::Aus;
+        else
+            v.stand = Teil(v) ? Stand::Teil : Stand::Aus;
+        if ((v.stand == Stand::Voll || v.stand == Stand::Teil || v.stand == Stand::Wurzel) && !HaeltVorlagenplatz(v))
+            v.stand = Stand::Aus;
+    }
+}
+
+// Whether a page stands where its tree reaches it: a root, a leaf whose
+// numbers lie within its parent's keys, an inner page whose keys do.
+bool Seitenleser::ImRahmen(const Verweis& v) const
+{
+    switch (v.stand) {
+    case Stand::Wurzel:
+    case Stand::Voll:
+        return true;
+    case Stand::Innen: {
+        // Its last child holds the numbers above its last key, so that key
+        // lies below the highest its parent allows.
+        const Seite& s = m_seiten[v.seite];
+        return v.tiefe == 0 || s.zeilen == 0 || (v.unten < s.kleinste && s.groesste < v.oben);
+    }
+    default:
+        return false;
+    }
+}
+
+// The program never deletes or renumbers the template's rows of a copy: the
+// leaf whose place in a table's tree takes numbers of the template's rows
+// holds them (a root leaf all of them). One whose rows meet none of those
+// numbers is not the page of that place.
+bool Seitenleser::HaeltVorlagenplatz(const Verweis& v) const
+{
+    const Baum& baum = m_baeume[v.baum];
+    const auto it = m_vorlage.nummern.find(baum.name);
+    if (!baum.tabelle || it == m_vorlage.nummern.end())
+        return true;
+    const long long von = std::max(it->second.first, v.unten == UnbegrenztUnten ? it->second.first : v.unten + 1);
+    const long long bis = std::min(it->second.second, v.oben);
+    if (von > bis)
+        return true;
+    // A page that lost cells may have lost those rows; a parent that lost
+    // cells gives no place.
+    const Seite& s = m_seiten[v.seite];
+    if (s.luecken || (v.eltern != KeinVerweis && m_seiten[m_verweise[v.eltern].seite].luecken))
+        return true;
+    return s.zeilen > 0 && s.kleinste <= bis && von <= s.groesste;
+}
+
+// Whether an inner page's keys agree with the pages below it, as a tree
+// SQLite built has them: each child but the last ends at its key, none
+// reaches over it or below the key before it. The page's own keys count,
+// not the range the pages above it allow (it may stand in another's tree).
+bool Seitenleser::Stimmig(std::size_t i)
+{
+    const Verweis& v = m_verweise[i];
+    const std::string_view p = LiesSeite(v.seite, m_puffer);
+    const std::size_t kopf = v.seite == 1 ? 100 : 0;
+    if (p.size() < kopf + 12 || Byte(p, kopf) != InnereTabellenseite)
+        return false;
+    const std::size_t zellen = Zwei(p, kopf + 3);
+    std::map<std::uint32_t, std::pair<long long, long long>> schluessel; // child: key before, own key
+    long long vorher = UnbegrenztUnten;
+    for (std::size_t z = 0; z < zellen && kopf + 12 + 2 * z + 2 <= p.size(); ++z) {
+        const std::size_t stelle = Zwei(p, kopf + 12 + 2 * z);
+        std::size_t k = stelle + 4;
+        std::uint64_t wert = 0;
+        if (stelle + 4 > p.size() || !Varint(p.substr(0, std::min(p.size(), m_nutzbar)), k, wert))
+            return false;
+        const auto key = static_cast<long long>(wert);
+        schluessel.emplace(Vier(p, stelle), std::pair{vorher, key});
+        vorher = key;
+    }
+    int stimmt = 0;
+    for (std::size_t k = i + 1, ende = UnterbaumEnde(i); k < ende; k = UnterbaumEnde(k)) {
+        const auto it = schluessel.find(m_verweise[k].seite);
+        if (it == schluessel.end())
+            continue; // the last child: no key after it
+        long long groesste = UnbegrenztUnten;
+        for (std::size_t b = k, bEnde = UnterbaumEnde(k); b < bEnde; ++b) {
+            const Verweis& blatt = m_verweise[b];
+            if (blatt.stand != Stand::Leer && blatt.stand != Stand::Innen && m_seiten[blatt.seite].zeilen > 0)
+                groesste = std::max(groesste, m_seiten[blatt.seite].groesste);
+        }
+        if (groesste == UnbegrenztUnten)
+            continue;
+        const auto [unten, oben] = it->second;
+        if (groesste > oben || groesste <= unten)
+            return false;
+        stimmt += groesste == oben ? 1 : 0;
+    }
+    return stimmt > 0;
+}
+
+// Of pages of a tree with the same bytes (one copied over another), the one
+// that stands in place keeps its rows; the others stand in places whose own
+// page is lost, and reach nothing. A page stands in place where its kind is
+// its tree's (a table's page in a table's tree, an index's in an index's)
+// within the keys its parent allows, and its records fit the table and are
+// not, by the template's rows on them, another table's (an inner page by
+// the leaves below it). Where several do, the one whose template rows are
+// its table's own; where no single one stands in place, none of them shows
+// its rows belong.
+void Seitenleser::WaehleUnterKopien(Lage& lage)
+{
+    std::map<std::uint32_t, std::vector<std::size_t>> gruppen;
+    for (std::size_t i = 0; i < m_verweise.size(); ++i) {
+        const Verweis& v = m_verweise[i];
+        if (v.seite != 0 && v.seite <= m_seitenzahl && m_seiten[v.seite].kopie)
+            gruppen[m_seiten[v.seite].original].push_back(i);
+    }
+    // What the leaves at and below reference i say: whether one fits the
+    // table, one is shown the table's own, one another's.
+    struct Blaetter {
+        bool passt = false;
+        bool eigen = false;
+        bool fremd = false;
+        bool keine = true;
+    };
+    const auto BlaetterBei = [&](std::size_t i) {
+        Blaetter b;
+        const Baum& baum = m_baeume[m_verweise[i].baum];
+        for (std::size_t k = i, ende = UnterbaumEnde(i); k < ende; ++k) {
+            const Verweis& v = m_verweise[k];
+            if (v.stand == Stand::Leer || v.stand == Stand::Innen)
+                continue;
+            b.keine = false;
+            b.passt = b.passt || baum.aufbau == nullptr || PasstZu(v.seite, *baum.aufbau);
+            const int zeugnis = ZeugnisFuer(lage, k).first;
+            b.eigen = b.eigen || zeugnis == 1;
+            b.fremd = b.fremd || zeugnis >= 2;
+        }
+        return b;
+    };
+    for (const auto& [original, verweise] : gruppen) {
+        std::set<std::uint32_t> seiten;
+        for (const std::size_t i : verweise)
+            seiten.insert(m_verweise[i].seite);
+        // A copy that no tree reaches (over a free page) takes no place.
+        if (seiten.size() < 2)
+            continue;
+        std::set<std::uint32_t> inPlatz;
+        std::set<std::uint32_t> eigene;
+        std::set<std::uint32_t> gekannt; // in a tree of a table whose columns are known
+        for (const std::size_t i : verweise) {
+            const Verweis& v = m_verweise[i];
+            const std::uint8_t typ = m_seiten[v.seite].typ;
+            if (!m_baeume[v.baum].tabelle) {
+                if (typ == InnereIndexseite || typ == Indexblatt)
+                    inPlatz.insert(v.seite);
+                continue;
+            }
+            if (!ImRahmen(v))
+                continue;
+            const Blaetter b = BlaetterBei(i);
+            if (b.fremd || (!b.keine && !b.passt))
+                continue;
+            inPlatz.insert(v.seite);
+            if (b.eigen)
+                eigene.insert(v.seite);
+            if (m_baeume[v.baum].aufbau != nullptr && !b.keine)
+                gekannt.insert(v.seite);
+        }
+        // A page whose records fit the columns of its tree's table stands
+        // in place before one in the tree of a table whose columns nothing
+        // tells (a table of SQLite's own).
+        if (inPlatz.size() > 1 && eigene.size() == 1)
+            inPlatz = eigene;
+        else if (inPlatz.size() > 1 && eigene.empty() && gekannt.size() == 1)
+            inPlatz = gekannt;
+        for (const std::size_t i : verweise) {
+            Verweis& v = m_verweise[i];
+            if (inPlatz.size() != 1) {
+                LehneUnterbaumAb(lage, i);
+            } else if (!inPlatz.contains(v.seite)) {
+                lage.abgelehnt[i] = lage.beiseite[i] = lage.kopie[i] = true;
+                v.fremdBelegt = v.tiefe > 0;
+            }
+        }
+    }
+}
+
+// A subtree belongs to one table. A leaf whose template rows show it is
+// another table's is that table's; so is an inner page whose keys agree
+// with the pages below it as one tree's and whose leaves show another
+// table's rows and none of this one's, with all below it. Each stands in a
+// place whose own page is lost.
+void Seitenleser::FolgeDerVorlage(Lage& lage)
+{
+    if (!m_vorlage.gleich)
+        return;
+    std::vector<int> zeugnis(m_verweise.size(), 0);
+    for (std::size_t i = 0; i < m_verweise.size(); ++i) {
+        const Verweis& v = m_verweise[i];
+        if (!lage.beiseite[i] && v.stand != Stand::Leer && v.stand != Stand::Innen)
+            zeugnis[i] = ZeugnisFuer(lage, i).first;
+    }
+    for (std::size_t i = 0; i < m_verweise.size();) {
+        const std::size_t ende = UnterbaumEnde(i);
+        const Verweis& v = m_verweise[i];
+        bool eigen = false;
+        bool fremd = false;
+        for (std::size_t k = i; k < ende; ++k) {
+            eigen = eigen || zeugnis[k] == 1;
+            fremd = fremd || zeugnis[k] >= 2;
+        }
+        const bool innen = v.stand == Stand::Innen;
+        if (!lage.beiseite[i] && fremd && !eigen && (!innen || Stimmig(i))) {
+            // A page another tree reaches as well stays that one's; one
+            // reached here alone keeps its overflow pages, so that its rows
+            // are counted.
+            for (std::size_t k = i; k < ende; ++k) {
+                lage.abgelehnt[k] = true;
+                const std::uint32_t seite = m_verweise[k].seite;
+                lage.beiseite[k] = seite != 0 && seite <= m_seitenzahl && m_seiten[seite].erreicht > 1;
+            }
+            m_verweise[i].fremdBelegt = v.tiefe > 0;
+            i = ende;
+        } else {
+            i += innen ? 1 : ende - i;
+        }
+    }
+}
+
+// How often each page is reached, and from where, by the references that
+// still count: not set aside, below a page that is reached itself. A record's
+// overflow pages count as reached from its leaf where the leaf is.
+void Seitenleser::ZaehleErreichte(Lage& lage)
+{
+    std::vector<bool> erreicht(std::size_t{m_seitenzahl} + 1, false);
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        for (std::size_t i = 0; i < m_verweise.size(); ++i) {
+            const Verweis& v = m_verweise[i];
+            const bool zaehlt = !lage.beiseite[i] && (v.eltern == KeinVerweis || erreicht[m_verweise[v.eltern].seite]);
+            lage.zaehlt[i] = zaehlt;
+            if (zaehlt && v.seite != 0 && v.seite <= m_seitenzahl && !erreicht[v.seite]) {
+                erreicht[v.seite] = true;
+                weiter = true;
+            }
+        }
+    }
+    for (auto& s : m_seiten) {
+        s.erreicht = 0;
+        s.fremd = false;
+    }
+    for (std::size_t i = 0; i < m_verweise.size(); ++i) {
+        const Verweis& v = m_verweise[i];
+        if (lage.zaehlt[i] && v.seite != 0 && v.seite <= m_seitenzahl)
+            Erreiche(v.seite, Als::Baumseite, v.baum);
+    }
+    for (const auto& n : m_nebenwege)
+        if (n.zaehlt && (n.von == 0 || erreicht[n.von]))
+            Erreiche(n.seite, n.als, n.baum);
+}
+
+// A page reached from two trees, or as another kind of page too, belongs
+// nowhere that can be shown; so do the pages below it.
+void Seitenleser::LehneMehrdeutigeAb(Lage& lage) const
+{
+    for (std::size_t i = 0; i < m_verweise.size(); ++i) {
+        const Verweis& v = m_verweise[i];
+        if (v.stand != Stand::Leer && lage.zaehlt[i] && m_seiten[v.seite].fremd)
+            LehneUnterbaumAb(lage, i);
+    }
+}
+
+// A page one tree reaches twice stands where it is in place; the other
+// places miss their own page. Where it is in place nowhere, or in more than
+// one, it belongs nowhere.
+void Seitenleser::WaehleUnterMehrfachen(Lage& lage) const
+{
+    std::map<std::uint32_t, std::vector<std::size_t>> mehrfach;
+    for (std::size_t i = 0; i < m_verweise.size(); ++i) {
+        const Verweis& v = m_verweise[i];
+        if (v.stand != Stand::Leer && lage.zaehlt[i] && !lage.abgelehnt[i] && m_seiten[v.seite].erreicht > 1)
+            mehrfach[v.seite].push_back(i);
+    }
+    for (const auto& [seite, verweise] : mehrfach) {
+        std::vector<std::size_t> amPlatz;
+        for (const std::size_t i : verweise)
+            if (m_verweise[i].stand == Stand::Voll || m_verweise[i].stand == Stand::Wurzel)
+                amPlatz.push_back(i);
+        for (const std::size_t i : verweise) {
+            if (amPlatz.size() == 1 && amPlatz[0] == i)
+                continue;
+            if (amPlatz.size() == 1)
+                lage.doppelt[i] = true;
+            else
+                lage.abgelehnt[i] = true;
+        }
+    }
+}
+
+// Per tree: the numbers the pages in place may hold. A page out of place
+// whose numbers meet none of them is one of the tree's own that lost its
+// place (two leaves swapped); one whose numbers do is another's, and the
+// place it took misses its own page, which may stand elsewhere. Two such
+// pages of one tree whose numbers meet: neither shows which rows are its
+// own.
+void Seitenleser::PruefeAusserhalb(Lage& lage)
+{
+    std::vector<Bereiche> amPlatz(m_baeume.size());
+    for (std::size_t i = 0; i < m_verweise.size(); ++i) {
+        const Verweis& v = m_verweise[i];
+        if (lage.zaehlt[i] && !lage.abgelehnt[i] && !lage.doppelt[i] && (v.stand == Stand::Voll || v.stand == Stand::Teil))
+            amPlatz[v.baum].Dazu(v.unten, v.oben);
+    }
+    for (auto& b : amPlatz)
+        b.Ordne();
+    std::vector<std::vector<std::size_t>> ausserhalb(m_baeume.size());
+    for (std::size_t i = 0; i < m_verweise.size(); ++i) {
+        Verweis& v = m_verweise[i];
+        if (!lage.zaehlt[i] || lage.abgelehnt[i] || lage.doppelt[i] || v.stand != Stand::Aus)
+            continue;
+        const Seite& s = m_seiten[v.seite];
+        if (amPlatz[v.baum].Trifft(s.kleinste, s.groesste)) {
+            lage.abgelehnt[i] = true;
+            v.fremdBelegt = true;
+        } else {
+            ausserhalb[v.baum].push_back(i);
+        }
+    }
+    for (auto& liste : ausserhalb) {
+        std::sort(liste.begin(), liste.end(), [&](std::size_t a, std::size_t b) {
+            return m_seiten[m_verweise[a].seite].kleinste < m_seiten[m_verweise[b].seite].kleinste;
+        });
+        long long bisher = UnbegrenztUnten;
+        for (std::size_t k = 0; k < liste.size(); ++k) {
+            const Seite& s = m_seiten[m_verweise[liste[k]].seite];
+            const bool vorne = k > 0 && bisher >= s.kleinste;
+            const bool hinten = k + 1 < liste.size() && m_seiten[m_verweise[liste[k + 1]].seite].kleinste <= s.groesste;
+            bisher = std::max(bisher, s.groesste);
+            if (vorne || hinten)
+                lage.abgelehnt[liste[k]] = true;
+        }
+    }
+}
+
+// The places in each tree that a page of another took.
+void Seitenleser::SammleFremdePlaetze()
+{
+    m_fremdePlaetze.assign(m_baeume.size(), {});
+    for (const auto& v : m_verweise)
+        if (v.fremdBelegt)
+            m_fremdePlaetze[v.baum].Dazu(v.unten, v.oben);
+    for (auto& b : m_fremdePlaetze)
+        b.Ordne();
+}
+
+// The verdicts. A root leaf has no parent's keys that show it in place; it
+// is taken unless a tree of a table of the same columns misses a page there
+// that a page of another took (the two were swapped). So is a page of the
+// tree's own out of place. A page that belongs nowhere gives its rows as
+// not whole, counted once: where the first of its copies and places shows
+// rows of the table. A copy set aside leaves its place empty; what is
+// reached only through it, or through a page that gives nothing, is not
+// read there.
+void Seitenleser::Urteile(Lage& lage)
+{
+    std::set<std::uint32_t> gezaehlt;
+    for (std::size_t i = 0; i < m_verweise.size(); ++i) {
+        Verweis& v = m_verweise[i];
+        const Baum& baum = m_baeume[v.baum];
+        if (v.stand == Stand::Leer || lage.kopie[i] || lage.doppelt[i]) {
+            v.urteil = Urteil::Luecke;
+            continue;
+        }
+        if (v.stand == Stand::Innen) {
+            v.urteil = Urteil::Nichts;
+            continue;
+        }
+        if (!lage.zaehlt[i] && !lage.beiseite[i]) {
+            v.urteil = Urteil::Stumm;
+            continue;
+        }
+        if (!lage.abgelehnt[i] && ZeugnisFuer(lage, i).first != 1 &&
+            (v.stand == Stand::Wurzel || v.stand == Stand::Aus) && InFremderLuecke(v))
+            lage.abgelehnt[i] = true;
+        if (!lage.abgelehnt[i]) {
+            v.urteil = Urteil::Nehmen;
+            continue;
+        }
+        v.urteil = Urteil::Stumm;
+        if (baum.aufbau != nullptr && !gezaehlt.contains(m_seiten[v.seite].original) && PasstZu(v.seite, *baum.aufbau)) {
+            gezaehlt.insert(m_seiten[v.seite].original);
+            v.urteil = Urteil::Zaehlen;
+        }
+    }
+}
+
+std::pair<int, std::uint32_t> Seitenleser::Zeugnis(const Verweis& v)
+{
+    const Baum& baum = m_baeume[v.baum];
+    if (baum.aufbau == nullptr)
+        return {0, 0};
+    const Seite& s = m_seiten[v.seite];
+    // The tables whose template rows the page's numbers could meet.
+    const auto Trifft = [&](const std::string& tabelle) {
+        const auto it = m_vorlage.nummern.find(tabelle);
+        return it != m_vorlage.nummern.end() && s.zeilen > 0 && it->second.first <= s.groesste &&
+               s.kleinste <= it->second.second;
+    };
+    std::vector<std::pair<const std::string*, std::uint32_t>> andere;
+    for (const auto& [name, index] : m_tabellen) {
+        const Baum& b = m_baeume[index];
+        if (index != v.baum && b.aufbau != nullptr && Gleichartig(*b.aufbau, *baum.aufbau) && Trifft(name))
+            andere.emplace_back(&name, static_cast<std::uint32_t>(index));
+    }
+    if (!Trifft(baum.name) && andere.empty())
+        return {0, 0};
+    // Only a row that is the template's in one of the tables tells: the
+    // templates of two tables may hold the same row under the same number.
+    // Rows under numbers of the template's rows of the tree's table that are
+    // not those rows say the page is not the table's: the program never
+    // changes them. (One alone may be a row of the table whose value a
+    // flipped bit changed.)
+    bool eigen = false;
+    bool fremd = false;
+    int gegen = 0;
+    std::uint32_t wessen = 0;
+    bool verloren = false;
+    for (auto& satz : Datensaetze(v.seite, verloren)) {
+        if (!satz.ganz || satz.nummer == 0 || !AlsZeile(satz, *baum.aufbau))
+            continue;
+        const bool hier = m_vorlage.gleich(baum.name, satz);
+        std::uint32_t anderswo = 0;
+        for (const auto& [name, index] : andere)
+            if (anderswo == 0 && m_vorlage.gleich(*name, satz))
+                anderswo = index;
+        eigen = eigen || (hier && anderswo == 0);
+        // A text with a NUL byte is what zeros written over the page left of
+        // a row, not a row of another.
+        const bool nullzeichen = std::any_of(satz.werte.begin(), satz.werte.end(), [](const SqlValue& w) {
+            const auto* text = std::get_if<std::string>(&w);
+            return text != nullptr && text->find('\0') != std::string::npos;
+        });
+        gegen += !hier && !nullzeichen && m_vorlage.hat && m_vorlage.hat(baum.name, satz.nummer) ? 1 : 0;
+        if (anderswo != 0 && !hier) {
+            fremd = true;
+            wessen = anderswo;
+        }
+    }
+    if (eigen == fremd)
+        return {!eigen && gegen > 1 ? 3 : 0, 0};
+    return eigen ? std::pair<int, std::uint32_t>{1, 0} : std::pair<int, std::uint32_t>{2, wessen};
+}
+
+// A leaf whose numbers reach over its parent's keys on one side: when most
+// of them lie within, it is in place and those outside cost only themselves
+// (a number that changed, a key of the parent that did); when most lie
+// outside, it is a page out of place.
+bool Seitenleser::Teil(const Verweis& v)
+{
+    bool verloren = false;
+    std::size_t drin = 0;
+    std::size_t alle = 0;
+    for (const auto& satz : Datensaetze(v.seite, verloren)) {
+        if (satz.nummer == 0 || !satz.ganz)
+            continue;
+        ++alle;
+        if (v.unten < satz.nummer && satz.nummer <= v.oben)
+            ++drin;
+    }
+    return 2 * drin > alle;
+}
+
+bool Seitenleser::InFremderLuecke(const Verweis& v) const
+{
+    const Baum& baum = m_baeume[v.baum];
+    if (baum.aufbau == nullptr)
+        return false;
+    const Seite& s = m_seiten[v.seite];
+    if (s.zeilen == 0)
+        return false;
+    for (std::size_t b = 0; b < m_baeume.size(); ++b) {
+        if (b == v.baum || m_baeume[b].aufbau == nullptr || !Gleichartig(*m_baeume[b].aufbau, *baum.aufbau))
+            continue;
+        if (!m_fremdePlaetze[b].Leer() && m_fremdePlaetze[b].Enthaelt(s.kleinste, s.groesste))
+            return true;
+    }
+    return false;
+}
+
+} // namespace zeva
