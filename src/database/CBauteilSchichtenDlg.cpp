@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zeva {
 
@@ -137,7 +138,8 @@ void CBauteilSchichtenDlg::DoDataExchange(DatenAustausch& dx)
     const char* const schichten = Tabellen(m_art).schichten;
     dx.ZahlAb(m_DickeEdit, m_dDicke, 0);
     dx.ZahlAb(m_LambdaEdit, m_dLambda, KleinsterWert(BestandsdatenbankDatei, schichten, "Lambda"));
-    dx.ZahlAb(m_MuEdit, m_dMu, KleinsterWert(BestandsdatenbankDatei, schichten, "Mu"));
+    dx.ZahlOderUnendlich(m_MuEdit, m_dMu, KleinsterWert(BestandsdatenbankDatei, schichten, "Mu"),
+                         std::numeric_limits<double>::infinity());
     TextFuerSpalte(dx, m_LangtextEdit, m_strLangtext, BestandsdatenbankDatei, schichten, "Langtext");
     TextFuerSpalte(dx, m_NameEdit, m_strName, BestandsdatenbankDatei, schichten, "Name");
     dx.Ganzzahl(m_SchichtNrEdit, m_nSchicht);

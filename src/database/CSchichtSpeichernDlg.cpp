@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace zeva {
 
 CSchichtSpeichernDlg::CSchichtSpeichernDlg(QWidget* parent) : CDatenbankDialog(parent)
@@ -59,7 +61,8 @@ void CSchichtSpeichernDlg::DoDataExchange(DatenAustausch& dx)
     TextFuerSpalte(dx, m_LangtextEdit, m_Langtext, BestandsdatenbankDatei, "Schicht", "Langtext");
     TextFuerSpalte(dx, m_NameEdit, m_Name, BestandsdatenbankDatei, "Schicht", "Name", MaxNamenslaenge);
     TextFuerSpalte(dx, m_BitmappfadEdit, m_Bitmappfad, BestandsdatenbankDatei, "Schicht", "Bitmappfad");
-    dx.ZahlAb(m_MuEdit, m_Mu, KleinsterWert(BestandsdatenbankDatei, "Schicht", "Mu"));
+    dx.ZahlOderUnendlich(m_MuEdit, m_Mu, KleinsterWert(BestandsdatenbankDatei, "Schicht", "Mu"),
+                         std::numeric_limits<double>::infinity());
 }
 
 bool CSchichtSpeichernDlg::OnInitDialog()

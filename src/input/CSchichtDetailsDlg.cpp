@@ -408,7 +408,7 @@ void CSchichtDetailsDlg::DoDataExchange(DatenAustausch& dx)
     dx.Zahl(m_SowiesoInnenEdit, m_dSowiesoInnen);
     dx.Kontrollkaestchen(m_GesamteFassadeCheck, m_bGesamteFassadeBetrachten);
     for (std::size_t k = 0; k < ZeilenProSeite; ++k)
-        dx.Zahl(f[k].mu, z[k].mu, muMin, grenzen::MaxMu);
+        dx.ZahlOderUnendlich(f[k].mu, z[k].mu, muMin, grenzen::MaxMu);
 }
 
 void CSchichtDetailsDlg::ZeigeSchichtseite()

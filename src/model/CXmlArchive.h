@@ -28,7 +28,7 @@ class CXmlArchiveFile;
 // Description of one member that WriteMember and ReadMember take.
 struct XmlMember {
     enum Kind : short { Integer = 1, Floating = 2, Text = 3, Object = 4 };
-    enum Flag : short { None = 0, Attribute = 1, Anzahl = 2, NurGesetzt = 4, Satzpruefung = 8 };
+    enum Flag : short { None = 0, Attribute = 1, Anzahl = 2, NurGesetzt = 4, Satzpruefung = 8, Unendlich = 16 };
 
     const char* name = "";  // element or attribute name; kind 4: the object's element, "" when unknown
     void* member = nullptr; // address of the member in the object
@@ -46,7 +46,11 @@ struct XmlMember {
                             // reading (a roof's form): a record whose text
                             // was not taken fails that check, which drops
                             // it and says so, so the text is not named as
-                            // a value that applies otherwise
+                            // a value that applies otherwise; bit 4: a
+                            // number that may be infinite (the µ of a layer
+                            // that lets no vapour through), written as the
+                            // format's "INF" or "-INF" and read back so; any
+                            // other number's infinity is not written
 };
 
 // What an object member is to the archive: it writes and reads itself in the

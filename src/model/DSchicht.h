@@ -21,7 +21,7 @@ public:
     static auto GetXmlMembers(DSchicht& s)
     {
         return std::array{XmlString("Name", s.Name),         XmlDouble("Dicke", s.Dicke),
-                          XmlDouble("Lambda", s.Lambda),     XmlDouble("Mu", s.Mu),
+                          XmlDouble("Lambda", s.Lambda),     XmlDouble("Mu", s.Mu, XmlMember::Unendlich),
                           XmlString("Langtext", s.Langtext), XmlString("Bitmappfad", s.Bitmappfad)};
     }
 

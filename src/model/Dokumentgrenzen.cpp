@@ -211,15 +211,18 @@ bool Code(std::int32_t& code, std::int32_t von, std::int32_t bis, std::int32_t v
     return true;
 }
 
+constexpr double Unbegrenzt = std::numeric_limits<double>::max();
+constexpr double Unendlich = std::numeric_limits<double>::infinity();
+
 // A value out of the range a house can have it in (the air change rate, a
 // temperature, a height): named like a code outside its list, with the
 // number as the project file writes it ("-0.0001", "1E+308"), and set to a
 // new record's.
 template <class Zahl>
-void Bereich(Zahl& wert, double von, double bis, Zahl vorgabe, std::string_view pfad, std::string_view member,
-             const char* vorgabeName, Lesebefunde& befunde)
+void Bereich(Zahl& wert, double von, double bis, bool auchUnendlich, Zahl vorgabe, std::string_view pfad,
+             std::string_view member, const char* vorgabeName, Lesebefunde& befunde)
 {
-    if (wert >= von && wert <= bis)
+    if ((wert >= von && wert <= bis) || (auchUnendlich && static_cast<double>(wert) == Unendlich))
         return;
     befunde.Merke(Feldname(pfad, member), {ZahlImDokument(static_cast<double>(wert))}, 1,
                   Befundwert(static_cast<double>(vorgabe))
@@ -227,7 +230,6 @@ void Bereich(Zahl& wert, double von, double bis, Zahl vorgabe, std::string_view 
     wert = vorgabe;
 }
 
-constexpr double Unbegrenzt = std::numeric_limits<double>::max();
 
 // One bounded member of a record class T: its name in the document, the
 // number or code it is, the range a page takes it in, and the name the list
@@ -241,11 +243,20 @@ struct Grenze {
     double von;
     double bis;
     const char* vorgabeName = nullptr;
+    // +∞ is taken besides the range: the µ of a layer that lets no vapour
+    // through, as the data base of existing components gives it.
+    bool auchUnendlich = false;
 };
 template <class T>
 constexpr Grenze<T> Zahl(const char* mitglied, double T::*zahl, double von, double bis)
 {
     return {mitglied, zahl, nullptr, von, bis};
+}
+// A number that may also be +∞ (a vapour-tight layer's µ).
+template <class T>
+constexpr Grenze<T> ZahlOderUnendlich(const char* mitglied, double T::*zahl, double von, double bis)
+{
+    return {mitglied, zahl, nullptr, von, bis, nullptr, true};
 }
 template <class T>
 constexpr Grenze<T> Liste(const char* mitglied, std::int32_t T::*code, double von, double bis,
@@ -365,7 +376,7 @@ auto MassnahmenGrenzen()
 const auto SchichtGrenzen = std::array{
     Zahl("Dicke", &DSchicht::Dicke, 0, grenzen::MaxSchichtdicke),
     Zahl("Lambda", &DSchicht::Lambda, -Unbegrenzt, grenzen::MaxLambda),
-    Zahl("Mu", &DSchicht::Mu, -Unbegrenzt, grenzen::MaxMu),
+    ZahlOderUnendlich("Mu", &DSchicht::Mu, -Unbegrenzt, grenzen::MaxMu),
 };
 
 // What the window pages take: shares and g-values as fractions of 0 to
@@ -444,9 +455,10 @@ void Halte(T& satz, const std::array<Grenze<T>, N>& grenzen, const T& neu, std::
 {
     for (const Grenze<T>& g : grenzen) {
         if (g.zahl != nullptr)
-            Bereich(satz.*g.zahl, g.von, g.bis, neu.*g.zahl, pfad, g.mitglied, g.vorgabeName, befunde);
+            Bereich(satz.*g.zahl, g.von, g.bis, g.auchUnendlich, neu.*g.zahl, pfad, g.mitglied, g.vorgabeName,
+                    befunde);
         else
-            Bereich(satz.*g.code, g.von, g.bis, neu.*g.code, pfad, g.mitglied, g.vorgabeName, befunde);
+            Bereich(satz.*g.code, g.von, g.bis, false, neu.*g.code, pfad, g.mitglied, g.vorgabeName, befunde);
     }
 }
 
@@ -574,7 +586,7 @@ template <class T, std::size_t N>
 void Verzeichne(std::vector<Wertgrenze>& liste, const char* satz, const std::array<Grenze<T>, N>& grenzen)
 {
     for (const Grenze<T>& g : grenzen)
-        liste.push_back({satz, g.mitglied, g.von, g.bis});
+        liste.push_back({satz, g.mitglied, g.von, g.bis, false, g.auchUnendlich});
 }
 
 template <class Array>

@@ -58,6 +58,8 @@ struct Wertgrenze {
     double bis = 0;
     // Instead of `bis`: the zones the house holds (the zones in use).
     bool bisZonenDesHauses = false;
+    // +∞ is taken as well (a vapour-tight layer's µ).
+    bool auchUnendlich = false;
 };
 std::vector<Wertgrenze> Wertgrenzen();
 

@@ -43,6 +43,21 @@ std::string FloatText(F value)
     return text;
 }
 
+// Infinity as XML Schema's double writes it; the only non-finite numbers
+// a document holds.
+constexpr std::string_view PlusUnendlich = "INF";
+constexpr std::string_view MinusUnendlich = "-INF";
+
+template <class F>
+std::optional<std::string> FloatMemberText(F value, short flags)
+{
+    if (std::isfinite(value))
+        return FloatText(value);
+    if (std::isinf(value) && (flags & XmlMember::Unendlich) != 0)
+        return std::string(value > 0 ? PlusUnendlich : MinusUnendlich);
+    return std::nullopt;
+}
+
 template <class I>
 std::string IntText(I value)
 {
@@ -68,11 +83,15 @@ bool ParseInt(std::string_view text, I& out)
 }
 
 template <class F>
-bool ParseFloat(std::string_view text, F& out)
+bool ParseFloat(std::string_view text, F& out, short flags)
 {
     text = TrimXmlSpace(text);
     if (text.empty())
         return false;
+    if ((flags & XmlMember::Unendlich) != 0 && (text == PlusUnendlich || text == MinusUnendlich)) {
+        out = text == PlusUnendlich ? std::numeric_limits<F>::infinity() : -std::numeric_limits<F>::infinity();
+        return true;
+    }
     F value = 0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(value))
@@ -86,7 +105,7 @@ bool ParseFloat(std::string_view text, F& out)
 
 std::string ZahlImDokument(double wert)
 {
-    return std::isfinite(wert) ? FloatText(wert) : std::string();
+    return FloatMemberText(wert, XmlMember::Unendlich).value_or(std::string());
 }
 
 std::optional<double> archivintern::MemberZahl(const XmlMember& m)
@@ -124,14 +143,10 @@ std::optional<std::string> archivintern::MemberText(const XmlMember& m)
             return std::nullopt;
         }
     case XmlMember::Floating:
-        if (m.size == 4) {
-            const float v = *static_cast<const float*>(m.member);
-            return std::isfinite(v) ? std::optional(FloatText(v)) : std::nullopt;
-        }
-        if (m.size == 8) {
-            const double v = *static_cast<const double*>(m.member);
-            return std::isfinite(v) ? std::optional(FloatText(v)) : std::nullopt;
-        }
+        if (m.size == 4)
+            return FloatMemberText(*static_cast<const float*>(m.member), m.flags);
+        if (m.size == 8)
+            return FloatMemberText(*static_cast<const double*>(m.member), m.flags);
         return std::nullopt;
     case XmlMember::Text:
         if (m.size <= 0)
@@ -171,9 +186,9 @@ bool archivintern::StoreText(const XmlMember& m, const std::optional<std::string
         if (!text)
             return false;
         if (m.size == 4)
-            return ParseFloat(*text, *static_cast<float*>(m.member));
+            return ParseFloat(*text, *static_cast<float*>(m.member), m.flags);
         if (m.size == 8)
-            return ParseFloat(*text, *static_cast<double*>(m.member));
+            return ParseFloat(*text, *static_cast<double*>(m.member), m.flags);
         return false;
     case XmlMember::Text: {
         // An element without content is an empty text (that is how an empty

@@ -23,6 +23,8 @@ const QString DatenAustausch::TextZahl = QStringLiteral("Geben Sie eine Zahl ein
 const QString DatenAustausch::TextGanzzahl = QStringLiteral("Geben Sie eine ganze Zahl ein.");
 const QString DatenAustausch::TextZahlBereich = QStringLiteral("Geben Sie eine Zahl zwischen %1 und %2 ein.");
 const QString DatenAustausch::TextZahlAb = QStringLiteral("Geben Sie eine Zahl ab %1 ein.");
+const QString DatenAustausch::TextZahlOderUnendlich =
+    QStringLiteral("Geben Sie eine Zahl zwischen %1 und %2 oder ∞ ein.");
 const QString DatenAustausch::TextGanzzahlBereich =
     QStringLiteral("Geben Sie eine ganze Zahl zwischen %1 und %2 ein.");
 const QString DatenAustausch::TextZeichen = QStringLiteral("Geben Sie nicht mehr als %1 Zeichen ein.");
@@ -256,6 +258,30 @@ void DatenAustausch::ZahlBereich(QWidget* feld, double& wert, bool mitGrenzen, d
     if (mitGrenzen && (gelesen < min || gelesen > max)) {
         Fehler(feld, std::isinf(max) ? TextZahlAb.arg(AustauschZahlText(min))
                                      : TextZahlBereich.arg(AustauschZahlText(min), AustauschZahlText(max)));
+        return;
+    }
+    wert = gelesen;
+}
+
+void DatenAustausch::ZahlOderUnendlich(QWidget* feld, double& wert, double min, double max)
+{
+    if (!Aktiv() || feld == nullptr)
+        return;
+    const QString unendlich = QStringLiteral("∞");
+    const double plusUnendlich = std::numeric_limits<double>::infinity();
+    if (!m_speichern) {
+        SetzeFeldText(feld, wert == plusUnendlich ? unendlich : AustauschZahlText(wert));
+        return;
+    }
+    const QString text = FeldText(feld).trimmed();
+    if (text == unendlich) {
+        wert = plusUnendlich;
+        return;
+    }
+    double gelesen = 0;
+    if (!LeseAustauschZahl(text, gelesen) || gelesen < min || gelesen > max) {
+        Fehler(feld, std::isinf(max) ? TextZahlAb.arg(AustauschZahlText(min))
+                                     : TextZahlOderUnendlich.arg(AustauschZahlText(min), AustauschZahlText(max)));
         return;
     }
     wert = gelesen;

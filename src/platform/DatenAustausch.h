@@ -26,6 +26,7 @@ public:
     static const QString TextGanzzahl;        // "Geben Sie eine ganze Zahl ein."
     static const QString TextZahlBereich;     // "... zwischen %1 und %2 ein."
     static const QString TextZahlAb;          // "Geben Sie eine Zahl ab %1 ein."
+    static const QString TextZahlOderUnendlich; // "... zwischen %1 und %2 oder ∞ ein."
     static const QString TextGanzzahlBereich; // "... ganze Zahl zwischen %1 und %2 ein."
     static const QString TextZeichen;         // "Geben Sie nicht mehr als %1 Zeichen ein."
 
@@ -54,6 +55,9 @@ public:
     // never shows a made-up greatest number.
     void Zahl(QWidget* feld, double& wert);
     void Zahl(QWidget* feld, double& wert, double min, double max);
+    // A number that may also be +∞, shown and typed as "∞": the µ of a
+    // layer that lets no vapour through, which no number stands for.
+    void ZahlOderUnendlich(QWidget* feld, double& wert, double min, double max);
     // Numbers from min up: a thickness, a conductivity, a service life.
     void ZahlAb(QWidget* feld, double& wert, double min);
     // A number the field shows rounded (`gezeigt`, the caller's text for

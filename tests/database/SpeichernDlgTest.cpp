@@ -449,6 +449,25 @@ TEST(BauteilSchichtenDlg, SwitchesGrowsAndWritesTheShownLayer)
     EXPECT_EQ(meldungen.Texte().size(), 1);
 }
 
+// A layer that lets no vapour through shows its µ as "∞" and keeps it
+// when another layer is shown; "∞" typed is taken as well.
+TEST(BauteilSchichtenDlg, AVapourTightLayerShowsAndKeepsInfinity)
+{
+    SkriptMeldungen meldungen;
+    const double unendlich = std::numeric_limits<double>::infinity();
+    Liste l({Schicht("Beton", 0.2, 2.1, 80), Schicht("Bitumenbahn", 0.005, 0.17, unendlich)});
+    CBauteilSchichtenDlg dlg(Bauteilart::Flachdach, l.schichten);
+    dlg.show();
+    Tippe(Feld(dlg, 1138), "2");
+    EXPECT_EQ(Feld(dlg, 1109)->text(), "∞");
+    Tippe(Feld(dlg, 1138), "1");
+    EXPECT_EQ(l.schichten[1].Mu, unendlich);
+    Feld(dlg, 1109)->setText("∞");
+    Tippe(Feld(dlg, 1138), "2");
+    EXPECT_EQ(l.schichten[0].Mu, unendlich);
+    EXPECT_TRUE(meldungen.Texte().isEmpty()) << meldungen.Texte().join("\n").toStdString();
+}
+
 TEST(BauteilSchichtenDlg, TheLayerNumberActsOnlyOnAPlainWholeNumberTypedKeyByKey)
 {
     SkriptMeldungen meldungen;

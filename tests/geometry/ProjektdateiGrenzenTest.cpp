@@ -22,6 +22,8 @@ struct Wertebereich {
     double bis;
     bool obenAbgelehnt = false;
     bool bisZonen = false;
+    // +∞ taken besides the range.
+    bool auchUnendlich = false;
 };
 
 // The flags, area and U-value of an opaque component, and what its measure
@@ -96,7 +98,7 @@ const std::vector<Wertebereich>& Bereiche()
     {"DFlachdach", "Zone", 0, 6},
     {"DSchicht", "Dicke", 0, 100},
     {"DSchicht", "Lambda", -Oben, 1000},
-    {"DSchicht", "Mu", -Oben, 1e10},
+    {"DSchicht", "Mu", -Oben, 1e10, false, false, true},
     // The window pages and the window measure page.
     {"DFenster", "Sanbar", 0, 1},
     {"DFenster", "SanMuss", 0, 1},
@@ -300,13 +302,14 @@ TEST_F(ProjektdateiGrenzen, JederCodeUndBereichIstDerDerSeiten)
     std::vector<std::string> hier;
     std::vector<std::string> dort;
     const auto eintrag = [](const std::string& satz, const std::string& mitglied, double von, double bis,
-                            bool zonen) {
-        return satz + "/" + mitglied + " " + std::to_string(von) + " … " + (zonen ? "zones" : std::to_string(bis));
+                            bool zonen, bool unendlich) {
+        return satz + "/" + mitglied + " " + std::to_string(von) + " … " + (zonen ? "zones" : std::to_string(bis))
+               + (unendlich ? " and +inf" : "");
     };
     for (const Wertebereich& b : Bereiche())
-        hier.push_back(eintrag(b.satz, b.mitglied, b.von, b.bis, b.bisZonen));
+        hier.push_back(eintrag(b.satz, b.mitglied, b.von, b.bis, b.bisZonen, b.auchUnendlich));
     for (const Wertgrenze& g : Wertgrenzen())
-        dort.push_back(eintrag(g.satz, g.mitglied, g.von, g.bis, g.bisZonenDesHauses));
+        dort.push_back(eintrag(g.satz, g.mitglied, g.von, g.bis, g.bisZonenDesHauses, g.auchUnendlich));
     std::sort(hier.begin(), hier.end());
     std::sort(dort.begin(), dort.end());
     EXPECT_EQ(hier, dort);
@@ -368,14 +371,19 @@ TEST_F(ProjektdateiGrenzen, JedeGrenzeSelbstOeffnetOhneWort)
     DOptionen musterOptionen;
     Befuelle(muster, musterOptionen);
     const double zonen = static_cast<double>(muster.m_aZone.size());
-    // Every member at its lower bound, then every one at its upper bound
-    // (the oldest version is left out: it is read as the old document it
-    // names).
-    for (const bool unten : {true, false}) {
-        SCOPED_TRACE(unten ? "lower bounds" : "upper bounds");
+    // Every member at its lower bound, then every one at its upper bound,
+    // then +∞ where it is taken (the oldest version is left out: it is
+    // read as the old document it names).
+    for (const int art : {0, 1, 2}) {
+        SCOPED_TRACE(art == 0 ? "lower bounds" : art == 1 ? "upper bounds" : "infinity");
         std::vector<std::pair<const Wertebereich*, double>> werte;
         for (const Wertebereich& b : Bereiche()) {
-            const double grenze = unten ? b.von : b.bisZonen ? zonen : b.bis;
+            if (art == 2) {
+                if (b.auchUnendlich)
+                    werte.emplace_back(&b, std::numeric_limits<double>::infinity());
+                continue;
+            }
+            const double grenze = art == 0 ? b.von : b.bisZonen ? zonen : b.bis;
             if (grenze != Oben && grenze != -Oben && std::string_view(b.mitglied) != "Version")
                 werte.emplace_back(&b, grenze);
         }

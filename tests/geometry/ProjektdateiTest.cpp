@@ -74,6 +74,49 @@ TEST_F(ProjektdateiTest, BefuelltesProjektUeberstehtSpeichernUndOeffnen)
     EXPECT_EQ(h->m_aGaube[0].Traeger1ID, 9000101);
 }
 
+// A layer that lets no vapour through (µ = ∞, as the data base of existing
+// components and older projects give it) keeps its µ through a save and an
+// opening: written as the format's infinity, taken without a word, and the
+// moisture check still finds it tight.
+TEST_F(ProjektdateiTest, EineDampfdichteSchichtBehaeltIhrUnendlichesMu)
+{
+    Haus quelle;
+    DOptionen quellOptionen;
+    Befuelle(quelle, quellOptionen);
+    DSchicht sperre;
+    sperre.Name = "Bitumenbahn";
+    sperre.Dicke = 0.005;
+    sperre.Lambda = 0.17;
+    sperre.Mu = std::numeric_limits<double>::infinity();
+    quelle.m_aFlachdach[0].m_Schichtaufbau.Add(sperre);
+    const fs::path datei = Pfad("dampfdicht.vza");
+    SpeichereProjekt(datei, quelle, quellOptionen);
+    EXPECT_NE(Inhalt(datei).find("<Mu>INF</Mu>"), std::string::npos);
+
+    DOptionen optionen;
+    MerkNotifier notifier;
+    std::unique_ptr<Haus> h = LadeProjekt(datei, optionen, notifier);
+    ASSERT_TRUE(h);
+    EXPECT_TRUE(notifier.texte.empty()) << notifier.texte.front();
+    ASSERT_EQ(h->m_aFlachdach[0].m_Schichtaufbau.size(), 3u);
+    EXPECT_EQ(h->m_aFlachdach[0].m_Schichtaufbau[2].Mu, std::numeric_limits<double>::infinity());
+    const fs::path wieder = Pfad("wieder.vza");
+    SpeichereProjekt(wieder, *h, optionen);
+    EXPECT_EQ(Inhalt(wieder), Inhalt(datei));
+
+    // Minus infinity is no µ of a layer: named and reset, as any value
+    // outside its range.
+    std::string text = Inhalt(datei);
+    text.replace(text.find("<Mu>INF</Mu>"), 12, "<Mu>-INF</Mu>");
+    Schreibe(Pfad("minus.vza"), text);
+    MerkNotifier minus;
+    h = LadeProjekt(Pfad("minus.vza"), optionen, minus);
+    ASSERT_TRUE(h);
+    ASSERT_EQ(minus.texte.size(), 1u);
+    EXPECT_NE(minus.texte[0].find("„-INF“, stattdessen 0"), std::string::npos) << minus.texte[0];
+    EXPECT_EQ(h->m_aFlachdach[0].m_Schichtaufbau[2].Mu, 0);
+}
+
 // A project holding measures where their components allow none (an older
 // program stored the insulation of a floor on the ground from below, and a
 // render system on a party wall) opens with a message that names each, by

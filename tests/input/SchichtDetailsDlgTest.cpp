@@ -501,7 +501,36 @@ TEST(SchichtDetails, MuBereich)
     Tippe(*d, MuId[0], "-1");
     Klicke(*d, OK);
     EXPECT_TRUE(d->isVisible());
-    EXPECT_EQ(antworten.Texte(), QStringList({"Geben Sie eine Zahl zwischen 0 und 10000000000 ein."}));
+    EXPECT_EQ(antworten.Texte(), QStringList({"Geben Sie eine Zahl zwischen 0 und 10000000000 oder ∞ ein."}));
+}
+
+// A layer that lets no vapour through has µ = ∞, which no number stands
+// for: the field shows "∞", keeps it, and takes it typed.
+TEST(SchichtDetails, DampfdichteSchichtZeigtUndBehaeltUnendlich)
+{
+    const double unendlich = std::numeric_limits<double>::infinity();
+    SkriptMeldungen antworten{QMessageBox::Ok};
+    {
+        auto d = Oeffne(Bauteil<DFlachdach>({L("Beton", 0.2, 2.1, 80), L("Bitumenbahn", 0.005, 0.17, unendlich)}));
+        EXPECT_EQ(Text(*d, MuId[1]), "∞");
+        Klicke(*d, OK);
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+        EXPECT_EQ(d->m_Bauteil.m_Schichtaufbau[1].Mu, unendlich);
+    }
+    {
+        auto d = Oeffne(Bauteil<DWand>({L("Putz", 0.02, 0.7, 15), L("Folie", 0.0002, 0.2, 100)}));
+        Tippe(*d, MuId[1], " ∞ ");
+        Klicke(*d, OK);
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+        EXPECT_EQ(d->m_Bauteil.m_Schichtaufbau[1].Mu, unendlich);
+    }
+    EXPECT_TRUE(antworten.Texte().isEmpty()) << antworten.Texte().join("\n").toStdString();
+    auto d = Oeffne(Bauteil<DWand>({L("Folie", 0.0002, 0.2, 100)}));
+    Tippe(*d, MuId[0], "unendlich");
+    Klicke(*d, OK);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(antworten.Texte(), QStringList({"Geben Sie eine Zahl zwischen 0 und 10000000000 oder ∞ ein."}));
+    EXPECT_EQ(d->m_Bauteil.m_Schichtaufbau[0].Mu, 100);
 }
 
 TEST(SchichtDetails, WarmUndKaltdach)

@@ -141,7 +141,8 @@ TEST(XmlArchiveValues, TextIsStoredByKindAndSize)
 {
     struct Case {
         const char* text; // content of <M>; nullptr: <M/>
-        int kind;         // 1 byte, 2 short, 4 int, 8 double, 5 float, 3 string
+        int kind;         // 1 byte, 2 short, 4 int, 8 double, 5 float, 3 string,
+                          // 9 a double that may be infinite
         const char* expected; // member afterwards, as text
         bool result;
     };
@@ -169,6 +170,16 @@ TEST(XmlArchiveValues, TextIsStoredByKindAndSize)
         {"1e400", 8, "99", false},
         {"1.25", 5, "1.25", true},
         {"1e39", 5, "99", false},
+        // Only a member that may be infinite takes the format's infinity,
+        // in its own spelling alone.
+        {"INF", 8, "99", false},
+        {"INF", 9, "inf", true},
+        {" -INF ", 9, "-inf", true},
+        {"inf", 9, "99", false},
+        {"Infinity", 9, "99", false},
+        {"NaN", 9, "99", false},
+        {"1e400", 9, "99", false},
+        {"2.5", 9, "2.5", true},
         {"Öl-Brennwert", 3, "Öl-Brennwert", true},
         {nullptr, 3, "", true}, // an empty string is written as an empty element
     };
@@ -187,6 +198,7 @@ TEST(XmlArchiveValues, TextIsStoredByKindAndSize)
         case 2: m = XmlShort("M", s); break;
         case 4: m = XmlInt("M", i); break;
         case 8: m = XmlDouble("M", d); break;
+        case 9: m = XmlDouble("M", d, XmlMember::Unendlich); break;
         case 5: m = XmlFloat("M", f); break;
         default: m = XmlString("M", t); break;
         }
@@ -196,7 +208,8 @@ TEST(XmlArchiveValues, TextIsStoredByKindAndSize)
         case 1: actual = std::to_string(b); break;
         case 2: actual = std::to_string(s); break;
         case 4: actual = std::to_string(i); break;
-        case 8: {
+        case 8:
+        case 9: {
             std::ostringstream o;
             o.imbue(std::locale::classic());
             o << d;
@@ -253,12 +266,17 @@ TEST(XmlArchiveValues, TextThatXmlCannotCarryIsMadeSafe)
     EXPECT_EQ(back, "AB\tC\xEF\xBF\xBD" "D\xc3\xa4");
 }
 
-TEST(XmlArchiveValues, NonFiniteNumbersAreNotWritten)
+TEST(XmlArchiveValues, NonFiniteNumbersAreNotWrittenUnlessTheMemberMayBeInfinite)
 {
     double inf = std::numeric_limits<double>::infinity();
+    double minusInf = -inf;
+    double nan = std::numeric_limits<double>::quiet_NaN();
     CXmlArchiveFile file = NewDocument();
     EXPECT_FALSE(file.WriteMember(XmlDouble("D", inf)));
-    EXPECT_EQ(Body(file), "<D/>");
+    EXPECT_TRUE(file.WriteMember(XmlDouble("M", inf, XmlMember::Unendlich)));
+    EXPECT_TRUE(file.WriteMember(XmlDouble("N", minusInf, XmlMember::Unendlich)));
+    EXPECT_FALSE(file.WriteMember(XmlDouble("Q", nan, XmlMember::Unendlich)));
+    EXPECT_EQ(Body(file), "<D/><M>INF</M><N>-INF</N><Q/>");
 }
 
 TEST(XmlArchiveValues, AttributesAreWrittenOnTheOwnElement)
