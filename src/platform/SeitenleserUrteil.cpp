@@ -283,7 +283,7 @@ void Seitenleser::WaehleUnterKopien(Lage& lage)
         else if (inPlatz.size() > 1 && eigene.empty()) {
             std::set<std::uint32_t> gezeigt;
             for (const std::size_t i : verweise)
-                if (inPlatz.contains(m_verweise[i].seite) && AufbautenZeigen(i))
+                if (inPlatz.contains(m_verweise[i].seite) && AufbautenZeigen(lage, i))
                     gezeigt.insert(m_verweise[i].seite);
             if (gezeigt.size() == 1)
                 inPlatz = gezeigt;
@@ -330,7 +330,7 @@ void Seitenleser::FolgeDerVorlage(Lage& lage)
         // are another's were swapped, not the subtree.
         const auto Gezeigt = [&] {
             for (std::size_t k = i + 1; k < ende; ++k)
-                if (zeugnis[k] == 0 && !lage.beiseite[k] && AufbautenZeigen(k))
+                if (zeugnis[k] == 0 && !lage.beiseite[k] && AufbautenZeigen(lage, k))
                     return true;
             return false;
         };
@@ -616,7 +616,7 @@ bool Seitenleser::InFremderLuecke(const Verweis& v) const
 // its layers as many as it names at the places 1 to n, or its layers
 // complete such build-ups, and the rows would not be those of another table
 // of the same columns. Whole rows only: a page that lost one shows nothing.
-bool Seitenleser::AufbautenZeigen(std::size_t i)
+bool Seitenleser::AufbautenZeigen(Lage& lage, std::size_t i)
 {
     const Verweis& v = m_verweise[i];
     const Baum& baum = m_baeume[v.baum];
@@ -638,7 +638,7 @@ bool Seitenleser::AufbautenZeigen(std::size_t i)
         for (const bool alsSchichten : {false, true}) {
             const std::string& name = alsSchichten ? b.schichten : b.bauteil;
             if (name == baum.name) {
-                if (!ZeigtAufbau(b, alsSchichten, zeilen, v.seite))
+                if (!ZeigtAufbau(lage, b, alsSchichten, zeilen, v.seite))
                     return false;
                 eigen = true;
                 continue;
@@ -647,14 +647,14 @@ bool Seitenleser::AufbautenZeigen(std::size_t i)
             if (andere == m_tabellen.end() || m_baeume[andere->second].aufbau == nullptr ||
                 !Gleichartig(*m_baeume[andere->second].aufbau, *baum.aufbau))
                 continue;
-            if (ZeigtAufbau(b, alsSchichten, zeilen, v.seite))
+            if (ZeigtAufbau(lage, b, alsSchichten, zeilen, v.seite))
                 return false;
         }
     }
     return eigen;
 }
 
-bool Seitenleser::ZeigtAufbau(const Bauteil& b, bool alsSchichten, std::vector<Datensatz>& zeilen,
+bool Seitenleser::ZeigtAufbau(Lage& lage, const Bauteil& b, bool alsSchichten, std::vector<Datensatz>& zeilen,
                               std::uint32_t ohne)
 {
     const auto Zahl = [](const std::vector<SqlValue>& werte, std::size_t spalte) -> const long long* {
@@ -677,7 +677,7 @@ bool Seitenleser::ZeigtAufbau(const Bauteil& b, bool alsSchichten, std::vector<D
         for (const auto& satz : zeilen)
             if (!Schicht(satz, true))
                 return false;
-        ZeilenAmPlatz(b.bauteil, 0, [&](Datensatz& satz) {
+        ZeilenAmPlatz(lage, b.bauteil, 0, [&](Datensatz& satz) {
             const auto it = aufbau.find(satz.nummer);
             if (it == aufbau.end())
                 return;
@@ -691,7 +691,7 @@ bool Seitenleser::ZeigtAufbau(const Bauteil& b, bool alsSchichten, std::vector<D
                 return false;
         }
     }
-    ZeilenAmPlatz(b.schichten, alsSchichten ? ohne : 0, [&](Datensatz& satz) { Schicht(satz, false); });
+    ZeilenAmPlatz(lage, b.schichten, alsSchichten ? ohne : 0, [&](Datensatz& satz) { Schicht(satz, false); });
     for (const auto& [nummer, teile] : aufbau) {
         const auto& [anzahl, plaetze] = teile;
         if (anzahl <= 0)
@@ -720,7 +720,7 @@ bool Seitenleser::ZeigtAufbau(const Bauteil& b, bool alsSchichten, std::vector<D
     return true;
 }
 
-void Seitenleser::ZeilenAmPlatz(const std::string& tabelle, std::uint32_t ohne,
+void Seitenleser::ZeilenAmPlatz(Lage& lage, const std::string& tabelle, std::uint32_t ohne,
                                 const std::function<void(Datensatz&)>& nimm)
 {
     const auto it = m_tabellen.find(tabelle);
@@ -730,7 +730,8 @@ void Seitenleser::ZeilenAmPlatz(const std::string& tabelle, std::uint32_t ohne,
     std::set<std::uint32_t> gelesen;
     for (std::size_t k = baum.ersterVerweis; k < baum.letzterVerweis; ++k) {
         const Verweis& v = m_verweise[k];
-        if (v.stand != Stand::Voll && v.stand != Stand::Teil && v.stand != Stand::Wurzel)
+        if ((v.stand != Stand::Voll && v.stand != Stand::Teil && v.stand != Stand::Wurzel) ||
+            ZeugnisFuer(lage, k).first >= 2)
             continue;
         if ((ohne != 0 && m_seiten[v.seite].original == m_seiten[ohne].original) || !gelesen.insert(v.seite).second)
             continue;
