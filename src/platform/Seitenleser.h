@@ -30,9 +30,13 @@
 // whose rows under their numbers are not theirs is not the table's; a page
 // that holds rows of another such table's template, and none of its own
 // table's, belongs to that other, and so does the subtree above it whose
-// keys agree with it. The rows of a page that cannot be shown to belong are
-// handed out as not whole (once, wherever the page stands twice), so the
-// caller counts them and never carries them.
+// keys agree with it. Where neither its place nor the template's rows tell
+// whose a leaf is, the build-ups do: a leaf whose rows have their layers
+// under their numbers, as many as they name at the places 1 to n, or whose
+// layers complete such build-ups, is its tree's table's where they would be
+// no other table's of the same columns. The rows of a page that cannot be
+// shown to belong are handed out as not whole (once, wherever the page
+// stands twice), so the caller counts them and never carries them.
 //
 // The survey keeps a few dozen bytes per page, and the rows are handed out
 // page by page: the memory does not grow with the rows the file holds.

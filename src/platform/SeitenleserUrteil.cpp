@@ -209,8 +209,8 @@ bool Seitenleser::Stimmig(std::size_t i)
 // within the keys its parent allows, and its records fit the table and are
 // not, by the template's rows on them, another table's (an inner page by
 // the leaves below it). Where several do, the one whose template rows are
-// its table's own; where no single one stands in place, none of them shows
-// its rows belong.
+// its table's own, else the leaf whose build-ups show it; where no single
+// one stands in place, none of them shows its rows belong.
 void Seitenleser::WaehleUnterKopien(Lage& lage)
 {
     std::map<std::uint32_t, std::vector<std::size_t>> gruppen;
@@ -274,8 +274,6 @@ void Seitenleser::WaehleUnterKopien(Lage& lage)
         // A page whose records fit the columns of its tree's table stands
         // in place before one in the tree of a table whose columns nothing
         // tells (a table of SQLite's own).
-        // Where neither tells, the build-ups may: a leaf whose rows they
-        // show its table's, and no other's, stands in place.
         if (inPlatz.size() > 1 && eigene.size() == 1)
             inPlatz = eigene;
         else if (inPlatz.size() > 1 && eigene.empty() && gekannt.size() == 1)

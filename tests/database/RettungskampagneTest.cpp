@@ -126,6 +126,8 @@ TEST(Rettungskampagne, DamagesThatOnceWentWrongCarryNothingForeignAndLoseNoWhole
         {5340, "the ceilings' root swapped with the floors' first leaf as a root with a leaf"},
         {8110, "a leaf of the pitched roofs' layers copied over the leaf of the floors' layers of the same "
                "numbers: its layers complete the pitched roofs' build-ups, not the floors'"},
+        {109637, "the first leaves of the floors' and the pitched roofs' layers swapped: the pitched roofs' "
+                 "other leaf completes their build-ups with the layers the template leaves to their tree"},
     };
     const fs::path ordner = test::ProcessTempDir() / "rettungskampagne-faelle";
     rettung::Rettungskampagne kampagne(ordner, ZEVA_BUILT_DB_DIR);
