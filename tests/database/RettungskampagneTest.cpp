@@ -94,8 +94,9 @@ TEST(Rettungskampagne, SeededDamagesCarryNothingForeignAndLoseNoWholeEntry)
 }
 
 // Damages of longer runs that once carried a row that was not the user's
-// or lost one whose pages were whole, each by its seed: the campaign draws
-// the same damage from it at every run.
+// or lost one whose pages were whole, and damages that only one rule of the
+// reading judges right, each by its seed: the campaign draws the same
+// damage from it at every run.
 TEST(Rettungskampagne, DamagesThatOnceWentWrongCarryNothingForeignAndLoseNoWholeEntry)
 {
     struct Fall {
@@ -108,6 +109,16 @@ TEST(Rettungskampagne, DamagesThatOnceWentWrongCarryNothingForeignAndLoseNoWhole
         {9709, "a flipped bit in the schema adds a page's size to a record, so that the first page reads "
                "whole only under twice the page size"},
         {4638, "the leaf of the user's materials copied over the page of SQLite's own sequence table"},
+        // Damages that need a rule the bounded run above reaches nowhere:
+        // each went wrong with that rule broken by hand.
+        {2090, "a leaf of the ceilings' layers copied over the root of the floors' layers, where the "
+               "template's layers belong"},
+        {4323, "a leaf of the user's wall measures copied over the root leaf of the pitched-roof measures"},
+        {564, "the boilers' root copied over SQLite's sequence table: the one in place shows the template's rows"},
+        {900, "the root of the floors' layers copied over a page of the schema"},
+        {5519, "a leaf of the user's floors swapped with a leaf of the walls: rows under numbers of the walls' "
+               "template that are not its rows"},
+        {9580, "a leaf of the floors' layers copied over a leaf of the walls' layers"},
     };
     const fs::path ordner = test::ProcessTempDir() / "rettungskampagne-faelle";
     rettung::Rettungskampagne kampagne(ordner, ZEVA_BUILT_DB_DIR);
