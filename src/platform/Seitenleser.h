@@ -299,17 +299,20 @@ private:
     // Whether the build-ups show the rows of the leaf at reference i as its
     // tree's table's, and as no other's of the same columns.
     bool AufbautenZeigen(Lage& lage, std::size_t i);
-    // Whether the build-ups of `bauteil` show the rows of a page: its own
-    // rows (`seite` in the tree of the build-ups or of their layers), each
-    // with its layers under its number as many as it names, at the places 1
-    // to n; the page's layers completing such build-ups, with the layers
-    // of the other pages in place but those of its bytes.
+    // Whether the build-ups of `bauteil` show the rows of a page: its
+    // rows of the build-ups, each with its layers under its number as many
+    // as it names, at the places 1 to n; its layers (`alsSchichten`)
+    // completing such build-ups with the layers of the other pages in place
+    // but those with the bytes of page `ohne`. Not `ganz`: whether its
+    // layers fit such build-ups, beside the layers of the pages its
+    // template's rows show that table's, at places free within 1 to n.
     bool ZeigtAufbau(Lage& lage, const Bauteil& bauteil, bool alsSchichten, std::vector<Datensatz>& zeilen,
-                     std::uint32_t ohne);
+                     std::uint32_t ohne, bool ganz);
     // Every row of the pages of the table's tree that stand in place and
-    // that the template's rows do not show another's, but those with the
-    // bytes of page `ohne`.
-    void ZeilenAmPlatz(Lage& lage, const std::string& tabelle, std::uint32_t ohne, const std::function<void(Datensatz&)>& nimm);
+    // that the template's rows do not show another's (`nurGezeigte`: that
+    // they show the table's), but those with the bytes of page `ohne`.
+    void ZeilenAmPlatz(Lage& lage, const std::string& tabelle, std::uint32_t ohne, bool nurGezeigte,
+                       const std::function<void(Datensatz&)>& nimm);
     // What the template's rows on a page say: 1 it is the tree's table's,
     // 2 it is the table's of the tree given, 3 it is not the tree's table's
     // (its rows of the template's numbers are not the template's), 0

@@ -636,7 +636,7 @@ bool Seitenleser::AufbautenZeigen(Lage& lage, std::size_t i)
         for (const bool alsSchichten : {false, true}) {
             const std::string& name = alsSchichten ? b.schichten : b.bauteil;
             if (name == baum.name) {
-                if (!ZeigtAufbau(lage, b, alsSchichten, zeilen, v.seite))
+                if (!ZeigtAufbau(lage, b, alsSchichten, zeilen, v.seite, true))
                     return false;
                 eigen = true;
                 continue;
@@ -645,7 +645,10 @@ bool Seitenleser::AufbautenZeigen(Lage& lage, std::size_t i)
             if (andere == m_tabellen.end() || m_baeume[andere->second].aufbau == nullptr ||
                 !Gleichartig(*m_baeume[andere->second].aufbau, *baum.aufbau))
                 continue;
-            if (ZeigtAufbau(lage, b, alsSchichten, zeilen, v.seite))
+            // Layers could be another kind's where they fit its build-ups
+            // beside the layers its template's rows show its own: the rest
+            // of its layers may stand in the very place this page took.
+            if (ZeigtAufbau(lage, b, alsSchichten, zeilen, v.seite, !alsSchichten))
                 return false;
         }
     }
@@ -653,7 +656,7 @@ bool Seitenleser::AufbautenZeigen(Lage& lage, std::size_t i)
 }
 
 bool Seitenleser::ZeigtAufbau(Lage& lage, const Bauteil& b, bool alsSchichten, std::vector<Datensatz>& zeilen,
-                              std::uint32_t ohne)
+                              std::uint32_t ohne, bool ganz)
 {
     const auto Zahl = [](const std::vector<SqlValue>& werte, std::size_t spalte) -> const long long* {
         return spalte < werte.size() ? std::get_if<long long>(&werte[spalte]) : nullptr;
@@ -675,7 +678,7 @@ bool Seitenleser::ZeigtAufbau(Lage& lage, const Bauteil& b, bool alsSchichten, s
         for (const auto& satz : zeilen)
             if (!Schicht(satz, true))
                 return false;
-        ZeilenAmPlatz(lage, b.bauteil, 0, [&](Datensatz& satz) {
+        ZeilenAmPlatz(lage, b.bauteil, 0, false, [&](Datensatz& satz) {
             const auto it = aufbau.find(satz.nummer);
             if (it == aufbau.end())
                 return;
@@ -689,7 +692,7 @@ bool Seitenleser::ZeigtAufbau(Lage& lage, const Bauteil& b, bool alsSchichten, s
                 return false;
         }
     }
-    ZeilenAmPlatz(lage, b.schichten, alsSchichten ? ohne : 0, [&](Datensatz& satz) { Schicht(satz, false); });
+    ZeilenAmPlatz(lage, b.schichten, alsSchichten ? ohne : 0, !ganz, [&](Datensatz& satz) { Schicht(satz, false); });
     for (const auto& [nummer, teile] : aufbau) {
         const auto& [anzahl, plaetze] = teile;
         if (anzahl <= 0)
@@ -710,15 +713,16 @@ bool Seitenleser::ZeigtAufbau(Lage& lage, const Bauteil& b, bool alsSchichten, s
         // A layer whose place stands behind a long text on overflow pages
         // that two places reach (a page and its copy) shows no place: it
         // takes one the others leave free.
-        const bool offen = z.ohneZahl > 0 && z.anzahl == anzahl && z.plaetze + z.ohneZahl == anzahl &&
+        const bool offen = z.anzahl <= anzahl && z.plaetze + z.ohneZahl == z.anzahl &&
                            (z.plaetze == 0 || (z.kleinster >= 1 && z.groesster <= anzahl));
-        if (!AufbauGanz(z, SqlValue{anzahl}, true) && !offen)
+        if (ganz ? !AufbauGanz(z, SqlValue{anzahl}, true) && !(offen && z.ohneZahl > 0 && z.anzahl == anzahl)
+                 : !offen)
             return false;
     }
     return true;
 }
 
-void Seitenleser::ZeilenAmPlatz(Lage& lage, const std::string& tabelle, std::uint32_t ohne,
+void Seitenleser::ZeilenAmPlatz(Lage& lage, const std::string& tabelle, std::uint32_t ohne, bool nurGezeigte,
                                 const std::function<void(Datensatz&)>& nimm)
 {
     const auto it = m_tabellen.find(tabelle);
@@ -729,7 +733,7 @@ void Seitenleser::ZeilenAmPlatz(Lage& lage, const std::string& tabelle, std::uin
     for (std::size_t k = baum.ersterVerweis; k < baum.letzterVerweis; ++k) {
         const Verweis& v = m_verweise[k];
         if ((v.stand != Stand::Voll && v.stand != Stand::Teil && v.stand != Stand::Wurzel) ||
-            ZeugnisFuer(lage, k).first >= 2)
+            ZeugnisFuer(lage, k).first >= 2 || (nurGezeigte && ZeugnisFuer(lage, k).first != 1))
             continue;
         if ((ohne != 0 && m_seiten[v.seite].original == m_seiten[ohne].original) || !gelesen.insert(v.seite).second)
             continue;

@@ -1183,5 +1183,85 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
     }
 }
 
+// Floors and ceilings of the user's under the same numbers, one layer each,
+// so that a leaf of one kind's layers completes the other kind's build-ups
+// as well, and a leaf of one kind's build-ups is shown by the other kind's
+// layers. With the roots of the two layer tables swapped, or those of the
+// two build-up tables, the template's rows show each subtree the other's;
+// the build-ups cannot tell the user's leaves apart, so none is carried as
+// the other kind's.
+TEST(Benutzerkopie, LeavesThatFitTheBuildUpsOfTwoKindsAreCarriedAsNeither)
+{
+    const fs::path root = test::ProcessTempDir() / "gleiche_aufbauten";
+    fs::remove_all(root);
+    const Datenbankort ort{root / "programm", root / "benutzer"};
+    fs::create_directories(ort.programmOrdner / "DB");
+    fs::copy_file(Gebaut(BestandsdatenbankDatei), ort.programmOrdner / "DB" / BestandsdatenbankDatei);
+    const fs::path kopie = Datenbankdatei(ort, BestandsdatenbankDatei).datei;
+    const auto Eine = [](const std::string& name) {
+        SchichtaufbauZeile s;
+        s.Name = name + " Schicht";
+        s.Dicke = 0.02;
+        s.Lambda = 0.04;
+        s.Mu = 5.0;
+        return std::vector<SchichtaufbauZeile>{s};
+    };
+    {
+        SqlDatabase db;
+        db.Open(kopie);
+        // The ceilings' numbers catch up with the floors'.
+        const auto Zahl = [&](const char* tabelle) {
+            return std::get<long long>(db.Query(std::string("SELECT max(rowid) FROM ") + tabelle).at(0).at(0));
+        };
+        for (long long n = Zahl("Decke"); n < Zahl("Boden"); ++n)
+            SpeichereBauteiltyp(db, Bauteilart::Decke, EigenerTyp("Meine Füllung " + std::to_string(n)),
+                                Eine("Füllung"));
+        for (int n = 1; n <= 80; ++n) {
+            SpeichereBauteiltyp(db, Bauteilart::Boden, EigenerTyp("Mein Boden " + std::to_string(n)),
+                                Eine("Boden " + std::to_string(n)));
+            SpeichereBauteiltyp(db, Bauteilart::Decke, EigenerTyp("Meine Decke " + std::to_string(n)),
+                                Eine("Decke " + std::to_string(n)));
+        }
+    }
+    const fs::path muster = root / "muster.db";
+    fs::copy_file(kopie, muster);
+    const Datenbankbeziehungen& beziehungen = *BeziehungenDerDatei(BestandsdatenbankDatei);
+    SqlDatabase musterDb;
+    musterDb.Open(muster, true);
+    const auto gespeichert = EintraegeMitSchichten(musterDb, beziehungen);
+    std::string ganz;
+    {
+        std::ifstream in(kopie, std::ios::binary);
+        ganz.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    for (const auto& [boden, decke] : {std::pair{"Bodenschicht", "Deckeschicht"}, std::pair{"Boden", "Decke"}}) {
+        SCOPED_TRACE(std::string("Wurzeln von ") + boden + " und " + decke + " vertauscht");
+        for (const auto& e : fs::directory_iterator(kopie.parent_path()))
+            if (e.path().filename().string().find(".beschaedigt-") != std::string::npos)
+                fs::remove(e.path());
+        Beschaedigung b(ganz, musterDb);
+        const auto a = b.Baum(boden);
+        const auto c = b.Baum(decke);
+        ASSERT_FALSE(a.wurzelIstBlatt);
+        ASSERT_FALSE(c.wurzelIstBlatt);
+        ASSERT_GE(a.blaetter.size(), 2U);
+        ASSERT_GE(c.blaetter.size(), 2U);
+        b.TauscheSeiten(a.wurzel, c.wurzel);
+        std::ofstream(kopie, std::ios::binary | std::ios::trunc) << b.bytes;
+
+        const Datenbankwahl wahl = Datenbankdatei(ort, BestandsdatenbankDatei);
+        ASSERT_EQ(wahl.datei, kopie) << wahl.meldung;
+        SqlDatabase db;
+        db.Open(kopie, true);
+        for (const auto& [wer, werte] : EintraegeMitSchichten(db, beziehungen)) {
+            const auto it = gespeichert.find(wer);
+            if (it == gespeichert.end())
+                ADD_FAILURE() << wer << " is no entry the user stored";
+            else
+                EXPECT_TRUE(werte == it->second) << wer << " is carried with layers not its own";
+        }
+    }
+}
+
 } // namespace
 } // namespace zeva
