@@ -239,13 +239,15 @@ TEST(Benutzerkopie, TheUsersRowsSurviveANewerTemplate)
 // A renovation measure as the renovation pages append one: [Kategorie] 0,
 // the next free key.
 template <class Set>
-void SpeichereMassnahme(SqlDatabase& db, const char* schluessel, const std::string& name)
+void SpeichereMassnahme(SqlDatabase& db, const char* schluessel, const std::string& name, const std::string& langtext = {})
 {
     Set set(&db);
     set.Open();
     set.AddNew();
     set.SetField("Kategorie", 0LL);
     set.SetField("Name", name);
+    if (!langtext.empty())
+        set.SetField("Langtext", langtext);
     set.SetField("Lebensdauer", 30.0);
     set.UpdateWithNewKey(schluessel);
 }
@@ -614,7 +616,8 @@ std::string LangeBeschreibung(const std::string& was, std::size_t laenge)
 // roofs with a long description that runs over overflow pages), two
 // materials and a third with a long description and its copy, two boilers,
 // a glazing and a frame; in the renovation data base a measure of each
-// kind, two for the walls and a third with a long description and its copy.
+// kind (the windows' with a description of one overflow page), two for the
+// walls and a third with a long description of several and its copy.
 void SpeichereInJederTabelle(const fs::path& kopie, const std::string& datei)
 {
     SqlDatabase db;
@@ -626,7 +629,8 @@ void SpeichereInJederTabelle(const fs::path& kopie, const std::string& datei)
         SpeichereMassnahme<XDBWandSanSet>(db, "ID", "Meine Dämmung");
         SpeichereMassnahme<XDBWandSanSet>(db, "ID", "Meine zweite Dämmung");
         SpeichereMassnahme<XDBFlachdachSanSet>(db, "ID", "Mein Gründach");
-        SpeichereMassnahme<XDBFensterSanSet>(db, "FensterID", "Mein Fenster");
+        SpeichereMassnahme<XDBFensterSanSet>(db, "FensterID", "Mein Fenster",
+                                             LangeBeschreibung("Holzfenster mit Zweischeiben-Wärmeschutzglas", 5000));
         SpeichereMassnahme<XDBHeizungSanSet>(db, "HeizungID", "Mein neuer Kessel");
         // A wall measure with a long description, copied and renamed.
         for (const char* name : {"Meine beschriebene Dämmung", "Meine beschriebene Dämmung (Kopie)"}) {
@@ -971,6 +975,20 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              return Folgen{{flach.blaetter.front()}, {}, {}};
          },
          false, false},
+        {"Zeiger der Stoffe auf ihr eigenes letztes Blatt", BestandsdatenbankDatei,
+         [](B& b) {
+             // The materials' tree reaches its last leaf at two places; the
+             // one whose keys hold its numbers keeps its rows, which are
+             // carried once and are not counted as unreadable at the other.
+             const auto stoffe = b.Baum("Schicht");
+             EXPECT_FALSE(stoffe.wurzelIstBlatt);
+             EXPECT_EQ(stoffe.blaetter.size(), 3U);
+             const std::size_t anfang = B::Seite * (stoffe.wurzel - 1);
+             const std::size_t zelle = anfang + ((std::size_t{b.Byte(anfang + 14)} << 8) | b.Byte(anfang + 15));
+             b.SchreibeVier(zelle, stoffe.blaetter.back());
+             return Folgen{{stoffe.blaetter.at(1)}, {}, {}};
+         },
+         false, true},
         {"Nummer der zweiten Wand auf die der ersten gekippt", BestandsdatenbankDatei,
          [](B& b) {
              // Two records claim the first wall's number; its two layers show
@@ -1077,6 +1095,36 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              return Folgen{{}, fremd, {}};
          },
          true, true},
+        {"Zweite Überlaufseite einer Maßnahme über die erste ihrer Kopie kopiert", SanierungsdatenbankDatei,
+         [](B& b) {
+             // The copy's chain runs on into the original's last pages and
+             // ends before the copy's record does: it is no record's and
+             // takes no page from the original, whose pages are all whole.
+             const ZeilenLage original =
+                 b.Lage("SanWand", b.Schluessel("SanWand", "ID", "Meine beschriebene Dämmung"));
+             const ZeilenLage kopie =
+                 b.Lage("SanWand", b.Schluessel("SanWand", "ID", "Meine beschriebene Dämmung (Kopie)"));
+             EXPECT_GE(original.ueberlauf.size(), 3U);
+             EXPECT_EQ(kopie.ueberlauf.size(), original.ueberlauf.size());
+             b.KopiereSeite(original.ueberlauf.at(1), kopie.ueberlauf.at(0));
+             return Folgen{{kopie.ueberlauf.at(0)}, {}, {}};
+         },
+         false, true},
+        {"Überlaufzeiger einer Maßnahme nennt die erste Seite einer längeren Kette", SanierungsdatenbankDatei,
+         [](B& b) {
+             // The window measure's description would end on the wall
+             // measure's first page, whose chain goes on: that text is not
+             // the window measure's.
+             const ZeilenLage fenster = b.Lage("SanFenster", b.Schluessel("SanFenster", "FensterID", "Mein Fenster"));
+             const ZeilenLage wand = b.Lage("SanWand", b.Schluessel("SanWand", "ID", "Meine beschriebene Dämmung"));
+             EXPECT_EQ(fenster.ueberlauf.size(), 1U);
+             EXPECT_GE(wand.ueberlauf.size(), 2U);
+             const B::Satz satz = b.LeseSatz(fenster);
+             EXPECT_NE(satz.zeiger, 0U);
+             b.SchreibeVier(satz.zeiger, wand.ueberlauf.at(0));
+             return Folgen{{}, {}, {"SanFenster|Mein Fenster"}};
+         },
+         false, true},
         {"Seitenzahl im Kopf um eine zu klein", SanierungsdatenbankDatei,
          [](B& b) {
              b.SchreibeVier(28, static_cast<unsigned>(b.bytes.size() / B::Seite - 1));
