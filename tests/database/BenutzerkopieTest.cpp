@@ -690,6 +690,27 @@ void SpeichereInJederTabelle(const fs::path& kopie, const std::string& datei)
                "SELECT max([RahmenID]) + 1, 0, 'Mein Rahmen', 1.3 FROM [Rahmen]");
 }
 
+// So many more walls of the user's, each of two layers, that the walls'
+// table has several leaves.
+void SpeichereWeitereWaende(const fs::path& kopie)
+{
+    SqlDatabase db;
+    db.Open(kopie);
+    for (int n = 1; n <= 40; ++n) {
+        const std::string name = "Weitere Wand " + std::to_string(n);
+        std::vector<SchichtaufbauZeile> schichten;
+        for (int k = 1; k <= 2; ++k) {
+            SchichtaufbauZeile s;
+            s.Name = name + " Schicht " + std::to_string(k);
+            s.Dicke = 0.1 * k;
+            s.Lambda = 0.04 * k + 0.001 * n;
+            s.Mu = 5.0 * k;
+            schichten.push_back(s);
+        }
+        SpeichereBauteiltyp(db, Bauteilart::Wand, EigenerTyp(name), schichten);
+    }
+}
+
 // A copy's bytes as a damage changes them, pages of 4096 bytes.
 class Beschaedigung {
 public:
@@ -814,6 +835,7 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
         // costs no row).
         bool unbemerkt;
         bool teile; // the message says parts of the file could not be read
+        bool vieleWaende = false; // the copy holds the walls of SpeichereWeitereWaende too
     };
     const auto Kessel1 = [](B& b) { return b.Lage("Heizkessel", b.Schluessel("Heizkessel", "HeizungID", "Mein Kessel 1")); };
     const auto Schicht = [](B& b, const std::string& name) {
@@ -1014,6 +1036,36 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              return Folgen{{}, {}, {"Schicht|Mein Lehm 1", "Schicht|Mein Lehm 2"}};
          },
          true, false},
+        {"Nummer einer Wand auf die einer Wand eines anderen Blatts gekippt", BestandsdatenbankDatei,
+         [](B& b) {
+             // The number now stands out of order on its leaf: the wall's
+             // row costs only itself. Read under that number, it would
+             // take the other wall's layers, as many as its own.
+             const auto waende = b.Baum("Wand");
+             EXPECT_GE(waende.blaetter.size(), 2U);
+             std::map<long long, std::string> weitere;
+             for (int n = 1; n <= 40; ++n) {
+                 const std::string name = "Weitere Wand " + std::to_string(n);
+                 weitere[b.Schluessel("Wand", "Wand-ID", name)] = name;
+             }
+             for (const auto& [nummer, name] : weitere) {
+                 const ZeilenLage lage = b.Lage("Wand", nummer);
+                 if (lage.blatt != waende.blaetter.front() || !weitere.contains(nummer + 1) ||
+                     b.Lage("Wand", nummer + 1).blatt != lage.blatt)
+                     continue;
+                 for (int bit = 0; bit < 7; ++bit) {
+                     const long long andere = nummer ^ (1LL << bit);
+                     if (nummer >= 128 || !weitere.contains(andere) || b.Lage("Wand", andere).blatt == lage.blatt)
+                         continue;
+                     const B::Satz satz = b.LeseSatz(lage);
+                     b.bytes[satz.nummer] = static_cast<char>(andere);
+                     return Folgen{{}, {}, {"Wand|" + name}};
+                 }
+             }
+             ADD_FAILURE() << "no wall whose number one flipped bit makes another leaf's";
+             return Folgen{};
+         },
+         false, true, true},
         {"Nummer der letzten Wand auf eine freie gekippt", BestandsdatenbankDatei,
          [](B& b) {
              // SQLite's check passes the file; the wall's layers stay under
@@ -1133,8 +1185,10 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
          false, false},
     };
 
-    for (const std::string name : {BestandsdatenbankDatei, SanierungsdatenbankDatei}) {
-        SCOPED_TRACE(name);
+    const std::pair<std::string, bool> kopien[] = {
+        {BestandsdatenbankDatei, false}, {SanierungsdatenbankDatei, false}, {BestandsdatenbankDatei, true}};
+    for (const auto& [name, vieleWaende] : kopien) {
+        SCOPED_TRACE(name + (vieleWaende ? " mit weiteren Wänden" : ""));
         const fs::path root = test::ProcessTempDir() / "fremde_seiten";
         fs::remove_all(root);
         const Datenbankort ort{root / "programm", root / "benutzer"};
@@ -1143,6 +1197,8 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
         const fs::path kopie = Datenbankdatei(ort, name).datei;
         ASSERT_EQ(kopie, ort.benutzerOrdner / "DB" / name);
         SpeichereInJederTabelle(kopie, name);
+        if (vieleWaende)
+            SpeichereWeitereWaende(kopie);
         const fs::path muster = root / "muster.db";
         fs::copy_file(kopie, muster);
         std::string ganz;
@@ -1169,7 +1225,7 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
         }
 
         for (const auto& fall : faelle) {
-            if (fall.datei != name)
+            if (fall.datei != name || fall.vieleWaende != vieleWaende)
                 continue;
             SCOPED_TRACE(fall.name);
             for (const auto& e : fs::directory_iterator(kopie.parent_path()))
