@@ -1066,6 +1066,20 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              return Folgen{};
          },
          false, true, true},
+        {"Nummer des letzten Stoffs eines Blatts von zweien unter die des ersten gekippt", BestandsdatenbankDatei,
+         [](B& b) {
+             // Either number of the two stands out of order by the other;
+             // the keys of the leaf's place show the copy's is the one
+             // that changed, and the first material's page stays in place.
+             EXPECT_EQ(b.Lage("Schicht", b.Schluessel("Schicht", "LfdNr", "Mein Lehmputz")).blatt,
+                       b.Baum("Schicht").blaetter.back());
+             const long long kopie = b.Schluessel("Schicht", "LfdNr", "Mein Lehmputz (Kopie)");
+             EXPECT_LT(kopie, 128);
+             const B::Satz satz = b.LeseSatz(b.Lage("Schicht", kopie));
+             b.bytes[satz.nummer] = static_cast<char>(kopie ^ 64);
+             return Folgen{{}, {}, {"Schicht|Mein Lehmputz (Kopie)"}};
+         },
+         false, true},
         {"Nummer der letzten Wand auf eine freie gekippt", BestandsdatenbankDatei,
          [](B& b) {
              // SQLite's check passes the file; the wall's layers stay under
