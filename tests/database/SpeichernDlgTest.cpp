@@ -460,6 +460,7 @@ TEST(BauteilSchichtenDlg, AVapourTightLayerShowsAndKeepsInfinity)
     dlg.show();
     Tippe(Feld(dlg, 1138), "2");
     EXPECT_EQ(Feld(dlg, 1109)->text(), "∞");
+    test::Bild(dlg, "schichten-dampfdicht");
     Tippe(Feld(dlg, 1138), "1");
     EXPECT_EQ(l.schichten[1].Mu, unendlich);
     Feld(dlg, 1109)->setText("∞");

@@ -513,6 +513,7 @@ TEST(SchichtDetails, DampfdichteSchichtZeigtUndBehaeltUnendlich)
     {
         auto d = Oeffne(Bauteil<DFlachdach>({L("Beton", 0.2, 2.1, 80), L("Bitumenbahn", 0.005, 0.17, unendlich)}));
         EXPECT_EQ(Text(*d, MuId[1]), "∞");
+        test::Bild(*d, "details-dampfdicht");
         Klicke(*d, OK);
         EXPECT_EQ(d->result(), QDialog::Accepted);
         EXPECT_EQ(d->m_Bauteil.m_Schichtaufbau[1].Mu, unendlich);
