@@ -420,6 +420,26 @@ private:
     bool m_verloren = false;
 };
 
+// The build-ups the relations declare, by the template's columns: by them
+// the page reader tells whose a leaf is that neither its place nor the
+// template's rows show.
+std::vector<Seitenleser::Bauteil> BauteileAus(sqlite3* db, const Datenbankbeziehungen& beziehungen)
+{
+    std::vector<Seitenleser::Bauteil> bauteile;
+    for (const auto& bt : beziehungen.benutzertabellen) {
+        const int anzahl = bt.anzahl.empty() ? -1 : Stelle(Spalten(db, bt.tabelle), bt.anzahl);
+        for (const auto& a : bt.abhaengige) {
+            const auto spalten = Spalten(db, a.tabelle);
+            const int verweis = Stelle(spalten, a.verweis);
+            const int platz = a.position.empty() ? -1 : Stelle(spalten, a.position);
+            if (anzahl >= 0 && verweis >= 0 && platz >= 0)
+                bauteile.push_back({bt.tabelle, static_cast<std::size_t>(anzahl), a.tabelle,
+                                    static_cast<std::size_t>(verweis), static_cast<std::size_t>(platz)});
+        }
+    }
+    return bauteile;
+}
+
 // The columns of every table of the fresh copy as the page reader reads a
 // damaged copy's records by them: the template's, not the damaged file's
 // own definitions.
@@ -536,6 +556,7 @@ Uebernahme AusBeschaedigter(const fs::path& alt, const fs::path& neu, const Date
             };
         auto aufbauten = Aufbauten(db.Handle());
         auto vorlage = VorlageAus(db.Handle(), aufbauten);
+        vorlage.bauteile = BauteileAus(db.Handle(), beziehungen);
         leser.emplace(alt, std::move(aufbauten), std::move(fortschritt), std::move(vorlage));
     } catch (const FileReadError&) {
     }

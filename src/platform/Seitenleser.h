@@ -30,9 +30,13 @@
 // whose rows under their numbers are not theirs is not the table's; a page
 // that holds rows of another such table's template, and none of its own
 // table's, belongs to that other, and so does the subtree above it whose
-// keys agree with it. The rows of a page that cannot be shown to belong are
-// handed out as not whole (once, wherever the page stands twice), so the
-// caller counts them and never carries them.
+// keys agree with it. Where neither its place nor the template's rows tell
+// whose a leaf is, the build-ups do: a leaf whose rows have their layers
+// under their numbers, as many as they name at the places 1 to n, or whose
+// layers complete such build-ups, is its tree's table's where they would be
+// no other table's of the same columns. The rows of a page that cannot be
+// shown to belong are handed out as not whole (once, wherever the page
+// stands twice), so the caller counts them and never carries them.
 //
 // The survey keeps a few dozen bytes per page, and the rows are handed out
 // page by page: the memory does not grow with the rows the file holds.
@@ -98,10 +102,25 @@ public:
     // template has a row of that number in the table; `nummern` the lowest
     // and highest number of the template's rows of each table (a page of
     // other numbers holds none of them).
+    //
+    // `bauteile` are the build-ups, by which a page shows whose it is where
+    // neither its place nor the template's rows do (a leaf of one of two
+    // tables of the same columns): a row of the table `bauteil` names in its
+    // column `anzahl` how many layers it has, and they stand in the table
+    // `schichten` under its number (column `verweis`) at the places 1 to n
+    // (column `platz`). Columns count from 0, as the table's `Aufbau`.
+    struct Bauteil {
+        std::string bauteil;
+        std::size_t anzahl = 0;
+        std::string schichten;
+        std::size_t verweis = 0;
+        std::size_t platz = 0;
+    };
     struct Vorlage {
         std::function<bool(const std::string& tabelle, const Datensatz& satz)> gleich;
         std::function<bool(const std::string& tabelle, long long nummer)> hat;
         std::map<std::string, std::pair<long long, long long>> nummern;
+        std::vector<Bauteil> bauteile;
     };
 
     // Opens the file and surveys it. `aufbauten` are the tables whose rows
@@ -281,6 +300,20 @@ private:
     bool Stimmig(std::size_t i);
     bool InFremderLuecke(const Verweis& v) const;
     bool Teil(const Verweis& v);
+    // Whether the build-ups show the rows of the leaf at reference i as its
+    // tree's table's, and as no other's of the same columns.
+    bool AufbautenZeigen(Lage& lage, std::size_t i);
+    // Whether the build-ups of `bauteil` show the rows of a page: its own
+    // rows (`seite` in the tree of the build-ups or of their layers), each
+    // with its layers under its number as many as it names, at the places 1
+    // to n; the page's layers completing such build-ups, with the layers
+    // of the other pages in place but those of its bytes.
+    bool ZeigtAufbau(Lage& lage, const Bauteil& bauteil, bool alsSchichten, std::vector<Datensatz>& zeilen,
+                     std::uint32_t ohne);
+    // Every row of the pages of the table's tree that stand in place and
+    // that the template's rows do not show another's, but those with the
+    // bytes of page `ohne`.
+    void ZeilenAmPlatz(Lage& lage, const std::string& tabelle, std::uint32_t ohne, const std::function<void(Datensatz&)>& nimm);
     // What the template's rows on a page say: 1 it is the tree's table's,
     // 2 it is the table's of the tree given, 3 it is not the tree's table's
     // (its rows of the template's numbers are not the template's), 0

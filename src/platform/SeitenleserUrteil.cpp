@@ -3,6 +3,7 @@
 // whether it gives its rows there.
 #include "platform/Seitenleser.h"
 
+#include "platform/Datenbankbeziehungen.h"
 #include "platform/SeitenleserFormat.h"
 
 #include <algorithm>
@@ -208,8 +209,8 @@ bool Seitenleser::Stimmig(std::size_t i)
 // within the keys its parent allows, and its records fit the table and are
 // not, by the template's rows on them, another table's (an inner page by
 // the leaves below it). Where several do, the one whose template rows are
-// its table's own; where no single one stands in place, none of them shows
-// its rows belong.
+// its table's own, else the leaf whose build-ups show it; where no single
+// one stands in place, none of them shows its rows belong.
 void Seitenleser::WaehleUnterKopien(Lage& lage)
 {
     std::map<std::uint32_t, std::vector<std::size_t>> gruppen;
@@ -277,6 +278,14 @@ void Seitenleser::WaehleUnterKopien(Lage& lage)
             inPlatz = eigene;
         else if (inPlatz.size() > 1 && eigene.empty() && gekannt.size() == 1)
             inPlatz = gekannt;
+        else if (inPlatz.size() > 1 && eigene.empty()) {
+            std::set<std::uint32_t> gezeigt;
+            for (const std::size_t i : verweise)
+                if (inPlatz.contains(m_verweise[i].seite) && AufbautenZeigen(lage, i))
+                    gezeigt.insert(m_verweise[i].seite);
+            if (gezeigt.size() == 1)
+                inPlatz = gezeigt;
+        }
         for (const std::size_t i : verweise) {
             Verweis& v = m_verweise[i];
             if (inPlatz.size() != 1) {
@@ -314,7 +323,16 @@ void Seitenleser::FolgeDerVorlage(Lage& lage)
             fremd = fremd || zeugnis[k] >= 2;
         }
         const bool innen = v.stand == Stand::Innen;
-        if (!lage.beiseite[i] && fremd && !eigen && (!innen || Stimmig(i))) {
+        // A leaf below of which the template's rows say nothing may still be
+        // shown this table's by the build-ups: then only the leaves that
+        // are another's were swapped, not the subtree.
+        const auto Gezeigt = [&] {
+            for (std::size_t k = i + 1; k < ende; ++k)
+                if (zeugnis[k] == 0 && !lage.beiseite[k] && AufbautenZeigen(lage, k))
+                    return true;
+            return false;
+        };
+        if (!lage.beiseite[i] && fremd && !eigen && (!innen || (Stimmig(i) && !Gezeigt()))) {
             // A page another tree reaches as well stays that one's; one
             // reached here alone keeps its overflow pages, so that its rows
             // are counted.
@@ -589,6 +607,137 @@ bool Seitenleser::InFremderLuecke(const Verweis& v) const
             return true;
     }
     return false;
+}
+
+// The build-ups tell where a leaf belongs that its place and the template's
+// rows leave open: its rows are the build-ups of its tree's table, each with
+// its layers as many as it names at the places 1 to n, or its layers
+// complete such build-ups, and the rows would not be those of another table
+// of the same columns. Whole rows only: a page that lost one shows nothing.
+bool Seitenleser::AufbautenZeigen(Lage& lage, std::size_t i)
+{
+    const Verweis& v = m_verweise[i];
+    const Baum& baum = m_baeume[v.baum];
+    if (baum.aufbau == nullptr || (v.stand != Stand::Voll && v.stand != Stand::Teil && v.stand != Stand::Wurzel))
+        return false;
+    bool verloren = false;
+    std::vector<Datensatz> zeilen;
+    for (auto& satz : Datensaetze(v.seite, verloren)) {
+        if (satz.nummer == 0)
+            continue;
+        if (satz.umstritten || (satz.ganz && !AlsZeile(satz, *baum.aufbau)))
+            return false;
+        zeilen.push_back(std::move(satz));
+    }
+    if (verloren || zeilen.empty())
+        return false;
+    bool eigen = false;
+    for (const auto& b : m_vorlage.bauteile) {
+        for (const bool alsSchichten : {false, true}) {
+            const std::string& name = alsSchichten ? b.schichten : b.bauteil;
+            if (name == baum.name) {
+                if (!ZeigtAufbau(lage, b, alsSchichten, zeilen, v.seite))
+                    return false;
+                eigen = true;
+                continue;
+            }
+            const auto andere = m_tabellen.find(name);
+            if (andere == m_tabellen.end() || m_baeume[andere->second].aufbau == nullptr ||
+                !Gleichartig(*m_baeume[andere->second].aufbau, *baum.aufbau))
+                continue;
+            if (ZeigtAufbau(lage, b, alsSchichten, zeilen, v.seite))
+                return false;
+        }
+    }
+    return eigen;
+}
+
+bool Seitenleser::ZeigtAufbau(Lage& lage, const Bauteil& b, bool alsSchichten, std::vector<Datensatz>& zeilen,
+                              std::uint32_t ohne)
+{
+    const auto Zahl = [](const std::vector<SqlValue>& werte, std::size_t spalte) -> const long long* {
+        return spalte < werte.size() ? std::get_if<long long>(&werte[spalte]) : nullptr;
+    };
+    // Per build-up: the count it names (0 while unknown, -1 where two rows
+    // name one) and the places of its layers.
+    std::map<long long, std::pair<long long, std::vector<SqlValue>>> aufbau;
+    const auto Schicht = [&](const Datensatz& satz, bool neu) {
+        const long long* verweis = Zahl(satz.werte, b.verweis);
+        if (verweis == nullptr || *verweis <= 0) {
+            return !neu;
+        }
+        const auto it = neu ? aufbau.try_emplace(*verweis).first : aufbau.find(*verweis);
+        if (it != aufbau.end())
+            it->second.second.push_back(b.platz < satz.werte.size() ? satz.werte[b.platz] : SqlValue{});
+        return true;
+    };
+    if (alsSchichten) {
+        for (const auto& satz : zeilen)
+            if (!Schicht(satz, true))
+                return false;
+        ZeilenAmPlatz(lage, b.bauteil, 0, [&](Datensatz& satz) {
+            const auto it = aufbau.find(satz.nummer);
+            if (it == aufbau.end())
+                return;
+            const long long* n = Zahl(satz.werte, b.anzahl);
+            it->second.first = it->second.first != 0 || n == nullptr ? -1 : *n;
+        });
+    } else {
+        for (const auto& satz : zeilen) {
+            const long long* n = Zahl(satz.werte, b.anzahl);
+            if (n == nullptr || *n <= 0 || !aufbau.try_emplace(satz.nummer, *n, std::vector<SqlValue>{}).second)
+                return false;
+        }
+    }
+    ZeilenAmPlatz(lage, b.schichten, alsSchichten ? ohne : 0, [&](Datensatz& satz) { Schicht(satz, false); });
+    for (const auto& [nummer, teile] : aufbau) {
+        const auto& [anzahl, plaetze] = teile;
+        if (anzahl <= 0)
+            return false;
+        Schichtzaehlung z;
+        std::set<long long> verschieden;
+        for (const auto& platz : plaetze) {
+            ++z.anzahl;
+            if (const auto* p = std::get_if<long long>(&platz)) {
+                z.kleinster = verschieden.empty() ? *p : std::min(z.kleinster, *p);
+                z.groesster = verschieden.empty() ? *p : std::max(z.groesster, *p);
+                verschieden.insert(*p);
+            } else {
+                ++z.ohneZahl;
+            }
+        }
+        z.plaetze = static_cast<long long>(verschieden.size());
+        // A layer whose place stands behind a long text on overflow pages
+        // that two places reach (a page and its copy) shows no place: it
+        // takes one the others leave free.
+        const bool offen = z.ohneZahl > 0 && z.anzahl == anzahl && z.plaetze + z.ohneZahl == anzahl &&
+                           (z.plaetze == 0 || (z.kleinster >= 1 && z.groesster <= anzahl));
+        if (!AufbauGanz(z, SqlValue{anzahl}, true) && !offen)
+            return false;
+    }
+    return true;
+}
+
+void Seitenleser::ZeilenAmPlatz(Lage& lage, const std::string& tabelle, std::uint32_t ohne,
+                                const std::function<void(Datensatz&)>& nimm)
+{
+    const auto it = m_tabellen.find(tabelle);
+    if (it == m_tabellen.end() || m_baeume[it->second].aufbau == nullptr)
+        return;
+    const Baum& baum = m_baeume[it->second];
+    std::set<std::uint32_t> gelesen;
+    for (std::size_t k = baum.ersterVerweis; k < baum.letzterVerweis; ++k) {
+        const Verweis& v = m_verweise[k];
+        if ((v.stand != Stand::Voll && v.stand != Stand::Teil && v.stand != Stand::Wurzel) ||
+            ZeugnisFuer(lage, k).first >= 2)
+            continue;
+        if ((ohne != 0 && m_seiten[v.seite].original == m_seiten[ohne].original) || !gelesen.insert(v.seite).second)
+            continue;
+        bool verloren = false;
+        for (auto& satz : Datensaetze(v.seite, verloren))
+            if (satz.nummer != 0 && (!satz.ganz || AlsZeile(satz, *baum.aufbau)))
+                nimm(satz);
+    }
 }
 
 } // namespace zeva

@@ -119,6 +119,15 @@ TEST(Rettungskampagne, DamagesThatOnceWentWrongCarryNothingForeignAndLoseNoWhole
         {5519, "a leaf of the user's floors swapped with a leaf of the walls: rows under numbers of the walls' "
                "template that are not its rows"},
         {9580, "a leaf of the floors' layers copied over a leaf of the walls' layers"},
+        // Damages where neither the place nor the template's rows tell whose
+        // a leaf is, and the build-ups do.
+        {1053, "the ceilings' root leaf swapped with the floors' first leaf, whose rows end at the ceilings' "
+               "last number: the floors' other leaf holds floors whose layers stand under their numbers"},
+        {5340, "the ceilings' root swapped with the floors' first leaf as a root with a leaf"},
+        {8110, "a leaf of the pitched roofs' layers copied over the leaf of the floors' layers of the same "
+               "numbers: its layers complete the pitched roofs' build-ups, not the floors'"},
+        {109637, "the first leaves of the floors' and the pitched roofs' layers swapped: the pitched roofs' "
+                 "other leaf completes their build-ups with the layers the template leaves to their tree"},
     };
     const fs::path ordner = test::ProcessTempDir() / "rettungskampagne-faelle";
     rettung::Rettungskampagne kampagne(ordner, ZEVA_BUILT_DB_DIR);

@@ -1010,9 +1010,12 @@ TEST_F(DatenbankortTest, AFileSizeLimitEndsNoStartAndLosesNothing)
         const rlim_t grenze = fall.vorbereiten();
         const std::string vorher = fs::exists(kopie) ? Inhalt(kopie) : std::string();
 
+        // A structured binding is no variable a lambda may capture before
+        // C++20's change reached clang 14: take its value.
+        const bool mitPuffer = ueberDenPuffer;
         const StartUnterGrenze start = [&] {
             const std::optional<KleinerSeitenpuffer> puffer =
-                ueberDenPuffer ? std::optional<KleinerSeitenpuffer>(std::in_place) : std::nullopt;
+                mitPuffer ? std::optional<KleinerSeitenpuffer>(std::in_place) : std::nullopt;
             return StarteUnterGrenze(ort, grenze);
         }();
         ASSERT_TRUE(start.lebt);
