@@ -96,23 +96,47 @@ bool Dekodiere(std::string_view inhalt, std::uint64_t groesse, std::vector<SqlVa
 
 // Which of the numbers stand in rising order: the longest run of rising
 // numbers (not necessarily adjacent). A row whose number fell out of order
-// costs only itself.
-std::vector<bool> Steigend(const std::vector<long long>& nummern)
+// costs only itself. Of runs as long, the one with most numbers within the
+// keys the page's parent allows (above `unten`, up to `oben`): where either of
+// two numbers could be the one that changed (the last of a leaf of two rows
+// flipped below the first), the place shows which.
+std::vector<bool> Steigend(const std::vector<long long>& nummern, long long unten, long long oben)
 {
-    std::vector<std::size_t> enden; // index of the last number of the best run of each length
-    std::vector<std::size_t> vorher(nummern.size());
     constexpr std::size_t Keiner = std::numeric_limits<std::size_t>::max();
+    std::vector<long long> werte(nummern);
+    std::sort(werte.begin(), werte.end());
+    werte.erase(std::unique(werte.begin(), werte.end()), werte.end());
+    // The best run ending at a number of each rank or below (a Fenwick tree
+    // of maxima): its length, how many of it lie within the keys, its end.
+    struct Lauf {
+        std::size_t laenge = 0;
+        std::size_t drin = 0;
+        std::size_t ende = Keiner;
+    };
+    const auto Laenger = [](const Lauf& a, const Lauf& b) {
+        return a.laenge != b.laenge ? a.laenge > b.laenge : a.drin > b.drin;
+    };
+    std::vector<Lauf> baum(werte.size() + 1);
+    std::vector<std::size_t> vorher(nummern.size(), Keiner);
+    Lauf bester;
     for (std::size_t i = 0; i < nummern.size(); ++i) {
-        const auto pos = std::lower_bound(enden.begin(), enden.end(), nummern[i],
-                                          [&](std::size_t e, long long n) { return nummern[e] < n; });
-        vorher[i] = pos == enden.begin() ? Keiner : *(pos - 1);
-        if (pos == enden.end())
-            enden.push_back(i);
-        else
-            *pos = i;
+        const auto rang = static_cast<std::size_t>(std::lower_bound(werte.begin(), werte.end(), nummern[i]) - werte.begin());
+        Lauf davor; // the best run of numbers below this one
+        for (std::size_t k = rang; k > 0; k -= k & (~k + 1))
+            if (Laenger(baum[k], davor))
+                davor = baum[k];
+        const Lauf lauf{davor.laenge + 1, davor.drin + (unten < nummern[i] && nummern[i] <= oben ? 1 : 0), i};
+        vorher[i] = davor.ende;
+        for (std::size_t k = rang + 1; k < baum.size(); k += k & (~k + 1))
+            if (Laenger(lauf, baum[k]))
+                baum[k] = lauf;
+        // Of runs alike, the later: a number out of order at the end of a
+        // page is taken as the one that changed only where the keys say so.
+        if (!Laenger(bester, lauf))
+            bester = lauf;
     }
     std::vector<bool> drin(nummern.size(), false);
-    for (std::size_t i = enden.empty() ? Keiner : enden.back(); i != Keiner; i = vorher[i])
+    for (std::size_t i = bester.ende; i != Keiner; i = vorher[i])
         drin[i] = true;
     return drin;
 }
@@ -472,7 +496,9 @@ void Seitenleser::VermissBaum(std::uint32_t nr, std::uint32_t baum, long long un
     s.luecken = nummern.size() < zellen || p.size() < m_seite;
     if (tabelle) {
         // A leaf's rows, or an inner page's keys, that stand in rising order.
-        const auto drin = Steigend(nummern);
+        s.unten = unten;
+        s.oben = oben;
+        const auto drin = Steigend(nummern, unten, oben);
         for (std::size_t i = 0; i < nummern.size(); ++i) {
             if (!drin[i])
                 continue;
@@ -754,7 +780,7 @@ std::vector<Seitenleser::Datensatz> Seitenleser::Datensaetze(std::uint32_t nr, b
     }
     // A number out of order costs only its row; one that two records claim
     // leaves both to the rows that refer to it.
-    const auto drin = Steigend(nummern);
+    const auto drin = Steigend(nummern, m_seiten[nr].unten, m_seiten[nr].oben);
     std::map<long long, int> anzahl;
     for (const long long n : nummern)
         ++anzahl[n];

@@ -171,6 +171,10 @@ private:
         // that stand in rising order.
         long long kleinste = 0;
         long long groesste = 0;
+        // The numbers the parent's keys allow where the page was read first:
+        // of two runs of rising numbers as long, the one they show in order.
+        long long unten = std::numeric_limits<long long>::min();
+        long long oben = std::numeric_limits<long long>::max();
         std::uint32_t zeilen = 0;
         std::uint8_t erreicht = 0; // how often it was reached, up to 255
         Als als = Als::Nichts;     // what it was reached as first

@@ -239,13 +239,15 @@ TEST(Benutzerkopie, TheUsersRowsSurviveANewerTemplate)
 // A renovation measure as the renovation pages append one: [Kategorie] 0,
 // the next free key.
 template <class Set>
-void SpeichereMassnahme(SqlDatabase& db, const char* schluessel, const std::string& name)
+void SpeichereMassnahme(SqlDatabase& db, const char* schluessel, const std::string& name, const std::string& langtext = {})
 {
     Set set(&db);
     set.Open();
     set.AddNew();
     set.SetField("Kategorie", 0LL);
     set.SetField("Name", name);
+    if (!langtext.empty())
+        set.SetField("Langtext", langtext);
     set.SetField("Lebensdauer", 30.0);
     set.UpdateWithNewKey(schluessel);
 }
@@ -614,7 +616,8 @@ std::string LangeBeschreibung(const std::string& was, std::size_t laenge)
 // roofs with a long description that runs over overflow pages), two
 // materials and a third with a long description and its copy, two boilers,
 // a glazing and a frame; in the renovation data base a measure of each
-// kind, two for the walls and a third with a long description and its copy.
+// kind (the windows' with a description of one overflow page), two for the
+// walls and a third with a long description of several and its copy.
 void SpeichereInJederTabelle(const fs::path& kopie, const std::string& datei)
 {
     SqlDatabase db;
@@ -626,7 +629,8 @@ void SpeichereInJederTabelle(const fs::path& kopie, const std::string& datei)
         SpeichereMassnahme<XDBWandSanSet>(db, "ID", "Meine Dämmung");
         SpeichereMassnahme<XDBWandSanSet>(db, "ID", "Meine zweite Dämmung");
         SpeichereMassnahme<XDBFlachdachSanSet>(db, "ID", "Mein Gründach");
-        SpeichereMassnahme<XDBFensterSanSet>(db, "FensterID", "Mein Fenster");
+        SpeichereMassnahme<XDBFensterSanSet>(db, "FensterID", "Mein Fenster",
+                                             LangeBeschreibung("Holzfenster mit Zweischeiben-Wärmeschutzglas", 5000));
         SpeichereMassnahme<XDBHeizungSanSet>(db, "HeizungID", "Mein neuer Kessel");
         // A wall measure with a long description, copied and renamed.
         for (const char* name : {"Meine beschriebene Dämmung", "Meine beschriebene Dämmung (Kopie)"}) {
@@ -684,6 +688,27 @@ void SpeichereInJederTabelle(const fs::path& kopie, const std::string& datei)
                "SELECT max([VerglasungID]) + 1, 0, 'Meine Verglasung', 1.1, 0.6 FROM [Verglasung]");
     db.Execute("INSERT INTO [Rahmen] ([RahmenID], [Kategorie], [Name], [k-Wert]) "
                "SELECT max([RahmenID]) + 1, 0, 'Mein Rahmen', 1.3 FROM [Rahmen]");
+}
+
+// So many more walls of the user's, each of two layers, that the walls'
+// table has several leaves.
+void SpeichereWeitereWaende(const fs::path& kopie)
+{
+    SqlDatabase db;
+    db.Open(kopie);
+    for (int n = 1; n <= 40; ++n) {
+        const std::string name = "Weitere Wand " + std::to_string(n);
+        std::vector<SchichtaufbauZeile> schichten;
+        for (int k = 1; k <= 2; ++k) {
+            SchichtaufbauZeile s;
+            s.Name = name + " Schicht " + std::to_string(k);
+            s.Dicke = 0.1 * k;
+            s.Lambda = 0.04 * k + 0.001 * n;
+            s.Mu = 5.0 * k;
+            schichten.push_back(s);
+        }
+        SpeichereBauteiltyp(db, Bauteilart::Wand, EigenerTyp(name), schichten);
+    }
 }
 
 // A copy's bytes as a damage changes them, pages of 4096 bytes.
@@ -810,6 +835,7 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
         // costs no row).
         bool unbemerkt;
         bool teile; // the message says parts of the file could not be read
+        bool vieleWaende = false; // the copy holds the walls of SpeichereWeitereWaende too
     };
     const auto Kessel1 = [](B& b) { return b.Lage("Heizkessel", b.Schluessel("Heizkessel", "HeizungID", "Mein Kessel 1")); };
     const auto Schicht = [](B& b, const std::string& name) {
@@ -971,6 +997,20 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              return Folgen{{flach.blaetter.front()}, {}, {}};
          },
          false, false},
+        {"Zeiger der Stoffe auf ihr eigenes letztes Blatt", BestandsdatenbankDatei,
+         [](B& b) {
+             // The materials' tree reaches its last leaf at two places; the
+             // one whose keys hold its numbers keeps its rows, which are
+             // carried once and are not counted as unreadable at the other.
+             const auto stoffe = b.Baum("Schicht");
+             EXPECT_FALSE(stoffe.wurzelIstBlatt);
+             EXPECT_EQ(stoffe.blaetter.size(), 3U);
+             const std::size_t anfang = B::Seite * (stoffe.wurzel - 1);
+             const std::size_t zelle = anfang + ((std::size_t{b.Byte(anfang + 14)} << 8) | b.Byte(anfang + 15));
+             b.SchreibeVier(zelle, stoffe.blaetter.back());
+             return Folgen{{stoffe.blaetter.at(1)}, {}, {}};
+         },
+         false, true},
         {"Nummer der zweiten Wand auf die der ersten gekippt", BestandsdatenbankDatei,
          [](B& b) {
              // Two records claim the first wall's number; its two layers show
@@ -996,6 +1036,50 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              return Folgen{{}, {}, {"Schicht|Mein Lehm 1", "Schicht|Mein Lehm 2"}};
          },
          true, false},
+        {"Nummer einer Wand auf die einer Wand eines anderen Blatts gekippt", BestandsdatenbankDatei,
+         [](B& b) {
+             // The number now stands out of order on its leaf: the wall's
+             // row costs only itself. Read under that number, it would
+             // take the other wall's layers, as many as its own.
+             const auto waende = b.Baum("Wand");
+             EXPECT_GE(waende.blaetter.size(), 2U);
+             std::map<long long, std::string> weitere;
+             for (int n = 1; n <= 40; ++n) {
+                 const std::string name = "Weitere Wand " + std::to_string(n);
+                 weitere[b.Schluessel("Wand", "Wand-ID", name)] = name;
+             }
+             for (const auto& [nummer, name] : weitere) {
+                 const ZeilenLage lage = b.Lage("Wand", nummer);
+                 if (lage.blatt != waende.blaetter.front() || !weitere.contains(nummer + 1) ||
+                     b.Lage("Wand", nummer + 1).blatt != lage.blatt)
+                     continue;
+                 for (int bit = 0; bit < 7; ++bit) {
+                     const long long andere = nummer ^ (1LL << bit);
+                     if (nummer >= 128 || !weitere.contains(andere) || b.Lage("Wand", andere).blatt == lage.blatt)
+                         continue;
+                     const B::Satz satz = b.LeseSatz(lage);
+                     b.bytes[satz.nummer] = static_cast<char>(andere);
+                     return Folgen{{}, {}, {"Wand|" + name}};
+                 }
+             }
+             ADD_FAILURE() << "no wall whose number one flipped bit makes another leaf's";
+             return Folgen{};
+         },
+         false, true, true},
+        {"Nummer des letzten Stoffs eines Blatts von zweien unter die des ersten gekippt", BestandsdatenbankDatei,
+         [](B& b) {
+             // Either number of the two stands out of order by the other;
+             // the keys of the leaf's place show the copy's is the one
+             // that changed, and the first material's page stays in place.
+             EXPECT_EQ(b.Lage("Schicht", b.Schluessel("Schicht", "LfdNr", "Mein Lehmputz")).blatt,
+                       b.Baum("Schicht").blaetter.back());
+             const long long kopie = b.Schluessel("Schicht", "LfdNr", "Mein Lehmputz (Kopie)");
+             EXPECT_LT(kopie, 128);
+             const B::Satz satz = b.LeseSatz(b.Lage("Schicht", kopie));
+             b.bytes[satz.nummer] = static_cast<char>(kopie ^ 64);
+             return Folgen{{}, {}, {"Schicht|Mein Lehmputz (Kopie)"}};
+         },
+         false, true},
         {"Nummer der letzten Wand auf eine freie gekippt", BestandsdatenbankDatei,
          [](B& b) {
              // SQLite's check passes the file; the wall's layers stay under
@@ -1077,6 +1161,36 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              return Folgen{{}, fremd, {}};
          },
          true, true},
+        {"Zweite Überlaufseite einer Maßnahme über die erste ihrer Kopie kopiert", SanierungsdatenbankDatei,
+         [](B& b) {
+             // The copy's chain runs on into the original's last pages and
+             // ends before the copy's record does: it is no record's and
+             // takes no page from the original, whose pages are all whole.
+             const ZeilenLage original =
+                 b.Lage("SanWand", b.Schluessel("SanWand", "ID", "Meine beschriebene Dämmung"));
+             const ZeilenLage kopie =
+                 b.Lage("SanWand", b.Schluessel("SanWand", "ID", "Meine beschriebene Dämmung (Kopie)"));
+             EXPECT_GE(original.ueberlauf.size(), 3U);
+             EXPECT_EQ(kopie.ueberlauf.size(), original.ueberlauf.size());
+             b.KopiereSeite(original.ueberlauf.at(1), kopie.ueberlauf.at(0));
+             return Folgen{{kopie.ueberlauf.at(0)}, {}, {}};
+         },
+         false, true},
+        {"Überlaufzeiger einer Maßnahme nennt die erste Seite einer längeren Kette", SanierungsdatenbankDatei,
+         [](B& b) {
+             // The window measure's description would end on the wall
+             // measure's first page, whose chain goes on: that text is not
+             // the window measure's.
+             const ZeilenLage fenster = b.Lage("SanFenster", b.Schluessel("SanFenster", "FensterID", "Mein Fenster"));
+             const ZeilenLage wand = b.Lage("SanWand", b.Schluessel("SanWand", "ID", "Meine beschriebene Dämmung"));
+             EXPECT_EQ(fenster.ueberlauf.size(), 1U);
+             EXPECT_GE(wand.ueberlauf.size(), 2U);
+             const B::Satz satz = b.LeseSatz(fenster);
+             EXPECT_NE(satz.zeiger, 0U);
+             b.SchreibeVier(satz.zeiger, wand.ueberlauf.at(0));
+             return Folgen{{}, {}, {"SanFenster|Mein Fenster"}};
+         },
+         false, true},
         {"Seitenzahl im Kopf um eine zu klein", SanierungsdatenbankDatei,
          [](B& b) {
              b.SchreibeVier(28, static_cast<unsigned>(b.bytes.size() / B::Seite - 1));
@@ -1085,8 +1199,10 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
          false, false},
     };
 
-    for (const std::string name : {BestandsdatenbankDatei, SanierungsdatenbankDatei}) {
-        SCOPED_TRACE(name);
+    const std::pair<std::string, bool> kopien[] = {
+        {BestandsdatenbankDatei, false}, {SanierungsdatenbankDatei, false}, {BestandsdatenbankDatei, true}};
+    for (const auto& [name, vieleWaende] : kopien) {
+        SCOPED_TRACE(name + (vieleWaende ? " mit weiteren Wänden" : ""));
         const fs::path root = test::ProcessTempDir() / "fremde_seiten";
         fs::remove_all(root);
         const Datenbankort ort{root / "programm", root / "benutzer"};
@@ -1095,6 +1211,8 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
         const fs::path kopie = Datenbankdatei(ort, name).datei;
         ASSERT_EQ(kopie, ort.benutzerOrdner / "DB" / name);
         SpeichereInJederTabelle(kopie, name);
+        if (vieleWaende)
+            SpeichereWeitereWaende(kopie);
         const fs::path muster = root / "muster.db";
         fs::copy_file(kopie, muster);
         std::string ganz;
@@ -1121,7 +1239,7 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
         }
 
         for (const auto& fall : faelle) {
-            if (fall.datei != name)
+            if (fall.datei != name || fall.vieleWaende != vieleWaende)
                 continue;
             SCOPED_TRACE(fall.name);
             for (const auto& e : fs::directory_iterator(kopie.parent_path()))
