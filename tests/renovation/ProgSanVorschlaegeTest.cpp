@@ -8,6 +8,30 @@ namespace {
 
 using namespace progsan;
 
+// A criterion of the optimiser with its bound (none, the extra cost, the
+// demand).
+struct Kriteriumsfall {
+    int kriterium;
+    double grenze;
+};
+
+// Runs `fall` under each criterion (0 without a bound, 1 with the cost
+// bound `kosten`, 2 with the demand bound `bedarf`) in both modes of the
+// optimiser, under a trace that names them; `fall` gets that name too, for
+// its own messages.
+template <class Fall>
+void JedesKriteriumInBeidenModi(double kosten, double bedarf, Fall&& fall)
+{
+    for (const Kriteriumsfall& k : {Kriteriumsfall{0, 0}, Kriteriumsfall{1, kosten}, Kriteriumsfall{2, bedarf}}) {
+        for (const ProgSan::Modus modus : {ProgSan::Modus::Referenz, ProgSan::Modus::Schnell}) {
+            const std::string name = "Kriterium " + std::to_string(k.kriterium) +
+                                     (modus == ProgSan::Modus::Referenz ? " Referenz" : " Schnell");
+            SCOPED_TRACE(name);
+            fall(k, modus, name);
+        }
+    }
+}
+
 // ---- proposals that read the same
 
 // Two walls that save the same as the variant's calculation page shows it,
@@ -82,37 +106,29 @@ TEST(Trennwand, KeineMassnahmeUndKeineKostenGegenBeheizteRaeume)
         wandSaniert = wandSaniert || wand;
         EXPECT_EQ(kosten, (wand ? 100 * 42.25 : 0.0) + (decke ? 50 * 25.0 : 0.0)) << wo;
     };
-    struct Fall {
-        int kriterium;
-        double grenze;
-    };
-    for (const Fall& f : {Fall{0, 0}, Fall{1, 5000}, Fall{2, 1000}}) {
-        for (const ProgSan::Modus modus : {ProgSan::Modus::Referenz, ProgSan::Modus::Schnell}) {
-            const std::string fall = "Kriterium " + std::to_string(f.kriterium) +
-                                     (modus == ProgSan::Modus::Referenz ? " Referenz" : " Schnell");
-            const DOptionen o = Optionen(f.kriterium, f.grenze, 5);
-            auto p = Lauf(haus, o, datei, modus);
-            ASSERT_FALSE(p->m_Ergebnisse.empty()) << fall;
-            bool wandVorgeschlagen = false;
-            StillerNotifier still;
-            for (std::size_t i = 0; i < p->m_Ergebnisse.size(); ++i) {
-                const SanErgebnis& r = p->m_Ergebnisse[i];
-                Haus h(p->m_Haus);
-                p->WendeKombinationAn(h, 1, r, still);
-                pruefe(h, 1, r.m_Kosten, wandVorgeschlagen, fall + " Ergebnis " + std::to_string(i));
-            }
-            EXPECT_TRUE(wandVorgeschlagen) << fall;
-
-            Haus ziel(haus);
-            AntwortNotifier n;
-            ASSERT_GT(p->UebernehmeBeste(ziel, n), 0) << fall;
-            bool wandSaniert = false;
-            for (int v = 1; v <= ziel.Varianten; ++v)
-                pruefe(ziel, v, ziel.m_aBedarf[static_cast<std::size_t>(v)].Gesamtkosten, wandSaniert,
-                       fall + " Variante " + std::to_string(v));
-            EXPECT_TRUE(wandSaniert) << fall;
+    JedesKriteriumInBeidenModi(5000, 1000, [&](const Kriteriumsfall& f, ProgSan::Modus modus, const std::string& fall) {
+        const DOptionen o = Optionen(f.kriterium, f.grenze, 5);
+        auto p = Lauf(haus, o, datei, modus);
+        ASSERT_FALSE(p->m_Ergebnisse.empty()) << fall;
+        bool wandVorgeschlagen = false;
+        StillerNotifier still;
+        for (std::size_t i = 0; i < p->m_Ergebnisse.size(); ++i) {
+            const SanErgebnis& r = p->m_Ergebnisse[i];
+            Haus h(p->m_Haus);
+            p->WendeKombinationAn(h, 1, r, still);
+            pruefe(h, 1, r.m_Kosten, wandVorgeschlagen, fall + " Ergebnis " + std::to_string(i));
         }
-    }
+        EXPECT_TRUE(wandVorgeschlagen) << fall;
+
+        Haus ziel(haus);
+        AntwortNotifier n;
+        ASSERT_GT(p->UebernehmeBeste(ziel, n), 0) << fall;
+        bool wandSaniert = false;
+        for (int v = 1; v <= ziel.Varianten; ++v)
+            pruefe(ziel, v, ziel.m_aBedarf[static_cast<std::size_t>(v)].Gesamtkosten, wandSaniert,
+                   fall + " Variante " + std::to_string(v));
+        EXPECT_TRUE(wandSaniert) << fall;
+    });
 }
 
 // ---- where a component may be renovated
@@ -123,27 +139,19 @@ TEST(Trennwand, KeineMassnahmeUndKeineKostenGegenBeheizteRaeume)
 template <class V, class E>
 void JederVorschlag(const Haus& haus, const std::filesystem::path& datei, int anzahl, V vorschlag, E lauf)
 {
-    struct Fall {
-        int kriterium;
-        double grenze;
-    };
-    for (const Fall& f : {Fall{0, 0}, Fall{1, 100000}, Fall{2, 1000}}) {
-        for (const ProgSan::Modus modus : {ProgSan::Modus::Referenz, ProgSan::Modus::Schnell}) {
-            SCOPED_TRACE("Kriterium " + std::to_string(f.kriterium) +
-                         (modus == ProgSan::Modus::Referenz ? " Referenz" : " Schnell"));
-            const DOptionen o = Optionen(f.kriterium, f.grenze, anzahl);
-            auto p = Lauf(haus, o, datei, modus);
-            ASSERT_FALSE(p->m_Ergebnisse.empty());
-            StillerNotifier still;
-            for (std::size_t i = 0; i < p->m_Ergebnisse.size(); ++i) {
-                SCOPED_TRACE("Ergebnis " + std::to_string(i));
-                Haus h(p->m_Haus);
-                p->WendeKombinationAn(h, 1, p->m_Ergebnisse[i], still);
-                vorschlag(h);
-            }
-            lauf();
+    JedesKriteriumInBeidenModi(100000, 1000, [&](const Kriteriumsfall& f, ProgSan::Modus modus, const std::string&) {
+        const DOptionen o = Optionen(f.kriterium, f.grenze, anzahl);
+        auto p = Lauf(haus, o, datei, modus);
+        ASSERT_FALSE(p->m_Ergebnisse.empty());
+        StillerNotifier still;
+        for (std::size_t i = 0; i < p->m_Ergebnisse.size(); ++i) {
+            SCOPED_TRACE("Ergebnis " + std::to_string(i));
+            Haus h(p->m_Haus);
+            p->WendeKombinationAn(h, 1, p->m_Ergebnisse[i], still);
+            vorschlag(h);
         }
-    }
+        lauf();
+    });
 }
 
 
@@ -177,47 +185,39 @@ TEST(Platzierung, JedeMassnahmeNurWoDasBauteilSieErlaubt)
                                OpakZeile("SanWand", 4, "Kerndämmung 6 cm", 0, 1, 0, 0.6, 0.06, 10);
     const auto datei = SanDatenbank("platzierung.db", zeilen);
 
-    struct Fall {
-        int kriterium;
-        double grenze;
-    };
-    for (const Fall& f : {Fall{0, 0}, Fall{1, 5000}, Fall{2, 1e6}}) {
-        for (const ProgSan::Modus modus : {ProgSan::Modus::Referenz, ProgSan::Modus::Schnell}) {
-            const std::string fall = "Kriterium " + std::to_string(f.kriterium) +
-                                     (modus == ProgSan::Modus::Referenz ? " Referenz" : " Schnell");
-            const DOptionen o = Optionen(f.kriterium, f.grenze, 5);
-            auto p = Lauf(haus, o, datei, modus);
-            ASSERT_FALSE(p->m_Ergebnisse.empty()) << fall;
-            StillerNotifier still;
-            bool besterMitWand = false;
-            for (std::size_t i = 0; i < p->m_Ergebnisse.size(); ++i) {
-                Haus h(p->m_Haus);
-                p->WendeKombinationAn(h, 1, p->m_Ergebnisse[i], still);
-                std::vector<std::string> namen;
-                for (std::size_t w = 0; w < waende.size(); ++w) {
-                    const DSBauteilOpaque& m = h.m_aWand[w].m_aSan[1];
-                    namen.push_back(m.Name);
-                    if (m.IstLeer())
-                        continue;
-                    const std::string wo = fall + " Ergebnis " + std::to_string(i) + " Wand " + std::to_string(w);
-                    EXPECT_NE(m.Verwendung, DSBauteilOpaque::Zwischen) << wo;
-                    if (m.Verwendung == DSBauteilOpaque::Innen) {
-                        EXPECT_EQ(waende[w].innen, 1) << wo << " " << m.Name;
-                    }
-                    if (m.Verwendung == DSBauteilOpaque::Aussen) {
-                        EXPECT_EQ(waende[w].aussen, 1) << wo << " " << m.Name;
-                    }
+    JedesKriteriumInBeidenModi(5000, 1e6, [&](const Kriteriumsfall& f, ProgSan::Modus modus, const std::string& fall) {
+        const DOptionen o = Optionen(f.kriterium, f.grenze, 5);
+        auto p = Lauf(haus, o, datei, modus);
+        ASSERT_FALSE(p->m_Ergebnisse.empty()) << fall;
+        StillerNotifier still;
+        bool besterMitWand = false;
+        for (std::size_t i = 0; i < p->m_Ergebnisse.size(); ++i) {
+            Haus h(p->m_Haus);
+            p->WendeKombinationAn(h, 1, p->m_Ergebnisse[i], still);
+            std::vector<std::string> namen;
+            for (std::size_t w = 0; w < waende.size(); ++w) {
+                const DSBauteilOpaque& m = h.m_aWand[w].m_aSan[1];
+                namen.push_back(m.Name);
+                if (m.IstLeer())
+                    continue;
+                const std::string wo = fall + " Ergebnis " + std::to_string(i) + " Wand " + std::to_string(w);
+                EXPECT_NE(m.Verwendung, DSBauteilOpaque::Zwischen) << wo;
+                if (m.Verwendung == DSBauteilOpaque::Innen) {
+                    EXPECT_EQ(waende[w].innen, 1) << wo << " " << m.Name;
                 }
-                const bool mitWand = std::any_of(namen.begin(), namen.end(), [](const auto& n) { return !n.empty(); });
-                if (mitWand && !besterMitWand) {
-                    besterMitWand = true;
-                    EXPECT_EQ(namen, (std::vector<std::string>{"", "Innendämmung 10 cm", "Innendämmung 10 cm", ""}))
-                        << fall;
+                if (m.Verwendung == DSBauteilOpaque::Aussen) {
+                    EXPECT_EQ(waende[w].aussen, 1) << wo << " " << m.Name;
                 }
             }
-            EXPECT_TRUE(besterMitWand) << fall;
+            const bool mitWand = std::any_of(namen.begin(), namen.end(), [](const auto& n) { return !n.empty(); });
+            if (mitWand && !besterMitWand) {
+                besterMitWand = true;
+                EXPECT_EQ(namen, (std::vector<std::string>{"", "Innendämmung 10 cm", "Innendämmung 10 cm", ""}))
+                    << fall;
+            }
         }
-    }
+        EXPECT_TRUE(besterMitWand) << fall;
+    });
 }
 
 // ---- flat roofs of both kinds and floors on the ground
@@ -535,29 +535,21 @@ TEST(Kosten, JedeMassnahmeNurAufIhrenBauteilenBezahlt)
     StillerNotifier still;
     const double b0 = Haus(haus).BerechneBedarf(0, still);
 
-    struct Fall {
-        int kriterium;
-        double grenze;
-    };
-    for (const Fall& f : {Fall{0, 0}, Fall{1, 5000}, Fall{2, b0}}) {
-        for (const ProgSan::Modus modus : {ProgSan::Modus::Referenz, ProgSan::Modus::Schnell}) {
-            SCOPED_TRACE("Kriterium " + std::to_string(f.kriterium) +
-                         (modus == ProgSan::Modus::Referenz ? " Referenz" : " Schnell"));
-            const DOptionen o = Optionen(f.kriterium, f.grenze, 5);
-            auto p = Lauf(haus, o, datei, modus);
-            Haus ziel(haus);
-            AntwortNotifier a;
-            ASSERT_EQ(p->UebernehmeBeste(ziel, a), 1);
-            const SanErgebnis& r = p->m_Ergebnisse[0];
-            ASSERT_TRUE(p->HatMassnahme(r.m_Kombination));
-            EXPECT_EQ(ziel.m_aWand[1].m_aSan[1].Name, "WDVS EPS 12 cm");
-            EXPECT_TRUE(ziel.m_aWand[0].m_aSan[1].IstLeer());
-            const DBedarf& b = ziel.m_aBedarf[1];
-            EXPECT_DOUBLE_EQ(r.m_Kosten, 1400);
-            EXPECT_DOUBLE_EQ(b.Gesamtkosten, r.m_Kosten);
-            EXPECT_NEAR(r.m_Einsparung, b0 - b.Brennstoffenergiebedarf, 1e-9 * r.m_Einsparung);
-        }
-    }
+    JedesKriteriumInBeidenModi(5000, b0, [&](const Kriteriumsfall& f, ProgSan::Modus modus, const std::string&) {
+        const DOptionen o = Optionen(f.kriterium, f.grenze, 5);
+        auto p = Lauf(haus, o, datei, modus);
+        Haus ziel(haus);
+        AntwortNotifier a;
+        ASSERT_EQ(p->UebernehmeBeste(ziel, a), 1);
+        const SanErgebnis& r = p->m_Ergebnisse[0];
+        ASSERT_TRUE(p->HatMassnahme(r.m_Kombination));
+        EXPECT_EQ(ziel.m_aWand[1].m_aSan[1].Name, "WDVS EPS 12 cm");
+        EXPECT_TRUE(ziel.m_aWand[0].m_aSan[1].IstLeer());
+        const DBedarf& b = ziel.m_aBedarf[1];
+        EXPECT_DOUBLE_EQ(r.m_Kosten, 1400);
+        EXPECT_DOUBLE_EQ(b.Gesamtkosten, r.m_Kosten);
+        EXPECT_NEAR(r.m_Einsparung, b0 - b.Brennstoffenergiebedarf, 1e-9 * r.m_Einsparung);
+    });
 }
 
 // Two new windows with the same glass and frame, so the same U-value, and
@@ -574,25 +566,17 @@ TEST(Zwillinge, GleicherUWertAndererGWertSindZweiVorschlaege)
     StillerNotifier still;
     const double b0 = Haus(haus).BerechneBedarf(0, still);
 
-    struct Fall {
-        int kriterium;
-        double grenze;
-    };
-    for (const Fall& f : {Fall{0, 0}, Fall{1, 100000}, Fall{2, b0}}) {
-        for (const ProgSan::Modus modus : {ProgSan::Modus::Referenz, ProgSan::Modus::Schnell}) {
-            SCOPED_TRACE("Kriterium " + std::to_string(f.kriterium) +
-                         (modus == ProgSan::Modus::Referenz ? " Referenz" : " Schnell"));
-            const DOptionen o = Optionen(f.kriterium, f.grenze, 2);
-            auto p = Lauf(haus, o, datei, modus);
-            ASSERT_EQ(p->m_Fenster.size(), 3u) << "both windows are candidates";
-            Haus ziel(haus);
-            AntwortNotifier a;
-            ASSERT_EQ(p->UebernehmeBeste(ziel, a), 2);
-            std::vector<std::string> namen{ziel.m_aFenster[0].m_aSan[1].Name, ziel.m_aFenster[0].m_aSan[2].Name};
-            std::sort(namen.begin(), namen.end());
-            EXPECT_EQ(namen, (std::vector<std::string>{"3-fach, g 50 %", "3-fach, g 60 %"}));
-        }
-    }
+    JedesKriteriumInBeidenModi(100000, b0, [&](const Kriteriumsfall& f, ProgSan::Modus modus, const std::string&) {
+        const DOptionen o = Optionen(f.kriterium, f.grenze, 2);
+        auto p = Lauf(haus, o, datei, modus);
+        ASSERT_EQ(p->m_Fenster.size(), 3u) << "both windows are candidates";
+        Haus ziel(haus);
+        AntwortNotifier a;
+        ASSERT_EQ(p->UebernehmeBeste(ziel, a), 2);
+        std::vector<std::string> namen{ziel.m_aFenster[0].m_aSan[1].Name, ziel.m_aFenster[0].m_aSan[2].Name};
+        std::sort(namen.begin(), namen.end());
+        EXPECT_EQ(namen, (std::vector<std::string>{"3-fach, g 50 %", "3-fach, g 60 %"}));
+    });
 }
 
 // ---- twins
@@ -621,51 +605,43 @@ TEST(Zwillinge, KuerzereUndDickereFuellungInDerselbenTiefeSindEinVorschlag)
     StillerNotifier still;
     const double b0 = Haus(haus).BerechneBedarf(0, still);
 
-    struct Fall {
-        int kriterium;
-        double grenze;
-    };
-    for (const Fall& f : {Fall{0, 0}, Fall{1, 1e6}, Fall{2, b0 - 1}}) {
-        for (const ProgSan::Modus modus : {ProgSan::Modus::Referenz, ProgSan::Modus::Schnell}) {
-            const std::string fall = "Kriterium " + std::to_string(f.kriterium) +
-                                     (modus == ProgSan::Modus::Referenz ? " Referenz" : " Schnell");
-            const DOptionen o = Optionen(f.kriterium, f.grenze, 2);
-            auto p = Lauf(haus, o, datei, modus);
-            // The case: both fills give the roof what the report prints as
-            // the same U-value.
-            std::vector<double> uWerte;
-            for (int id : {1, 2}) {
-                for (std::size_t i = 0; i < p->m_Steildach.size(); ++i) {
-                    if (ZeilenId(*p, GruppeSteildach, static_cast<int>(i)) != id)
-                        continue;
-                    DSteildach d = p->m_Haus.m_aSteildach[0];
-                    d.SetzeSanierung(1, p->m_Steildach[i].Zeile());
-                    uWerte.push_back(
-                        Haus::UWertMitMassnahme(d.kWert, d.m_aSan[1], Haus::LuftschichtFall<DSteildach>()));
-                }
+    JedesKriteriumInBeidenModi(1e6, b0 - 1, [&](const Kriteriumsfall& f, ProgSan::Modus modus, const std::string& fall) {
+        const DOptionen o = Optionen(f.kriterium, f.grenze, 2);
+        auto p = Lauf(haus, o, datei, modus);
+        // The case: both fills give the roof what the report prints as
+        // the same U-value.
+        std::vector<double> uWerte;
+        for (int id : {1, 2}) {
+            for (std::size_t i = 0; i < p->m_Steildach.size(); ++i) {
+                if (ZeilenId(*p, GruppeSteildach, static_cast<int>(i)) != id)
+                    continue;
+                DSteildach d = p->m_Haus.m_aSteildach[0];
+                d.SetzeSanierung(1, p->m_Steildach[i].Zeile());
+                uWerte.push_back(
+                    Haus::UWertMitMassnahme(d.kWert, d.m_aSan[1], Haus::LuftschichtFall<DSteildach>()));
             }
-            ASSERT_EQ(uWerte.size(), 2u) << fall << ": both fills are candidates";
-            EXPECT_NE(uWerte[0], uWerte[1]) << fall;
-            EXPECT_EQ(Zahltext(uWerte[0], 3), Zahltext(uWerte[1], 3)) << fall;
-
-            std::vector<int> vorschlaege;
-            for (std::size_t i = 0; i < p->m_Ergebnisse.size(); ++i)
-                vorschlaege.push_back(
-                    ZeilenId(*p, GruppeSteildach, p->m_Ergebnisse[i].m_Kombination.m_anIndex[GruppeSteildach]));
-            EXPECT_EQ(std::count(vorschlaege.begin(), vorschlaege.end(), 2), 0) << fall;
-            EXPECT_EQ(std::count(vorschlaege.begin(), vorschlaege.end(), 1), 1) << fall;
-
-            Haus ziel(haus);
-            AntwortNotifier a;
-            ASSERT_EQ(p->UebernehmeBeste(ziel, a), 2) << fall;
-            std::vector<std::string> namen{ziel.m_aSteildach[0].m_aSan[1].Name, ziel.m_aSteildach[0].m_aSan[2].Name};
-            std::sort(namen.begin(), namen.end());
-            EXPECT_EQ(namen, (std::vector<std::string>{"Sparrenfeld ausblasen, Zellulose 14 cm",
-                                                       "Untersparrendämmung 6 cm"}))
-                << fall;
-            EXPECT_TRUE(a.nachrichten.empty()) << fall;
         }
-    }
+        ASSERT_EQ(uWerte.size(), 2u) << fall << ": both fills are candidates";
+        EXPECT_NE(uWerte[0], uWerte[1]) << fall;
+        EXPECT_EQ(Zahltext(uWerte[0], 3), Zahltext(uWerte[1], 3)) << fall;
+
+        std::vector<int> vorschlaege;
+        for (std::size_t i = 0; i < p->m_Ergebnisse.size(); ++i)
+            vorschlaege.push_back(
+                ZeilenId(*p, GruppeSteildach, p->m_Ergebnisse[i].m_Kombination.m_anIndex[GruppeSteildach]));
+        EXPECT_EQ(std::count(vorschlaege.begin(), vorschlaege.end(), 2), 0) << fall;
+        EXPECT_EQ(std::count(vorschlaege.begin(), vorschlaege.end(), 1), 1) << fall;
+
+        Haus ziel(haus);
+        AntwortNotifier a;
+        ASSERT_EQ(p->UebernehmeBeste(ziel, a), 2) << fall;
+        std::vector<std::string> namen{ziel.m_aSteildach[0].m_aSan[1].Name, ziel.m_aSteildach[0].m_aSan[2].Name};
+        std::sort(namen.begin(), namen.end());
+        EXPECT_EQ(namen, (std::vector<std::string>{"Sparrenfeld ausblasen, Zellulose 14 cm",
+                                                   "Untersparrendämmung 6 cm"}))
+            << fall;
+        EXPECT_TRUE(a.nachrichten.empty()) << fall;
+    });
 }
 
 // ---- the fuel of a new boiler
