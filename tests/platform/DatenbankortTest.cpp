@@ -237,28 +237,6 @@ TEST_F(DatenbankortTest, ADamagedCopyIsSetAsideAndReplacedWithTheReadableRows)
     }
 }
 
-// Two programs (forked processes) that start `programm` at one moment, some
-// way after the forks; each must end with 0.
-void StarteZusammen(const std::function<int(int)>& programm)
-{
-    const auto start = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
-    std::vector<pid_t> programme;
-    for (int i = 0; i < 2; ++i) {
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            std::this_thread::sleep_until(start);
-            ::_exit(programm(i));
-        }
-        programme.push_back(pid);
-    }
-    for (const pid_t pid : programme) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    }
-}
-
 // Two programs started together after an update: both renew the same copies
 // at the same moment. One renews, the other finds the copy renewed; neither
 // reports a failure, and the copy holds the user's rows and the template's.
@@ -290,6 +268,9 @@ TEST_F(DatenbankortTest, TwoProgramsStartedTogetherLoseNoRow)
             fs::last_write_time(v, zeit + std::chrono::seconds(10));
         }
 
+        // Each program waits for the other's copy as long as it takes: a
+        // busy machine must not turn a wait into a read-only start here.
+        ort.sperrfrist = LangeWartezeit;
         StarteZusammen([&](int) {
             int ergebnis = 0;
             for (const auto& name : dateien) {

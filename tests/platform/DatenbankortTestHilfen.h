@@ -230,4 +230,30 @@ protected:
     fs::path kopie;
 };
 
+// A wait for another program that no busy machine outlasts; for tests whose
+// point is what two programs do together, not what a wait in vain does.
+inline constexpr std::chrono::milliseconds LangeWartezeit = std::chrono::minutes(5);
+
+// Two programs (forked processes) that start `programm` at one moment, some
+// way after the forks; each must end with 0.
+inline void StarteZusammen(const std::function<int(int)>& programm)
+{
+    const auto start = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+    std::vector<pid_t> programme;
+    for (int i = 0; i < 2; ++i) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            std::this_thread::sleep_until(start);
+            ::_exit(programm(i));
+        }
+        programme.push_back(pid);
+    }
+    for (const pid_t pid : programme) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+}
+
 } // namespace zeva::datenbankort

@@ -787,6 +787,9 @@ TEST_F(DatenbankortTest, TwoProgramsMakingTheFirstCopyTogetherLoseNoRow)
         SCOPED_TRACE("Versuch " + std::to_string(versuch));
         fs::remove_all(root);
         Ausfuehren(vorlage, BestandSchema);
+        // The program that waits for the other's copy waits as long as it
+        // takes: a busy machine must not turn the wait into a read-only start.
+        ort.sperrfrist = LangeWartezeit;
         StarteZusammen([&](int i) {
             const Datenbankwahl wahl = Datenbankdatei(ort, "Bestand2000.db");
             int ergebnis = wahl.datei == kopie && wahl.meldung.empty() ? 0 : 1;
