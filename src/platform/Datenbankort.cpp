@@ -10,6 +10,9 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
 #include <fstream>
@@ -17,6 +20,7 @@
 #include <new>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace zeva {
@@ -146,6 +150,86 @@ void Erneuere(const fs::path& vorlage, const fs::path& kopie, const Vorlagenstan
     SchreibeStand(kopie, stand);
     fs::remove(gesichert, ec);
 }
+
+// SQLite's write lock of a data-base file (its reserved lock, with the
+// shared lock under it), taken beside SQLite on a file that SQLite may not
+// read (a damaged copy). While it is held, a store of another program cannot
+// begin: SQLite's store waits for it and is refused with its reason when it
+// lasts longer than that program's wait. A store under way when it is asked
+// for is waited for (up to `wartezeit`), so its entry is in the file; a
+// longer one throws SqlError (SQLITE_BUSY), the renewal's reason. Readers go
+// on reading. The bytes are those SQLite's file format sets aside for its
+// locks (from 1 GiB on, as long as the file is); the locks belong to this
+// open file alone (open file description locks), not to the process as
+// SQLite's own do: those would go with the first handle of the file this
+// process closes, and the recovery opens and closes the file to read it.
+class Schreibsperre {
+public:
+    Schreibsperre(const fs::path& datei, std::chrono::milliseconds wartezeit)
+    {
+        m_fd = ::open(datei.c_str(), O_RDWR | O_CLOEXEC);
+        if (m_fd < 0)
+            throw Fehlschlag(std::error_code(errno, std::generic_category()));
+        const auto ende = std::chrono::steady_clock::now() + wartezeit;
+        while (!Nimm()) {
+            if (errno != EAGAIN && errno != EACCES && errno != EINTR) {
+                const std::error_code ec(errno, std::generic_category());
+                ::close(m_fd);
+                throw Fehlschlag(ec);
+            }
+            if (std::chrono::steady_clock::now() >= ende) {
+                ::close(m_fd);
+                throw SqlError("the data base is locked", SQLITE_BUSY);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    // Closing the file gives the locks up.
+    ~Schreibsperre() { ::close(m_fd); }
+    Schreibsperre(const Schreibsperre&) = delete;
+    Schreibsperre& operator=(const Schreibsperre&) = delete;
+
+private:
+    static constexpr off_t Ausstehend = 0x40000000; // SQLite's pending byte
+    static constexpr off_t Reserviert = Ausstehend + 1;
+    static constexpr off_t Geteilt = Ausstehend + 2;
+    static constexpr off_t GeteiltLaenge = 510;
+
+    bool Setze(short art, off_t anfang, off_t laenge) const
+    {
+        struct flock f {};
+        f.l_type = art;
+        f.l_whence = SEEK_SET;
+        f.l_start = anfang;
+        f.l_len = laenge;
+        return ::fcntl(m_fd, F_OFD_SETLK, &f) == 0;
+    }
+
+    // As SQLite takes them: the shared lock through the pending byte (which
+    // a program about to write its store holds, so no new reader comes
+    // between), then the reserved byte. Gives up what it took when the
+    // next step fails, with errno of that failure.
+    bool Nimm() const
+    {
+        if (!Setze(F_RDLCK, Ausstehend, 1))
+            return false;
+        const bool geteilt = Setze(F_RDLCK, Geteilt, GeteiltLaenge);
+        const int fehler = errno;
+        Setze(F_UNLCK, Ausstehend, 1);
+        if (!geteilt) {
+            errno = fehler;
+            return false;
+        }
+        if (Setze(F_WRLCK, Reserviert, 1))
+            return true;
+        const int fehler2 = errno;
+        Setze(F_UNLCK, Geteilt, GeteiltLaenge);
+        errno = fehler2;
+        return false;
+    }
+
+    int m_fd = -1;
+};
 
 struct Vorlagentabelle {
     std::string name;
@@ -489,7 +573,7 @@ Datenbankwahl NichtGeprueft(const fs::path& vorlage, const fs::path& kopie, cons
 // which tells a program that waits for it what is going on.
 Datenbankwahl Ersetze(const fs::path& vorlage, const fs::path& kopie, const Vorlagenstand& stand,
                       const std::string& schaden, const Datenbankbeziehungen* beziehungen, Sperre& sperre,
-                      Fortschrittsanzeige* fortschritt)
+                      Fortschrittsanzeige* fortschritt, std::chrono::milliseconds wartezeit)
 {
     sperre.Vermerke(Wiederherstellung);
     // What a recovery killed before left beside the copy (its fresh copy,
@@ -502,6 +586,14 @@ Datenbankwahl Ersetze(const fs::path& vorlage, const fs::path& kopie, const Vorl
     std::error_code ec;
     try {
         Kopiere(vorlage, neu);
+        // A program that opened the copy before may store into it. From the
+        // moment it is set aside until the fresh copy is in its place it
+        // must not: its entry would stay in the set-aside file only. As in
+        // the renewal, a store under way is waited for (its entry is then in
+        // the file the recovery reads) and one begun meanwhile waits and is
+        // refused with its reason; once the fresh copy is in place, SQLite
+        // refuses a store through a connection to the old one itself.
+        const Schreibsperre schreibsperre(kopie, wartezeit);
         beiseite = SetzeBeiseite(kopie);
         // Read from the set-aside file, for reading only: it keeps its bytes.
         if (beziehungen != nullptr) {
@@ -662,12 +754,12 @@ Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateina
     if (!befund.ungeprueft.empty())
         return NichtGeprueft(vorlage, kopie, befund.ungeprueft);
     if (!befund.schaden.empty())
-        return Ersetze(vorlage, kopie, stand, befund.schaden, beziehungen, sperre, ort.fortschritt);
+        return Ersetze(vorlage, kopie, stand, befund.schaden, beziehungen, sperre, ort.fortschritt, ort.sperrfrist);
     if (erneuern) {
         try {
             Erneuere(vorlage, kopie, stand, beziehungen, ort.sperrfrist);
         } catch (const UnlesbareBenutzerzeilen& e) {
-            return Ersetze(vorlage, kopie, stand, e.what(), beziehungen, sperre, ort.fortschritt);
+            return Ersetze(vorlage, kopie, stand, e.what(), beziehungen, sperre, ort.fortschritt, ort.sperrfrist);
         } catch (const std::exception& e) {
             return NichtErneuert(kopie, Grund(e));
         }

@@ -64,9 +64,12 @@ struct Datenbankwahl {
 //   has yet ("Bestand2000.beschaedigt-<date>.db", "...-<date>-2.db") and
 //   replaced by a fresh copy of the template with every user row that can
 //   still be read whole; the message says how many were carried and how many
-//   could not be read. When the replacing fails (no memory, a full disk) the
-//   copy stays as it is, and so does no set-aside file of it: the next start
-//   sets it aside once;
+//   could not be read. From before it is set aside until the fresh copy is
+//   in place no other program stores into it, as during a renewal (a store
+//   under way is waited for up to ort.sperrfrist and carried, one begun
+//   meanwhile is refused). When the replacing fails (no memory, a full disk,
+//   a store that lasts longer) the copy stays as it is, and so does no
+//   set-aside file of it: the next start sets it aside once;
 // - a copy that cannot be written (it or its folder), for reading only,
 //   with a German sentence;
 // - the template, for reading only, with a German sentence that says why,
