@@ -151,7 +151,11 @@ public:
     // has another kind (not whole, that value missing). A record numbered 0
     // is no row. Returns whether anything of the table could not be read as
     // it was written: a page, a cell, a record, a row not whole.
-    bool Lies(const std::string& tabelle, const std::function<void(Datensatz&)>& nimm);
+    // `teileVerloren`, when given, tells whether something of it was not
+    // handed out at all (a page, a cell, a record): what stood there is
+    // unknown, where a row handed out not whole is the caller's to count.
+    bool Lies(const std::string& tabelle, const std::function<void(Datensatz&)>& nimm,
+              bool* teileVerloren = nullptr);
 
     // The reading is over: the steps not taken (tables not read) count as
     // done.

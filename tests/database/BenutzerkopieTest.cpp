@@ -1065,7 +1065,7 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              ADD_FAILURE() << "no wall whose number one flipped bit makes another leaf's";
              return Folgen{};
          },
-         false, true, true},
+         false, false, true},
         {"Nummer des letzten Stoffs eines Blatts von zweien unter die des ersten gekippt", BestandsdatenbankDatei,
          [](B& b) {
              // Either number of the two stands out of order by the other;
@@ -1079,7 +1079,7 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              b.bytes[satz.nummer] = static_cast<char>(kopie ^ 64);
              return Folgen{{}, {}, {"Schicht|Mein Lehmputz (Kopie)"}};
          },
-         false, true},
+         false, false},
         {"Nummer der letzten Wand auf eine freie gekippt", BestandsdatenbankDatei,
          [](B& b) {
              // SQLite's check passes the file; the wall's layers stay under
@@ -1099,14 +1099,14 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              b.bytes[satz.arten.at(2)] = static_cast<char>(satz.typen.at(2) - 2);
              return Folgen{{}, {}, {"Heizkessel|Mein Kessel 1"}};
          },
-         false, true},
+         false, false},
         {"Name zum Blob geworden", BestandsdatenbankDatei,
          [&](B& b) {
              const B::Satz satz = b.LeseSatz(Kessel1(b));
              b.bytes[satz.arten.at(2)] = static_cast<char>(satz.typen.at(2) - 1);
              return Folgen{{}, {}, {"Heizkessel|Mein Kessel 1"}};
          },
-         false, true},
+         false, false},
         {"Text in einer Zahlenspalte", BestandsdatenbankDatei,
          [&](B& b) {
              // The efficiency's eight bytes read as a text of eight.
@@ -1115,7 +1115,7 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              b.bytes[satz.arten.at(8)] = static_cast<char>(13 + 2 * 8);
              return Folgen{{}, {}, {"Heizkessel|Mein Kessel 1"}};
          },
-         false, true},
+         false, false},
         {"Seite der Bodenmaßnahmen über die der Steildachmaßnahmen kopiert", SanierungsdatenbankDatei,
          [](B& b) {
              const auto boden = b.Baum("SanBoden");
@@ -1190,7 +1190,7 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              b.SchreibeVier(satz.zeiger, wand.ueberlauf.at(0));
              return Folgen{{}, {}, {"SanFenster|Mein Fenster"}};
          },
-         false, true},
+         false, false},
         {"Seitenzahl im Kopf um eine zu klein", SanierungsdatenbankDatei,
          [](B& b) {
              b.SchreibeVier(28, static_cast<unsigned>(b.bytes.size() / B::Seite - 1));
