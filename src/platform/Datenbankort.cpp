@@ -5,12 +5,14 @@
 #include "platform/Dateischritte.h"
 #include "platform/Fehlergrund.h"
 #include "platform/RegularFile.h"
+#include "platform/Seitenleser.h"
 #include "platform/SqlDatabase.h"
 #include "platform/SqlStatement.h"
 
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -266,13 +268,13 @@ std::vector<Vorlagentabelle> TabellenDerVorlage(const fs::path& vorlage)
 // which reads what the cut took as zeros. The count in the head is SQLite's
 // only while the number written beside it matches its change counter; without
 // it the length must still be whole pages.
-bool LaengePasst(const fs::path& kopie)
+bool LaengePasst(int fd)
 {
-    const std::string kopf = ReadRegularFileHead(kopie, 100);
-    std::error_code ec;
-    const auto groesse = fs::file_size(kopie, ec);
-    if (kopf.size() < 100 || ec)
+    std::string kopf(100, '\0');
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0 || ::pread(fd, kopf.data(), kopf.size(), 0) != 100)
         return true; // too short for a head: SQLite's own reading judges it
+    const auto groesse = static_cast<std::uintmax_t>(info.st_size);
     const auto Byte = [&](std::size_t i) { return static_cast<std::uintmax_t>(static_cast<unsigned char>(kopf[i])); };
     const auto Vier = [&](std::size_t i) { return (Byte(i) << 24) | (Byte(i + 1) << 16) | (Byte(i + 2) << 8) | Byte(i + 3); };
     std::uintmax_t seite = (Byte(16) << 8) | Byte(17);
@@ -340,6 +342,20 @@ Befund BefundDesFehlers(int rc, int systemFehler = 0)
 Befund Schaden(const fs::path& kopie, const fs::path* vorlage, bool vorlagenzeilen,
                const Datenbankbeziehungen* beziehungen, std::chrono::milliseconds wartezeit)
 {
+    // The handles of the copy that read it beside SQLite are closed only
+    // after SQLite's connection (so they are made before it): closing any
+    // handle of a file gives up every lock the process holds on it, the
+    // check's read transaction too, and another program could then store
+    // while the check reads.
+    struct Handle {
+        int fd;
+        ~Handle()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } const kopfLeser{::open(kopie.c_str(), O_RDONLY | O_CLOEXEC)};
+    std::optional<Seitenleser> seiten;
     sqlite3* roh = nullptr;
     const int offen = sqlite3_open_v2(kopie.c_str(), &roh, SQLITE_OPEN_READONLY, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(roh, sqlite3_close_v2);
@@ -381,12 +397,28 @@ Befund Schaden(const fs::path& kopie, const fs::path* vorlage, bool vorlagenzeil
         SqlStatement satz(roh, "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
         if (satz.Step() && satz.ColumnInt64(0) == 0)
             return {"die Datei enthält keine Tabellen", {}};
-        if (!LaengePasst(kopie))
+        if (!LaengePasst(kopfLeser.fd))
             return {LaengeWeichtAbGrund(), {}};
         const std::string tabelle = TabelleMitBeschaedigtenWerten(
             roh, beziehungen != nullptr ? beziehungen->wertebereiche : std::vector<Wertebereich>{});
         if (!tabelle.empty())
             return {WerteBeschaedigtGrund(tabelle), {}};
+        // A leaf of a table of the user's rows copied over a leaf of another
+        // table whose place its numbers fit: SQLite's check passes it where
+        // no index covers the table, and the rows of the one table would be
+        // offered as the other's. Its bytes show it, at the cost of one more
+        // reading of the file (measured in Datenrettung.md).
+        if (beziehungen != nullptr) {
+            seiten.emplace(kopie, std::map<std::string, Seitenleser::Aufbau>{});
+            for (const auto& bt : beziehungen->benutzertabellen) {
+                std::vector<std::string> tabellen{bt.tabelle};
+                for (const auto& a : bt.abhaengige)
+                    tabellen.push_back(a.tabelle);
+                for (const auto& t : tabellen)
+                    if (seiten->HatKopiertesBlatt(t))
+                        return {KopiertesBlattGrund(t), {}};
+            }
+        }
         if (vorlage == nullptr)
             return {};
         // What this program's store writes: a copy still to be renewed may

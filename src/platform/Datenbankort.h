@@ -58,8 +58,9 @@ struct Datenbankwahl {
 //   kind than its column's or a number lies outside the range declared for its table's column, when it is not due for
 //   renewal a table of its template is missing or has other columns (names,
 //   order, declared types), when made from this very template a row of the
-//   template is missing or changed, SQLite refuses what the file holds, or
-//   its user rows cannot be read as the declared relations say) is set
+//   template is missing or changed, SQLite refuses what the file holds, a
+//   leaf of a table of user rows has the bytes of another page of the file,
+//   or its user rows cannot be read as the declared relations say) is set
 //   aside once under a dated name no file
 //   has yet ("Bestand2000.beschaedigt-<date>.db", "...-<date>-2.db") and
 //   replaced by a fresh copy of the template with every user row that can

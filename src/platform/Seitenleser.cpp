@@ -799,6 +799,20 @@ bool Seitenleser::HatTabelle(const std::string& tabelle) const
     return m_tabellen.contains(tabelle);
 }
 
+bool Seitenleser::HatKopiertesBlatt(const std::string& tabelle) const
+{
+    const auto baumIt = m_tabellen.find(tabelle);
+    if (baumIt == m_tabellen.end())
+        return false;
+    const Baum& baum = m_baeume[baumIt->second];
+    for (std::size_t i = baum.ersterVerweis; i < baum.letzterVerweis; ++i) {
+        const std::uint32_t nr = m_verweise[i].seite;
+        if (nr != 0 && nr <= m_seitenzahl && m_seiten[nr].typ == Tabellenblatt && m_seiten[nr].kopie)
+            return true;
+    }
+    return false;
+}
+
 bool Seitenleser::Lies(const std::string& tabelle, const std::function<void(Datensatz&)>& nimm, bool* teileVerloren)
 {
     const auto baumIt = m_tabellen.find(tabelle);

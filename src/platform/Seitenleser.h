@@ -144,6 +144,11 @@ public:
     // the table.
     bool HatTabelle(const std::string& tabelle) const;
 
+    // Whether a leaf of the table's tree that holds records has, byte for
+    // byte, the bytes of another page of a tree of the file: one of them was
+    // copied over the other (the survey compares every such page).
+    bool HatKopiertesBlatt(const std::string& tabelle) const;
+
     // Hands every record of the table's tree that can be its row to `nimm`,
     // in the order of the tree, page by page: a record with as many values
     // as the table has columns (fewer when it was not read whole), of the
