@@ -174,6 +174,11 @@ public:
             throw Fehlschlag(std::error_code(errno, std::generic_category()));
         const auto ende = std::chrono::steady_clock::now() + wartezeit;
         while (!Nimm()) {
+            // A system that knows no locks of an open file (a kernel before
+            // 3.15) leaves the replacement as it was without them: better a
+            // store lost there than a damaged copy never replaced.
+            if (errno == EINVAL)
+                return;
             if (errno != EAGAIN && errno != EACCES && errno != EINTR) {
                 const std::error_code ec(errno, std::generic_category());
                 ::close(m_fd);
