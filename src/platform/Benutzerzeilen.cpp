@@ -632,14 +632,16 @@ Uebernahme AusBeschaedigter(const fs::path& alt, const fs::path& neu, const Date
         // Rows whose number another record of their page claims as well.
         std::map<long long, std::vector<Zeile>> umstritten;
 
+        // Whether parts of the table could not be read at all, or a row
+        // was read whose category did not come whole (it reads as none):
+        // whose rows stood there is unknown. A row of the template with a
+        // damaged value costs the user nothing, and one of the user's is
+        // counted.
         bool unlesbar = false;
-        const bool verloren = leser->Lies(bt.tabelle, [&](Seitenleser::Datensatz& satz) {
+        bool verloren = false;
+        leser->Lies(bt.tabelle, [&](Seitenleser::Datensatz& satz) {
             auto& zeile = satz.werte;
             const bool ganz = satz.ganz && !LeereBeschaedigte(zeile, regeln);
-            // What did not come whole from the file is lost there, and a
-            // category that did not reads as none: whose row it was is
-            // unknown.
-            unlesbar = unlesbar || !ganz;
             const Zeilenart art = ArtDerZeile(zeile[static_cast<std::size_t>(kategorie)]);
             if (art == Zeilenart::Unlesbar) {
                 unlesbar = true;
@@ -661,7 +663,7 @@ Uebernahme AusBeschaedigter(const fs::path& alt, const fs::path& neu, const Date
                 return;
             }
             Trage(zeile, alterSchluessel);
-        });
+        }, &verloren);
         // Of records that claim one number, the one whose build-up shows it
         // (layers under the number, as many as it names and as no other of
         // them names) is carried; where none or several show it, none is.

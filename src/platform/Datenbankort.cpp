@@ -5,10 +5,15 @@
 #include "platform/Dateischritte.h"
 #include "platform/Fehlergrund.h"
 #include "platform/RegularFile.h"
+#include "platform/Seitenleser.h"
 #include "platform/SqlDatabase.h"
 #include "platform/SqlStatement.h"
 
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -17,6 +22,7 @@
 #include <new>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace zeva {
@@ -147,6 +153,91 @@ void Erneuere(const fs::path& vorlage, const fs::path& kopie, const Vorlagenstan
     fs::remove(gesichert, ec);
 }
 
+// SQLite's write lock of a data-base file (its reserved lock, with the
+// shared lock under it), taken beside SQLite on a file that SQLite may not
+// read (a damaged copy). While it is held, a store of another program cannot
+// begin: SQLite's store waits for it and is refused with its reason when it
+// lasts longer than that program's wait. A store under way when it is asked
+// for is waited for (up to `wartezeit`), so its entry is in the file; a
+// longer one throws SqlError (SQLITE_BUSY), the renewal's reason. Readers go
+// on reading. The bytes are those SQLite's file format sets aside for its
+// locks (from 1 GiB on, as long as the file is); the locks belong to this
+// open file alone (open file description locks), not to the process as
+// SQLite's own do: those would go with the first handle of the file this
+// process closes, and the recovery opens and closes the file to read it.
+class Schreibsperre {
+public:
+    Schreibsperre(const fs::path& datei, std::chrono::milliseconds wartezeit)
+    {
+        m_fd = ::open(datei.c_str(), O_RDWR | O_CLOEXEC);
+        if (m_fd < 0)
+            throw Fehlschlag(std::error_code(errno, std::generic_category()));
+        const auto ende = std::chrono::steady_clock::now() + wartezeit;
+        while (!Nimm()) {
+            // A system that knows no locks of an open file (a kernel before
+            // 3.15) leaves the replacement as it was without them: better a
+            // store lost there than a damaged copy never replaced.
+            if (errno == EINVAL)
+                return;
+            if (errno != EAGAIN && errno != EACCES && errno != EINTR) {
+                const std::error_code ec(errno, std::generic_category());
+                ::close(m_fd);
+                throw Fehlschlag(ec);
+            }
+            if (std::chrono::steady_clock::now() >= ende) {
+                ::close(m_fd);
+                throw SqlError("the data base is locked", SQLITE_BUSY);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    // Closing the file gives the locks up.
+    ~Schreibsperre() { ::close(m_fd); }
+    Schreibsperre(const Schreibsperre&) = delete;
+    Schreibsperre& operator=(const Schreibsperre&) = delete;
+
+private:
+    static constexpr off_t Ausstehend = 0x40000000; // SQLite's pending byte
+    static constexpr off_t Reserviert = Ausstehend + 1;
+    static constexpr off_t Geteilt = Ausstehend + 2;
+    static constexpr off_t GeteiltLaenge = 510;
+
+    bool Setze(short art, off_t anfang, off_t laenge) const
+    {
+        struct flock f {};
+        f.l_type = art;
+        f.l_whence = SEEK_SET;
+        f.l_start = anfang;
+        f.l_len = laenge;
+        return ::fcntl(m_fd, F_OFD_SETLK, &f) == 0;
+    }
+
+    // As SQLite takes them: the shared lock through the pending byte (which
+    // a program about to write its store holds, so no new reader comes
+    // between), then the reserved byte. Gives up what it took when the
+    // next step fails, with errno of that failure.
+    bool Nimm() const
+    {
+        if (!Setze(F_RDLCK, Ausstehend, 1))
+            return false;
+        const bool geteilt = Setze(F_RDLCK, Geteilt, GeteiltLaenge);
+        const int fehler = errno;
+        Setze(F_UNLCK, Ausstehend, 1);
+        if (!geteilt) {
+            errno = fehler;
+            return false;
+        }
+        if (Setze(F_WRLCK, Reserviert, 1))
+            return true;
+        const int fehler2 = errno;
+        Setze(F_UNLCK, Geteilt, GeteiltLaenge);
+        errno = fehler2;
+        return false;
+    }
+
+    int m_fd = -1;
+};
+
 struct Vorlagentabelle {
     std::string name;
     std::vector<Spalte> spalten;
@@ -182,13 +273,13 @@ std::vector<Vorlagentabelle> TabellenDerVorlage(const fs::path& vorlage)
 // which reads what the cut took as zeros. The count in the head is SQLite's
 // only while the number written beside it matches its change counter; without
 // it the length must still be whole pages.
-bool LaengePasst(const fs::path& kopie)
+bool LaengePasst(int fd)
 {
-    const std::string kopf = ReadRegularFileHead(kopie, 100);
-    std::error_code ec;
-    const auto groesse = fs::file_size(kopie, ec);
-    if (kopf.size() < 100 || ec)
+    std::string kopf(100, '\0');
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0 || ::pread(fd, kopf.data(), kopf.size(), 0) != 100)
         return true; // too short for a head: SQLite's own reading judges it
+    const auto groesse = static_cast<std::uintmax_t>(info.st_size);
     const auto Byte = [&](std::size_t i) { return static_cast<std::uintmax_t>(static_cast<unsigned char>(kopf[i])); };
     const auto Vier = [&](std::size_t i) { return (Byte(i) << 24) | (Byte(i + 1) << 16) | (Byte(i + 2) << 8) | Byte(i + 3); };
     std::uintmax_t seite = (Byte(16) << 8) | Byte(17);
@@ -256,6 +347,20 @@ Befund BefundDesFehlers(int rc, int systemFehler = 0)
 Befund Schaden(const fs::path& kopie, const fs::path* vorlage, bool vorlagenzeilen,
                const Datenbankbeziehungen* beziehungen, std::chrono::milliseconds wartezeit)
 {
+    // The handles of the copy that read it beside SQLite are closed only
+    // after SQLite's connection (so they are made before it): closing any
+    // handle of a file gives up every lock the process holds on it, the
+    // check's read transaction too, and another program could then store
+    // while the check reads.
+    struct Handle {
+        int fd;
+        ~Handle()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } const kopfLeser{::open(kopie.c_str(), O_RDONLY | O_CLOEXEC)};
+    std::optional<Seitenleser> seiten;
     sqlite3* roh = nullptr;
     const int offen = sqlite3_open_v2(kopie.c_str(), &roh, SQLITE_OPEN_READONLY, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(roh, sqlite3_close_v2);
@@ -297,12 +402,28 @@ Befund Schaden(const fs::path& kopie, const fs::path* vorlage, bool vorlagenzeil
         SqlStatement satz(roh, "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
         if (satz.Step() && satz.ColumnInt64(0) == 0)
             return {"die Datei enthält keine Tabellen", {}};
-        if (!LaengePasst(kopie))
+        if (!LaengePasst(kopfLeser.fd))
             return {LaengeWeichtAbGrund(), {}};
         const std::string tabelle = TabelleMitBeschaedigtenWerten(
             roh, beziehungen != nullptr ? beziehungen->wertebereiche : std::vector<Wertebereich>{});
         if (!tabelle.empty())
             return {WerteBeschaedigtGrund(tabelle), {}};
+        // A leaf of a table of the user's rows copied over a leaf of another
+        // table whose place its numbers fit: SQLite's check passes it where
+        // no index covers the table, and the rows of the one table would be
+        // offered as the other's. Its bytes show it, at the cost of one more
+        // reading of the file (measured in Datenrettung.md).
+        if (beziehungen != nullptr) {
+            seiten.emplace(kopie, std::map<std::string, Seitenleser::Aufbau>{});
+            for (const auto& bt : beziehungen->benutzertabellen) {
+                std::vector<std::string> tabellen{bt.tabelle};
+                for (const auto& a : bt.abhaengige)
+                    tabellen.push_back(a.tabelle);
+                for (const auto& t : tabellen)
+                    if (seiten->HatKopiertesBlatt(t))
+                        return {KopiertesBlattGrund(t), {}};
+            }
+        }
         if (vorlage == nullptr)
             return {};
         // What this program's store writes: a copy still to be renewed may
@@ -489,7 +610,7 @@ Datenbankwahl NichtGeprueft(const fs::path& vorlage, const fs::path& kopie, cons
 // which tells a program that waits for it what is going on.
 Datenbankwahl Ersetze(const fs::path& vorlage, const fs::path& kopie, const Vorlagenstand& stand,
                       const std::string& schaden, const Datenbankbeziehungen* beziehungen, Sperre& sperre,
-                      Fortschrittsanzeige* fortschritt)
+                      Fortschrittsanzeige* fortschritt, std::chrono::milliseconds wartezeit)
 {
     sperre.Vermerke(Wiederherstellung);
     // What a recovery killed before left beside the copy (its fresh copy,
@@ -502,6 +623,14 @@ Datenbankwahl Ersetze(const fs::path& vorlage, const fs::path& kopie, const Vorl
     std::error_code ec;
     try {
         Kopiere(vorlage, neu);
+        // A program that opened the copy before may store into it. From the
+        // moment it is set aside until the fresh copy is in its place it
+        // must not: its entry would stay in the set-aside file only. As in
+        // the renewal, a store under way is waited for (its entry is then in
+        // the file the recovery reads) and one begun meanwhile waits and is
+        // refused with its reason; once the fresh copy is in place, SQLite
+        // refuses a store through a connection to the old one itself.
+        const Schreibsperre schreibsperre(kopie, wartezeit);
         beiseite = SetzeBeiseite(kopie);
         // Read from the set-aside file, for reading only: it keeps its bytes.
         if (beziehungen != nullptr) {
@@ -662,12 +791,12 @@ Datenbankwahl Datenbankdatei(const Datenbankort& ort, const std::string& dateina
     if (!befund.ungeprueft.empty())
         return NichtGeprueft(vorlage, kopie, befund.ungeprueft);
     if (!befund.schaden.empty())
-        return Ersetze(vorlage, kopie, stand, befund.schaden, beziehungen, sperre, ort.fortschritt);
+        return Ersetze(vorlage, kopie, stand, befund.schaden, beziehungen, sperre, ort.fortschritt, ort.sperrfrist);
     if (erneuern) {
         try {
             Erneuere(vorlage, kopie, stand, beziehungen, ort.sperrfrist);
         } catch (const UnlesbareBenutzerzeilen& e) {
-            return Ersetze(vorlage, kopie, stand, e.what(), beziehungen, sperre, ort.fortschritt);
+            return Ersetze(vorlage, kopie, stand, e.what(), beziehungen, sperre, ort.fortschritt, ort.sperrfrist);
         } catch (const std::exception& e) {
             return NichtErneuert(kopie, Grund(e));
         }

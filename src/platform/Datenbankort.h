@@ -58,15 +58,19 @@ struct Datenbankwahl {
 //   kind than its column's or a number lies outside the range declared for its table's column, when it is not due for
 //   renewal a table of its template is missing or has other columns (names,
 //   order, declared types), when made from this very template a row of the
-//   template is missing or changed, SQLite refuses what the file holds, or
-//   its user rows cannot be read as the declared relations say) is set
+//   template is missing or changed, SQLite refuses what the file holds, a
+//   leaf of a table of user rows has the bytes of another page of the file,
+//   or its user rows cannot be read as the declared relations say) is set
 //   aside once under a dated name no file
 //   has yet ("Bestand2000.beschaedigt-<date>.db", "...-<date>-2.db") and
 //   replaced by a fresh copy of the template with every user row that can
 //   still be read whole; the message says how many were carried and how many
-//   could not be read. When the replacing fails (no memory, a full disk) the
-//   copy stays as it is, and so does no set-aside file of it: the next start
-//   sets it aside once;
+//   could not be read. From before it is set aside until the fresh copy is
+//   in place no other program stores into it, as during a renewal (a store
+//   under way is waited for up to ort.sperrfrist and carried, one begun
+//   meanwhile is refused). When the replacing fails (no memory, a full disk,
+//   a store that lasts longer) the copy stays as it is, and so does no
+//   set-aside file of it: the next start sets it aside once;
 // - a copy that cannot be written (it or its folder), for reading only,
 //   with a German sentence;
 // - the template, for reading only, with a German sentence that says why,

@@ -81,6 +81,11 @@ std::string VorlagenzeilenWeichenAbGrund(const std::string& tabelle)
     return "Einträge der mitgelieferten Datenbank in der Tabelle [" + tabelle + "] fehlen oder sind verändert";
 }
 
+std::string KopiertesBlattGrund(const std::string& tabelle)
+{
+    return "eine Seite der Tabelle [" + tabelle + "] gleicht Byte für Byte einer anderen Seite der Datei";
+}
+
 std::string LaengeWeichtAbGrund()
 {
     return "die Datei ist nicht so lang, wie ihr Kopf angibt";

@@ -28,6 +28,9 @@ std::string WerteBeschaedigtGrund(const std::string& tabelle);
 std::string EintraegeUnvollstaendigGrund(const std::string& tabelle);
 // A row the template delivered is missing from the table or changed.
 std::string VorlagenzeilenWeichenAbGrund(const std::string& tabelle);
+// A page of the table's rows holds, byte for byte, what another page of the
+// file holds: one was copied over the other.
+std::string KopiertesBlattGrund(const std::string& tabelle);
 // The file is shorter or longer than the pages its head counts.
 std::string LaengeWeichtAbGrund();
 // Why the column of the table takes no such value: a number below its

@@ -799,15 +799,33 @@ bool Seitenleser::HatTabelle(const std::string& tabelle) const
     return m_tabellen.contains(tabelle);
 }
 
-bool Seitenleser::Lies(const std::string& tabelle, const std::function<void(Datensatz&)>& nimm)
+bool Seitenleser::HatKopiertesBlatt(const std::string& tabelle) const
+{
+    const auto baumIt = m_tabellen.find(tabelle);
+    if (baumIt == m_tabellen.end())
+        return false;
+    const Baum& baum = m_baeume[baumIt->second];
+    for (std::size_t i = baum.ersterVerweis; i < baum.letzterVerweis; ++i) {
+        const std::uint32_t nr = m_verweise[i].seite;
+        if (nr != 0 && nr <= m_seitenzahl && m_seiten[nr].typ == Tabellenblatt && m_seiten[nr].kopie)
+            return true;
+    }
+    return false;
+}
+
+bool Seitenleser::Lies(const std::string& tabelle, const std::function<void(Datensatz&)>& nimm, bool* teileVerloren)
 {
     const auto baumIt = m_tabellen.find(tabelle);
     const auto aufbauIt = m_aufbauten.find(tabelle);
-    if (baumIt == m_tabellen.end() || aufbauIt == m_aufbauten.end())
+    if (baumIt == m_tabellen.end() || aufbauIt == m_aufbauten.end()) {
+        if (teileVerloren != nullptr)
+            *teileVerloren = true;
         return true;
+    }
     const Baum& baum = m_baeume[baumIt->second];
     const Aufbau& aufbau = aufbauIt->second;
-    bool verloren = false;
+    bool verloren = false;   // a page, a cell or a record not handed out
+    bool nichtGanz = false;  // a row handed out not whole
     for (std::size_t i = baum.ersterVerweis; i < baum.letzterVerweis; ++i) {
         const Verweis v = m_verweise[i];
         Melde(++m_erledigt);
@@ -857,11 +875,13 @@ bool Seitenleser::Lies(const std::string& tabelle, const std::function<void(Date
             if (v.stand == Stand::Teil && !(v.unten < satz.nummer && satz.nummer <= v.oben))
                 satz.ganz = false;
             if (!satz.ganz)
-                verloren = true;
+                nichtGanz = true;
             nimm(satz);
         }
     }
-    return verloren;
+    if (teileVerloren != nullptr)
+        *teileVerloren = verloren;
+    return verloren || nichtGanz;
 }
 
 } // namespace zeva

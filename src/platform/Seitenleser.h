@@ -144,6 +144,11 @@ public:
     // the table.
     bool HatTabelle(const std::string& tabelle) const;
 
+    // Whether a leaf of the table's tree that holds records has, byte for
+    // byte, the bytes of another page of a tree of the file: one of them was
+    // copied over the other (the survey compares every such page).
+    bool HatKopiertesBlatt(const std::string& tabelle) const;
+
     // Hands every record of the table's tree that can be its row to `nimm`,
     // in the order of the tree, page by page: a record with as many values
     // as the table has columns (fewer when it was not read whole), of the
@@ -151,7 +156,11 @@ public:
     // has another kind (not whole, that value missing). A record numbered 0
     // is no row. Returns whether anything of the table could not be read as
     // it was written: a page, a cell, a record, a row not whole.
-    bool Lies(const std::string& tabelle, const std::function<void(Datensatz&)>& nimm);
+    // `teileVerloren`, when given, tells whether something of it was not
+    // handed out at all (a page, a cell, a record): what stood there is
+    // unknown, where a row handed out not whole is the caller's to count.
+    bool Lies(const std::string& tabelle, const std::function<void(Datensatz&)>& nimm,
+              bool* teileVerloren = nullptr);
 
     // The reading is over: the steps not taken (tables not read) count as
     // done.

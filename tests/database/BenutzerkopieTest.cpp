@@ -1065,7 +1065,7 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              ADD_FAILURE() << "no wall whose number one flipped bit makes another leaf's";
              return Folgen{};
          },
-         false, true, true},
+         false, false, true},
         {"Nummer des letzten Stoffs eines Blatts von zweien unter die des ersten gekippt", BestandsdatenbankDatei,
          [](B& b) {
              // Either number of the two stands out of order by the other;
@@ -1079,7 +1079,7 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              b.bytes[satz.nummer] = static_cast<char>(kopie ^ 64);
              return Folgen{{}, {}, {"Schicht|Mein Lehmputz (Kopie)"}};
          },
-         false, true},
+         false, false},
         {"Nummer der letzten Wand auf eine freie gekippt", BestandsdatenbankDatei,
          [](B& b) {
              // SQLite's check passes the file; the wall's layers stay under
@@ -1099,14 +1099,14 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              b.bytes[satz.arten.at(2)] = static_cast<char>(satz.typen.at(2) - 2);
              return Folgen{{}, {}, {"Heizkessel|Mein Kessel 1"}};
          },
-         false, true},
+         false, false},
         {"Name zum Blob geworden", BestandsdatenbankDatei,
          [&](B& b) {
              const B::Satz satz = b.LeseSatz(Kessel1(b));
              b.bytes[satz.arten.at(2)] = static_cast<char>(satz.typen.at(2) - 1);
              return Folgen{{}, {}, {"Heizkessel|Mein Kessel 1"}};
          },
-         false, true},
+         false, false},
         {"Text in einer Zahlenspalte", BestandsdatenbankDatei,
          [&](B& b) {
              // The efficiency's eight bytes read as a text of eight.
@@ -1115,7 +1115,7 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              b.bytes[satz.arten.at(8)] = static_cast<char>(13 + 2 * 8);
              return Folgen{{}, {}, {"Heizkessel|Mein Kessel 1"}};
          },
-         false, true},
+         false, false},
         {"Seite der Bodenmaßnahmen über die der Steildachmaßnahmen kopiert", SanierungsdatenbankDatei,
          [](B& b) {
              const auto boden = b.Baum("SanBoden");
@@ -1190,7 +1190,7 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              b.SchreibeVier(satz.zeiger, wand.ueberlauf.at(0));
              return Folgen{{}, {}, {"SanFenster|Mein Fenster"}};
          },
-         false, true},
+         false, false},
         {"Seitenzahl im Kopf um eine zu klein", SanierungsdatenbankDatei,
          [](B& b) {
              b.SchreibeVier(28, static_cast<unsigned>(b.bytes.size() / B::Seite - 1));
@@ -1369,6 +1369,159 @@ TEST(Benutzerkopie, LeavesThatFitTheBuildUpsOfTwoKindsAreCarriedAsNeither)
 
         const Datenbankwahl wahl = Datenbankdatei(ort, BestandsdatenbankDatei);
         ASSERT_EQ(wahl.datei, kopie) << wahl.meldung;
+        SqlDatabase db;
+        db.Open(kopie, true);
+        for (const auto& [wer, werte] : EintraegeMitSchichten(db, beziehungen)) {
+            const auto it = gespeichert.find(wer);
+            if (it == gespeichert.end())
+                ADD_FAILURE() << wer << " is no entry the user stored";
+            else
+                EXPECT_TRUE(werte == it->second) << wer << " is carried with layers not its own";
+        }
+    }
+}
+
+// A leaf of the user's entries copied over a leaf of another table of the
+// same columns whose place its numbers fit: the floors' over the ceilings',
+// the ceiling measures' over the wall measures'. SQLite's check passes the
+// file, since no index covers these tables, every entry has its name and
+// every build-up as many layers as it names (floors and ceilings of the same
+// numbers, one layer each), and no row of the template changed. The start
+// still finds the copy damaged by the two pages of the same bytes, and the
+// recovery carries no entry as one of another table.
+TEST(Benutzerkopie, ALeafCopiedOverAnotherTablesLeafIsDamageAtTheStart)
+{
+    const auto Eine = [](const std::string& name) {
+        SchichtaufbauZeile s;
+        s.Name = name;
+        s.Dicke = 0.02;
+        s.Lambda = 0.04;
+        s.Mu = 5.0;
+        return std::vector<SchichtaufbauZeile>{s};
+    };
+    struct Fall {
+        const char* datei;
+        const char* von;
+        const char* nach;
+        // Stores the user's entries of both tables, those of `von` with
+        // longer texts, so a leaf of them falls within the place of a leaf
+        // of `nach`.
+        std::function<void(SqlDatabase&)> speichere;
+    };
+    const Fall faelle[] = {
+        {BestandsdatenbankDatei, "Boden", "Decke",
+         [&](SqlDatabase& db) {
+             // The ceilings' numbers catch up with the floors', then both
+             // go on under the same numbers.
+             const auto Zahl = [&](const char* tabelle) {
+                 return std::get<long long>(db.Query(std::string("SELECT max(rowid) FROM ") + tabelle).at(0).at(0));
+             };
+             for (long long n = Zahl("Decke"); n < Zahl("Boden"); ++n)
+                 SpeichereBauteiltyp(db, Bauteilart::Decke, EigenerTyp("Meine Füllung " + std::to_string(n)),
+                                     Eine("Füllung"));
+             for (int n = 1; n <= 120; ++n) {
+                 const std::string nr = std::to_string(n);
+                 SpeichereBauteiltyp(db, Bauteilart::Boden,
+                                     EigenerTyp("Mein Boden " + nr + ", schwimmender Estrich auf Trittschalldämmung"),
+                                     Eine("Trittschalldämmung aus Holzfaser unter dem Estrich des Bodens " + nr));
+                 SpeichereBauteiltyp(db, Bauteilart::Decke, EigenerTyp("Meine Decke " + nr), Eine("Decke " + nr));
+             }
+         }},
+        {SanierungsdatenbankDatei, "SanDecke", "SanWand",
+         [](SqlDatabase& db) {
+             for (int n = 1; n <= 120; ++n) {
+                 const std::string nr = std::to_string(n);
+                 SpeichereMassnahme<XDBDeckeSanSet>(db, "ID", "Meine Deckendämmung " + nr,
+                                                    "Zwischensparrendämmung aus Holzfaser, Nummer " + nr);
+                 SpeichereMassnahme<XDBWandSanSet>(db, "ID", "Meine Dämmung " + nr);
+             }
+         }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string("Blatt von ") + fall.von + " über ein Blatt von " + fall.nach + " kopiert");
+        const fs::path root = test::ProcessTempDir() / "kopiertes_blatt";
+        fs::remove_all(root);
+        const Datenbankort ort{root / "programm", root / "benutzer"};
+        const fs::path vorlage = ort.programmOrdner / "DB" / fall.datei;
+        fs::create_directories(vorlage.parent_path());
+        fs::copy_file(Gebaut(fall.datei), vorlage);
+        const fs::path kopie = Datenbankdatei(ort, fall.datei).datei;
+        ASSERT_EQ(kopie, ort.benutzerOrdner / "DB" / fall.datei);
+        {
+            SqlDatabase db;
+            db.Open(kopie);
+            fall.speichere(db);
+        }
+        const fs::path muster = root / "muster.db";
+        fs::copy_file(kopie, muster);
+        const Datenbankbeziehungen& beziehungen = *BeziehungenDerDatei(fall.datei);
+        SqlDatabase musterDb;
+        musterDb.Open(muster, true);
+        ASSERT_EQ(std::get<long long>(musterDb.Query("PRAGMA page_size").at(0).at(0)),
+                  static_cast<long long>(Beschaedigung::Seite));
+        const auto gespeichert = EintraegeMitSchichten(musterDb, beziehungen);
+        SqlDatabase vorlageDb;
+        vorlageDb.Open(vorlage, true);
+
+        // Each leaf in the order of the tree: its page, its lowest and
+        // highest number, and whether it holds the user's rows alone (above
+        // the template's numbers).
+        const auto Blaetter = [&](const std::string& tabelle) {
+            const auto vorlagenzeilen = std::get<long long>(
+                vorlageDb.Query("SELECT coalesce(max(rowid), 0) FROM " + SqlName(tabelle)).at(0).at(0));
+            std::map<unsigned, std::pair<long long, long long>> bereiche;
+            for (const auto& [nummer, lage] : LagenDerZeilen(musterDb, tabelle)) {
+                auto [it, neu] = bereiche.try_emplace(lage.blatt, nummer, nummer);
+                it->second.first = std::min(it->second.first, nummer);
+                it->second.second = std::max(it->second.second, nummer);
+            }
+            std::vector<std::tuple<unsigned, long long, long long, bool>> blaetter;
+            for (const unsigned blatt : SeitenDesBaums(musterDb, tabelle).blaetter) {
+                const auto [kleinste, groesste] = bereiche.at(blatt);
+                blaetter.emplace_back(blatt, kleinste, groesste, kleinste > vorlagenzeilen);
+            }
+            return blaetter;
+        };
+        // A leaf of `von` whose numbers lie above those of the leaf of `nach`
+        // before the one it takes, and up to that one's last.
+        const auto quelle = Blaetter(fall.von);
+        const auto ziel = Blaetter(fall.nach);
+        unsigned vonSeite = 0;
+        unsigned nachSeite = 0;
+        for (std::size_t k = 1; k < ziel.size() && vonSeite == 0; ++k) {
+            const auto [seite, kleinste, groesste, eigene] = ziel[k];
+            const long long unten = std::get<2>(ziel[k - 1]);
+            const bool letztes = k + 1 == ziel.size();
+            for (const auto& [q, qKleinste, qGroesste, qEigene] : quelle) {
+                if (eigene && qEigene && qKleinste > unten && (letztes || qGroesste <= groesste)) {
+                    vonSeite = q;
+                    nachSeite = seite;
+                    break;
+                }
+            }
+        }
+        ASSERT_NE(vonSeite, 0U) << "no leaf of " << fall.von << " fits the place of a leaf of " << fall.nach;
+        std::string ganz;
+        {
+            std::ifstream in(kopie, std::ios::binary);
+            ganz.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        Beschaedigung b(ganz, musterDb);
+        b.KopiereSeite(vonSeite, nachSeite);
+        std::ofstream(kopie, std::ios::binary | std::ios::trunc) << b.bytes;
+        {
+            SqlDatabase db;
+            db.Open(kopie, true);
+            ASSERT_EQ(db.Query("PRAGMA integrity_check").at(0).at(0), SqlValue{std::string("ok")});
+        }
+
+        const Datenbankwahl wahl = Datenbankdatei(ort, fall.datei);
+        ASSERT_EQ(wahl.datei, kopie) << wahl.meldung;
+        EXPECT_EQ(wahl.meldung.rfind("Die Datenbank \u201E" + kopie.string() + "\u201C ist beschädigt (eine Seite der "
+                                         "Tabelle [" + fall.von + "] gleicht Byte für Byte einer anderen Seite der Datei)",
+                                     0),
+                  0U)
+            << wahl.meldung;
         SqlDatabase db;
         db.Open(kopie, true);
         for (const auto& [wer, werte] : EintraegeMitSchichten(db, beziehungen)) {

@@ -544,7 +544,7 @@ TEST_F(DatenbankortTest, EveryKindOfDamageKeepsTheReadableRows)
              Ausfuehren(k, "DROP TABLE [Wand]; DROP TABLE [Wandschicht]; DROP TABLE [Heizkessel]; "
                            "DROP TABLE [Kategorie]; DROP TABLE [Versionsnummer];");
          },
-         false, false, " Übernommen wurde kein eigener Eintrag."},
+         false, false, " Übernommen wurde kein eigener Eintrag. Teile der Datei ließen sich nicht lesen"},
         // The boilers hold a value fewer than their table has columns: none
         // of them fits it.
         {"Spalte gelöscht", [](const fs::path& k) { Ausfuehren(k, "ALTER TABLE [Heizkessel] DROP COLUMN [Brennstoff];"); },
@@ -558,7 +558,7 @@ TEST_F(DatenbankortTest, EveryKindOfDamageKeepsTheReadableRows)
          },
          true, true, " Übernommen wurden 2 eigene Einträge."},
         {"Länge null", [](const fs::path& k) { fs::resize_file(k, 0); }, false, false,
-         " Übernommen wurde kein eigener Eintrag."},
+         " Übernommen wurde kein eigener Eintrag. Teile der Datei ließen sich nicht lesen"},
         {"in der Seite der Kessel abgeschnitten",
          [](const fs::path& k) {
              // The boilers' page keeps its head and its list of rows; the
@@ -671,6 +671,21 @@ TEST_F(DatenbankortTest, EveryKindOfDamageKeepsTheReadableRows)
          [](const fs::path& k) { SchreibeSchema(k, "Heizkessel", "[Brennstoff] INTEGER", "[Brennstoff] REAL"); },
          true, true, " Übernommen wurden 2 eigene Einträge.",
          "die Spalten der Tabelle [Heizkessel] weichen von der mitgelieferten Datenbank ab"},
+        // A value of a row of the template damaged: every page reads, the
+        // template's row comes from the template, and nothing of the file
+        // is left unread.
+        {"U-Wert einer Wand der Vorlage null",
+         [](const fs::path& k) { Ausfuehren(k, "UPDATE [Wand] SET [kWert] = 0 WHERE [Wand-ID] = 1;"); }, true, true,
+         " Übernommen wurden 2 eigene Einträge.", "in der Tabelle [Wand] stehen beschädigte Werte"},
+        {"Nullzeichen im Namen eines Kessels der Vorlage",
+         [](const fs::path& k) {
+             Ausfuehren(k, "UPDATE [Heizkessel] SET [Name] = 'Nieder' || char(0) || 'temperaturkessel' "
+                           "WHERE [HeizungID] = 1;");
+         },
+         true, true, " Übernommen wurden 2 eigene Einträge.", "in der Tabelle [Heizkessel] stehen beschädigte Werte"},
+        {"Text im U-Wert einer Wand der Vorlage",
+         [](const fs::path& k) { Ausfuehren(k, "UPDATE [Wand] SET [kWert] = 'x' WHERE [Wand-ID] = 1;"); }, true, true,
+         " Übernommen wurden 2 eigene Einträge.", "in der Tabelle [Wand] stehen beschädigte Werte"},
         // SQLite refuses to read a schema of a format it does not know (an
         // error, not "damaged"): the file is at fault, not the machine, and
         // its pages read.
@@ -700,6 +715,10 @@ TEST_F(DatenbankortTest, EveryKindOfDamageKeepsTheReadableRows)
             << fehler;
         EXPECT_NE(fehler.find("\u201E" + beiseite[0].string() + "\u201C"), std::string::npos) << fehler;
         EXPECT_NE(fehler.find(fall.satz), std::string::npos) << fehler;
+        // Parts of the file are named unread only where a page, a cell or a
+        // record could not be read.
+        const std::string teile = "Teile der Datei ließen sich nicht lesen";
+        EXPECT_EQ(fehler.find(teile) != std::string::npos, fall.satz.find(teile) != std::string::npos) << fehler;
         PruefeDeutsch(fehler);
 
         // A working copy with the template's rows and the readable user rows.
@@ -884,7 +903,9 @@ TEST_F(DatenbankortTest, EachDamageCarriesExactlyTheRowsThatWereWhole)
              fs::resize_file(k, rest);
              return weg;
          },
-         true, 1, true, "die Datei ist nicht so lang, wie ihr Kopf angibt"},
+         // Every cell's number is read: the row cut short is counted, and
+         // no part of the file is said to be unread.
+         true, 1, false, "die Datei ist nicht so lang, wie ihr Kopf angibt"},
         {"letzte Überlaufseite genullt",
          [](const fs::path& k) {
              // The long boiler's name runs over three pages; the last one
@@ -899,7 +920,8 @@ TEST_F(DatenbankortTest, EachDamageCarriesExactlyTheRowsThatWereWhole)
              Schreibe(k, inhalt);
              return std::set<long long>{5};
          },
-         true, 1, true, "in der Tabelle [Heizkessel] stehen beschädigte Werte"},
+         // The page was the long boiler's, which is counted.
+         true, 1, false, "in der Tabelle [Heizkessel] stehen beschädigte Werte"},
         {"Nummer mitten in der Tabelle gekippt",
          [](const fs::path& k) {
              // A row in the middle of the first leaf gets a number higher
@@ -910,7 +932,7 @@ TEST_F(DatenbankortTest, EachDamageCarriesExactlyTheRowsThatWereWhole)
              SchreibeNummer(k, zelle, 127);
              return std::set<long long>{zelle.nummer};
          },
-         true, 1, true, ""},
+         true, 1, false, ""},
         {"mitten in einer Seite abgeschnitten",
          [](const fs::path& k) {
              // The file ends at the beginning of a cell in the middle of the
@@ -963,7 +985,7 @@ TEST_F(DatenbankortTest, EachDamageCarriesExactlyTheRowsThatWereWhole)
              Ausfuehren(k, "UPDATE [Wand] SET [kWert] = 0 WHERE [Wand-ID] = 2;");
              return std::set<long long>{};
          },
-         false, 1, true, "in der Tabelle [Wand] stehen beschädigte Werte"},
+         false, 1, false, "in der Tabelle [Wand] stehen beschädigte Werte"},
     };
     // Beside his wall and his boiler 7: a boiler with a name that runs over
     // overflow pages, stored first, and 60 with names of 170 characters,

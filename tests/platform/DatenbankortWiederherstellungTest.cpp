@@ -505,6 +505,121 @@ TEST_F(DatenbankortTest, ARenewalLosesNoEntryAnotherProgramStoresMeanwhile)
     EXPECT_EQ(UebrigeDateien(), NurKopieUndIhreDateien);
 }
 
+// Another program that stores into the copy while a damaged copy is
+// replaced loses no entry, as during a renewal: a store under way when the
+// replacement begins is waited for and its entry carried into the fresh
+// copy; one begun while the recovery reads the set-aside file (at its first
+// step of progress, and at its last, when every row is read) waits and is
+// refused with its reason, and so is one through a connection opened to the
+// old copy once the fresh copy is in its place. Every entry the other
+// program was told it stored is in the fresh copy, and the message counts
+// it.
+TEST_F(DatenbankortTest, AReplacementLosesNoEntryAnotherProgramStoresMeanwhile)
+{
+    KopieMit(BestandSchema, BenutzerZeilen);
+    // A row of the template changed: SQLite reads and writes the copy as
+    // ever, the start finds it damaged.
+    Ausfuehren(kopie, "UPDATE [Kategorie] SET [Bezeichnung] = 'Holz' WHERE [Kennummer] = 3;");
+
+    struct Speichern {
+        const char* wann;
+        int schluessel;
+        std::string ergebnis;
+    };
+    std::vector<Speichern> gespeichert = {{"vor der Wiederherstellung begonnen", 10, {}},
+                                          {"beim ersten Schritt", 11, {}},
+                                          {"beim letzten Schritt", 12, {}},
+                                          {"danach in die alte Kopie", 13, {}},
+                                          {"danach neu geöffnet", 14, {}}};
+    const auto Einfuegen = [&](std::size_t i) {
+        return "INSERT INTO [Heizkessel] VALUES (" + std::to_string(gespeichert[i].schluessel) + ", 0, '" +
+               gespeichert[i].wann + "', 1);";
+    };
+    sqlite3* alt = nullptr;
+    sqlite3* neu = nullptr;
+    AnderesProgramm anderes({
+        [&] {
+            sqlite3_open_v2(kopie.c_str(), &alt, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_extended_result_codes(alt, 1);
+            return Ergebnis(alt, "BEGIN IMMEDIATE; " + Einfuegen(0));
+        },
+        [&] {
+            // It waits for the replacement's reading of the copy, if it must.
+            sqlite3_busy_timeout(alt, 60000);
+            return Ergebnis(alt, "COMMIT");
+        },
+        [&] {
+            sqlite3_busy_timeout(alt, 100);
+            return Ergebnis(alt, Einfuegen(1));
+        },
+        [&] { return Ergebnis(alt, Einfuegen(2)); },
+        [&] { return Ergebnis(alt, Einfuegen(3)); },
+        [&] {
+            sqlite3_open_v2(kopie.c_str(), &neu, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_extended_result_codes(neu, 1);
+            return Ergebnis(neu, Einfuegen(4));
+        },
+    });
+    // The store is under way: its entry is written, not yet committed.
+    ASSERT_EQ(anderes.Naechster(), "0");
+
+    // The stores at the recovery's steps run in the replacing program's
+    // thread, once the store under way has ended.
+    std::atomic<bool> beendet{false};
+    const auto NachDemBeendeten = [&](std::size_t i) {
+        while (!beendet.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        gespeichert[i].ergebnis = anderes.Naechster();
+    };
+    Mitschrift mitschrift;
+    mitschrift.beimErsten = [&] { NachDemBeendeten(1); };
+    mitschrift.beimEnde = [&] { NachDemBeendeten(2); };
+    ort.fortschritt = &mitschrift;
+    ort.sperrfrist = std::chrono::seconds(60);
+    Datenbankwahl erste;
+    std::thread erstesProgramm([&] { erste = Datenbankdatei(ort, "Bestand2000.db"); });
+    // The store under way ends once the replacement has begun.
+    fs::path sperrdatei = kopie;
+    sperrdatei += ".sperre";
+    for (int i = 0; i < 60000 && Inhalt(sperrdatei) != "wiederherstellung"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    gespeichert[0].ergebnis = anderes.Naechster();
+    beendet = true;
+    erstesProgramm.join();
+    gespeichert[3].ergebnis = anderes.Naechster();
+    gespeichert[4].ergebnis = anderes.Naechster();
+
+    ASSERT_EQ(erste.datei, kopie) << erste.meldung;
+    EXPECT_EQ(erste.meldung.rfind("Die Datenbank \u201E" + kopie.string() + "\u201C ist beschädigt (", 0), 0U)
+        << erste.meldung;
+    EXPECT_EQ(mitschrift.fertig, 1);
+    EXPECT_EQ(gespeichert[0].ergebnis, "0");
+    EXPECT_EQ(std::stoi(gespeichert[1].ergebnis), SQLITE_BUSY);
+    EXPECT_EQ(std::stoi(gespeichert[2].ergebnis), SQLITE_BUSY);
+    EXPECT_EQ(std::stoi(gespeichert[3].ergebnis), SQLITE_READONLY_DBMOVED);
+    EXPECT_EQ(gespeichert[4].ergebnis, "0");
+    std::vector<std::string> erwartet = {"Mein Kessel", "Niedertemperaturkessel"};
+    int gespeichertVorher = 0;
+    for (const auto& s : gespeichert) {
+        SCOPED_TRACE(s.wann);
+        if (s.ergebnis == "0") {
+            erwartet.push_back(s.wann);
+            gespeichertVorher += s.schluessel < 13 ? 1 : 0;
+            continue;
+        }
+        // A store refused says why in German, as during a renewal.
+        const std::string grund = SqlGrund(std::stoi(s.ergebnis));
+        EXPECT_NE(grund, "");
+        PruefeDeutsch(grund);
+    }
+    std::sort(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Heizkessel] ORDER BY 1"), erwartet);
+    // The wall, the boiler stored before, and each entry stored meanwhile.
+    EXPECT_NE(erste.meldung.find(" Übernommen wurden " + std::to_string(2 + gespeichertVorher) + " eigene Einträge."),
+              std::string::npos)
+        << erste.meldung;
+}
+
 // A store of another program that lasts longer than the wait keeps the
 // renewal from reading the user's rows: the old copy stays in use as it is,
 // the message says why, and the next start renews it with the entry stored.

@@ -7,14 +7,20 @@
 // size, the time of the opening, the peak memory of the process before and
 // after it, and the program's message without its file names.
 //
-//   zeva_rettungsbench [folder for the files] [size in MB]
+// With "pruefen" the copy stays whole and is opened as a start opens a
+// sound copy: the time of the whole check, and of the survey of its pages
+// alone (the reading by which the check finds a leaf copied over another).
+//
+//   zeva_rettungsbench [folder for the files] [size in MB] [pruefen]
 #include "platform/Datenbankort.h"
+#include "platform/Seitenleser.h"
 
 #include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -120,6 +126,25 @@ int main(int argc, char** argv)
         if (!Fuelle(kopie, runde, 2000))
             return 1;
     const auto laenge = std::filesystem::file_size(kopie);
+    if (argc > 3 && std::string(argv[3]) == "pruefen") {
+        // Processor time, which a busy machine changes less than the clock.
+        const auto Rechenzeit = [] {
+            timespec t{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+        };
+        const double anfang = Rechenzeit();
+        const Datenbankwahl wahl = Datenbankdatei(ort, "Bestand2000.db");
+        const double mitte = Rechenzeit();
+        const Seitenleser seiten(kopie, {});
+        const double ende = Rechenzeit();
+        std::printf("Kopie: %.1f MB, ganz\n", static_cast<double>(laenge) / 1e6);
+        std::printf("  Oeffnen mit Pruefung: %.3f s Rechenzeit\n", mitte - anfang);
+        std::printf("  Durchsicht der Seiten allein: %.3f s Rechenzeit\n", ende - mitte);
+        std::printf("  Hoechster Speicher des Prozesses: %ld MB\n", SpitzeMB());
+        std::filesystem::remove_all(ordner, ec);
+        return wahl.datei == kopie && wahl.meldung.empty() ? 0 : 1;
+    }
     std::filesystem::resize_file(kopie, laenge - 4096);
 
     const long vorher = SpitzeMB();
