@@ -2,6 +2,7 @@
 
 #include "database/Bestandsdatenbank.h"
 #include "database/CDatenbankDialog.h"
+#include "model/Grenzwerte.h"
 #include "model/Zahlentext.h"
 
 #include "ui/Feldhilfen.h"
@@ -47,6 +48,7 @@ CBauteilSchichtenDlg::CBauteilSchichtenDlg(Bauteilart art, CObjektArray<DSchicht
     : DatenDialog(parent), m_art(art), m_schichten(schichten)
 {
     setWindowTitle(Titel(art));
+    DatenAustausch::NenneFelderIn(this);
 
     m_SchichtNrEdit = ErzeugeMitId<QLineEdit>(this, 1138);
     m_SchichtNrEdit->setMaximumWidth(m_SchichtNrEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
@@ -134,12 +136,13 @@ void CBauteilSchichtenDlg::DoDataExchange(DatenAustausch& dx)
 {
     // λ and µ from the lower ends of the kind's layer table (a ceiling's µ
     // from -1, as its details dialog takes it), so that a layer taken from
-    // there passes and every layer taken here can be stored.
+    // there passes and every layer taken here can be stored; up to what a
+    // project's layer holds (the thickness in cm), so that a build-up taken
+    // from the data base is one the project keeps.
     const char* const schichten = Tabellen(m_art).schichten;
-    dx.ZahlAb(m_DickeEdit, m_dDicke, 0);
-    dx.ZahlAb(m_LambdaEdit, m_dLambda, KleinsterWert(BestandsdatenbankDatei, schichten, "Lambda"));
-    dx.ZahlOderUnendlich(m_MuEdit, m_dMu, KleinsterWert(BestandsdatenbankDatei, schichten, "Mu"),
-                         std::numeric_limits<double>::infinity());
+    dx.Zahl(m_DickeEdit, m_dDicke, 0, grenzen::MaxSchichtdicke * 100);
+    dx.Zahl(m_LambdaEdit, m_dLambda, KleinsterWert(BestandsdatenbankDatei, schichten, "Lambda"), grenzen::MaxLambda);
+    dx.ZahlOderUnendlich(m_MuEdit, m_dMu, KleinsterWert(BestandsdatenbankDatei, schichten, "Mu"), grenzen::MaxMu);
     TextFuerSpalte(dx, m_LangtextEdit, m_strLangtext, BestandsdatenbankDatei, schichten, "Langtext");
     TextFuerSpalte(dx, m_NameEdit, m_strName, BestandsdatenbankDatei, schichten, "Name");
     dx.Ganzzahl(m_SchichtNrEdit, m_nSchicht);

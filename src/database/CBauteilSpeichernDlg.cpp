@@ -40,6 +40,7 @@ QString CSpeichernDlg::Titel(Bauteilart art)
 CSpeichernDlg::CSpeichernDlg(Bauteilart art, QWidget* parent) : CDatenbankDialog(parent), m_art(art)
 {
     setWindowTitle(Titel(art));
+    DatenAustausch::NenneFelderIn(this);
 
     m_NameEdit = ErzeugeMitId<QLineEdit>(this, 1106);
     m_DickeEdit = ErzeugeMitId<QLineEdit>(this, 1133);
@@ -65,6 +66,7 @@ CSpeichernDlg::CSpeichernDlg(Bauteilart art, QWidget* parent) : CDatenbankDialog
     gitter->addWidget(Beschriftung(this, QStringLiteral("&gebräuchlich von: "), m_BaujahrAbEdit), 2, 0);
     gitter->addWidget(m_BaujahrAbEdit, 2, 1);
     gitter->addWidget(Beschriftung(this, QStringLiteral("b&is:"), m_BaujahrBisEdit), 2, 3);
+    DatenAustausch::SetzeFeldname(m_BaujahrBisEdit, QStringLiteral("gebräuchlich bis"));
     gitter->addWidget(m_BaujahrBisEdit, 2, 4);
     auto* kastenZeile = new QHBoxLayout;
     kastenZeile->addWidget(m_SchichtaufbauKasten);

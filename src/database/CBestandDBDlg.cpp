@@ -2,6 +2,10 @@
 
 #include "database/Bestandsdatenbank.h"
 #include "database/DBODBCBauteiltypSet.h"
+#include "database/Datenbankdateien.h"
+#include "model/Grenzwerte.h"
+#include "platform/AustauschZahlen.h"
+#include "platform/Meldung.h"
 #include "ui/SteuerelementId.h"
 
 #include <QComboBox>
@@ -10,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace zeva {
 
@@ -25,6 +30,41 @@ const char* VorgabeText(Bauteilart art)
     case Bauteilart::Wand: return "Hohlblockmauerwerk 30 cm";
     }
     return "";
+}
+
+// The first layer of the build-up `aufbau` whose thickness, λ or µ lies
+// outside what a project keeps (from the least the kind's layer table
+// holds), named as the storing dialog's layer list names its fields; empty
+// when every layer passes.
+QString SchichtAusserhalb(Bauteilart art, const std::string& aufbau, const std::vector<SchichtaufbauZeile>& schichten)
+{
+    const char* const tabelle = Tabellen(art).schichten;
+    const double lambdaMin = KleinsterWert(BestandsdatenbankDatei, tabelle, "Lambda");
+    const double muMin = KleinsterWert(BestandsdatenbankDatei, tabelle, "Mu");
+    const auto text = [](double x) { return AustauschZahlText(x); };
+    for (std::size_t i = 0; i < schichten.size(); ++i) {
+        const SchichtaufbauZeile& s = schichten[i];
+        QString feld, wert, bereich;
+        if (!(s.Dicke >= 0 && s.Dicke <= grenzen::MaxSchichtdicke)) {
+            feld = QStringLiteral("Dicke");
+            wert = text(s.Dicke * 100) + QStringLiteral(" cm");
+            bereich = QStringLiteral("0 bis ") + text(grenzen::MaxSchichtdicke * 100) + QStringLiteral(" cm");
+        } else if (!(s.Lambda >= lambdaMin && s.Lambda <= grenzen::MaxLambda)) {
+            feld = QStringLiteral("Lambda");
+            wert = text(s.Lambda) + QStringLiteral(" W/mK");
+            bereich = text(lambdaMin) + QStringLiteral(" bis ") + text(grenzen::MaxLambda) + QStringLiteral(" W/mK");
+        } else if (!(s.Mu >= muMin && s.Mu <= grenzen::MaxMu) && s.Mu != std::numeric_limits<double>::infinity()) {
+            feld = QStringLiteral("µ-Wert");
+            wert = text(s.Mu);
+            bereich = text(muMin) + QStringLiteral(" bis ") + text(grenzen::MaxMu) + QStringLiteral(" oder ∞");
+        } else {
+            continue;
+        }
+        return QString::fromUtf8(CBestandDBDlg::TextSchichtAusserhalb)
+            .arg(QString::fromStdString(aufbau), feld, QString::number(i + 1), QString::fromStdString(s.Name), wert,
+                 bereich);
+    }
+    return {};
 }
 
 } // namespace
@@ -146,6 +186,13 @@ bool CBestandDBDlg::UebernehmeAuswahl(bool& lesefehler)
         // record is left as it came.
         ZeigeLesefehler();
         lesefehler = true;
+        return false;
+    }
+    // A row stored before the storing dialogs kept to the project's bounds,
+    // or put into the file by other means, would enter the project only to
+    // be reset when it is opened again.
+    if (const QString ausserhalb = SchichtAusserhalb(m_art, typ.Name, schichten); !ausserhalb.isEmpty()) {
+        Meldung::Hinweis(ausserhalb, Meldung::Symbol::Vorgabe, this);
         return false;
     }
     Uebernimm(typ, schichten);

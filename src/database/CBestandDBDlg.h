@@ -41,6 +41,12 @@ public:
     // showing the dialog (Accepted), or end Rejected when there is none.
     bool m_bSofortUebernehmen = false;
 
+    // A build-up with a layer the project would not keep (its layer page
+    // and its reader hold λ, µ and the thickness to one bound): it is not
+    // taken, and this says which layer and value, and what is possible.
+    static constexpr const char* TextSchichtAusserhalb =
+        "Der Aufbau „%1“ kann nicht übernommen werden: %2 der Schicht %3 („%4“) ist %5, möglich sind %6.";
+
     Bauteilart Art() const { return m_art; }
     // "Bestandsdatenbank Wand" and its twins.
     static QString Titel(Bauteilart art);

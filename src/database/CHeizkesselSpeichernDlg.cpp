@@ -3,6 +3,7 @@
 #include "database/Bestandsdatenbank.h"
 #include "database/DBODBCHeizkesselSet.h"
 #include "database/Datenbankdateien.h"
+#include "model/Grenzwerte.h"
 #include "ui/Feldhilfen.h"
 #include "ui/SteuerelementId.h"
 
@@ -37,6 +38,7 @@ QLabel* Label(QWidget* eltern, const QString& text, int id = 0, QWidget* feld = 
 CHeizkesselSpeichernDlg::CHeizkesselSpeichernDlg(QWidget* parent) : CDatenbankDialog(parent)
 {
     setWindowTitle(QStringLiteral("Heizkessel in Datenbank speichern"));
+    DatenAustausch::NenneFelderIn(this);
 
     m_NameEdit = ErzeugeMitId<QLineEdit>(this, 1106);
     m_BrennstoffListe = ErzeugeMitId<QComboBox>(this, 1006);
@@ -114,6 +116,7 @@ CHeizkesselSpeichernDlg::CHeizkesselSpeichernDlg(QWidget* parent) : CDatenbankDi
     links->addWidget(Label(this, QStringLiteral("&gebräuchlich von: "), 0, m_BaujahrAb), 3, 0);
     links->addWidget(m_BaujahrAb, 3, 1);
     links->addWidget(Label(this, QStringLiteral("b&is:"), 0, m_BaujahrBis), 3, 2);
+    DatenAustausch::SetzeFeldname(m_BaujahrBis, QStringLiteral("gebräuchlich bis"));
     links->addWidget(m_BaujahrBis, 3, 3);
     links->addWidget(Label(this, QStringLiteral("&Beschreibung:"), 0, m_LangtextEdit), 4, 0, Qt::AlignTop);
     links->addWidget(m_LangtextEdit, 4, 1, 1, 3);
@@ -152,16 +155,20 @@ CHeizkesselSpeichernDlg::~CHeizkesselSpeichernDlg() = default;
 
 void CHeizkesselSpeichernDlg::DoDataExchange(DatenAustausch& dx)
 {
-    dx.Ganzzahl(m_BaujahrAb, m_nBaujahrAb);
-    dx.Ganzzahl(m_BaujahrBis, m_nBaujahrBis);
-    dx.Zahl(m_Nutzungsgrad, m_Kesselnutzungsgrad);
+    // What the heating pages take, so that a boiler taken from the data
+    // base is one the project keeps.
+    constexpr auto ab = static_cast<short>(grenzen::MinBaujahr);
+    constexpr auto bis = static_cast<short>(grenzen::MaxBaujahr);
+    dx.Ganzzahl(m_BaujahrAb, m_nBaujahrAb, ab, bis);
+    dx.Ganzzahl(m_BaujahrBis, m_nBaujahrBis, ab, bis);
+    dx.Zahl(m_Nutzungsgrad, m_Kesselnutzungsgrad, 0, grenzen::HoechsterKesselnutzungsgrad);
     dx.Zahl(m_Leistung, m_Kesselleistung);
     const char* const datei = BestandsdatenbankDatei;
     TextFuerSpalte(dx, m_LangtextEdit, m_Langtext, datei, "Heizkessel", "Langtext");
     TextFuerSpalte(dx, m_NameEdit, m_Name, datei, "Heizkessel", "Name");
-    dx.Zahl(m_Abgas, m_Abgasverlust);
-    dx.Zahl(m_Bereitschaft, m_Bereitschaftsverlust);
-    dx.Zahl(m_Strahlung, m_Strahlungsverlust);
+    dx.Zahl(m_Abgas, m_Abgasverlust, 0, grenzen::HoechsterVerlust);
+    dx.Zahl(m_Bereitschaft, m_Bereitschaftsverlust, 0, grenzen::HoechsterVerlust);
+    dx.Zahl(m_Strahlung, m_Strahlungsverlust, 0, grenzen::HoechsterVerlust);
     TextFuerSpalte(dx, m_BitmappfadEdit, m_strBitmappfad, datei, "Heizkessel", "Bitmappfad");
 }
 

@@ -27,6 +27,7 @@ CSanierungSpeichernDlg::CSanierungSpeichernDlg(std::unique_ptr<SqlRecordset> set
     , m_namensfehler(std::move(namensfehler))
 {
     setWindowTitle(QString::fromUtf8(Titel));
+    DatenAustausch::NenneFelderIn(this);
     m_NameEdit = ErzeugeMitId<QLineEdit>(this, 1106);
     const Beschreibungsfelder felder = ErzeugeBeschreibungsfelder();
     m_LangtextEdit = felder.langtext;

@@ -5,6 +5,7 @@
 #include "database/DBODBCSchichtSet.h"
 #include "database/Datenbankdateien.h"
 #include "model/DSchicht.h"
+#include "model/Grenzwerte.h"
 #include "ui/SteuerelementId.h"
 
 #include <QGridLayout>
@@ -15,13 +16,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <limits>
-
 namespace zeva {
 
 CSchichtSpeichernDlg::CSchichtSpeichernDlg(QWidget* parent) : CDatenbankDialog(parent)
 {
     setWindowTitle(QStringLiteral("Schicht in Datenbank speichern"));
+    DatenAustausch::NenneFelderIn(this);
 
     m_NameEdit = ErzeugeMitId<QLineEdit>(this, 1106);
     m_LambdaEdit = ErzeugeMitId<QLineEdit>(this, 1108);
@@ -56,13 +56,14 @@ CSchichtSpeichernDlg::~CSchichtSpeichernDlg() = default;
 void CSchichtSpeichernDlg::DoDataExchange(DatenAustausch& dx)
 {
     // The lower ends of the materials' table: a layer's µ the ceiling's
-    // details dialog took (from -1) is no material's.
-    dx.ZahlAb(m_LambdaEdit, m_Lambda, KleinsterWert(BestandsdatenbankDatei, "Schicht", "Lambda"));
+    // details dialog took (from -1) is no material's. The upper ends are a
+    // project's layer's, so that a material taken into a build-up is one
+    // the project keeps.
+    dx.Zahl(m_LambdaEdit, m_Lambda, KleinsterWert(BestandsdatenbankDatei, "Schicht", "Lambda"), grenzen::MaxLambda);
     TextFuerSpalte(dx, m_LangtextEdit, m_Langtext, BestandsdatenbankDatei, "Schicht", "Langtext");
     TextFuerSpalte(dx, m_NameEdit, m_Name, BestandsdatenbankDatei, "Schicht", "Name", MaxNamenslaenge);
     TextFuerSpalte(dx, m_BitmappfadEdit, m_Bitmappfad, BestandsdatenbankDatei, "Schicht", "Bitmappfad");
-    dx.ZahlOderUnendlich(m_MuEdit, m_Mu, KleinsterWert(BestandsdatenbankDatei, "Schicht", "Mu"),
-                         std::numeric_limits<double>::infinity());
+    dx.ZahlOderUnendlich(m_MuEdit, m_Mu, KleinsterWert(BestandsdatenbankDatei, "Schicht", "Mu"), grenzen::MaxMu);
 }
 
 bool CSchichtSpeichernDlg::OnInitDialog()

@@ -434,6 +434,9 @@ const auto OptionsGrenzen = std::array{
     Schalter("EinschaltdauerBeibehalten", &DOptionen::EinschaltdauerBeibehalten),
     Schalter("WaermeverteilungBeibehalten", &DOptionen::WaermeverteilungBeibehalten),
     Zahl("Einschaltdauer", &DOptionen::Einschaltdauer, 0, grenzen::HoechsteEinschaltdauer),
+    Zahl("Verteilungsnutzungsgrad", &DOptionen::Verteilungsnutzungsgrad, 0, grenzen::HoechsterNutzungsgrad / 100),
+    // Neither extra costs nor a consumption can be below 0.
+    Zahl("Grenze", &DOptionen::Grenze, 0, Unbegrenzt),
     Zahl("Brennstoffkosten1", &DOptionen::Brennstoffkosten1, 0, grenzen::MaxBrennstoffpreis),
     Zahl("Brennstoffkosten2", &DOptionen::Brennstoffkosten2, 0, grenzen::MaxBrennstoffpreis),
     Zahl("Brennstoffkosten3", &DOptionen::Brennstoffkosten3, 0, grenzen::MaxBrennstoffpreis),

@@ -94,6 +94,11 @@ inline constexpr const char* MeldungVarianten =
 inline constexpr const char* MeldungNichtUebernommen = "Diese Werte des Projekts konnten nicht übernommen werden:";
 inline constexpr const char* MeldungGeltendeWerte =
     "Beim Speichern werden die Werte geschrieben, die stattdessen gelten.";
+// The same message about the options the profile stores as defaults.
+inline constexpr const char* MeldungOptionenNichtUebernommen =
+    "Diese Werte der als Standard gespeicherten Optionen konnten nicht übernommen werden:";
+inline constexpr const char* MeldungOptionenGeltendeWerte =
+    "Werden die Optionen wieder als Standard gespeichert, werden die Werte geschrieben, die stattdessen gelten.";
 
 } // namespace grenzen
 

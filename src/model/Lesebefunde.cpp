@@ -486,9 +486,14 @@ void Lesebefunde::Haenge(const Lesebefunde& weitere)
 
 std::string Lesebefunde::Text() const
 {
+    return Text(grenzen::MeldungNichtUebernommen, grenzen::MeldungGeltendeWerte);
+}
+
+std::string Lesebefunde::Text(std::string_view kopf, std::string_view schluss) const
+{
     if (Leer())
         return {};
-    std::string text = grenzen::MeldungNichtUebernommen;
+    std::string text(kopf);
     std::size_t weitere = m_weitere;
     for (std::size_t i = 0; i < m_befunde.size(); ++i) {
         const Befund& b = m_befunde[i];
@@ -509,13 +514,18 @@ std::string Lesebefunde::Text() const
     }
     if (weitere > 0)
         text += "\n– und " + Zahltext(static_cast<double>(weitere), 0) + " weitere Felder";
-    return text + "\n" + grenzen::MeldungGeltendeWerte;
+    return text + "\n" + std::string(schluss);
 }
 
 void Lesebefunde::Melde(Notifier& notifier) const
 {
+    Melde(notifier, grenzen::MeldungNichtUebernommen, grenzen::MeldungGeltendeWerte);
+}
+
+void Lesebefunde::Melde(Notifier& notifier, std::string_view kopf, std::string_view schluss) const
+{
     if (!Leer())
-        notifier.Nachricht(Text(), Notifier::Art::Warnung);
+        notifier.Nachricht(Text(kopf, schluss), Notifier::Art::Warnung);
 }
 
 } // namespace zeva

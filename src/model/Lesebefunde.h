@@ -36,10 +36,14 @@ public:
     void Haenge(const Lesebefunde& weitere);
 
     bool Leer() const { return m_befunde.empty() && m_weitere == 0; }
-    // The message; empty when nothing was noted.
+    // The message; empty when nothing was noted. Its first line and its
+    // last are those of a project unless others are given (the options the
+    // profile stores).
     std::string Text() const;
+    std::string Text(std::string_view kopf, std::string_view schluss) const;
     // Shows the message as a warning; nothing when nothing was noted.
     void Melde(Notifier& notifier) const;
+    void Melde(Notifier& notifier, std::string_view kopf, std::string_view schluss) const;
 
 private:
     struct Befund {

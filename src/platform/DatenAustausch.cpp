@@ -110,6 +110,10 @@ namespace {
 // The dynamic property of a dialog that holds the field of its last taking
 // run's failed check.
 constexpr const char* FehlerFeldEigenschaft = "zevaFehlerFeld";
+// The dynamic property of a field that names it, and the one of a window
+// whose prompts name their field.
+constexpr const char* FeldnameEigenschaft = "zevaFeldname";
+constexpr const char* FelderNennenEigenschaft = "zevaFelderNennen";
 
 } // namespace
 
@@ -136,6 +140,8 @@ QString DatenAustausch::Feldname(const QWidget* feld)
 {
     if (feld == nullptr || feld->window() == nullptr)
         return {};
+    if (const QVariant name = feld->property(FeldnameEigenschaft); name.isValid())
+        return name.toString();
     for (const QLabel* label : feld->window()->findChildren<QLabel*>()) {
         if (label->buddy() != feld)
             continue;
@@ -145,12 +151,24 @@ QString DatenAustausch::Feldname(const QWidget* feld)
         // A head over two lines reads as one: "Rahmen-\nanteil" as "Rahmenanteil".
         name.replace(QStringLiteral("-\n"), QString());
         name.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        name = name.trimmed();
+        name = name.simplified();
         while (name.endsWith(QLatin1Char(':')))
             name = name.chopped(1).trimmed();
         return name;
     }
     return {};
+}
+
+void DatenAustausch::SetzeFeldname(QWidget* feld, const QString& name)
+{
+    if (feld != nullptr)
+        feld->setProperty(FeldnameEigenschaft, name);
+}
+
+void DatenAustausch::NenneFelderIn(QWidget* fenster)
+{
+    if (fenster != nullptr)
+        fenster->setProperty(FelderNennenEigenschaft, true);
 }
 
 void DatenAustausch::Fehler(QWidget* feld, const QString& text)
@@ -163,6 +181,15 @@ void DatenAustausch::Fehler(QWidget* feld, const QString& text)
         m_dialog->setProperty(FehlerFeldEigenschaft, QVariant::fromValue(static_cast<QObject*>(feld)));
     Meldung::Zeige(text, QMessageBox::Ok, Meldung::Symbol::Vorgabe, QMessageBox::Ok, m_dialog);
     FokussiereFeld(feld);
+}
+
+void DatenAustausch::Zahlfehler(QWidget* feld, const QString& text)
+{
+    QString meldung = text;
+    if (m_dialog != nullptr && m_dialog->window()->property(FelderNennenEigenschaft).toBool())
+        if (const QString name = Feldname(feld); !name.isEmpty())
+            meldung = name + QStringLiteral(":\n") + text;
+    Fehler(feld, meldung);
 }
 
 void DatenAustausch::Text(QWidget* feld, QString& wert, int maxZeichen)
@@ -201,11 +228,11 @@ void DatenAustausch::GanzzahlBereich(QWidget* feld, long long& wert, long long t
     }
     long long gelesen = 0;
     if (!LeseAustauschGanzzahl(FeldText(feld), gelesen, typMin, typMax)) {
-        Fehler(feld, TextGanzzahl);
+        Zahlfehler(feld, TextGanzzahl);
         return;
     }
     if (mitGrenzen && (gelesen < min || gelesen > max)) {
-        Fehler(feld, TextGanzzahlBereich.arg(QString::number(min), QString::number(max)));
+        Zahlfehler(feld, TextGanzzahlBereich.arg(QString::number(min), QString::number(max)));
         return;
     }
     wert = gelesen;
@@ -252,11 +279,11 @@ void DatenAustausch::ZahlBereich(QWidget* feld, double& wert, bool mitGrenzen, d
     }
     double gelesen = 0;
     if (!LeseAustauschZahl(FeldText(feld), gelesen)) {
-        Fehler(feld, TextZahl);
+        Zahlfehler(feld, TextZahl);
         return;
     }
     if (mitGrenzen && (gelesen < min || gelesen > max)) {
-        Fehler(feld, std::isinf(max) ? TextZahlAb.arg(AustauschZahlText(min))
+        Zahlfehler(feld, std::isinf(max) ? TextZahlAb.arg(AustauschZahlText(min))
                                      : TextZahlBereich.arg(AustauschZahlText(min), AustauschZahlText(max)));
         return;
     }
@@ -280,7 +307,7 @@ void DatenAustausch::ZahlOderUnendlich(QWidget* feld, double& wert, double min, 
     }
     double gelesen = 0;
     if (!LeseAustauschZahl(text, gelesen) || gelesen < min || gelesen > max) {
-        Fehler(feld, std::isinf(max) ? TextZahlAb.arg(AustauschZahlText(min))
+        Zahlfehler(feld, std::isinf(max) ? TextZahlAb.arg(AustauschZahlText(min))
                                      : TextZahlOderUnendlich.arg(AustauschZahlText(min), AustauschZahlText(max)));
         return;
     }

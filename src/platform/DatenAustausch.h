@@ -83,9 +83,19 @@ public:
     static QWidget* LetztesFehlerFeld(const QWidget* dialog);
     // Before a use of the dialog that may refuse without any exchange.
     static void VergissFehlerFeld(QWidget* dialog);
-    // The field's name as its label shows it (the label whose buddy it is),
-    // without mnemonic and colon; empty when no label names it.
+    // The field's name: the one given with SetzeFeldname, else as its label
+    // shows it (the label whose buddy it is), without mnemonic and colon;
+    // empty when nothing names it.
     static QString Feldname(const QWidget* feld);
+    // Names a field that no label names, or whose label alone does not say
+    // what it holds (an efficiency beside the list of its kinds).
+    static void SetzeFeldname(QWidget* feld, const QString& name);
+    // The prompts of a number refused in the window `fenster` (a dialog, or
+    // a sheet with its pages) name the field first ("Lambda:" above "Geben
+    // Sie eine Zahl zwischen 0 und 1000 ein."), where something names it:
+    // the options sheet and the data-base storing dialogs, whose bounds are
+    // those of values the user may enter elsewhere first.
+    static void NenneFelderIn(QWidget* fenster);
 
     // Reports a failed check of a field the way the exchange does: the
     // message, then the focus on the field with its text selected; the run
@@ -94,6 +104,8 @@ public:
 
 private:
     bool Aktiv() const { return !m_fehlgeschlagen; }
+    // Fehler for a number, with the field's name where the window asks for it.
+    void Zahlfehler(QWidget* feld, const QString& text);
     void GanzzahlBereich(QWidget* feld, long long& wert, long long typMin, long long typMax,
                          bool mitGrenzen, long long min, long long max);
     template <typename T>

@@ -13,6 +13,7 @@
 #include "shell/ShellRessourcen.h"
 #include "ui/CHideBar.h"
 #include "ui/CRollupCtrl.h"
+#include "ui/MeldungsNotifier.h"
 #include "ui/SteuerelementId.h"
 
 #include <QApplication>
@@ -101,7 +102,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     ErzeugeMenue();
 
     m_Optionen = HausAnbindung::NeueOptionen();
-    HausAnbindung::SetzeNeueProjektoptionen(*m_Optionen);
+    MeldungsNotifier notifier(this);
+    HausAnbindung::SetzeNeueProjektoptionen(*m_Optionen, notifier);
 
     // The menus of the results are grey during the input.
     SetzeRechenmenues(false);
@@ -807,7 +809,8 @@ void CMainFrame::OnFileNew()
     }
     // A new project starts from the program's and the profile's defaults,
     // set only now that the old project may go.
-    HausAnbindung::SetzeNeueProjektoptionen(*m_Optionen);
+    MeldungsNotifier notifier(this);
+    HausAnbindung::SetzeNeueProjektoptionen(*m_Optionen, notifier);
     EntferneAlleVarianten();
     // The document's new house hides the step windows and has them re-read it.
     m_pDoc->OnNewDocument();

@@ -3,6 +3,7 @@
 #include "geometry/Projektdatei.h"
 #include "model/DOptionen.h"
 #include "model/Eingabehilfen.h"
+#include "model/Grenzwerte.h"
 #include "model/Haus.h"
 #include "shell/QtProfil.h"
 
@@ -39,16 +40,17 @@ void KopiereOptionen(DOptionen& ziel, const DOptionen& quelle)
     ziel = quelle;
 }
 
-void LeseOptionenAusProfil(DOptionen& optionen)
+void LeseOptionenAusProfil(DOptionen& optionen, Notifier& notifier)
 {
     const QtProfil profil;
-    optionen.LeseOptionen(profil);
+    optionen.LeseOptionen(profil).Melde(notifier, grenzen::MeldungOptionenNichtUebernommen,
+                                        grenzen::MeldungOptionenGeltendeWerte);
 }
 
-void SetzeNeueProjektoptionen(DOptionen& optionen)
+void SetzeNeueProjektoptionen(DOptionen& optionen, Notifier& notifier)
 {
     optionen.SetzeStandard();
-    LeseOptionenAusProfil(optionen);
+    LeseOptionenAusProfil(optionen, notifier);
 }
 
 int Phase(const Haus& haus)

@@ -38,11 +38,13 @@ HausZeiger NeuesHaus();
 // New options with their defaults.
 OptionenZeiger NeueOptionen();
 void KopiereOptionen(DOptionen& ziel, const DOptionen& quelle);
-// Reads the options from the profile (a missing value keeps the member).
-void LeseOptionenAusProfil(DOptionen& optionen);
+// Reads the options from the profile (a missing value keeps the member);
+// a value outside its bound takes a new record's and is named in one
+// message through the notifier.
+void LeseOptionenAusProfil(DOptionen& optionen, Notifier& notifier);
 // The options a new project starts with: the program's defaults, then what
 // the profile stores as defaults; nothing of a project opened before.
-void SetzeNeueProjektoptionen(DOptionen& optionen);
+void SetzeNeueProjektoptionen(DOptionen& optionen, Notifier& notifier);
 
 int Phase(const Haus& haus);
 void SetzePhase(Haus& haus, int phase);

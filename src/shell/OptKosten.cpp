@@ -29,9 +29,13 @@ OptKosten::OptKosten(DOptionen& optionen, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* preise = new QGroupBox(this);
     auto* preisGrid = new QGridLayout(preise);
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 8; ++i) {
         m_preis[i] =
             FuegeEingabezeileHinzu(preisGrid, preise, brennstoffe[i].label, brennstoffe[i].id, "EUR/kWh", 100);
+        // The label names only the fuel; a refused entry is its price.
+        DatenAustausch::SetzeFeldname(m_preis[i], QStringLiteral("Preis für ")
+                                                      + QString::fromUtf8(brennstoffe[i].label).remove(QLatin1Char('&')));
+    }
     preisGrid->setColumnStretch(3, 1);
     layout->addWidget(preise);
 

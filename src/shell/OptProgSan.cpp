@@ -51,6 +51,7 @@ OptProgSan::OptProgSan(DOptionen& optionen, QWidget* parent)
     m_anzahl->setMaximumWidth(60);
     SetzeId(m_anzahl, 1258);
     vor->setBuddy(m_anzahl);
+    DatenAustausch::SetzeFeldname(m_anzahl, QStringLiteral("Zahl der besten Kombinationen"));
     anzahlZeile->addWidget(vor);
     anzahlZeile->addWidget(m_anzahl);
     anzahlZeile->addWidget(new QLabel(QStringLiteral("besten Kombinationen"), this));
@@ -102,8 +103,9 @@ void OptProgSan::DoDataExchange(DatenAustausch& dx, DOptionen& optionen)
     // The limit of criterion 0 is hidden and cannot be corrected there, so it
     // is neither checked nor taken while that criterion is chosen.
     if (!dx.Speichern() || Kriterium() > 0) {
+        // Neither extra costs nor a consumption can be below 0.
         double grenze = optionen.GetGrenze();
-        dx.Zahl(m_grenze, grenze);
+        dx.ZahlAb(m_grenze, grenze, 0);
         if (dx.Speichern())
             optionen.SetGrenze(grenze);
     }

@@ -68,6 +68,8 @@ OptSanHeizung::OptSanHeizung(DOptionen& optionen, const DHeizung& bestand, QWidg
     verteilungLabel->setBuddy(m_verteilung);
     m_nutzungsgrad = new QLineEdit(gruppe);
     SetzeId(m_nutzungsgrad, 1270);
+    // The row's label names the list of kinds; this field is the efficiency.
+    DatenAustausch::SetzeFeldname(m_nutzungsgrad, QStringLiteral("Verteilungsnutzungsgrad"));
     m_verteilungBestand = new QCheckBox(QStringLiteral("wie Be&stand"), gruppe);
     SetzeId(m_verteilungBestand, 1269);
     grid->addWidget(verteilungLabel, 2, 0);
@@ -153,8 +155,9 @@ void OptSanHeizung::DoDataExchange(DatenAustausch& dx, DOptionen& optionen)
         dx.Zahl(m_einschaltdauer, optionen.Einschaltdauer, 0, grenzen::HoechsteEinschaltdauer);
     if (!m_verteilungBestand->isChecked()) {
         dx.Text(m_verteilung, optionen.HeizungsverteilungsArt);
+        // The heating pages hold the same efficiency to 0 to 100 %.
         double prozent = optionen.Verteilungsnutzungsgrad * 100;
-        dx.Zahl(m_nutzungsgrad, prozent);
+        dx.Zahl(m_nutzungsgrad, prozent, 0, grenzen::HoechsterNutzungsgrad);
         if (!dx.Fehlgeschlagen())
             optionen.Verteilungsnutzungsgrad = prozent / 100;
     }

@@ -1,6 +1,7 @@
 #include "shell/Optionen.h"
 
 #include "model/DHeizung.h"
+#include "platform/DatenAustausch.h"
 #include "platform/Meldung.h"
 #include "shell/OptKosten.h"
 #include "shell/OptProgSan.h"
@@ -19,6 +20,8 @@ namespace zeva {
 Optionen::Optionen(const DHeizung& bestand, QWidget* parent, int ersteSeite) : SchirmDialog(parent)
 {
     setWindowTitle(QString::fromUtf8(Titeltext));
+    // Three pages of fields: a refused entry is named.
+    DatenAustausch::NenneFelderIn(this);
 
     m_seiten = new QTabWidget(this);
     m_pages = {new OptProgSan(m_Optionen), new OptKosten(m_Optionen), new OptSanHeizung(m_Optionen, bestand)};

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
+#include <limits>
 #include <memory>
 
 namespace zeva {
@@ -337,6 +338,84 @@ TEST(BestandDBDlg, TakesTheTypeAndItsLayersAndKeepsEveryOtherMember)
         for (std::size_t i = 0; i < c.schichten.size(); ++i)
             EXPECT_EQ(dlg.m_Bauteil.m_Schichtaufbau[i].Name, c.schichten[i].Name) << i;
         EXPECT_TRUE(meldungen.Texte().isEmpty());
+    }
+}
+
+// A build-up whose layer lies outside what a project keeps (stored before
+// the storing dialogs kept to it, or put into the file otherwise) is not
+// taken: the message names the build-up, the layer and its value, the
+// dialog stays and the record is as it was. Layers at the bounds (∞ for a
+// vapour-tight µ) are taken.
+TEST(BestandDBDlg, ABuildUpWithALayerOutsideTheProjectsBoundIsNotTaken)
+{
+    const test::Bestandsdatei datei(test::DialogFixture(
+        "grenzen.db",
+        "INSERT INTO [Wand] VALUES"
+        " (40, 0, 'Stahl zu leitend', '', 2, 0.3, 1.0, 1900, 2000, ''),"
+        " (41, 0, 'Zu dick', '', 1, 100.01, 1.0, 1900, 2000, ''),"
+        " (42, 0, 'Zu dicht', '', 1, 0.1, 1.0, 1900, 2000, ''),"
+        " (43, 0, 'An den Grenzen', '', 3, 100, 1.0, 1900, 2000, '');"
+        "INSERT INTO [Wandschicht]([Wand-ID],[Name],[Langtext],[Position],[Dicke],[Lambda],[Mu],[BitmapPfad]) VALUES"
+        " (40, 'Putz', '', 1, 0.015, 0.7, 10, ''), (40, 'Stahl', '', 2, 0.2, 5000, 1e999, ''),"
+        " (41, 'Erde', '', 1, 100.01, 1.0, 1, ''),"
+        " (42, 'Folie', '', 1, 0.001, 0.2, 2e10, ''),"
+        " (43, 'Dick', '', 1, 100, 0, 0, ''), (43, 'Leitend', '', 2, 0, 1000, 1e10, ''),"
+        " (43, 'Dicht', '', 3, 0.001, 0.2, 1e999, '');"));
+    const double unendlich = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* eintrag;
+        const char* meldung; // nullptr: taken
+        std::vector<DSchicht> schichten;
+    };
+    const Case cases[] = {
+        {"Stahl zu leitend",
+         "Der Aufbau „Stahl zu leitend“ kann nicht übernommen werden: Lambda der Schicht 2 („Stahl“) ist 5000 W/mK, "
+         "möglich sind 0 bis 1000 W/mK.",
+         {}},
+        {"Zu dick",
+         "Der Aufbau „Zu dick“ kann nicht übernommen werden: Dicke der Schicht 1 („Erde“) ist 10001 cm, möglich sind "
+         "0 bis 10000 cm.",
+         {}},
+        {"Zu dicht",
+         "Der Aufbau „Zu dicht“ kann nicht übernommen werden: µ-Wert der Schicht 1 („Folie“) ist 20000000000, möglich "
+         "sind 0 bis 10000000000 oder ∞.",
+         {}},
+        {"An den Grenzen", nullptr,
+         {Schicht("Dick", 100, 0, 0), Schicht("Leitend", 0, 1000, 1e10), Schicht("Dicht", 0.001, 0.2, unendlich)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.eintrag);
+        SkriptMeldungen meldungen;
+        CWandBestandDBDlg dlg(1955);
+        const DWand vorher = GefuellteWand();
+        dlg.m_Bauteil = vorher;
+        dlg.show();
+        const int index = Liste(dlg)->findText(QString::fromUtf8(c.eintrag), Qt::MatchExactly);
+        ASSERT_GE(index, 0);
+        Waehle(Liste(dlg), index);
+        QTest::mouseClick(Uebernehmen(dlg), Qt::LeftButton);
+        if (c.meldung != nullptr) {
+            EXPECT_EQ(meldungen.Texte(), QStringList{QString::fromUtf8(c.meldung)});
+            if (!meldungen.Anfragen().empty()) {
+                const auto box = Meldung::ErzeugeBox(meldungen.Anfragen().back());
+                box->show(); // laid out as the user sees it, the text wrapped
+                test::Bild(*box, "aufbau-ausserhalb-meldung");
+                box->close();
+            }
+            EXPECT_TRUE(dlg.isVisible());
+            EXPECT_TRUE(dlg.m_Bauteil == vorher);
+            continue;
+        }
+        EXPECT_TRUE(meldungen.Texte().isEmpty()) << meldungen.Texte().join("\n").toStdString();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        ASSERT_EQ(dlg.m_Bauteil.m_Schichtaufbau.size(), c.schichten.size());
+        for (std::size_t i = 0; i < c.schichten.size(); ++i) {
+            const DSchicht& s = dlg.m_Bauteil.m_Schichtaufbau[i];
+            EXPECT_EQ(s.Name, c.schichten[i].Name) << i;
+            EXPECT_EQ(s.Dicke, c.schichten[i].Dicke) << i;
+            EXPECT_EQ(s.Lambda, c.schichten[i].Lambda) << i;
+            EXPECT_EQ(s.Mu, c.schichten[i].Mu) << i;
+        }
     }
 }
 

@@ -196,7 +196,7 @@ TEST(SchichtSpeichernDlg, RefusesWrongFieldsAndKeepsTheInputAfterAFailedStore)
     EXPECT_EQ(Feld(dlg, 1106)->text(), QString(31, 'x'));
     QTest::mouseClick(Knopf(dlg, 1), Qt::LeftButton);
     Feld(dlg, 1106)->setText("Lehm");
-    // λ and µ from 0 up, the prompt naming no upper end.
+    // λ and µ from 0 up to a project's layer's bounds, each named.
     for (int id : {1108, 1109}) {
         const QString vorher = Feld(dlg, id)->text();
         Feld(dlg, id)->setText("-1");
@@ -207,8 +207,8 @@ TEST(SchichtSpeichernDlg, RefusesWrongFieldsAndKeepsTheInputAfterAFailedStore)
     QTest::mouseClick(Knopf(dlg, 1), Qt::LeftButton);
     ASSERT_EQ(meldungen.Texte().size(), 4);
     EXPECT_EQ(meldungen.Texte()[0], "Geben Sie nicht mehr als 30 Zeichen ein.");
-    EXPECT_EQ(meldungen.Texte()[1], "Geben Sie eine Zahl ab 0 ein.");
-    EXPECT_EQ(meldungen.Texte()[2], "Geben Sie eine Zahl ab 0 ein.");
+    EXPECT_EQ(meldungen.Texte()[1], "Lambda:\nGeben Sie eine Zahl zwischen 0 und 1000 ein.");
+    EXPECT_EQ(meldungen.Texte()[2], "µ:\nGeben Sie eine Zahl zwischen 0 und 10000000000 oder ∞ ein.");
     // The trigger refuses the row: the reason is said in German by its code.
     EXPECT_EQ(meldungen.Texte()[3], "Database error: ein Eintrag verletzt eine Regel der Datenbank");
     // The failed store leaves the dialog open with what was typed.

@@ -17,7 +17,10 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <map>
 #include <vector>
 
@@ -274,7 +277,8 @@ TEST(SpeichernDlg, RefusedFieldsAndAFailedStoreKeepTheDialogOpen)
     QTest::mouseClick(Knopf(dlg, 1), Qt::LeftButton);
     const QString jahre = "Geben Sie eine ganze Zahl zwischen 1000 und 2100 ein.";
     ASSERT_EQ(meldungen.Texte().size(), 4);
-    EXPECT_EQ(meldungen.Texte().mid(0, 3), (QStringList{"Geben Sie nicht mehr als 30 Zeichen ein.", jahre, jahre}));
+    EXPECT_EQ(meldungen.Texte().mid(0, 3), (QStringList{"Geben Sie nicht mehr als 30 Zeichen ein.",
+                                                        "gebräuchlich von:\n" + jahre, "gebräuchlich bis:\n" + jahre}));
     EXPECT_TRUE(meldungen.Texte()[3].startsWith("Database error: ")) << meldungen.Texte()[3].toStdString();
     // The trigger refuses the row: the reason is said in German by its code.
     EXPECT_EQ(meldungen.Texte()[3], "Database error: ein Eintrag verletzt eine Regel der Datenbank");
@@ -429,7 +433,7 @@ TEST(BauteilSchichtenDlg, SwitchesGrowsAndWritesTheShownLayer)
     Feld(dlg, 1106)->setText("halb");
     Feld(dlg, 1108)->setText("x");
     Tippe(Feld(dlg, 1138), "2");
-    EXPECT_EQ(meldungen.Texte(), QStringList{"Geben Sie eine Zahl ein."});
+    EXPECT_EQ(meldungen.Texte(), QStringList{"Lambda:\nGeben Sie eine Zahl ein."});
     EXPECT_EQ(Feld(dlg, 1138)->text(), "5");
     EXPECT_TRUE(l.schichten[4].IstLeer());
     Feld(dlg, 1108)->setText("0,04");
@@ -504,12 +508,19 @@ TEST(BauteilSchichtenDlg, ANumberOutOfRangeGetsTheRangeNamed)
     Liste l({Schicht("Mauerwerk", 0.24, 0.5, 10), Schicht("Putz", 0.015, 0.87, 15)});
     CBauteilSchichtenDlg dlg(Bauteilart::Wand, l.schichten);
     dlg.show();
-    for (int id : {1133, 1108, 1109}) {
+    struct Fall {
+        int id;
+        const char* meldung;
+    };
+    for (const Fall& f : {Fall{1133, "Dicke:\nGeben Sie eine Zahl zwischen 0 und 10000 ein."},
+                          Fall{1108, "Lambda:\nGeben Sie eine Zahl zwischen 0 und 1000 ein."},
+                          Fall{1109, "µ-Wert:\nGeben Sie eine Zahl zwischen 0 und 10000000000 oder ∞ ein."}}) {
+        const int id = f.id;
         const auto bisher = meldungen.Texte().size();
         const QString vorher = Feld(dlg, id)->text();
         Feld(dlg, id)->setText("-5");
         Tippe(Feld(dlg, 1138), "2");
-        EXPECT_EQ(meldungen.Texte().mid(bisher), QStringList{"Geben Sie eine Zahl ab 0 ein."}) << id;
+        EXPECT_EQ(meldungen.Texte().mid(bisher), QStringList{QString::fromUtf8(f.meldung)}) << id;
         if (id == 1133) {
             test::Bild(dlg, "schichten-dicke-negativ");
             const auto box = Meldung::ErzeugeBox(meldungen.Anfragen().back());
@@ -679,6 +690,150 @@ TEST(HeizkesselSpeichernDlg, WaitsForAFuelAndKeepsTheInputAfterAFailedStore)
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(Feld(dlg, 1106)->text(), QString(40, 'k'));
     EXPECT_EQ(test::Zeilen(pfad, "SELECT count(*) FROM [Heizkessel] WHERE length([Name]) = 40"), 0);
+}
+
+// A number as the user types it, with a decimal comma.
+QString Eingabe(double wert)
+{
+    return QString::number(wert, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// Every bounded number field of the dialogs that store into the data base
+// holds the bound a project holds the same value to (a layer's thickness,
+// λ and µ, a year of construction, a boiler's efficiency and losses), from
+// the least its table keeps: just outside either end the store is refused
+// with the field named and the range, at either end it is taken.
+TEST(Speicherdialoge, EveryBoundedFieldRefusesJustOutsideAndTakesItsBound)
+{
+    const auto pfad = test::DialogFixture("grenzen.db");
+    const test::Bestandsdatei datei(pfad);
+    SkriptMeldungen meldungen;
+    const double keinMu = 1e10;
+    struct Feldfall {
+        const char* dialog;
+        int id;
+        const char* name;
+        double von;
+        double bis;
+        bool ganzzahl;
+        bool unendlich; // ∞ is taken besides the range
+        std::function<std::unique_ptr<QDialog>()> oeffne;
+        // The value the closed dialog took for the field (NaN: it took none).
+        std::function<double(QDialog&)> genommen;
+    };
+    const auto schicht = [] {
+        return std::unique_ptr<QDialog>(new CSchichtSpeichernDlg(Schicht("Lehm", 0, 0.8, 5)));
+    };
+    const auto material = [](double CSchichtSpeichernDlg::*m) {
+        return [m](QDialog& d) {
+            auto& dlg = dynamic_cast<CSchichtSpeichernDlg&>(d);
+            return dlg.Gespeichert() ? dlg.*m : std::nan("");
+        };
+    };
+    // The layer list writes into the storing dialog's copy of the layers.
+    auto liste = std::make_shared<Liste>(std::vector<DSchicht>{});
+    const auto schichten = [liste](Bauteilart art) {
+        return [liste, art] {
+            *liste = Liste({Schicht("Mauerwerk", 0.24, 0.5, 10)});
+            return std::unique_ptr<QDialog>(new CBauteilSchichtenDlg(art, liste->schichten));
+        };
+    };
+    const auto lage = [liste](double DSchicht::*m, double faktor) {
+        return [liste, m, faktor](QDialog& d) { return d.isVisible() ? std::nan("") : liste->schichten[0].*m * faktor; };
+    };
+    const auto wand = [] {
+        DWand w;
+        w.Name = "Eigene Wand";
+        w.m_Schichtaufbau.Add(Schicht("Mauerwerk", 0.24, 0.5, 10));
+        return std::unique_ptr<QDialog>(new CWandSpeichernDlg(w));
+    };
+    const auto wandjahr = [](short CSpeichernDlg::*m) {
+        return [m](QDialog& d) {
+            auto& dlg = dynamic_cast<CSpeichernDlg&>(d);
+            return dlg.Gespeichert() ? static_cast<double>(dlg.*m) : std::nan("");
+        };
+    };
+    const auto kessel = [](bool fest) {
+        return [fest] {
+            return std::unique_ptr<QDialog>(
+                new CHeizkesselSpeichernDlg(fest ? Kessel(0.06, 0.01, 0.005, 0, 1) : Kessel(0, 0, 0, 0.85, 1)));
+        };
+    };
+    const auto kesselwert = [](auto CHeizkesselSpeichernDlg::*m) {
+        return [m](QDialog& d) {
+            auto& dlg = dynamic_cast<CHeizkesselSpeichernDlg&>(d);
+            return dlg.Gespeichert() ? static_cast<double>(dlg.*m) : std::nan("");
+        };
+    };
+    const Feldfall felder[] = {
+        {"Schicht", 1108, "Lambda", 0, 1000, false, false, schicht, material(&CSchichtSpeichernDlg::m_Lambda)},
+        {"Schicht", 1109, "µ", 0, keinMu, false, true, schicht, material(&CSchichtSpeichernDlg::m_Mu)},
+        {"Wandschichten", 1133, "Dicke", 0, 10000, false, false, schichten(Bauteilart::Wand), lage(&DSchicht::Dicke, 100)},
+        {"Wandschichten", 1108, "Lambda", 0, 1000, false, false, schichten(Bauteilart::Wand),
+         lage(&DSchicht::Lambda, 1)},
+        {"Wandschichten", 1109, "µ-Wert", 0, keinMu, false, true, schichten(Bauteilart::Wand), lage(&DSchicht::Mu, 1)},
+        // A ceiling's layer takes µ from -1, as its details dialog does.
+        {"Deckenschichten", 1109, "µ-Wert", -1, keinMu, false, true, schichten(Bauteilart::Decke),
+         lage(&DSchicht::Mu, 1)},
+        {"Wand", 1134, "gebräuchlich von", 1000, 2100, true, false, wand, wandjahr(&CSpeichernDlg::m_nBaujahrAb)},
+        {"Wand", 1135, "gebräuchlich bis", 1000, 2100, true, false, wand, wandjahr(&CSpeichernDlg::m_nBaujahrBis)},
+        {"Heizkessel", 1134, "gebräuchlich von", 1000, 2100, true, false, kessel(true),
+         kesselwert(&CHeizkesselSpeichernDlg::m_nBaujahrAb)},
+        {"Heizkessel", 1135, "gebräuchlich bis", 1000, 2100, true, false, kessel(true),
+         kesselwert(&CHeizkesselSpeichernDlg::m_nBaujahrBis)},
+        {"Heizkessel", 1207, "Kesselnutzungsgrad", 0, 120, false, false, kessel(false),
+         kesselwert(&CHeizkesselSpeichernDlg::m_Kesselnutzungsgrad)},
+        {"Heizkessel", 1204, "Abgasverlust", 0, 100, false, false, kessel(true),
+         kesselwert(&CHeizkesselSpeichernDlg::m_Abgasverlust)},
+        {"Heizkessel", 1205, "Strahlungsverlust", 0, 100, false, false, kessel(true),
+         kesselwert(&CHeizkesselSpeichernDlg::m_Strahlungsverlust)},
+        {"Heizkessel", 1206, "Bereitschaftsverlust", 0, 100, false, false, kessel(true),
+         kesselwert(&CHeizkesselSpeichernDlg::m_Bereitschaftsverlust)},
+    };
+    for (const Feldfall& f : felder) {
+        const double schritt = f.ganzzahl ? 1 : 0.01;
+        const QString bereich =
+            f.ganzzahl    ? QStringLiteral("Geben Sie eine ganze Zahl zwischen %1 und %2 ein.").arg(Eingabe(f.von), Eingabe(f.bis))
+            : f.unendlich ? QStringLiteral("Geben Sie eine Zahl zwischen %1 und %2 oder ∞ ein.").arg(Eingabe(f.von), Eingabe(f.bis))
+                          : QStringLiteral("Geben Sie eine Zahl zwischen %1 und %2 ein.").arg(Eingabe(f.von), Eingabe(f.bis));
+        for (const double wert : {f.von - schritt, f.bis + schritt}) {
+            SCOPED_TRACE(std::string(f.dialog) + " " + f.name + " = " + Eingabe(wert).toStdString());
+            const auto dlg = f.oeffne();
+            dlg->show();
+            const auto ab = meldungen.Texte().size();
+            Tippe(Feld(*dlg, f.id), Eingabe(wert));
+            QTest::mouseClick(Knopf(*dlg, 1), Qt::LeftButton);
+            EXPECT_EQ(meldungen.Texte().mid(ab), QStringList{QString::fromUtf8(f.name) + QStringLiteral(":\n") + bereich});
+            EXPECT_TRUE(dlg->isVisible());
+            EXPECT_EQ(dlg->focusWidget(), Feld(*dlg, f.id));
+            if (f.id == 1108 && std::string_view(f.dialog) == "Schicht" && wert > f.bis) {
+                test::Bild(*dlg, "schicht-lambda-zu-gross");
+                const auto box = Meldung::ErzeugeBox(meldungen.Anfragen().back());
+                box->show();
+                test::Bild(*box, "schicht-lambda-zu-gross-meldung");
+                box->close();
+            }
+            dlg->reject();
+        }
+        std::vector<double> grenzen{f.von, f.bis};
+        if (f.unendlich)
+            grenzen.push_back(std::numeric_limits<double>::infinity());
+        for (const double wert : grenzen) {
+            SCOPED_TRACE(std::string(f.dialog) + " " + f.name + " = " + Eingabe(wert).toStdString() + " (taken)");
+            const auto dlg = f.oeffne();
+            dlg->show();
+            const auto ab = meldungen.Texte().size();
+            // The test keyboard types no "∞": it is put in as pasted.
+            if (std::isinf(wert))
+                Feld(*dlg, f.id)->setText(QStringLiteral("∞"));
+            else
+                Tippe(Feld(*dlg, f.id), Eingabe(wert));
+            QTest::mouseClick(Knopf(*dlg, 1), Qt::LeftButton);
+            EXPECT_EQ(meldungen.Texte().mid(ab), QStringList{});
+            EXPECT_FALSE(dlg->isVisible());
+            EXPECT_DOUBLE_EQ(f.genommen(*dlg), wert);
+        }
+    }
 }
 
 // The user stores a build-up and a boiler where nothing can be stored: both

@@ -140,6 +140,8 @@ const std::vector<Wertebereich>& Bereiche()
     {"Optionen", "EinschaltdauerBeibehalten", 0, 1},
     {"Optionen", "WaermeverteilungBeibehalten", 0, 1},
     {"Optionen", "Einschaltdauer", 0, 8760},
+    {"Optionen", "Verteilungsnutzungsgrad", 0, 1},
+    {"Optionen", "Grenze", 0, Oben},
     {"Optionen", "Brennstoffkosten1", 0, 10},
     {"Optionen", "Brennstoffkosten2", 0, 10},
     {"Optionen", "Brennstoffkosten3", 0, 10},

@@ -1,6 +1,9 @@
 // The options record: its defaults, the profile section with its 23 values,
 // the doubles of the profile, and both document forms.
+#include "model/CXmlArchive.h"
 #include "model/DOptionen.h"
+#include "model/Grenzwerte.h"
+#include "model/Lesebefunde.h"
 #include "model/Modellklassen.h"
 #include "model/RuntimeClass.h"
 
@@ -243,6 +246,116 @@ TEST(DOptionenProfil, EinzelneWerteFehlenOderHabenFremdeArt)
     erwartet.Brennstoffkosten4 = 0.09;
     erwartet.Versuche = 12;
     EXPECT_TRUE(o == erwartet);
+}
+
+// The profile is a file anyone may edit: every value is held to the bound
+// the options sheet holds it to. One just outside either end takes the
+// default and is named with what the file held; one at either end is taken
+// without a word.
+TEST(DOptionenProfil, WerteAusserhalbIhrerGrenzeWerdenGenanntUndZurueckgesetzt)
+{
+    const double keine = std::numeric_limits<double>::infinity();
+    struct Eintrag {
+        const char* name; // in the profile
+        bool ganzzahl;
+        double von;
+        double bis; // keine: no upper end
+        const char* feld; // as the message names it
+        double DOptionen::*zahl;
+        std::int32_t DOptionen::*ganz;
+    };
+    const auto zahl = [](const char* n, double v, double b, const char* f, double DOptionen::*m) {
+        return Eintrag{n, false, v, b, f, m, nullptr};
+    };
+    const auto ganz = [](const char* n, double v, double b, const char* f, std::int32_t DOptionen::*m) {
+        return Eintrag{n, true, v, b, f, nullptr, m};
+    };
+    const Eintrag eintraege[] = {
+        zahl("mk_Preis0", 0, 10, "Preis für Gas", &DOptionen::Brennstoffkosten1),
+        zahl("mk_Preis1", 0, 10, "Preis für Heizöl", &DOptionen::Brennstoffkosten2),
+        zahl("mk_Preis2", 0, 10, "Preis für Holz", &DOptionen::Brennstoffkosten3),
+        zahl("mk_Preis3", 0, 10, "Preis für Strom", &DOptionen::Brennstoffkosten4),
+        zahl("mk_Preis4", 0, 10, "Preis für (sonstige)", &DOptionen::Brennstoffkosten5),
+        zahl("mk_Preis5", 0, 10, "Preis für Holz-Hackschnitzel", &DOptionen::Brennstoffkosten6),
+        zahl("mk_Preis6", 0, 10, "Preis für Braunkohle", &DOptionen::Brennstoffkosten7),
+        zahl("mk_Preis7", 0, 10, "Preis für Steinkohle", &DOptionen::Brennstoffkosten8),
+        zahl("mk_Zentralheizung", 0, 1000, "Installation einer Zentralheizung", &DOptionen::Zentralheizung),
+        zahl("mk_HeizkesselTauschen", 0, 100000, "Heizkessel austauschen", &DOptionen::HeizkesselTauschen),
+        zahl("mk_AlteHeizung", 0, 100000, "Alte Heizung erneuern", &DOptionen::AlteHeizung),
+        ganz("mo_Index", 0, 2, "Optimierungskriterium", &DOptionen::Index),
+        zahl("mo_Grenze", 0, keine, "Grenze des Optimierungskriteriums", &DOptionen::Grenze),
+        ganz("mo_Anzahl", 1, 25, "Zahl der Varianten", &DOptionen::AnzahlVarianten),
+        ganz("ms_BrennstoffBeibehalten", 0, 1, "Brennstoff beibehalten", &DOptionen::BrennstoffBeibehalten),
+        ganz("ms_Brennstoff", 0, 7, "Brennstoff", &DOptionen::Brennstoff),
+        ganz("ms_VertBeibehalten", 0, 1, "Wärmeverteilung beibehalten", &DOptionen::WaermeverteilungBeibehalten),
+        zahl("ms_EtaV", 0, 1, "Nutzungsgrad der Wärmeverteilung", &DOptionen::Verteilungsnutzungsgrad),
+        ganz("ms_baBeibehalten", 0, 1, "Einschaltdauer beibehalten", &DOptionen::EinschaltdauerBeibehalten),
+        zahl("ms_ba", 0, 8760, "Einschaltdauer", &DOptionen::Einschaltdauer),
+        ganz("ma_Index", 0, 1, "Optimierungsverfahren", &DOptionen::Sanierungsalgorithmus),
+    };
+    const DOptionen vorgabe;
+    const auto wert = [](const DOptionen& o, const Eintrag& e) {
+        return e.zahl != nullptr ? o.*e.zahl : static_cast<double>(o.*e.ganz);
+    };
+    const auto schreibe = [](SpeicherProfil& p, const Eintrag& e, double w) {
+        if (e.ganzzahl)
+            p.SchreibeInt("Optionen", e.name, static_cast<int>(w));
+        else
+            SchreibeProfilDouble(p, "Optionen", e.name, w);
+    };
+    for (const Eintrag& e : eintraege) {
+        const double schritt = e.ganzzahl ? 1 : 0.0001;
+        std::vector<double> ausserhalb{e.von - schritt};
+        std::vector<double> grenzen{e.von};
+        if (!std::isinf(e.bis)) {
+            ausserhalb.push_back(e.bis + schritt);
+            grenzen.push_back(e.bis);
+        }
+        for (const double w : ausserhalb) {
+            SCOPED_TRACE(std::string(e.name) + " = " + std::to_string(w));
+            SpeicherProfil p;
+            schreibe(p, e, w);
+            DOptionen o;
+            const Lesebefunde befunde = o.LeseOptionen(p);
+            EXPECT_TRUE(o == vorgabe);
+            const std::string zeile = std::string("\n– ") + e.feld + " in den Optionen: „" + ZahlImDokument(w)
+                                      + "“, stattdessen " + Befundwert(wert(vorgabe, e));
+            EXPECT_NE(befunde.Text().find(zeile), std::string::npos) << befunde.Text() << "\nwithout" << zeile;
+        }
+        for (const double w : grenzen) {
+            SCOPED_TRACE(std::string(e.name) + " = " + std::to_string(w) + " (bound)");
+            SpeicherProfil p;
+            schreibe(p, e, w);
+            DOptionen o;
+            EXPECT_TRUE(o.LeseOptionen(p).Leer());
+            EXPECT_EQ(wert(o, e), w);
+        }
+    }
+    // Not a number at all is no value either.
+    SpeicherProfil p;
+    SchreibeProfilDouble(p, "Optionen", "mk_Preis0", std::numeric_limits<double>::quiet_NaN());
+    DOptionen o;
+    EXPECT_FALSE(o.LeseOptionen(p).Leer());
+    EXPECT_EQ(o.Brennstoffkosten1, vorgabe.Brennstoffkosten1);
+}
+
+// The message names the options the profile stores as defaults, not a
+// project, and says when what applies instead is written.
+TEST(DOptionenProfil, DieMeldungSprichtVonDenGespeichertenOptionen)
+{
+    SpeicherProfil p;
+    SchreibeProfilDouble(p, "Optionen", "mk_Preis0", 20);
+    p.SchreibeInt("Optionen", "mo_Anzahl", 0);
+    SchreibeProfilDouble(p, "Optionen", "ms_ba", 9000);
+    DOptionen o;
+    const Lesebefunde befunde = o.LeseOptionen(p);
+    EXPECT_EQ(befunde.Text(grenzen::MeldungOptionenNichtUebernommen, grenzen::MeldungOptionenGeltendeWerte),
+              "Diese Werte der als Standard gespeicherten Optionen konnten nicht übernommen werden:\n"
+              "– Zahl der Varianten in den Optionen: „0“, stattdessen 1\n"
+              "– Einschaltdauer in den Optionen: „9000“, stattdessen 8760\n"
+              "– Preis für Gas in den Optionen: „20“, stattdessen 0,1345\n"
+              "Werden die Optionen wieder als Standard gespeichert, werden die Werte geschrieben, die stattdessen "
+              "gelten.");
 }
 
 TEST(DOptionenProfil, FehlgeschlagenerWertMeldetFalschUndDieAnderenFolgen)

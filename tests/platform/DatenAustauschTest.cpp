@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -182,6 +183,51 @@ TEST(DatenAustausch, EachFailedCheckShowsItsPromptAndStopsAtTheField)
         EXPECT_DOUBLE_EQ(dlg.m_dPreis, 60);
         EXPECT_EQ(dlg.m_strName, QString("Ziegel"));
         EXPECT_EQ(dlg.m_nKurz, 3);
+    }
+}
+
+// A window that asks for it gets a refused number's prompt under the
+// field's name: the name given to the field, else its label's (without
+// mnemonic, colon and line break); a field nothing names, a text refused
+// and a window that does not ask get the prompt alone.
+TEST(DatenAustausch, AWindowThatAsksNamesTheRefusedNumbersField)
+{
+    struct Case {
+        const char* name;
+        bool nennen;
+        QLineEdit* TestDialog::*feld;
+        const char* text;
+        const char* meldung;
+    };
+    const Case cases[] = {
+        {"labelled year", true, &TestDialog::baujahr, "999",
+         "Baujahr des Gebäudes:\nGeben Sie eine ganze Zahl zwischen 1000 und 2100 ein."},
+        {"named price above its label's name", true, &TestDialog::preis, "-1",
+         "Preis je m²:\nGeben Sie eine Zahl zwischen 0 und 1000000 ein."},
+        {"no number", true, &TestDialog::dicke, "x", "Geben Sie eine Zahl ein."},
+        {"a text is not named", true, &TestDialog::name, "0123456789012345678901234567890",
+         "Geben Sie nicht mehr als 30 Zeichen ein."},
+        {"window that does not ask", false, &TestDialog::baujahr, "999",
+         "Geben Sie eine ganze Zahl zwischen 1000 und 2100 ein."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SkriptMeldungen skript;
+        TestDialog dlg;
+        auto* jahr = new QLabel("&Baujahr des\nGebäudes :", &dlg);
+        jahr->setBuddy(dlg.baujahr);
+        auto* preis = new QLabel("P&reis:", &dlg);
+        preis->setBuddy(dlg.preis);
+        auto* name = new QLabel("&Name:", &dlg);
+        name->setBuddy(dlg.name);
+        DatenAustausch::SetzeFeldname(dlg.preis, "Preis je m²");
+        if (c.nennen)
+            DatenAustausch::NenneFelderIn(&dlg);
+        dlg.Austausch(false);
+        SetzeFeldText(dlg.*c.feld, QString::fromUtf8(c.text));
+        EXPECT_FALSE(dlg.Austausch(true));
+        EXPECT_EQ(skript.Texte(), QStringList{QString::fromUtf8(c.meldung)});
+        EXPECT_EQ(dlg.fehlerFeld, dlg.*c.feld);
     }
 }
 

@@ -32,7 +32,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace zeva {
@@ -150,58 +152,144 @@ TEST_F(OptionenBlatt, HasThreePagesOkAbbrechenAndVorgabeLeftOfOk)
     EXPECT_EQ(sheet.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly).size(), 3);
 }
 
-TEST_F(OptionenBlatt, OutOfRangeValuesArePromptedAndKeepTheUserOnThePage)
+// A number as the user types it, with a decimal comma.
+QString Eingabe(double wert)
+{
+    return QString::number(wert, 'g', 12).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// Every field of the sheet is held to its bound: just outside either end it
+// is refused with its name and the range, the user stays on the page with
+// the field selected and the record unchanged; at either end it is taken.
+TEST_F(OptionenBlatt, EveryFieldRefusesJustOutsideItsBoundAndTakesItsBound)
+{
+    const double keine = std::numeric_limits<double>::infinity();
+    struct Feldfall {
+        int seite;
+        int id;
+        const char* name;
+        double von;
+        double bis; // keine: no upper end
+        bool ganzzahl;
+        std::function<double(const DOptionen&)> wert; // as the field shows it
+    };
+    const auto preis = [](int brennstoff) {
+        return [brennstoff](const DOptionen& o) { return o.Brennstoffpreis(brennstoff); };
+    };
+    const Feldfall felder[] = {
+        {Optimierung, 1259, "Mehrkostenlimit", 0, keine, false, [](const DOptionen& o) { return o.GetGrenze(); }},
+        {Optimierung, 1258, "Zahl der besten Kombinationen", 1, 25, true,
+         [](const DOptionen& o) { return double(o.AnzahlVarianten); }},
+        {Kosten, 1257, "Preis für Gas", 0, 10, false, preis(0)},
+        {Kosten, 1258, "Preis für Heizöl", 0, 10, false, preis(1)},
+        {Kosten, 1259, "Preis für Holz", 0, 10, false, preis(2)},
+        {Kosten, 1260, "Preis für Strom", 0, 10, false, preis(3)},
+        {Kosten, 1261, "Preis für (sonstige)", 0, 10, false, preis(4)},
+        {Kosten, 1263, "Preis für Holz-Hackschnitzel", 0, 10, false, preis(5)},
+        {Kosten, 1265, "Preis für Braunkohle", 0, 10, false, preis(6)},
+        {Kosten, 1266, "Preis für Steinkohle", 0, 10, false, preis(7)},
+        {Kosten, 1262, "Installation einer Zentralheizung", 0, 1000, false,
+         [](const DOptionen& o) { return o.Zentralheizung; }},
+        {Kosten, 1256, "Heizkessel austauschen", 0, 100000, false,
+         [](const DOptionen& o) { return o.HeizkesselTauschen; }},
+        {Kosten, 1264, "Alte Heizung erneuern", 0, 100000, false, [](const DOptionen& o) { return o.AlteHeizung; }},
+        {Sanierung, 1148, "Einschaltdauer", 0, 8760, false, [](const DOptionen& o) { return o.Einschaltdauer; }},
+        {Sanierung, 1270, "Verteilungsnutzungsgrad", 0, 100, false,
+         [](const DOptionen& o) { return o.Verteilungsnutzungsgrad * 100; }},
+    };
+    DOptionen einstellung = start;
+    einstellung.Index = 1;                     // the cost limit is shown
+    einstellung.EinschaltdauerBeibehalten = 0; // the switch-on time and
+    einstellung.WaermeverteilungBeibehalten = 0; // the efficiency are inputs
+    for (const Feldfall& f : felder) {
+        const double schritt = f.ganzzahl ? 1 : 0.01;
+        const QString bereich = f.ganzzahl ? GanzzahlBereich.arg(Eingabe(f.von), Eingabe(f.bis))
+                                : std::isinf(f.bis) ? QStringLiteral("Geben Sie eine Zahl ab %1 ein.").arg(Eingabe(f.von))
+                                                    : ZahlBereich.arg(Eingabe(f.von), Eingabe(f.bis));
+        const QString meldung = QString::fromUtf8(f.name) + QStringLiteral(":\n") + bereich;
+        std::vector<double> ausserhalb{f.von - schritt};
+        if (!std::isinf(f.bis))
+            ausserhalb.push_back(f.bis + schritt);
+        std::vector<double> grenzen{f.von};
+        if (!std::isinf(f.bis))
+            grenzen.push_back(f.bis);
+
+        for (const double wert : ausserhalb) {
+            SCOPED_TRACE(std::string(f.name) + " = " + Eingabe(wert).toStdString());
+            sheet.m_Optionen = einstellung;
+            sheet.Seite(sheet.AktiveSeite())->OnSetActive();
+            if (sheet.AktiveSeite() != f.seite)
+                GeheZu(f.seite);
+            const std::size_t vorher = skript.Anfragen().size();
+            QLineEdit* feld = Edit(f.seite, f.id);
+            const QString alterText = feld->text();
+            Tippe(feld, Eingabe(wert));
+            // Leaving by the next page and by OK: both check the page.
+            for (const bool mitOk : {false, true}) {
+                if (mitOk)
+                    Klicke(Knopf(1));
+                else
+                    KlickeSeite((f.seite + 1) % 3);
+                ASSERT_EQ(skript.Anfragen().size(), vorher + (mitOk ? 2 : 1));
+                EXPECT_EQ(skript.Anfragen().back().text, meldung);
+                EXPECT_EQ(skript.Anfragen().back().knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+                EXPECT_TRUE(sheet.isVisible());
+                EXPECT_EQ(sheet.AktiveSeite(), f.seite);
+                EXPECT_EQ(sheet.Seiten()->currentIndex(), f.seite);
+                EXPECT_EQ(QApplication::focusWidget(), feld);
+                EXPECT_EQ(feld->selectedText(), Eingabe(wert));
+                EXPECT_TRUE(sheet.m_Optionen == einstellung);
+            }
+            if (f.id == 1270) {
+                const auto box = Meldung::ErzeugeBox(skript.Anfragen().back());
+                box->grab().save(test::Ausgabedatei(QStringLiteral("optionen-verteilungsnutzungsgrad-abgelehnt.png")));
+                sheet.grab().save(test::Ausgabedatei(QStringLiteral("optionen-verteilungsnutzungsgrad-feld.png")));
+            }
+            Tippe(feld, alterText); // put right so that the next case can leave
+        }
+        for (const double wert : grenzen) {
+            SCOPED_TRACE(std::string(f.name) + " = " + Eingabe(wert).toStdString() + " (bound)");
+            sheet.m_Optionen = einstellung;
+            sheet.Seite(sheet.AktiveSeite())->OnSetActive();
+            if (sheet.AktiveSeite() != f.seite)
+                GeheZu(f.seite);
+            const std::size_t vorher = skript.Anfragen().size();
+            Tippe(Edit(f.seite, f.id), Eingabe(wert));
+            GeheZu((f.seite + 1) % 3);
+            EXPECT_EQ(skript.Anfragen().size(), vorher);
+            EXPECT_DOUBLE_EQ(f.wert(sheet.m_Optionen), wert);
+        }
+    }
+}
+
+// What is no number at all gets the prompt for one, with the field's name.
+TEST_F(OptionenBlatt, AnEntryThatIsNoNumberIsPromptedWithTheFieldsName)
 {
     struct Case {
         int seite;
         int id;
         const char* eingabe;
         QString meldung;
-        bool mitOk; // leave by OK, otherwise by the next tab
     };
     const Case cases[] = {
-        {Kosten, 1257, "11", ZahlBereich.arg("0", "10"), false},
-        {Kosten, 1266, "10,5", ZahlBereich.arg("0", "10"), true},
-        {Kosten, 1263, "-0,01", ZahlBereich.arg("0", "10"), false},
-        {Kosten, 1262, "1001", ZahlBereich.arg("0", "1000"), true},
-        {Kosten, 1256, "100001", ZahlBereich.arg("0", "100000"), false},
-        {Kosten, 1264, "-1", ZahlBereich.arg("0", "100000"), true},
-        {Kosten, 1258, "0.5", QStringLiteral("Geben Sie eine Zahl ein."), false},
-        {Optimierung, 1258, "26", GanzzahlBereich.arg("1", "25"), false},
-        {Optimierung, 1258, "0", GanzzahlBereich.arg("1", "25"), true},
-        {Optimierung, 1258, "2,5", QStringLiteral("Geben Sie eine ganze Zahl ein."), false},
-        {Sanierung, 1148, "8761", ZahlBereich.arg("0", "8760"), false},
-        {Sanierung, 1148, "-1", ZahlBereich.arg("0", "8760"), true},
+        {Kosten, 1258, "0.5", QStringLiteral("Preis für Heizöl:\nGeben Sie eine Zahl ein.")},
+        {Optimierung, 1258, "2,5", QStringLiteral("Zahl der besten Kombinationen:\nGeben Sie eine ganze Zahl ein.")},
     };
-    DOptionen einstellung = start;
-    einstellung.EinschaltdauerBeibehalten = 0; // the switch-on time is an input
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.meldung.toStdString() + " for " + c.eingabe);
-        sheet.m_Optionen = einstellung;
+        SCOPED_TRACE(c.eingabe);
+        sheet.m_Optionen = start;
         sheet.Seite(sheet.AktiveSeite())->OnSetActive();
         if (sheet.AktiveSeite() != c.seite)
             GeheZu(c.seite);
-        const std::size_t vorher = skript.Anfragen().size();
-
         QLineEdit* feld = Edit(c.seite, c.id);
         const QString alterText = feld->text();
         Tippe(feld, QString::fromUtf8(c.eingabe));
-        if (c.mitOk)
-            Klicke(Knopf(1));
-        else
-            KlickeSeite((c.seite + 1) % 3);
-
-        ASSERT_EQ(skript.Anfragen().size(), vorher + 1);
+        KlickeSeite((c.seite + 1) % 3);
+        ASSERT_FALSE(skript.Anfragen().empty());
         EXPECT_EQ(skript.Anfragen().back().text, c.meldung);
-        EXPECT_EQ(skript.Anfragen().back().knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
-        EXPECT_TRUE(sheet.isVisible());
         EXPECT_EQ(sheet.AktiveSeite(), c.seite);
-        EXPECT_EQ(sheet.Seiten()->currentIndex(), c.seite);
         EXPECT_EQ(QApplication::focusWidget(), feld);
-        EXPECT_EQ(feld->selectedText(), QString::fromUtf8(c.eingabe));
-        EXPECT_TRUE(sheet.m_Optionen == einstellung);
-
-        Tippe(feld, alterText); // put right so that the next case can leave
+        Tippe(feld, alterText);
     }
 }
 

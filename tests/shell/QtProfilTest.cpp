@@ -3,6 +3,9 @@
 #include "shell/QtProfil.h"
 
 #include "model/DOptionen.h"
+#include "model/Notifier.h"
+#include "model/Profil.h"
+#include "shell/HausAnbindung.h"
 #include "support/TestEnvironment.h"
 
 #include <QByteArray>
@@ -160,6 +163,49 @@ TEST(QtProfil, LeererAbschnittAendertNichts)
     const DOptionen vorher = o;
     o.LeseOptionen(p);
     EXPECT_TRUE(o == vorher);
+}
+
+// A new project's options come from the user's settings file: a value
+// there outside its bound takes the default, and one warning names it;
+// a file within the bounds gives no message.
+TEST(QtProfil, NeueProjektoptionenNennenWerteAusserhalbIhrerGrenze)
+{
+    class Mitschrift final : public Notifier {
+    public:
+        void Nachricht(const std::string& text, Art art) override
+        {
+            texte.push_back(text);
+            EXPECT_EQ(art, Art::Warnung);
+        }
+        bool Frage(const std::string&) override { return false; }
+        std::vector<std::string> texte;
+    };
+    {
+        QtProfil p;
+        ASSERT_TRUE(SchreibeProfilDouble(p, "Optionen", "ms_EtaV", 1.5));
+        ASSERT_TRUE(p.SchreibeInt("Optionen", "mo_Anzahl", 0));
+        DOptionen o;
+        o.Brennstoffkosten1 = 3; // the project opened before
+        Mitschrift mitschrift;
+        HausAnbindung::SetzeNeueProjektoptionen(o, mitschrift);
+        EXPECT_TRUE(o == DOptionen());
+        ASSERT_EQ(mitschrift.texte.size(), 1u);
+        EXPECT_EQ(mitschrift.texte[0],
+                  "Diese Werte der als Standard gespeicherten Optionen konnten nicht übernommen werden:\n"
+                  "– Zahl der Varianten in den Optionen: „0“, stattdessen 1\n"
+                  "– Nutzungsgrad der Wärmeverteilung in den Optionen: „1.5“, stattdessen 1\n"
+                  "Werden die Optionen wieder als Standard gespeichert, werden die Werte geschrieben, die stattdessen "
+                  "gelten.");
+
+        ASSERT_TRUE(SchreibeProfilDouble(p, "Optionen", "ms_EtaV", 1));
+        ASSERT_TRUE(p.SchreibeInt("Optionen", "mo_Anzahl", 25));
+        Mitschrift still;
+        HausAnbindung::SetzeNeueProjektoptionen(o, still);
+        EXPECT_TRUE(still.texte.empty());
+        EXPECT_EQ(o.AnzahlVarianten, 25);
+    }
+    // The other tests of the program read the settings file as it was.
+    QSettings(QStringLiteral("Welm-VKD"), QStringLiteral("ZEVA")).remove(QStringLiteral("Optionen"));
 }
 
 // The file's place is taken by a folder: nothing can be written there,
