@@ -322,7 +322,7 @@ void COpakEinzelSeite<T>::SchreibeZone()
 template <class T>
 bool COpakEinzelSeite<T>::PruefeEingabe() const
 {
-    return ZulaessigerUWert(m_pBauteil->kWert) && !m_pBauteil->Name.empty();
+    return ZulaessigerUWert(m_pBauteil->UWert()) && !m_pBauteil->Name.empty();
 }
 
 template <class T>

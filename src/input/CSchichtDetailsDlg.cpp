@@ -345,6 +345,7 @@ bool CSchichtDetailsDlg::OnInitDialog()
 
     m_dDicke = w.Dicke * 100.0;
     m_dUWert = w.kWert;
+    m_dGespeicherterUWert = w.kWert;
     m_strName = w.Name;
     m_bSchichtaufbau = w.Schicht;
     m_bSanbarInnen = w.SanbarInnen;
@@ -479,17 +480,22 @@ void CSchichtDetailsDlg::AktualisiereUWert()
     // The rows as typed now, the other layers from the list: the same rule as
     // every other place that computes a build-up.
     SchichtUWertRechner rechner(Tabellen(m_art).luftschichtFall);
+    bool schichten = false; // a layer that OK keeps
     for (int i = 0; i < m_nSchichtzahl; ++i) {
         const int k = i - m_nErsteSchicht;
         if (k < 0 || k >= ZeilenProSeite) {
-            rechner.Schicht(Schichten()[static_cast<std::size_t>(i)]);
+            const DSchicht& s = Schichten()[static_cast<std::size_t>(i)];
+            schichten = schichten || !s.IstLeer();
+            rechner.Schicht(s);
             continue;
         }
         const ZeilenFelder& f = m_Felder[static_cast<std::size_t>(k)];
-        DSchicht zeile;
+        DSchicht zeile = Schichten()[static_cast<std::size_t>(i)];
         zeile.Name = f.name->text().toStdString();
         zeile.Dicke = LiveZahl(f.dicke) * 0.01;
         zeile.Lambda = LiveZahl(f.lambda);
+        zeile.Mu = LiveZahl(f.mu);
+        schichten = schichten || !zeile.IstLeer();
         const SchichtBeitrag b = rechner.Schicht(zeile);
         QString text;
         if (b.eigenerWert)
@@ -498,7 +504,10 @@ void CSchichtDetailsDlg::AktualisiereUWert()
     }
     const SchichtUWert ergebnis = rechner.Ergebnis();
     m_dDicke = ergebnis.DickeCm;
-    m_dUWert = ergebnis.UWert;
+    // A build-up without a layer shows what the component counts, by the
+    // model's one rule: OK without a change keeps the figure the balance
+    // and the report have.
+    m_dUWert = schichten ? ergebnis.UWert : UWertDesBauteils(m_dGespeicherterUWert, true, true);
     m_fuelltFelder = true;
     m_UWertEdit->setText(QString::fromStdString(UWerttext(m_dUWert)));
     m_DickeEdit->setText(Stellen(m_dDicke, 8));

@@ -144,6 +144,9 @@ private:
 
     int m_bSchichtaufbau = 0;
     double m_dUWert = 0;
+    // The U-value the component came with: what a build-up without a layer
+    // counts (UWertDesBauteils).
+    double m_dGespeicherterUWert = 0;
     double m_dDicke = 0; // cm
     std::string m_strName;
     int m_bSanbarInnen = 0, m_bSanbarZwischen = 0, m_bSanbarAussen = 0;

@@ -14,6 +14,7 @@
 #include "model/KurznameFeld.h"
 #include "model/Plane.h"
 #include "model/SanierungsZeile.h"
+#include "model/SchichtUWert.h"
 #include "platform/BinaryArchive.h"
 
 #include <algorithm>
@@ -88,6 +89,9 @@ public:
 
     // Record with area <= 0 or U-value <= 0: not filled in.
     bool IstUngueltig() const { return Flaeche <= 0 || kWert <= 0; }
+    // The U-value the record counts in the balance, its details, the pages
+    // and the report (UWertDesBauteils).
+    double UWert() const { return UWertDesBauteils(kWert, Schicht != 0, m_Schichtaufbau.empty()); }
 
     // Fills the measure of building state n from a row of the measure table
     // of this kind (see SetzeOpakeSanierung), used where the record takes

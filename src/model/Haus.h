@@ -317,16 +317,19 @@ public:
     bool BestandAendernErlaubt(bool fragen, Notifier& notifier, VariantenAnzeige* anzeige = nullptr);
     // One row of a variant's costs: a measure on a component, the amount
     // due anyway of a component that must be renovated and gets no measure,
-    // a new heating or the amount due for the old one. Preis is in whole
-    // euros (GanzeEuro); Gesamtkosten is the sum of the rows. Every cost
-    // figure of a variant (its total, the components' and the heating's
-    // parts, the amounts due anyway, the optimiser's candidates, the detail
-    // page's and the report's groups) is a sum of these rows.
+    // a new heating or the amount due for the old one. Preis is the exact
+    // amount; Gesamtkosten is the exact sum of the rows, rounded only where
+    // it is shown, so that a figure worked out from it (the saving per
+    // 1 000 EUR, the optimiser's ranking) does not carry the rounding of
+    // every row. Every cost figure of a variant (its total, the components'
+    // and the heating's parts, the amounts due anyway, the optimiser's
+    // candidates, the detail page's and the report's groups) is a sum of
+    // these rows.
     struct Kostenposten {
         Kostengruppe gruppe = Kostengruppe::Heizung;
         std::string position; // the component's Kurzname; empty for the heating
         std::string name;     // the measure's or heating's name; empty for an amount due anyway
-        double preis = 0;     // EUR, whole euros
+        double preis = 0;     // EUR, exact
         bool massnahme = false; // a measure or a new heating (counts per year by its life)
         double lebensdauer = 0; // years, for a measure or a new heating
         // A measure the optimiser priced at its extra cost alone, without

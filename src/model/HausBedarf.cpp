@@ -197,15 +197,15 @@ double Haus::BerechneNormwaermebedarf(int n, Notifier& notifier)
 
     double transmission = 0; // W
     for (const DFlachdach& d : m_aFlachdach)
-        transmission += d.kWert * d.Flaeche * dT;
+        transmission += d.UWert() * d.Flaeche * dT;
     for (const DSteildach& d : m_aSteildach)
-        transmission += d.kWert * d.Flaeche * dT;
+        transmission += d.UWert() * d.Flaeche * dT;
     for (const DDecke& d : m_aDecke)
-        transmission += Verlust(DeckeGrenze(d.Zone), dT, d.kWert, d.Flaeche);
+        transmission += Verlust(DeckeGrenze(d.Zone), dT, d.UWert(), d.Flaeche);
     for (const DWand& w : m_aWand)
-        transmission += Verlust(WandGrenze(w.Zone), dT, w.kWert, w.Flaeche);
+        transmission += Verlust(WandGrenze(w.Zone), dT, w.UWert(), w.Flaeche);
     for (const DBoden& b : m_aBoden)
-        transmission += Verlust(BodenGrenze(b.Zone), dT, b.kWert, b.Flaeche);
+        transmission += Verlust(BodenGrenze(b.Zone), dT, b.UWert(), b.Flaeche);
     // Windows with the glazing's U-value less the solar share (equivalent
     // U-value of the glazing).
     for (const DFenster& f : m_aFenster)

@@ -59,7 +59,7 @@ double Haus::JahresbilanzWSVO95()
     auto gruppe = [&](const auto& bauteile, auto faktor, CXmlDoubleArray& anteile) {
         for (std::size_t i = 0; i < bauteile.size(); ++i) {
             const auto& b = bauteile[i];
-            const double h = faktor(b) * b.kWert * b.Flaeche;
+            const double h = faktor(b) * b.UWert() * b.Flaeche;
             anteile[i] = e * h * Gradstunden;
             summeH += h;
         }

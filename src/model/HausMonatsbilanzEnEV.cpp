@@ -105,16 +105,16 @@ double Haus::MonatsbilanzEnEV(Notifier& notifier)
         }
     };
     const bool kellerBeheizt = KellerBeheizt != 0;
-    gruppe(GruppeFlachdach, m_aFlachdach, [](const DFlachdach& d) { return 1.0 * d.kWert * d.Flaeche; },
+    gruppe(GruppeFlachdach, m_aFlachdach, [](const DFlachdach& d) { return 1.0 * d.UWert() * d.Flaeche; },
            bedarf.m_aBedFlachdach, MonatFlachdach);
-    gruppe(GruppeSteildach, m_aSteildach, [](const DSteildach& d) { return 1.0 * d.kWert * d.Flaeche; },
+    gruppe(GruppeSteildach, m_aSteildach, [](const DSteildach& d) { return 1.0 * d.UWert() * d.Flaeche; },
            bedarf.m_aBedSteildach, MonatSteildach);
-    gruppe(GruppeDecke, m_aDecke, [](const DDecke& d) { return FaktorDecke(d.Zone) * d.kWert * d.Flaeche; },
+    gruppe(GruppeDecke, m_aDecke, [](const DDecke& d) { return FaktorDecke(d.Zone) * d.UWert() * d.Flaeche; },
            bedarf.m_aBedDecke, MonatDecke);
-    gruppe(GruppeWand, m_aWand, [](const DWand& w) { return FaktorWand(w.Zone) * w.kWert * w.Flaeche; },
+    gruppe(GruppeWand, m_aWand, [](const DWand& w) { return FaktorWand(w.Zone) * w.UWert() * w.Flaeche; },
            bedarf.m_aBedWand, MonatWand);
     gruppe(GruppeBoden, m_aBoden,
-           [kellerBeheizt](const DBoden& b) { return FaktorBoden(b.Zone, kellerBeheizt) * b.kWert * b.Flaeche; },
+           [kellerBeheizt](const DBoden& b) { return FaktorBoden(b.Zone, kellerBeheizt) * b.UWert() * b.Flaeche; },
            bedarf.m_aBedBoden, MonatBoden);
     gruppe(GruppeFenster, m_aFenster, [](const DFenster& f) { return f.UWert() * f.Flaeche; },
            bedarf.m_aBedFensterverlust, MonatFenster);

@@ -111,7 +111,7 @@ double Haus::MonatsbilanzSIA(Notifier& notifier)
             double& T = teile.Gruppen[static_cast<std::size_t>(g)].Verlust[m];
             for (std::size_t i = 0; i < bauteile.size(); ++i) {
                 const auto& b = bauteile[i];
-                const double q = verlust(b.kWert, b.Flaeche, behandlung(b));
+                const double q = verlust(b.UWert(), b.Flaeche, behandlung(b));
                 T += q;
                 anteile[i] += e * q;
                 tabelle[m] += e * q;

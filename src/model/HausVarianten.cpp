@@ -229,7 +229,7 @@ void Haus::WendeVarianteAn(int n)
     FuerOpakeGruppen(*this, [&](auto& gruppe, int luftschichtFall) {
         for (auto& bauteil : gruppe) {
             if (HatMassnahme(bauteil, n))
-                bauteil.kWert = UWertMitMassnahme(bauteil.kWert, *Massnahme(bauteil, n), luftschichtFall);
+                bauteil.kWert = UWertMitMassnahme(bauteil.UWert(), *Massnahme(bauteil, n), luftschichtFall);
         }
     });
 
@@ -363,14 +363,14 @@ std::vector<Haus::Kostenposten> Haus::Zeilen(int n, const DOptionen* optionen) c
             if (n > 0 && HatMassnahme(bauteil, n)) {
                 const auto& m = *Massnahme(bauteil, n);
                 p.name = m.Name;
-                p.preis = GanzeEuro(m.Preis);
+                p.preis = m.Preis;
                 p.massnahme = true;
                 p.lebensdauer = m.Lebensdauer;
                 if constexpr (std::is_base_of_v<DSBauteilOpaque, std::decay_t<decltype(m)>>)
                     p.mehrkosten = automatisch && OptimiererNurMehrkosten(m.Verwendung);
             } else {
                 // A required renovation left undone still costs its due.
-                p.preis = GanzeEuro(SowiesoBetrag(bauteil));
+                p.preis = SowiesoBetrag(bauteil);
                 if (p.preis == 0)
                     continue;
             }
@@ -387,13 +387,13 @@ std::vector<Haus::Kostenposten> Haus::Zeilen(int n, const DOptionen* optionen) c
     // make it differ from itself).
     if (n != 0 && heizung != m_aHeizung[0]) {
         p.name = heizung.Name;
-        p.preis = GanzeEuro(heizung.Preis);
+        p.preis = heizung.Preis;
         p.massnahme = true;
         p.lebensdauer = heizung.Lebensdauer;
         zeilen.push_back(std::move(p));
-    } else if (heizung.SanMuss != 0 && GanzeEuro(optionen->AlteHeizung) != 0) {
+    } else if (heizung.SanMuss != 0 && optionen->AlteHeizung != 0) {
         p.name = heizung.Name;
-        p.preis = GanzeEuro(optionen->AlteHeizung);
+        p.preis = optionen->AlteHeizung;
         zeilen.push_back(std::move(p));
     }
     return zeilen;

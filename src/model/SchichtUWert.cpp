@@ -39,4 +39,11 @@ void EntferneLeereEndschichten(CObjektArray<DSchicht>& schichten)
     schichten.SetSize(n);
 }
 
+double UWertDesBauteils(double kWert, bool schichtaufbau, bool ohneSchichten)
+{
+    if (schichtaufbau && ohneSchichten && !(kWert > 0))
+        return SchichtUWertRechner(0).Ergebnis().UWert;
+    return kWert;
+}
+
 } // namespace zeva

@@ -81,4 +81,15 @@ SchichtUWert BerechneSchichtUWert(const Range& schichten, int luftschichtFall)
 // stay.
 void EntferneLeereEndschichten(CObjektArray<DSchicht>& schichten);
 
+// The U-value an opaque component counts, the one rule of the balance, its
+// details, the pages and the report. It is the U-value stored with it
+// (kWert), which the details and the data base set from the build-up. A
+// component that uses its build-up (Schicht) and holds no layer has nothing
+// else to go by: without a stored U-value (not above 0, as a default
+// component the input steps or the 3D generator made) it counts what its
+// empty build-up gives, the surface resistances alone (1 / 0,165 m²K/W,
+// 6,061 W/(m²K)), as its details show it, not a U-value of 0 that would lose
+// no heat at all.
+double UWertDesBauteils(double kWert, bool schichtaufbau, bool ohneSchichten);
+
 } // namespace zeva

@@ -55,10 +55,9 @@ bool LeseGanzzahlToken(std::string_view token, long long& wert);
 // `nachkomma` decimals; a non-finite figure gives an empty text.
 std::string Zahltext(double x, int nachkomma, int signifikant = 0, bool tausender = true);
 
-// Money is counted and shown in whole euros: every amount that stands in a
-// row (a measure's price, an amount due anyway, a heating) is rounded to
-// whole euros (half away from zero) before rows are added, so that the rows
-// shown add up to the total shown.
+// Money is shown in whole euros (half away from zero), and counted exactly: a
+// total is the sum of its exact rows, rounded once where it is shown, so
+// the rows shown may leave a euro or two against the total shown.
 double GanzeEuro(double betrag);
 // An amount of money as every page, pane, dialog and the report show it:
 // whole euros with "." grouping (12141.87 → "12.142"); Zahltext's rule.

@@ -75,7 +75,7 @@ std::vector<double> GezeigteGestalt(const Haus& h, int g)
                 gestalt.push_back(GezeigterUWert(b.UWert()));
                 gestalt.push_back(GerundetWieGezeigt(b.gWert, 2));
             } else {
-                gestalt.push_back(GezeigterUWert(b.kWert));
+                gestalt.push_back(GezeigterUWert(b.UWert()));
             }
         }
     });
@@ -488,9 +488,8 @@ bool ProgSan::BewerteHeizkessel(XDBHeizungSanKandidat& k, Notifier& modell)
         preis = A * o.Zentralheizung + o.HeizkesselTauschen;
     preis += k.Preis;
     // The candidate costs what its heating row will charge: the boiler's
-    // heating carries this price (Kesselheizung), the row counts it in
-    // whole euros.
-    const double kosten = GanzeEuro(preis);
+    // heating carries this price (Kesselheizung), the row counts it exactly.
+    const double kosten = preis;
     k.m_Kosten = kosten;
     k.m_Einsparung = m_Bedarf0 - b1;
     k.m_Gewinn = Gewinn(k.m_Einsparung, kosten, m_Haus.m_aHeizung[1].Brennstoff);

@@ -7,6 +7,7 @@
 #include "model/Notifier.h"
 #include "model/Zahlentext.h"
 #include "renovation/ManuelleSanierung.h"
+#include "results/Ergebnisseiten.h"
 
 #include <cmath>
 
@@ -26,7 +27,7 @@ std::array<std::string, 6> Fensterzeilentexte(int i, const DFenster& fenster, co
         const double r = massnahme->Rahmenanteil;
         texte[3] = massnahme->Name;
         texte[4] = UWerttext((1 - r) * massnahme->kWertGlas + r * massnahme->kWertRahmen);
-        // In whole euros, as the variant's total counts it.
+        // In whole euros, as every amount of money is shown.
         texte[5] = Geldtext(massnahme->Preis);
     }
     return texte;
@@ -258,11 +259,20 @@ std::array<std::optional<std::pair<double, double>>, 5> SanKenndaten(const Haus&
     }
     const double a = haus.Energiebezugsflaeche;
     const DBedarf& dn = haus.m_aBedarf[static_cast<std::size_t>(n)];
-    const double einsparung = Energieeinsparungen(haus, n).gesamt;
+    // The energy saved stands where the renovation details, the calculation
+    // page and the report round it: at the place of the fourth digit of
+    // what the existing state needs, the whole house's as the details'
+    // total, the figure per m² as the calculation page's. The pane shows
+    // that figure in its own form, so it reads as they do ("270", not the
+    // "267" of its own three digits).
+    const Gruppeneinsparungen einsparung = Energieeinsparungen(haus, n);
+    Gruppeneinsparungen jeQm;
+    jeQm.gesamt = ProQm(einsparung.gesamt, a);
+    jeQm.bestand = ProQm(einsparung.bestand, a);
     werte[0] = {dn.Gesamtkosten, ProQm(dn.Gesamtkosten, a)};
     werte[1] = {dn.GetKeaSanierung(), ProQm(dn.GetKeaSanierung(), a)};
     werte[2] = {Co2SanierungTonnen(dn), ProQm(dn.GetCo2Sanierung(), a)};
-    werte[3] = {einsparung, ProQm(einsparung, a)};
+    werte[3] = {Einsparungszeilen(einsparung, false).gesamt.wert, Einsparungszeilen(jeQm, false).gesamt.wert};
     if (const std::optional<Gruppeneinsparungen> kosten = Heizkosteneinsparungen(haus, n, optionen))
         werte[4] = {kosten->gesamt, ProQm(kosten->gesamt, a)};
     return werte;

@@ -126,7 +126,9 @@ std::string Bezugstext(const Berechnungswerte& w, int verfahren);
 // The key figures of variant n as the pane shows them: per field (costs,
 // KEA, CO2, energy saving, heating-cost saving) the whole-house value and
 // the value per m² of the heated area; no heating-cost saving under a
-// method without a heating ("WSVO´95").
+// method without a heating ("WSVO´95"). The energy saving is rounded where
+// the renovation details and the calculation page round it, so that the
+// pane's text of it reads as theirs.
 std::array<std::optional<std::pair<double, double>>, 5> SanKenndaten(const Haus& haus, int n,
                                                                       const DOptionen& optionen);
 

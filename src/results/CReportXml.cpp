@@ -272,13 +272,13 @@ void CReportXml::SchreibeBauteilListe(const std::string& liste, const std::strin
         SchreibeSicher("Name", b.Name);
         SchreibeSicher("Position", b.Kurzname.str());
         SchreibeFlaeche("Flaeche", b.Flaeche);
-        SchreibeUWert("kWert", b.kWert);
+        SchreibeUWert("kWert", b.UWert());
         for (std::size_t n = 1; n < b.m_aSan.size(); ++n) {
             const auto& m = b.m_aSan[n];
             if (m.IstLeer())
                 continue;
             MerkeLegende(element, m.Name, m.Langtext, static_cast<int>(n));
-            const double u = Haus::UWertMitMassnahme(b.kWert, m, Haus::LuftschichtFall<B>());
+            const double u = Haus::UWertMitMassnahme(b.UWert(), m, Haus::LuftschichtFall<B>());
             SchreibeSanierung(static_cast<int>(n), m.Name, m.Preis, u, m.Kea, m.Co2);
         }
         Verlasse();

@@ -145,15 +145,29 @@ CSanDetailDia::Aufbau CSanDetailDia::Berechne(const std::array<double, 7>& werte
     // Without a positive total there is no scale: axes and labels only.
     if (!(gesamt > 0) || !std::isfinite(gesamt) || p.height() <= 0)
         return a;
-    // The scale holds the total and every group's own bar (one group may
-    // save more than the variant as a whole when another loses).
-    double hoechster = gesamt;
+    // The parts of the total bar: the six groups and what the measures do
+    // together, the interaction, which the total holds beside the groups.
+    std::array<double, 7> teile{};
+    double gruppensumme = 0;
+    for (int g = 0; g < 6; ++g) {
+        const double x = werte[static_cast<std::size_t>(g)];
+        teile[static_cast<std::size_t>(g)] = std::isfinite(x) ? x : 0.0;
+        gruppensumme += teile[static_cast<std::size_t>(g)];
+    }
+    teile[6] = gesamt - gruppensumme;
+    double spar = 0;
+    for (const double x : teile)
+        spar += std::max(x, 0.0);
+    // The scale holds the total, what the saving parts stack to and every
+    // group's own bar (one group may save more than the variant as a whole
+    // when another loses).
+    double hoechster = std::max(gesamt, spar);
     for (int g = 0; g < 6; ++g)
-        if (std::isfinite(werte[static_cast<std::size_t>(g)]))
-            hoechster = std::max(hoechster, werte[static_cast<std::size_t>(g)]);
+        hoechster = std::max(hoechster, teile[static_cast<std::size_t>(g)]);
     const double k = (p.bottom() - p.top()) / hoechster; // pixels per unit
+    const auto hoehe = [k](double x) { return static_cast<int>(std::clamp(k * x, -1e6, 1e6)); };
     a.oben = true;
-    a.obenY = p.bottom() - static_cast<int>(k * gesamt);
+    a.obenY = p.bottom() - hoehe(gesamt);
     a.obenText = Zahltext(gesamt);
     int anzahl = 0;
     Skala(hoechster, a.teilung, anzahl);
@@ -165,26 +179,38 @@ CSanDetailDia::Aufbau CSanDetailDia::Berechne(const std::array<double, 7>& werte
         a.teilungen.push_back({wert, y, std::abs(y - a.obenY) < h ? QString() : Zahltext(wert)});
     }
 
-    // The total bar is as high as its label says: the groups that save
-    // stacked from the axis, cut where the total ends when others lose, and
-    // what the measures save together on top.
-    int stapel = p.bottom();
     for (int g = 0; g < 6; ++g) {
-        const double x = werte[static_cast<std::size_t>(g)];
-        const int t = std::isfinite(x) ? static_cast<int>(std::clamp(k * x, -1e6, 1e6)) : 0;
+        const int t = hoehe(teile[static_cast<std::size_t>(g)]);
         const int links = a.balkenX[static_cast<std::size_t>(g + 1)];
         // A negative value (a variant that loses in one group) hangs below
         // the axis.
         a.gruppen[static_cast<std::size_t>(g)] = QRect(QPoint(links, std::min(p.bottom() - t, p.bottom())),
                                                        QPoint(links + a.breite - 1, std::max(p.bottom() - t, p.bottom()) - 1));
-        const int oben = std::max(stapel - std::max(t, 0), a.obenY);
-        if (oben < stapel) {
-            a.gesamt[static_cast<std::size_t>(g)] = QRect(QPoint(p.left(), oben), QPoint(p.left() + a.breite - 1, stapel - 1));
-            stapel = oben;
-        }
     }
-    if (stapel > a.obenY)
-        a.wechselwirkung = QRect(QPoint(p.left(), a.obenY), QPoint(p.left() + a.breite - 1, stapel - 1));
+    // The total bar stacks every part at its own height, none taken out of
+    // another: what saves from the axis up, the groups in their order and a
+    // positive interaction on top; what loses (a group, or the measures
+    // together) hangs below the axis in the same order. The total, what
+    // they come to, is the line across the bar at its label.
+    const int breite = a.breite;
+    const int x0 = p.left();
+    int oben = p.bottom();
+    int unten = p.bottom();
+    const auto staple = [&](double x) {
+        const int t = hoehe(x);
+        QRect r;
+        if (t > 0) {
+            r = QRect(QPoint(x0, oben - t), QPoint(x0 + breite - 1, oben - 1));
+            oben -= t;
+        } else if (t < 0) {
+            r = QRect(QPoint(x0, unten), QPoint(x0 + breite - 1, unten - t - 1));
+            unten -= t;
+        }
+        return r;
+    };
+    for (int g = 0; g < 6; ++g)
+        a.gesamt[static_cast<std::size_t>(g)] = staple(teile[static_cast<std::size_t>(g)]);
+    a.wechselwirkung = staple(teile[6]);
     return a;
 }
 
@@ -233,6 +259,9 @@ void CSanDetailDia::paintEvent(QPaintEvent*)
     }
     if (!a.wechselwirkung.isEmpty())
         maler.fillRect(a.wechselwirkung, QColor(160, 160, 160));
+    // The total: its tick runs on across its bar, where the parts come to it.
+    if (a.oben)
+        maler.drawLine(p.left() - 10, a.obenY, p.left() + a.breite + 4, a.obenY);
 
     // Labels under the bars; neighbouring group names alternate between the
     // top and the bottom of their box.

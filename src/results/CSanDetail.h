@@ -68,8 +68,12 @@ public:
         int obenY = 0;
         QString obenText;
         std::array<QRect, 6> gruppen{};    // the group bars (empty without a scale)
-        std::array<QRect, 6> gesamt{};     // the segments of the total bar
-        QRect wechselwirkung;              // what the measures add together, on top of the groups
+        // The segments of the total bar, each as high as its group's own
+        // bar: savings stacked up from the axis, losses hanging below it.
+        std::array<QRect, 6> gesamt{};
+        // What the measures do together (the total less the groups): on top
+        // of the savings when it adds, below the losses when it takes.
+        QRect wechselwirkung;
         std::array<int, 7> balkenX{};      // left edge of the total bar (0) and group bars
         int breite = 0;                    // bar width
     };

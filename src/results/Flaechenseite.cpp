@@ -19,24 +19,24 @@ Flaechenkennzahlen BerechneFlaechenkennzahlen(const Haus& h)
             k.fensterNach[static_cast<std::size_t>(f.Richtung)].Addiere(f.Flaeche, f.UWert());
     }
     for (const DWand& w : h.m_aWand) {
-        k.wand.Addiere(w.Flaeche, w.kWert);
+        k.wand.Addiere(w.Flaeche, w.UWert());
         if (w.Zone == 0)
-            k.wandAussenluft.Addiere(w.Flaeche, w.kWert);
+            k.wandAussenluft.Addiere(w.Flaeche, w.UWert());
         else if (w.Zone == 1)
-            k.wandBeheizt.Addiere(w.Flaeche, w.kWert);
+            k.wandBeheizt.Addiere(w.Flaeche, w.UWert());
         else if (w.Zone == 2)
-            k.wandErdreich.Addiere(w.Flaeche, w.kWert);
+            k.wandErdreich.Addiere(w.Flaeche, w.UWert());
         else if (w.Zone >= 3 && w.Zone <= 6)
-            k.wandUnbeheizt.Addiere(w.Flaeche, w.kWert);
+            k.wandUnbeheizt.Addiere(w.Flaeche, w.UWert());
     }
     for (const DDecke& d : h.m_aDecke)
-        k.decke.Addiere(d.Flaeche, d.kWert);
+        k.decke.Addiere(d.Flaeche, d.UWert());
     for (const DSteildach& d : h.m_aSteildach)
-        k.steildach.Addiere(d.Flaeche, d.kWert);
+        k.steildach.Addiere(d.Flaeche, d.UWert());
     for (const DFlachdach& d : h.m_aFlachdach)
-        k.flachdach.Addiere(d.Flaeche, d.kWert);
+        k.flachdach.Addiere(d.Flaeche, d.UWert());
     for (const DBoden& b : h.m_aBoden)
-        k.boden.Addiere(b.Flaeche, b.kWert);
+        k.boden.Addiere(b.Flaeche, b.UWert());
     return k;
 }
 

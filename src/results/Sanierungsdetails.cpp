@@ -74,8 +74,8 @@ int Detailgruppe(Kostengruppe gruppe)
     return -1;
 }
 
-// The group's part of the variant's costs: its rows as the total counts
-// them, in whole euros, so that the groups add up to Gesamtkosten.
+// The group's part of the variant's costs: the exact sum of its rows, as
+// Gesamtkosten is the exact sum of all of them.
 double Kosten(const Haus& h, const DOptionen& o, int v, int g)
 {
     if (g < 0 || g >= AnzahlGruppen)

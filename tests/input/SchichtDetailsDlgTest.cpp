@@ -6,10 +6,17 @@
 #include "support/Ausgabedatei.h"
 
 #include "input/CSchichtDetailsDlg.h"
+#include "model/CXmlArchive.h"
+#include "model/Haus.h"
+#include "model/Klimadaten.h"
+#include "model/Notifier.h"
+#include "model/Zahlentext.h"
 #include "platform/DatenAustausch.h"
 #include "platform/SkriptMeldungen.h"
 
 #include <QRadioButton>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -194,6 +201,55 @@ TEST(SchichtDetails, LeeresFlachdachSpeichertLeereListe)
     EXPECT_EQ(d->m_Bauteil.Schicht, 1);
     EXPECT_DOUBLE_EQ(d->m_Bauteil.kWert, 6.061);
     EXPECT_DOUBLE_EQ(d->m_Bauteil.Dicke, 0);
+}
+
+// A component that uses its build-up and holds no layer counts what its
+// details show, by the model's one rule: the default wall of a stored
+// project (no U-value stored), placed as the 3D generator places it, shows
+// 6,061, the surface resistances alone, and the balance counts the same, so
+// OK without a change leaves the demand as it was; a component with a
+// U-value stored and no layer shows and keeps that U-value.
+TEST(SchichtDetails, ABuildUpWithoutLayersShowsWhatTheComponentCounts)
+{
+    SetzeKlimaOrdner(std::filesystem::path(ZEVA_DATA_DIR) / "klima");
+    Haus haus;
+    {
+        CXmlArchiveFile ar = CXmlArchiveFile::OpenStreamed(ZEVA_TEST_DATA_DIR "/projektkorpus/befuellt.vza",
+                                                           CXmlArchiveFile::ProjektWurzel);
+        haus.ReadXml(ar);
+    }
+    StillerNotifier still;
+    haus.NachLaden(still);
+    ASSERT_EQ(haus.m_defaultWand.Name, "Vorgabewand");
+    ASSERT_EQ(haus.m_defaultWand.Schicht, 1);
+    ASSERT_TRUE(haus.m_defaultWand.m_Schichtaufbau.empty());
+    ASSERT_EQ(haus.m_defaultWand.kWert, 0);
+    struct Fall {
+        const char* was;
+        double kWert;
+        const char* gezeigt;
+    };
+    for (const Fall& f : {Fall{"no U-value stored", 0, "6,061"}, Fall{"a U-value stored", 1.25, "1,250"}}) {
+        SCOPED_TRACE(f.was);
+        Haus h(haus);
+        DWand wand = h.m_defaultWand;
+        wand.kWert = f.kWert;
+        wand.Flaeche = 30;
+        const std::size_t i = h.m_aWand.Add(wand);
+        h.BerechneBedarf(0, still);
+        const double vorher = h.m_aBedarf[0].Waermebedarf;
+        ASSERT_GT(vorher, 0);
+        EXPECT_EQ(UWerttext(h.m_aWand[i].UWert()), f.gezeigt) << "the balance's U-value";
+        auto d = Oeffne(h.m_aWand[i]);
+        EXPECT_EQ(Text(*d, UWert), QString::fromUtf8(f.gezeigt)) << "the details' U-value";
+        Klicke(*d, OK);
+        ASSERT_EQ(d->result(), QDialog::Accepted);
+        h.m_aWand[i] = d->m_Bauteil;
+        EXPECT_EQ(UWerttext(h.m_aWand[i].UWert()), f.gezeigt);
+        h.BerechneBedarf(0, still);
+        EXPECT_DOUBLE_EQ(h.m_aBedarf[0].Waermebedarf, vorher) << "OK without a change keeps the demand";
+    }
+    SetzeKlimaOrdner({});
 }
 
 TEST(SchichtDetails, ZeileOhneNamenWirdAbgewiesen)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -190,6 +191,46 @@ TEST(BerechneBedarf, VarianteRechnetAufEinerKopie)
     EXPECT_EQ(b1.GesamtkostenProJahr, 56);
     EXPECT_EQ(b1.Zielfunktion, -1);
     EXPECT_LT(r, h.m_aBedarf[0].Brennstoffenergiebedarf);
+}
+
+// A wall that uses its build-up and holds no layer, with no U-value stored
+// (the default wall as the 3D generator places it): every method, its
+// variant with a measure on it and its heat load count it with the surface
+// resistances alone, 6,061 W/(m²K), as its details show it, not with a
+// U-value of 0 that loses no heat. A U-value stored counts as it is.
+TEST(BerechneBedarf, ABuildUpWithoutLayersCountsTheSurfaceResistancesAlone)
+{
+    struct Fall {
+        const char* was;
+        double kWert;
+        int schicht;
+        double zaehlt; // the U-value the same wall entered directly gives alike
+    };
+    const Fall faelle[] = {{"no layer, no U-value", 0, 1, 6.061},
+                           {"no layer, a U-value stored", 1.25, 1, 1.25},
+                           {"entered directly", 1.25, 0, 1.25}};
+    for (const int verfahren : {BerechnungEnEV, BerechnungSIA, BerechnungWSVO95}) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.was) + ", method " + std::to_string(verfahren));
+            const auto rechne = [&](double kWert, int schicht) {
+                Haus h;
+                test::ReferenzHausMitKessel(h);
+                h.Berechnungsverfahren = verfahren;
+                h.m_aWand[0].kWert = kWert;
+                h.m_aWand[0].Schicht = schicht;
+                h.m_aWand[0].m_Schichtaufbau.SetSize(0);
+                DOptionen optionen;
+                EXPECT_EQ(h.NeueVariante(true, optionen), 1);
+                h.m_aWand[0].m_aSan[1] = test::OpakeMassnahme<DSWand>("WDVS", 0.3, DSBauteilOpaque::Aussen);
+                test::MerkNotifier n;
+                h.BerechneBedarf(0, n);
+                h.BerechneBedarf(1, n);
+                return std::array<double, 3>{h.m_aBedarf[0].Waermebedarf, h.m_aBedarf[1].Waermebedarf,
+                                             h.BerechneNormwaermebedarf(0, n)};
+            };
+            EXPECT_EQ(rechne(f.kWert, f.schicht), rechne(f.zaehlt, 0));
+        }
+    }
 }
 
 TEST(BerechneBedarf, ZustandAusserhalbAendertNichts)

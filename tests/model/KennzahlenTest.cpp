@@ -197,6 +197,48 @@ TEST(Kennzahlen, AnotherFuelsPriceIsTheHeatingsOwnChange)
     EXPECT_NEAR(k->Wechselwirkung(), mittel * e.Wechselwirkung(), 1e-9);
 }
 
+// A window whose glazing lets no sun in (g = 0) on one side of the variant:
+// that state has no solar gains and so no share of them it uses. The
+// window's row still holds the sun the other state's glazing lets in, at
+// the share that state uses of it; it is the window's own change, not what
+// the measures do together. The glazing keeps its U-values, so the sun is
+// all the window changes.
+TEST(Kennzahlen, GlazingWithoutSolarGainOnOneSideKeepsTheSunInTheWindowsRow)
+{
+    struct Fall {
+        const char* was;
+        double gBestand, gNeu;
+    };
+    const Fall faelle[] = {{"new glazing lets sun in where none came", 0.0, 0.6},
+                           {"new glazing lets none in where sun came", 0.6, 0.0}};
+    for (const int verfahren : {BerechnungEnEV, BerechnungSIA}) {
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(Verfahrensname(verfahren) + ": " + fall.was);
+            Haus h;
+            test::ReferenzHausMitKessel(h);
+            h.Berechnungsverfahren = verfahren;
+            h.m_aFenster[0].gWert = fall.gBestand;
+            DOptionen optionen;
+            ASSERT_EQ(h.NeueVariante(true, optionen), 1);
+            const DFenster& f0 = h.m_aFenster[0];
+            h.m_aFenster[0].m_aSan[1] =
+                test::FensterMassnahme("Neue Verglasung", f0.kWertGlas, fall.gNeu, f0.kWertRahmen, f0.Rahmenanteil);
+            BerechneZustaende(h, 1, optionen);
+            const DBedarf& b0 = h.m_aBedarf[0];
+            const DBedarf& b1 = h.m_aBedarf[1];
+            const double f = h.Energiebezugsflaeche;
+            ASSERT_EQ((fall.gBestand == 0 ? b0 : b1).Fenstergewinnsumme, 0) << "one side has no sun";
+            const double sonne = f * (b1.Fenstergewinnnutzbarsumme - b0.Fenstergewinnnutzbarsumme);
+            ASSERT_GT(std::fabs(sonne), 100) << "the sun is no small figure";
+            const Gruppeneinsparungen e = Energieeinsparungen(h, 1);
+            const double transmission = f * (b0.Fensterverlustsumme - b1.Fensterverlustsumme);
+            EXPECT_NEAR(e.gruppen[3], transmission + sonne, 1e-9);
+            EXPECT_LT(std::fabs(e.Wechselwirkung()), 0.2 * std::fabs(e.gruppen[3]))
+                << "the window's change is not the measures' together";
+        }
+    }
+}
+
 // Why a method has no fuel figures, wherever they are left out.
 TEST(Kennzahlen, OnlyTheAnnualBalanceHasNoFuel)
 {

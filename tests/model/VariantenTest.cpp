@@ -311,10 +311,12 @@ TEST(WendeVarianteAn, UWertJeVerwendungUndGruppe)
         {"Kerndämmung Steildach", Steildach, DSBauteilOpaque::Zwischen, 0.06, 1.2, 0.6,
          1 / (1 / 1.2 - 0.16 + 1 / 0.6)},
         {"Kerndämmung Boden", Boden, DSBauteilOpaque::Zwischen, 0.06, 1.2, 0.6, 1 / (1 / 1.2 - 0.21 + 1 / 0.6)},
-        // A fill with no thickness, a measure without U, a component without U.
+        // A fill with no thickness, a measure without U, a component without
+        // U: it uses its build-up and holds no layer, so it counts the
+        // surface resistances alone (6,061).
         {"Kerndämmung ohne Dicke", Wand, DSBauteilOpaque::Zwischen, 0, 1.2, 0.6, 1.2},
         {"Maßnahme ohne U", Wand, DSBauteilOpaque::Aussen, 0.1, 1.2, 0, 1.2},
-        {"Bauteil ohne U", Wand, DSBauteilOpaque::Aussen, 0.1, 0, 0.5, 0},
+        {"Bauteil ohne U", Wand, DSBauteilOpaque::Aussen, 0.1, 0, 0.5, 1 / (1 / 6.061 + 1 / 0.5)},
         // A component poorer than the air layer it has: the formula would
         // give a negative resistance; U stays.
         {"Kerndämmung nicht berechenbar", Wand, DSBauteilOpaque::Zwischen, 0.06, 8, 100, 8},

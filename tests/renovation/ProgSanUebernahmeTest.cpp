@@ -790,7 +790,10 @@ TEST(Kostenzeilen, KandidatenKombinationenDetailseiteUndBerichtSindSummenDerZeil
             EXPECT_EQ(doc.Anzahl(v), static_cast<int>(zeilen.size()));
             for (const auto& [gruppe, name] : berichtsgruppen) {
                 const std::string summe = doc.Text("sum(" + v + "[Bauteilgruppe='" + name + "']/Preis)");
-                EXPECT_EQ(std::stod(summe), Haus::Kostensumme(zeilen, gruppe)) << "Ergebnis " << n << " " << name;
+                // The report's rows are whole euros, the sum exact.
+                const double anzahl = doc.Anzahl(v + "[Bauteilgruppe='" + name + "']");
+                EXPECT_NEAR(std::stod(summe), Haus::Kostensumme(zeilen, gruppe), 0.5 * anzahl)
+                    << "Ergebnis " << n << " " << name;
             }
             ++berichte;
         }

@@ -240,7 +240,10 @@ TEST_F(VariantenFenster, UnderTheAnnualBalanceThePaneShowsNoHeatingCost)
     BerechneZustaende(kopie, 2, rahmen->Optionen());
     const double eingespart = kopie.Energiebezugsflaeche * (kopie.m_aBedarf[0].Waermebedarf - kopie.m_aBedarf[2].Waermebedarf);
     ASSERT_GT(eingespart, 0);
-    EXPECT_EQ(seite->Feld(1225)->Wert(0), ErsparnisImPane(eingespart)) << "the heat demand saved";
+    // The heat demand saved, rounded where its details round it.
+    const Einsparungstabelle tabelle = Einsparungszeilen(Energieeinsparungen(kopie, 2), false);
+    EXPECT_NEAR(tabelle.gesamt.wert, eingespart, 5);
+    EXPECT_EQ(seite->Feld(1225)->Wert(0), ErsparnisImPane(tabelle.gesamt.wert)) << "the heat demand saved";
     EXPECT_EQ(seite->Feld(1226)->Wert(0), strich);
     test::Bild(*Pane(), "variantenfenster-wsvo");
 

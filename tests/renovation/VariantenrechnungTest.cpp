@@ -2,12 +2,16 @@
 // out without a window: row texts and measures of windows, the heating
 // tables and the automatic efficiency's conditions, the figures of the
 // calculation page, the key figures and the marked groups of a variant.
+#include "model/DatensatzTestHilfen.h"
 #include "model/Kennzahlen.h"
 #include "model/VariantenTestHaus.h"
 #include "model/Zahlentext.h"
 #include "renovation/ProgSan.h"
 #include "renovation/Variantenrechnung.h"
+#include "results/Ergebnisseiten.h"
+#include "results/Sanierungsdetails.h"
 
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -430,14 +434,15 @@ TEST_F(VariantenHaus, KeyFiguresOfTheVariant)
     EXPECT_DOUBLE_EQ(k[2]->second, d1.GetCo2Sanierung() / a);
     const double einsparung = d0.Brennstoffenergiebedarf - d1.Brennstoffenergiebedarf;
     EXPECT_GT(einsparung, 0);
-    EXPECT_DOUBLE_EQ(k[3]->first, einsparung * a);
-    EXPECT_DOUBLE_EQ(k[3]->second, einsparung);
+    // The energy saved as its details and the calculation page round it.
+    EXPECT_NEAR(k[3]->first, einsparung * a, HalbeEinheitDerVierten(d0.Brennstoffenergiebedarf * a));
+    EXPECT_NEAR(k[3]->second, einsparung, HalbeEinheitDerVierten(d0.Brennstoffenergiebedarf));
     const double kosten = 0.07 * d0.Brennstoffenergiebedarf - 0.06 * d1.Brennstoffenergiebedarf;
     EXPECT_DOUBLE_EQ(k[4]->first, kosten * a);
     EXPECT_DOUBLE_EQ(k[4]->second, kosten);
 
     // The pane's savings are the report's and the detail page's.
-    EXPECT_DOUBLE_EQ(k[3]->first, Energieeinsparungen(haus, n).gesamt);
+    EXPECT_DOUBLE_EQ(k[3]->first, Einsparungszeilen(Energieeinsparungen(haus, n), false).gesamt.wert);
     EXPECT_DOUBLE_EQ(k[4]->first, Heizkosteneinsparungen(haus, n, optionen)->gesamt);
     // And read on the calculation page as in the pane: the money alike, the
     // energy within half a unit of the page's place.
@@ -466,6 +471,66 @@ TEST_F(VariantenHaus, KeyFiguresOfTheVariant)
     EXPECT_DOUBLE_EQ(w.Sowieso, haus.SowiesoKosten(optionen));
 }
 
+// A variant's costs are the exact sum of its rows, rounded once where they
+// are shown: rows whose cents each round up do not add a euro apiece to the
+// total. The saving per 1 000 EUR, the optimiser's ranking figure and the
+// document work from the exact total; the detail page and the calculation
+// page show it rounded once.
+TEST_F(VariantenHaus, TheCostsAreTheExactSumOfTheRowsRoundedOnce)
+{
+    struct Fall {
+        const char* was;
+        double wand, decke, boden, fenster; // the measures' prices
+        double summe;                       // their exact sum
+        const char* gesamt;                 // rounded once
+        const char* imDokument;             // how the document's number begins
+    };
+    const Fall faelle[] = {
+        // Rounded row by row: 5.001 + 5.001 + 4.941 + 4.940 = 19.883.
+        {"four rows with cents", 5000.6, 5000.6, 4940.6, 4939.62, 19881.42, "19.881", "19881.4"},
+        // Rounded row by row: 6.666 + 6.666 + 6.667 = 19.999.
+        {"three rows", 6665.5, 6665.9, 0, 6666.5, 19997.9, "19.998", "19997.9"},
+    };
+    haus.m_aDecke[0].m_aSan.SetSize(2);
+    haus.m_aBoden[0].m_aSan.SetSize(2);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const auto preis = [](auto m, double p) {
+            m.Preis = p;
+            m.Lebensdauer = 30;
+            return m;
+        };
+        haus.m_aWand[0].m_aSan[1] = preis(test::OpakeMassnahme<DSWand>("WDVS", 0.3, DSBauteilOpaque::Aussen), f.wand);
+        haus.m_aDecke[0].m_aSan[1] = preis(test::OpakeMassnahme<DSDecke>("Dämmung", 0.2, DSBauteilOpaque::Aussen), f.decke);
+        haus.m_aBoden[0].m_aSan[1] = f.boden > 0
+            ? preis(test::OpakeMassnahme<DSBoden>("Dämmung", 0.3, DSBauteilOpaque::Innen), f.boden) : DSBoden{};
+        haus.m_aFenster[0].m_aSan[1] = preis(FensterMassnahme("WSV", 1.1, 0.6, 1.3, 0.3), f.fenster);
+        BerechneZustaende(haus, n, optionen);
+        const DBedarf& d1 = haus.m_aBedarf[static_cast<std::size_t>(n)];
+        EXPECT_NEAR(d1.Gesamtkosten, f.summe, 1e-9);
+        EXPECT_EQ(Geldtext(d1.Gesamtkosten), f.gesamt);
+
+        // The calculation page: the total, and the saving per 1 000 EUR of it.
+        const Berechnungswerte w = LeseBerechnungswerte(haus, n, optionen);
+        const auto seite = Texte(w, BerechnungEnEV);
+        EXPECT_EQ(seite.at(1222), f.gesamt);
+        const double ersparnis = (w.P0 * w.B0 - w.Pn * w.Bn) * w.A;
+        ASSERT_GT(ersparnis, 0);
+        EXPECT_EQ(seite.at(1223), Zahltext(ersparnis / (f.summe * 0.001), 2));
+        // The detail page of the costs: its total, as the chart receives it.
+        std::array<double, 7> werte{};
+        const std::string detail = sandetail::Seite(haus, optionen, 0, n, werte);
+        EXPECT_NE(detail.find(std::string("<td class=\"sumValue\">") + f.gesamt + "</td>"), std::string::npos);
+        double gezeigt = 0;
+        ASSERT_TRUE(LeseGezeigteZahl(f.gesamt, gezeigt));
+        EXPECT_EQ(werte[6], gezeigt);
+        // The document keeps the exact total.
+        DBedarf geschrieben(d1);
+        const std::string xml = test::XmlVon(geschrieben);
+        EXPECT_NE(xml.find("<Gesamtkosten>" + std::string(f.imDokument)), std::string::npos) << xml;
+    }
+}
+
 // The annual balance has no fuel figure: a variant saves on the heat demand
 // there, not nothing.
 TEST_F(VariantenHaus, TheAnnualBalanceSavesOnTheHeatDemand)
@@ -478,8 +543,8 @@ TEST_F(VariantenHaus, TheAnnualBalanceSavesOnTheHeatDemand)
     ASSERT_GT(einsparung, 0);
     const auto k = SanKenndaten(haus, n, optionen);
     ASSERT_TRUE(k[3]);
-    EXPECT_DOUBLE_EQ(k[3]->first, einsparung * a);
-    EXPECT_DOUBLE_EQ(k[3]->second, einsparung);
+    EXPECT_NEAR(k[3]->first, einsparung * a, HalbeEinheitDerVierten(haus.m_aBedarf[0].Waermebedarf * a));
+    EXPECT_NEAR(k[3]->second, einsparung, HalbeEinheitDerVierten(haus.m_aBedarf[0].Waermebedarf));
     // No fuel, no heating costs: no saving of them, where the monthly
     // balances have one.
     EXPECT_FALSE(k[4]) << "no heating costs to save";
@@ -488,6 +553,40 @@ TEST_F(VariantenHaus, TheAnnualBalanceSavesOnTheHeatDemand)
         haus.Berechnungsverfahren = verfahren;
         BerechneZustaende(haus, n, optionen);
         EXPECT_TRUE(SanKenndaten(haus, n, optionen)[4]) << verfahren;
+    }
+}
+
+// The energy a variant saves is one figure in every view: the renovation
+// details, the calculation page and the report round it at the fourth digit
+// of what the existing state needs, and the pane takes it rounded there, so
+// that its three digits read as they do ("270" beside "270", not the "267"
+// of its own rounding). The figure per m² stands where the calculation page
+// has it under the monthly balances.
+TEST_F(VariantenHaus, TheSavingReadsInThePaneAsInTheDetailsAndOnTheCalculationPage)
+{
+    // A thin layer on the wall: a saving of three digits (261 kWh/a under
+    // WSVO´95) where the existing state needs five (15.235 kWh/a).
+    haus.m_aWand[0].m_aSan[1] = test::OpakeMassnahme<DSWand>("Putz", 28, DSBauteilOpaque::Aussen);
+    for (const int verfahren : {BerechnungWSVO95, BerechnungEnEV}) {
+        SCOPED_TRACE(Verfahrensname(verfahren));
+        haus.Berechnungsverfahren = verfahren;
+        BerechneZustaende(haus, n, optionen);
+        const Gruppeneinsparungen e = Energieeinsparungen(haus, n);
+        const auto k = SanKenndaten(haus, n, optionen);
+        ASSERT_TRUE(k[3]);
+        const Einsparungstabelle tabelle = Einsparungszeilen(e, false);
+        EXPECT_EQ(k[3]->first, tabelle.gesamt.wert) << "the details' total";
+        const auto seite = Texte(LeseBerechnungswerte(haus, n, optionen), verfahren);
+        EXPECT_EQ(seite.at(1221), tabelle.gesamt.text) << "the calculation page's";
+        EXPECT_EQ(Kennwerttext(k[3]->first), Kennwerttext(tabelle.gesamt.wert));
+        if (verfahren == BerechnungWSVO95) {
+            EXPECT_NE(Kennwerttext(e.gesamt), Kennwerttext(tabelle.gesamt.wert)) << "a case where they would differ";
+        }
+        double proQm = 0;
+        if (verfahren == BerechnungEnEV) {
+            ASSERT_TRUE(LeseGezeigteZahl(seite.at(1227), proQm));
+            EXPECT_EQ(k[3]->second, proQm) << "per m², as the calculation page";
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 // renovation details with their chart.
 #include "ReportAnsichtTestHilfen.h"
 
+#include <numeric>
+
 namespace zeva {
 namespace {
 
@@ -408,11 +410,14 @@ TEST(SanDetailDiagramm, ScaleTicksAndTheStackedTotal)
     EXPECT_EQ(bild.pixelColor(g.gesamt[4].center()), QColor(240, 0, 0));
 }
 
-// The total bar is as high as its label: with a positive interaction of the
-// measures it stands above the stacked groups, with a group that loses it
-// ends below what the saving groups stack to; the labels of the axis stand
-// in the order of their values either way.
-TEST(SanDetailDiagramm, TheTotalBarEndsAtItsLabelAndTheLabelsStandInOrder)
+// The total bar stacks every part at its own height: the groups that save
+// from the axis up, each segment as high as the group's own bar, what the
+// measures do together (the interaction, the total less the groups) as a
+// segment of its own, on top when it adds and below the axis when it takes,
+// as a group that loses hangs below it; no part is taken out of another.
+// The total is the line across the bar at its label, and the labels of the
+// axis stand in the order of their values.
+TEST(SanDetailDiagramm, TheTotalBarShowsEveryPartAtItsOwnHeight)
 {
     struct Fall {
         const char* was;
@@ -421,6 +426,8 @@ TEST(SanDetailDiagramm, TheTotalBarEndsAtItsLabelAndTheLabelsStandInOrder)
     const Fall faelle[] = {
         {"measures add", {1000, 500, 300, 0, 0, 0, 2000}},
         {"measures take from each other", {15400, 0, 0, 7470, 0, 0, 21600}},
+        // The heating saves 185 EUR/a, the measures together 25 less.
+        {"the interaction takes from the heating's saving", {0, 0, 300, 0, 0, 185, 460}},
         {"a group loses", {1500, -300, 400, 0, 0, -100, 1450}},
         {"a group above the total", {2600, -900, 0, 0, 0, 0, 1700}},
     };
@@ -429,15 +436,38 @@ TEST(SanDetailDiagramm, TheTotalBarEndsAtItsLabelAndTheLabelsStandInOrder)
         const int h = 16;
         const auto a = CSanDetailDia::Berechne(f.werte, QSize(800, 400), h);
         ASSERT_TRUE(a.oben);
-        // The top of the bar, whatever its segments.
-        int oben = a.plot.bottom();
-        for (const QRect& r : a.gesamt)
-            if (!r.isEmpty())
-                oben = std::min(oben, r.top());
+        const double wechselwirkung = f.werte[6] - std::accumulate(f.werte.begin(), f.werte.begin() + 6, 0.0);
+        // The scale: pixels per unit, from the total's own line.
+        const double k = (a.plot.bottom() - a.obenY) / f.werte[6];
+        // Each group's segment is as high as its own bar, saving above the
+        // axis and losing below it; none overlaps another.
+        std::vector<QRect> teile;
+        for (int g = 0; g < 6; ++g) {
+            const QRect& teil = a.gesamt[static_cast<std::size_t>(g)];
+            const QRect& balken = a.gruppen[static_cast<std::size_t>(g)];
+            EXPECT_EQ(teil.height(), balken.height()) << g;
+            if (teil.isEmpty())
+                continue;
+            if (f.werte[static_cast<std::size_t>(g)] > 0)
+                EXPECT_LT(teil.top(), a.plot.bottom()) << g;
+            else
+                EXPECT_GE(teil.top(), a.plot.bottom()) << g;
+            teile.push_back(teil);
+        }
+        // The interaction: its own segment, as high as its value.
+        EXPECT_NEAR(a.wechselwirkung.height(), k * std::fabs(wechselwirkung), 2);
+        if (wechselwirkung < 0) {
+            EXPECT_GE(a.wechselwirkung.top(), a.plot.bottom()) << "below the axis";
+        } else if (!a.wechselwirkung.isEmpty()) {
+            EXPECT_LT(a.wechselwirkung.bottom(), a.plot.bottom()) << "on top of the savings";
+            EXPECT_NEAR(a.wechselwirkung.top(), a.obenY, 6) << "the savings and it come to the total";
+        }
         if (!a.wechselwirkung.isEmpty())
-            oben = std::min(oben, a.wechselwirkung.top());
-        EXPECT_EQ(oben, a.obenY);
-        // The label at the top of the bar is the total.
+            teile.push_back(a.wechselwirkung);
+        for (std::size_t i = 0; i < teile.size(); ++i)
+            for (std::size_t j = i + 1; j < teile.size(); ++j)
+                EXPECT_FALSE(teile[i].intersects(teile[j])) << i << " " << j;
+        // The label at the total is the total.
         EXPECT_EQ(a.obenText, CSanDetailDia::Zahltext(f.werte[6]));
         // Labels from the bottom up: the values grow, and none overlaps another.
         std::vector<std::pair<int, double>> beschriftet{{a.obenY, f.werte[6]}};
@@ -450,10 +480,13 @@ TEST(SanDetailDiagramm, TheTotalBarEndsAtItsLabelAndTheLabelsStandInOrder)
             EXPECT_GE(beschriftet[i - 1].first - beschriftet[i].first, h) << i;
         }
     }
-    CSanDetailDia dia;
-    dia.resize(700, 350);
-    dia.SetzeWerte(&faelle[2].werte, QStringLiteral("kWh/a"));
-    dia.grab().toImage().save(Ausgabe(QStringLiteral("sanierungsdetails-diagramm-verlust.png")));
+    for (const auto& [fall, datei] : {std::pair{2, "sanierungsdetails-diagramm-wechselwirkung.png"},
+                                      std::pair{3, "sanierungsdetails-diagramm-verlust.png"}}) {
+        CSanDetailDia dia;
+        dia.resize(700, 350);
+        dia.SetzeWerte(&faelle[fall].werte, QStringLiteral("EUR/a"));
+        dia.grab().toImage().save(Ausgabe(QString::fromLatin1(datei)));
+    }
 }
 
 } // namespace

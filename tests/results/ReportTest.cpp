@@ -918,9 +918,10 @@ TEST_F(Report, AHeatingWithoutFuelEnergyShowsADashInTheReportAsOnThePage)
     Foto(rahmen, QStringLiteral("report-ohne-brennstoff.png"));
 }
 
-// The cost table of a variant as the user reads it: whole euros, rows that
-// add up to the total, the same total as the variant pane.
-TEST_F(Report, TheCostTableShowsWholeEurosThatAddUp)
+// The cost table of a variant as the user reads it: whole euros, the total
+// the exact sum of the rows rounded once, the same total as the variant
+// pane.
+TEST_F(Report, TheCostTableShowsWholeEurosAndTheExactTotal)
 {
     H().m_aWand[0].m_aSan[1].Preis = 12141.8732782369;
     H().m_aFenster[0].m_aSan[1].Preis = 12971.6;
@@ -934,7 +935,7 @@ TEST_F(Report, TheCostTableShowsWholeEurosThatAddUp)
     EXPECT_TRUE(seite.contains(QStringLiteral("Gesamtkosten der Sanierung</td><td class=\"sumValue\" align=\"right\">") +
                                gesamt))
         << seite.toStdString();
-    EXPECT_EQ(H().m_aBedarf[1].Gesamtkosten, 12142 + 900 + 12972);
+    EXPECT_NEAR(H().m_aBedarf[1].Gesamtkosten, 12141.8732782369 + 900 + 12971.6, 1e-9);
     auto* ansicht = Ansicht();
     ansicht->resize(900, 700);
     Warte();

@@ -661,11 +661,12 @@ TEST_F(ReportXmlTest, EachCostRowIsNamedInItsGroup)
                                                           "<td>Erneuerung der alten Heizung \\(ohnehin fällig\\)</td>")));
 }
 
-// Money is counted in whole euros: every row of the variant's costs is the
-// amount of its measure in whole euros, the total is their sum, and the page
-// prints exactly those figures; the variant pane and the detail page show
-// the same total.
-TEST_F(ReportXmlTest, EveryCostRowAndTheTotalAreWholeEurosAndAddUp)
+// Money is shown in whole euros and counted exactly: every row of the
+// variant's costs is the amount of its measure, shown rounded; the total is
+// the exact sum of the rows, rounded once, so that rows whose cents round
+// up do not each add a euro to it; the page prints those figures, and the
+// detail page shows the same total.
+TEST_F(ReportXmlTest, EveryCostRowAndTheTotalAreWholeEurosRoundedOnce)
 {
     haus.m_aWand[0].m_aSan[1].Preis = 12141.8732782369;
     haus.m_aWand[1].m_aSan[1].Preis = 900.5; // half a euro rounds up
@@ -677,26 +678,27 @@ TEST_F(ReportXmlTest, EveryCostRowAndTheTotalAreWholeEurosAndAddUp)
     struct Erwartet {
         int variante;
         std::vector<std::string> zeilen;
+        double summe; // the exact sum of the rows
         std::string gesamt;
     };
-    const Erwartet faelle[] = {{1, {"123", "12.142", "901", "12.972"}, "26.138"}, {2, {"123", "8.000"}, "8.123"}};
+    // Rounded row by row the totals would be 26.138 and 8.123.
+    const Erwartet faelle[] = {{1, {"123", "12.142", "901", "12.972"}, 123.45 + 12141.8732782369 + 900.5 + 12971.6, "26.137"},
+                               {2, {"123", "8.000"}, 123.45 + 8000.49, "8.124"}};
     for (const Erwartet& f : faelle) {
         SCOPED_TRACE(f.variante);
         const std::string v = "//Sanierungsvariante[@VarianteNr=" + std::to_string(f.variante) + "]";
         std::vector<std::string> zeilen;
-        double summe = 0;
         for (int i = 1; i <= doc.Anzahl(v + "/Kosten/Posten"); ++i) {
             const std::string p = v + "/Kosten/Posten[" + std::to_string(i) + "]/Preis";
             zeilen.push_back(doc.Text(p + "/@Text"));
-            summe += Punktzahl(doc.Text(p));
             EXPECT_EQ(DeutscheZahl(doc.Text(p + "/@Text")), Punktzahl(doc.Text(p)));
         }
         EXPECT_EQ(zeilen, f.zeilen);
         EXPECT_EQ(doc.Text(v + "/Gesamtkosten/@Text"), f.gesamt);
-        EXPECT_EQ(Punktzahl(doc.Text(v + "/Gesamtkosten")), summe);
-        EXPECT_EQ(haus.m_aBedarf[static_cast<std::size_t>(f.variante)].Gesamtkosten, summe);
+        EXPECT_EQ(Punktzahl(doc.Text(v + "/Gesamtkosten")), DeutscheZahl(f.gesamt));
+        EXPECT_NEAR(haus.m_aBedarf[static_cast<std::size_t>(f.variante)].Gesamtkosten, f.summe, 1e-9);
 
-        // The page: the rows and the total as printed add up.
+        // The page: the rows and the total as printed.
         CReportXml xml(ordner.Pfad());
         xml.ErstelleReportXml(haus, optionen, notifier);
         const std::vector<std::string> abschnitte{"Sanierungsvariante", "Waende", "Heizungen"};
@@ -704,25 +706,21 @@ TEST_F(ReportXmlTest, EveryCostRowAndTheTotalAreWholeEurosAndAddUp)
         const std::string seite = Stream(xml);
         EXPECT_NE(seite.find("<h2>Kosten der Sanierung</h2>"), std::string::npos);
         static const std::regex preis(R"re(<td class="dataValue"[^>]*>([^<]*)</td><td class="dataUnit">EUR</td>)re");
-        double gedruckt = 0;
         std::vector<std::string> gedruckteZeilen;
-        for (auto it = std::sregex_iterator(seite.begin(), seite.end(), preis); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(seite.begin(), seite.end(), preis); it != std::sregex_iterator(); ++it)
             gedruckteZeilen.push_back((*it)[1]);
-            gedruckt += DeutscheZahl((*it)[1]);
-        }
         // No cents that are not there, no money cut to three digits.
         EXPECT_EQ(gedruckteZeilen, f.zeilen);
         static const std::regex gesamt(R"re(Gesamtkosten der Sanierung</td><td class="sumValue"[^>]*>([^<]*)</td>)re");
         std::smatch treffer;
         ASSERT_TRUE(std::regex_search(seite, treffer, gesamt));
         EXPECT_EQ(treffer[1], f.gesamt);
-        EXPECT_EQ(gedruckt, DeutscheZahl(f.gesamt));
         EXPECT_EQ(seite.find("12.100"), std::string::npos);
 
         // The detail page of the costs has the same rows and total.
         std::array<double, 7> werte{};
         const std::string detail = sandetail::Seite(haus, optionen, 0, f.variante, werte);
-        EXPECT_EQ(werte[6], summe);
+        EXPECT_EQ(werte[6], DeutscheZahl(f.gesamt));
         EXPECT_NE(detail.find("<td class=\"sumValue\">" + f.gesamt + "</td>"), std::string::npos);
     }
     // In the component tables of variant 1 the prices stand as in the rows.
