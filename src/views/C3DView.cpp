@@ -1019,9 +1019,11 @@ void C3DView::Drucke()
 void C3DView::SpeichereBildschirmfoto()
 {
     m_strBilddatei.clear();
+    const CMainFrame* rahmen = Rahmen();
+    const CZEVADoc* dok = rahmen ? rahmen->GetActiveDocument() : nullptr;
     const QString datei = Dateiauswahl::Speichern(
         this, QStringLiteral("*.jpg"), {QStringLiteral("JPEG Files (*.jpg)"), QStringLiteral("All Files (*)")},
-        QStringLiteral("jpg"));
+        QStringLiteral("jpg"), dok ? dok->GetPathName() : QString());
     if (datei.isEmpty())
         return;
     if (QFileInfo(datei).fileName().size() <= 4) {
