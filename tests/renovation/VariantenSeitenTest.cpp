@@ -120,7 +120,7 @@ TEST_F(VariantenSeiten, WindowPageNachDbChecksAndTheStoredRow)
         EXPECT_FALSE(NachDB(d)) << "refused on the page";
         ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
         EXPECT_EQ(meldungen.Anfragen()[ab].text, QString::fromUtf8(f.text));
-        EXPECT_EQ(meldungen.Anfragen()[ab].titel, Meldung::Titel());
+        EXPECT_EQ(meldungen.Anfragen()[ab].titel, QStringLiteral("Oops..."));
     }
     // Without a name the storing dialog asks for one.
     {
@@ -129,6 +129,7 @@ TEST_F(VariantenSeiten, WindowPageNachDbChecksAndTheStoredRow)
         EXPECT_TRUE(NachDB(d));
         ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
         EXPECT_EQ(meldungen.Anfragen()[ab].text, QStringLiteral("Bitte Sanierungsmaßnahme benennen!"));
+        EXPECT_EQ(meldungen.Anfragen()[ab].titel, QStringLiteral("Oops..."));
     }
     EXPECT_EQ(Spalte(datenbank, "SELECT MAX([FensterID]) FROM [SanFenster]"), hoechste);
 
