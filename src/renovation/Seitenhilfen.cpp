@@ -64,9 +64,10 @@ QTreeWidget* ErzeugeBauteilliste(QWidget* eltern, int id, const QString& uWert)
     // A position is read whole or not at all ("Wa-01-00-42-0(12)"): its
     // column grows with the longest one the rows show.
     const auto passePositionAn = [liste] {
-        const int noetig = liste->sizeHintForColumn(1);
-        if (noetig > liste->columnWidth(1))
-            liste->setColumnWidth(1, noetig);
+        const int breite = liste->columnWidth(1);
+        liste->resizeColumnToContents(1);
+        if (liste->columnWidth(1) < breite)
+            liste->setColumnWidth(1, breite);
     };
     QObject::connect(liste->model(), &QAbstractItemModel::rowsInserted, liste, passePositionAn);
     QObject::connect(liste->model(), &QAbstractItemModel::dataChanged, liste, passePositionAn);

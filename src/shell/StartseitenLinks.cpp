@@ -118,9 +118,9 @@ std::vector<Seitentaste> Seitentasten(const QString& html)
     static const QRegularExpression anker(QStringLiteral(R"(<a\b([^>]*)>(.*?)</a\s*>)"),
                                           QRegularExpression::CaseInsensitiveOption
                                               | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression taste(QStringLiteral(R"(\baccesskey\s*=\s*"([^"]*)")"),
+    static const QRegularExpression taste(QStringLiteral(R"re(\baccesskey\s*=\s*"([^"]*)")re"),
                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression ziel(QStringLiteral(R"(\bhref\s*=\s*"([^"]*)")"),
+    static const QRegularExpression ziel(QStringLiteral(R"re(\bhref\s*=\s*"([^"]*)")re"),
                                          QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression strich(QStringLiteral(R"(<u>(.*?)</u\s*>)"),
                                            QRegularExpression::CaseInsensitiveOption

@@ -141,7 +141,9 @@ TEST_F(VariantenDialog, TabsGlaserMarksAndTheFirstPage)
     // The longest position is shown whole.
     QTreeWidget* waende = Liste(Seite(d, CSanierungVarianteDlg::Wand));
     EXPECT_EQ(Zelle(Seite(d, 3), 2, 1), QString::fromStdString(H().m_aWand[2].Kurzname.str()));
-    EXPECT_GE(waende->columnWidth(1), waende->sizeHintForColumn(1)) << "the column \"Position\" is not cut";
+    const int breite = waende->columnWidth(1);
+    waende->resizeColumnToContents(1);
+    EXPECT_GE(breite, waende->columnWidth(1)) << "the column \"Position\" is not cut";
     // A ceiling nobody may renovate: "Aus DB" off, "Nach DB" on.
     H().m_aDecke[0].SanbarInnen = 0;
     d->Arbeitshaus().m_aDecke[0].SanbarInnen = d->Arbeitshaus().m_aDecke[0].SanbarZwischen =
