@@ -66,7 +66,7 @@ void CSanierungSpeichernDlg::OnOK()
         return;
     const char* fehler = m_Name.empty() ? TextOhneNamen : (m_namensfehler ? m_namensfehler(m_Name) : nullptr);
     if (fehler != nullptr) {
-        Meldung::Hinweis(QString::fromUtf8(fehler), Meldung::Symbol::Keins, this);
+        Meldung::Hinweis(QString::fromUtf8(fehler), Meldung::Symbol::Keins, this, QString::fromUtf8(TitelPruefung));
         m_NameEdit->setFocus();
         return;
     }

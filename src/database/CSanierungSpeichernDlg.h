@@ -29,6 +29,9 @@ class CSanierungSpeichernDlg final : public CDatenbankDialog {
 public:
     static constexpr const char* Titel = "Sanierungsmaßnahme in Datenbank speichern";
     static constexpr const char* TextOhneNamen = "Bitte Sanierungsmaßnahme benennen!";
+    // The caption of the checks of a measure before it is stored, on its
+    // page and in this dialog.
+    static constexpr const char* TitelPruefung = "Oops...";
     static constexpr const char* TextSchonGespeichert =
         "Diese Sanierungsmaßnahme ist bereits in der Datenbank gespeichert. Sie wird nicht noch einmal gespeichert.";
     static constexpr const char* Vorgabebeschreibung = "Benutzerdefinierte Sanierungsmaßnahme!!!";

@@ -33,7 +33,7 @@ using Reihenfolge = Einzelseitenart::Reihenfolge;
 
 // The table of the six pages.
 constexpr Einzelseitenart SeiteWand{"Eingabe Wand", true, 1291, "Wand  \ngegen...", false, 1289, 1281, 1282,
-                                    "<<&Zurück", 1283, 1285, 1284, 1051, 1, Reihenfolge::FlaecheNameKommentar,
+                                    "<< &Zurück", 1283, 1285, 1284, 1051, 1, Reihenfolge::FlaecheNameKommentar,
                                     true, false};
 constexpr Einzelseitenart SeiteFenster{"Eingabe Fenster", false, 0, "", false, 1287, 1281, 1282, "<< &Zurück",
                                        1283, 1288, 1284, 1106, 1, Reihenfolge::FlaecheNameKommentar, false, true};

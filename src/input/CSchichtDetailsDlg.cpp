@@ -625,7 +625,7 @@ void CSchichtDetailsDlg::OnLoeschen()
     if (m_nAktuelleSchicht < 1 || m_nAktuelleSchicht > m_nSchichtzahl)
         return;
     const QString frage = QStringLiteral("Schicht Nr. %1 löschen?").arg(m_nAktuelleSchicht);
-    if (!Meldung::Frage(frage, QMessageBox::Yes, Meldung::Symbol::Vorgabe, this))
+    if (!Meldung::Frage(frage, QMessageBox::Yes, Meldung::Symbol::Keins, this))
         return;
     Schichten().RemoveAt(static_cast<std::size_t>(m_nAktuelleSchicht - 1), 1);
     if (m_nSchichtzahl > ZeilenProSeite)

@@ -79,10 +79,43 @@ QString Meldung::KnopfText(QMessageBox::StandardButton knopf)
     }
 }
 
+namespace {
+
+// The texts keep the line breaks they were written with for boxes of a
+// fixed width ("…müssen alle\nSanierungsvarianten gelöscht werden."); the
+// box wraps its lines itself, so a break inside a sentence is shown as a
+// blank. A break stays after the end of a sentence or a colon, before an
+// empty line or an item of a list ("– …"), and where the text asks for one
+// with "\r\n".
+QString OhneUmbruchImSatz(const QString& text)
+{
+    const QStringList zeilen = text.split(QLatin1Char('\n'));
+    QString ergebnis = zeilen.front();
+    for (qsizetype i = 1; i < zeilen.size(); ++i) {
+        const QString davor = ergebnis.trimmed();
+        const QString danach = zeilen[i].trimmed();
+        const bool bleibt = ergebnis.endsWith(QLatin1Char('\r')) || ergebnis.endsWith(QLatin1Char('\n'))
+                            || davor.isEmpty() || danach.isEmpty()
+                            || QStringLiteral(".!?:;").contains(davor.back())
+                            || QStringView(u"–-•").contains(danach.front());
+        if (bleibt) {
+            ergebnis += QLatin1Char('\n') + zeilen[i];
+        } else {
+            while (ergebnis.endsWith(QLatin1Char(' ')))
+                ergebnis.chop(1);
+            ergebnis += QLatin1Char(' ') + danach;
+        }
+    }
+    return ergebnis;
+}
+
+} // namespace
+
 std::unique_ptr<QMessageBox> Meldung::ErzeugeBox(const Anfrage& anfrage)
 {
-    auto box = std::make_unique<QMessageBox>(QtSymbol(anfrage.symbol), anfrage.titel, anfrage.text,
-                                             anfrage.knoepfe, anfrage.eltern.data());
+    auto box = std::make_unique<QMessageBox>(QtSymbol(anfrage.symbol), anfrage.titel,
+                                             OhneUmbruchImSatz(anfrage.text), anfrage.knoepfe,
+                                             anfrage.eltern.data());
     // The texts are set here rather than left to a translation, so that the
     // boxes read German whatever translation files are installed.
     for (QAbstractButton* knopf : box->buttons()) {

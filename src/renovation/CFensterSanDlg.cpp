@@ -225,7 +225,8 @@ void CFensterSanDlg::OnNachDB()
     if (!UpdateData(true))
         return;
     auto oops = [this](const char* text) {
-        Meldung::Hinweis(QString::fromUtf8(text), Meldung::Symbol::Keins, this);
+        Meldung::Hinweis(QString::fromUtf8(text), Meldung::Symbol::Keins, this,
+                         QString::fromUtf8(CSanierungSpeichernDlg::TitelPruefung));
     };
     if (m_Flaechenpreis == 0)
         return oops("Bitte einen Flächenpreis angeben!");

@@ -231,9 +231,7 @@ void CHeizungSanDlg::ZeigeHeizung()
     const DHeizung* h = Heizung();
     if (h == nullptr)
         return;
-    const DOptionen& optionen = Besitzer().Rahmen().Optionen();
-    m_KesselbrennstoffLabel->setText(QString::fromStdString(
-        KesselbrennstoffText(Arbeitshaus().BrennstoffNeuerKessel(optionen), optionen.BrennstoffBeibehalten != 0)));
+    ZeigeKesselbrennstoff();
     m_nBrennstoff = h->Brennstoff;
     m_Preis = h->Preis;
     m_Lebensdauer = h->Lebensdauer;
@@ -267,6 +265,13 @@ void CHeizungSanDlg::ZeigeHeizung()
     m_nErforderlicheLeistung = ErforderlicheLeistung(Arbeitshaus().BerechneNormwaermebedarf(Variante(), still));
     m_ErforderlichLabel->setText(QString::fromStdString(ErforderlichText(m_nErforderlicheLeistung)));
     ZeigeLeistungHinweis();
+}
+
+void CHeizungSanDlg::ZeigeKesselbrennstoff()
+{
+    const DOptionen& optionen = Besitzer().Rahmen().Optionen();
+    m_KesselbrennstoffLabel->setText(QString::fromStdString(
+        KesselbrennstoffText(Arbeitshaus().BrennstoffNeuerKessel(optionen), optionen.BrennstoffBeibehalten != 0)));
 }
 
 void CHeizungSanDlg::ZeigeLeistungHinweis()

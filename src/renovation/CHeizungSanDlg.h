@@ -43,6 +43,10 @@ public:
 
     // From the record into the page.
     void ZeigeHeizung();
+    // The line naming the new boilers' fuel, as the options now say: an
+    // option changed while the page is open shows at once, the fields the
+    // user is filling in stay as they are.
+    void ZeigeKesselbrennstoff();
     // "Energieträger neuer Heizkessel: Gas (einzustellen unter Extras →
     // Optionen → Sanierung)", with ", wie Bestand" after the fuel when the
     // options keep the existing one.

@@ -422,7 +422,8 @@ void COpakSanDlg::OnNachDB()
     if (!UpdateData(true))
         return;
     auto oops = [this](const char* text) {
-        Meldung::Hinweis(QString::fromUtf8(text), Meldung::Symbol::Keins, this);
+        Meldung::Hinweis(QString::fromUtf8(text), Meldung::Symbol::Keins, this,
+                         QString::fromUtf8(CSanierungSpeichernDlg::TitelPruefung));
     };
     const SanGruppe gruppe = m_art.gruppe;
     const std::string tabelle = ErzeugeSanierungsSet(gruppe, nullptr)->Table();

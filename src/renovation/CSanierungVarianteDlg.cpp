@@ -223,6 +223,9 @@ void CSanierungVarianteDlg::FolgeRechengrundlage()
     // the user is choosing and compute with the new method when shown next.
     if (m_nSeite == Berechnung && Seite(Berechnung)->isEnabled())
         Seite(Berechnung)->Aktualisiere();
+    // The heating page names the fuel the options give new boilers.
+    if (auto* heizung = dynamic_cast<CHeizungSanDlg*>(Seite(Heizung)))
+        heizung->ZeigeKesselbrennstoff();
 }
 
 void CSanierungVarianteDlg::WaehleTab(int k)

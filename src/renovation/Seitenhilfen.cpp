@@ -61,6 +61,16 @@ QTreeWidget* ErzeugeBauteilliste(QWidget* eltern, int id, const QString& uWert)
     liste->setSelectionBehavior(QAbstractItemView::SelectRows);
     liste->setTextElideMode(Qt::ElideNone);
     liste->setMinimumHeight(140);
+    // A position is read whole or not at all ("Wa-01-00-42-0(12)"): its
+    // column grows with the longest one the rows show.
+    const auto passePositionAn = [liste] {
+        const int breite = liste->columnWidth(1);
+        liste->resizeColumnToContents(1);
+        if (liste->columnWidth(1) < breite)
+            liste->setColumnWidth(1, breite);
+    };
+    QObject::connect(liste->model(), &QAbstractItemModel::rowsInserted, liste, passePositionAn);
+    QObject::connect(liste->model(), &QAbstractItemModel::dataChanged, liste, passePositionAn);
     return liste;
 }
 

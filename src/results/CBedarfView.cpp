@@ -21,4 +21,9 @@ void CBedarfView::SetzeVariante(Haus& haus, int n)
                               haus.EndenergieBerechenbar(n), haus.Energiebezugsflaeche));
 }
 
+QString CBedarfView::Dokumentname() const
+{
+    return QString::fromStdString(Zustandsname(m_nVariante));
+}
+
 } // namespace zeva

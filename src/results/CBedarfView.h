@@ -17,6 +17,10 @@ public:
     void SetzeVariante(Haus& haus, int n) override;
     int Variante() const { return m_nVariante; }
 
+protected:
+    // "Bestand" or "Variante n", as the page's heading names its state.
+    QString Dokumentname() const override;
+
 private:
     int m_nVariante = 0;
 };

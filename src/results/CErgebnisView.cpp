@@ -1,5 +1,7 @@
 #include "results/CErgebnisView.h"
 
+#include "shell/CZEVADoc.h"
+
 #include "results/Schriftgroesse.h"
 #include "results/Seitenumbruch.h"
 #include "shell/Befehle.h"
@@ -196,15 +198,25 @@ bool CErgebnisView::Drucke(QPrinter& drucker) const
     return maler.end();
 }
 
+QString CErgebnisView::Dokumentname() const
+{
+    const CZEVADoc* dok = m_rahmen.GetActiveDocument();
+    return dok ? dok->GetTitle() : QString();
+}
+
 bool CErgebnisView::BearbeiteBefehl(int id)
 {
+    // The printer is shared by every window that prints: it is named after
+    // this page, not after what was printed last.
     if (id == ID_FILE_PRINT) {
         QPrinter& drucker = Druckauswahl::Drucker();
+        drucker.setDocName(Dokumentname());
         if (Druckauswahl::Frage(drucker, this))
             Drucke(drucker);
         return true;
     }
     if (id == ID_FILE_PRINT_PREVIEW) {
+        Druckauswahl::Drucker().setDocName(Dokumentname());
         QPrintPreviewDialog vorschau(&Druckauswahl::Drucker(), this);
         connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { Drucke(*p); });
         vorschau.exec();

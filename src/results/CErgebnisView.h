@@ -52,6 +52,9 @@ protected:
     // The page as it goes to the paper: the page written last, in the
     // paper's style.
     virtual std::unique_ptr<QTextDocument> Druckvorlage() const;
+    // The name of what the page shows, which the print job and the preview
+    // carry: the project's title unless the page names its own.
+    virtual QString Dokumentname() const;
 
     CMainFrame& m_rahmen;
 

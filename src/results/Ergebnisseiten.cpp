@@ -127,6 +127,11 @@ std::string Bilanzfussnote(int verfahren)
     }
 }
 
+std::string Zustandsname(int variante)
+{
+    return variante == 0 ? std::string("Bestand") : "Variante " + std::to_string(variante);
+}
+
 std::string Bilanzseite(const DBedarf& bedarf, int verfahren, int variante, bool heizungGueltig,
                         double energiebezugsflaeche)
 {
@@ -145,7 +150,7 @@ std::string Bilanzseite(const DBedarf& bedarf, int verfahren, int variante, bool
     seite += ">Berechnung der Energiebilanz</th><th";
     seite += BreiteRechts;
     seite += ">&nbsp;</th></tr><tr><th class=\"pageSubTitle\">";
-    seite += variante == 0 ? std::string("Bestand") : "Variante " + std::to_string(variante);
+    seite += Zustandsname(variante);
     seite += "</th><th>&nbsp;</th></tr>";
     SchreibeBlockkopf(seite, "Bedarf", true);
     if (monatlich)

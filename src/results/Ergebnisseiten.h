@@ -81,4 +81,8 @@ std::string Bilanzfussnote(int berechnungsverfahren);
 std::string Bilanzseite(const DBedarf& bedarf, int berechnungsverfahren, int variante, bool heizungGueltig = true,
                         double energiebezugsflaeche = 0);
 
+// The state a balance page shows, as its heading names it: "Bestand" or
+// "Variante n".
+std::string Zustandsname(int variante);
+
 } // namespace zeva

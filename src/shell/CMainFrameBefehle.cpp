@@ -72,7 +72,8 @@ bool CMainFrame::VariantenBefehl(int id)
         const int n = id - ID_SANIERUNG_VARIANTE;
         if (n > AktuellesHaus().Varianten)
             return true;
-        VerlasseStartseite();
+        // The variant dialog is a window of its own: the page behind it
+        // stays, so the main window never stands empty while it is open.
         OeffneVariante(n);
         return true;
     }
@@ -323,7 +324,8 @@ void CMainFrame::OnNeuManuell()
         Meldung::Hinweis(QString::fromUtf8(HinweisVariantengrenze), Meldung::Symbol::Information, this);
         return;
     }
-    VerlasseStartseite();
+    // The page behind the new variant's dialog stays, as for a variant
+    // opened from the menu.
     m_pDoc->SetModifiedFlag(true);
     OeffneVariante(n);
     AktualisiereVariantenfenster();

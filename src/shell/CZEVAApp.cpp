@@ -184,7 +184,8 @@ bool CZEVAApp::OpenDocumentFile(const QString& pfad)
 void CZEVAApp::OnFileOpen()
 {
     m_pRahmen->VerlasseStartseite();
-    const QString pfad = Dateiauswahl::Oeffnen(m_pRahmen.get(), Dateiauswahl::OeffnenFilter());
+    const QString pfad = Dateiauswahl::Oeffnen(m_pRahmen.get(), Dateiauswahl::OeffnenFilter(),
+                                               m_pRahmen->GetActiveDocument()->GetPathName());
     // Cancelled in the file dialog or at the save question: the project
     // stays, and so does its page.
     if (pfad.isEmpty() || !OpenDocumentFile(pfad))

@@ -25,7 +25,6 @@ CZEVAView::CZEVAView(QWidget* parent) : QTextBrowser(parent)
         emit statusText(url.isEmpty() ? QString() : StatusTextFuerLink(url.toString(QUrl::FullyEncoded)));
     });
     connect(this, &QWidget::customContextMenuRequested, this, &CZEVAView::ZeigeKontextmenue);
-    RichteZugriffstastenEin();
 }
 
 CZEVAView::~CZEVAView() = default;
@@ -49,16 +48,11 @@ void CZEVAView::LadeSeite(Seite seite)
 {
     m_seite = seite;
     QString html = SeitenQuelle(seite);
-    m_recentPfade.clear();
     // The list is written only into a page shown as the start page.
-    if (m_nSeitenmodus == 1) {
-        if (m_recentQuelle)
-            m_recentPfade = m_recentQuelle();
-        html = FuelleRecentListe(html, m_recentPfade);
-    }
+    if (m_nSeitenmodus == 1)
+        html = FuelleRecentListe(html, m_recentQuelle ? m_recentQuelle() : QStringList());
     setHtml(html);
-    for (const Zugriffstaste& t : m_tasten)
-        t.taste->setEnabled(t.seite == m_seite && (!t.href.isEmpty() || t.index < m_recentPfade.size()));
+    RichteZugriffstastenEin(html);
 }
 
 void CZEVAView::BearbeiteLink(const QUrl& url)
@@ -103,34 +97,26 @@ void CZEVAView::AktiviereLink(const QString& href)
     BearbeiteLink(QUrl(href));
 }
 
-void CZEVAView::RichteZugriffstastenEin()
+void CZEVAView::RichteZugriffstastenEin(const QString& html)
 {
-    auto neu = [this](QKeyCombination taste, Seite seite, const QString& href, int index) {
-        auto* kurz = new QShortcut(QKeySequence(taste), this);
+    // A key of the page before goes at once, its object once its own
+    // activation (if that loaded this page) has returned.
+    for (QShortcut* taste : m_tasten) {
+        taste->setEnabled(false);
+        taste->deleteLater();
+    }
+    m_tasten.clear();
+    m_seitentasten = Seitentasten(html);
+    for (const Seitentaste& t : m_seitentasten) {
+        auto* kurz = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(t.taste.unicode())), this);
         kurz->setContext(Qt::WindowShortcut);
-        kurz->setEnabled(false);
-        m_tasten.push_back({kurz, seite, href, index});
-        connect(kurz, &QShortcut::activated, this, [this, seite, href, index] {
-            if (!isVisible() || m_seite != seite)
-                return;
-            if (!href.isEmpty())
+        m_tasten.push_back(kurz);
+        const QString href = t.href;
+        connect(kurz, &QShortcut::activated, this, [this, href] {
+            if (isVisible())
                 AktiviereLink(href);
-            else if (index < m_recentPfade.size())
-                AktiviereLink(QString::fromLatin1(ZevaSchema)
-                              + QString::fromLatin1(QUrl::toPercentEncoding(m_recentPfade[index])));
         });
-    };
-    // Start page: the two buttons and the recent projects 0 … 9.
-    neu(Qt::ALT | Qt::Key_Odiaeresis, Startseite, QStringLiteral("zeva:///#open"), -1);
-    neu(Qt::ALT | Qt::Key_N, Startseite, QStringLiteral("zeva:///#new"), -1);
-    for (int i = 0; i < 10; ++i)
-        neu(Qt::ALT | Qt::Key(Qt::Key_0 + i), Startseite, QString(), i);
-    // Between page.
-    neu(Qt::ALT | Qt::Key_M, Zwischenseite, QStringLiteral("zeva:///#manu-san"), -1);
-    neu(Qt::ALT | Qt::Key_A, Zwischenseite, QStringLiteral("zeva:///#auto-san"), -1);
-    neu(Qt::ALT | Qt::Key_Z, Zwischenseite, QStringLiteral("zeva:///#eingabe"), -1);
-    neu(Qt::ALT | Qt::Key_R, Zwischenseite, QStringLiteral("zeva:///#report"), -1);
-    neu(Qt::ALT | Qt::Key_F, Zwischenseite, QStringLiteral("zeva:///#flaechen"), -1);
+    }
 }
 
 } // namespace zeva

@@ -4,8 +4,11 @@
 // between page after the input or a special view (mode 2) and an empty page
 // (mode 0). Links of the scheme "zeva:///" never navigate: a fragment becomes
 // a command of the frame, a path opens that project; both are queued, so the
-// click handler has returned before anything happens. Access keys of the
-// pages are shortcuts of the view, active only while their page is shown.
+// click handler has returned before anything happens. The access keys of
+// a page's links are shortcuts of the view while that page is shown, taken
+// from the page itself, so a link answers the key its accesskey names.
+#include "shell/StartseitenLinks.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QTextBrowser>
@@ -41,6 +44,9 @@ public:
     // Handles one link as a click on it would.
     void BearbeiteLink(const QUrl& url);
 
+    // The access keys of the page shown (Alt + the key).
+    const std::vector<Seitentaste>& Zugriffstasten() const { return m_seitentasten; }
+
     // The context menu for a point of the view: the browser's own menu on a
     // link of another protocol, none on text or on a "zeva:" link. The caller
     // owns the menu.
@@ -56,20 +62,14 @@ signals:
 
 private:
     void ZeigeKontextmenue(const QPoint& stelle);
-    void RichteZugriffstastenEin();
+    void RichteZugriffstastenEin(const QString& html);
     void AktiviereLink(const QString& href);
 
     int m_nSeitenmodus = 1;
     Seite m_seite = Leerseite;
     std::function<QStringList()> m_recentQuelle;
-    QStringList m_recentPfade; // the paths the shown list was built from
-    struct Zugriffstaste {
-        QShortcut* taste;
-        Seite seite;
-        QString href; // empty: recent entry by index
-        int index;
-    };
-    std::vector<Zugriffstaste> m_tasten;
+    std::vector<Seitentaste> m_seitentasten;
+    std::vector<QShortcut*> m_tasten;
 };
 
 } // namespace zeva

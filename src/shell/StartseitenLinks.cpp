@@ -4,6 +4,8 @@
 #include "shell/LetzteDateien.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
 #include <QUrl>
 #include <cctype>
 #include <array>
@@ -109,6 +111,39 @@ QString FuelleRecentListe(const QString& seite, const QStringList& pfade)
     QString ergebnis = seite;
     ergebnis.replace(stelle, marke.size(), RecentListe(pfade));
     return ergebnis;
+}
+
+std::vector<Seitentaste> Seitentasten(const QString& html)
+{
+    static const QRegularExpression anker(QStringLiteral(R"(<a\b([^>]*)>(.*?)</a\s*>)"),
+                                          QRegularExpression::CaseInsensitiveOption
+                                              | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression taste(QStringLiteral(R"re(\baccesskey\s*=\s*"([^"]*)")re"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ziel(QStringLiteral(R"re(\bhref\s*=\s*"([^"]*)")re"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression strich(QStringLiteral(R"(<u>(.*?)</u\s*>)"),
+                                           QRegularExpression::CaseInsensitiveOption
+                                               | QRegularExpression::DotMatchesEverythingOption);
+    const auto klartext = [](const QString& teil) { return QTextDocumentFragment::fromHtml(teil).toPlainText(); };
+    std::vector<Seitentaste> tasten;
+    for (auto it = anker.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch a = it.next();
+        const QString attribute = a.captured(1);
+        const QString schluessel = klartext(taste.match(attribute).captured(1));
+        if (schluessel.isEmpty())
+            continue;
+        Seitentaste t;
+        t.taste = schluessel.front().toUpper();
+        // An attribute's text as the browser reads it ("&amp;" is "&").
+        t.href = klartext(ziel.match(attribute).captured(1));
+        t.text = klartext(a.captured(2));
+        const QString unter = klartext(strich.match(a.captured(2)).captured(1));
+        if (!unter.isEmpty())
+            t.unterstrichen = unter.front();
+        tasten.push_back(t);
+    }
+    return tasten;
 }
 
 } // namespace zeva

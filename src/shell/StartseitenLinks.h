@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <variant>
+#include <vector>
 
 namespace zeva {
 
@@ -56,5 +57,18 @@ QString RecentListe(const QStringList& pfade);
 // comment); a page without the marker is returned unchanged.
 QString FuelleRecentListe(const QString& seite, const QStringList& pfade);
 inline constexpr const char* RecentMarke = "<!--mru-list-->";
+
+// One access key of a page: the key its link answers (accesskey, upper
+// case), the link, its text as shown and the letter the text underlines
+// (null when it underlines none, as the recent projects' entries).
+struct Seitentaste {
+    QChar taste;
+    QString href;
+    QString text;
+    QChar unterstrichen;
+};
+// The access keys of a page's links, in the page's order; a link without
+// an accesskey gives none.
+std::vector<Seitentaste> Seitentasten(const QString& html);
 
 } // namespace zeva

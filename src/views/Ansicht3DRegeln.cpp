@@ -178,7 +178,8 @@ Folge Tastenfolgen::Taste(char buchstabe)
     static constexpr std::pair<const char*, Folge> folgen[] = {
         {"WUXTOR", Folge::AllesAn},      {"WUXHOLMEN", Folge::Kanten},   {"WUXSEDA", Folge::Nordpfeil},
         {"WUXPIRTEL", Folge::Normalen},  {"WUXFALMO", Folge::Boeden},    {"WUXQUIRE", Folge::Zonendecken},
-        {"WUXBRANTIL", Folge::Flaechen}, {"QOVINTA", Folge::GLFehler},   {"ZEPHAK", Folge::Explosion},
+        {"WUXBRANTIL", Folge::Flaechen}, {"WUXGORVAN", Folge::Keller},   {"WUXMELT", Folge::Dach},
+        {"QOVINTA", Folge::GLFehler},    {"ZEPHAK", Folge::Explosion},
     };
     for (const auto& [text, folge] : folgen) {
         const std::string f(text);

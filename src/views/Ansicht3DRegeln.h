@@ -96,6 +96,8 @@ enum class Folge {
     Boeden,       // WUXFALMO
     Zonendecken,  // WUXQUIRE
     Flaechen,     // WUXBRANTIL
+    Keller,       // WUXGORVAN: the basement heated or not, the surfaces rebuilt
+    Dach,         // WUXMELT: the roof space heated or not, the surfaces kept
     GLFehler,     // QOVINTA
     Explosion,    // ZEPHAK
 };

@@ -653,14 +653,12 @@ void C3DView::mouseMoveEvent(QMouseEvent* ereignis)
     if (ereignis->buttons() != Qt::LeftButton || ereignis->modifiers() != Qt::NoModifier)
         return;
     const QPoint p = ereignis->position().toPoint();
-    // A degree for every two pixels. The odd pixel left over stays in the
-    // step to come, so a slow drag of single pixels turns the model as far
-    // as one quick step over the same way.
-    const int x = (p.y() - m_letzte.y()) / 2;
-    const int y = (p.x() - m_letzte.x()) / 2;
-    m_drehungX += x;
-    m_drehungY += y;
-    m_letzte += QPoint(2 * y, 2 * x);
+    // A degree for every two pixels of each step, the odd pixel dropped: a
+    // hand that trembles by a pixel while it holds the button keeps the
+    // model where it stands.
+    m_drehungX += (p.y() - m_letzte.y()) / 2;
+    m_drehungY += (p.x() - m_letzte.x()) / 2;
+    m_letzte = p;
     update();
 }
 
@@ -730,6 +728,22 @@ void C3DView::WendeFolgeAn(ansicht3d::Folge folge)
     case Folge::Boeden: m_bBoeden = !m_bBoeden; break;
     case Folge::Zonendecken: m_bZonendecken = !m_bZonendecken; break;
     case Folge::Flaechen: m_bFlaechen = !m_bFlaechen; break;
+    case Folge::Keller:
+        if (Haus* haus = AktuellesHaus()) {
+            haus->KellerBeheizt = haus->KellerBeheizt ? 0 : 1;
+            Regeneriere3D();
+        }
+        break;
+    case Folge::Dach:
+        if (Haus* haus = AktuellesHaus()) {
+            haus->DachBeheizt = haus->DachBeheizt ? 0 : 1;
+            // The surfaces stay as they are; the project has changed all the
+            // same, so the figures follow and closing asks to save.
+            if (CMainFrame* rahmen = Rahmen())
+                if (CZEVADoc* dok = rahmen->GetActiveDocument())
+                    dok->SetModifiedFlag(true);
+        }
+        break;
     case Folge::GLFehler: m_bGLFehler = !m_bGLFehler; break;
     case Folge::Explosion: m_zeitgeber.start(); break;
     case Folge::Keine: break;
@@ -1005,9 +1019,11 @@ void C3DView::Drucke()
 void C3DView::SpeichereBildschirmfoto()
 {
     m_strBilddatei.clear();
+    const CMainFrame* rahmen = Rahmen();
+    const CZEVADoc* dok = rahmen ? rahmen->GetActiveDocument() : nullptr;
     const QString datei = Dateiauswahl::Speichern(
         this, QStringLiteral("*.jpg"), {QStringLiteral("JPEG Files (*.jpg)"), QStringLiteral("All Files (*)")},
-        QStringLiteral("jpg"));
+        QStringLiteral("jpg"), dok ? dok->GetPathName() : QString());
     if (datei.isEmpty())
         return;
     if (QFileInfo(datei).fileName().size() <= 4) {

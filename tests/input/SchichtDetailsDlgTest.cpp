@@ -347,7 +347,7 @@ TEST(SchichtDetails, ZeileWaehlenUndLoeschen)
         Klicke(*d, Loeschen);
         EXPECT_EQ(Namen(*d), QStringList({"S1", "S3", "S4", "S5", ""}));
         ASSERT_EQ(antworten.Texte(), QStringList({"Schicht Nr. 2 löschen?", "Schicht Nr. 2 löschen?"}));
-        EXPECT_EQ(antworten.Anfragen()[0].symbol, Meldung::Symbol::Ausruf);
+        EXPECT_EQ(antworten.Anfragen()[0].symbol, Meldung::Symbol::Keins) << "a question without icon";
         EXPECT_EQ(antworten.Anfragen()[0].knoepfe, QMessageBox::Yes | QMessageBox::No);
         EXPECT_FALSE(Aktiv(*d, Loeschen)) << "no layer is selected after deleting";
     }

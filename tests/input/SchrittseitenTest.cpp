@@ -444,21 +444,17 @@ TEST_F(Schrittseiten, PageIdsNumbersAndBorderLists)
         int gegen;        // border list, 0 none
         int eintraege;    // entries of the list
         int weiter, zurueck;
-        const char* zurueckText;
         int details;
         int nummer;
     };
-    const Fall faelle[] = {{2, 1291, 7, 1281, 1282, "<<&Zurück", 1289, 1},
-                           {3, 0, 0, 1281, 1282, "<< &Zurück", 1287, 1},
-                           {4, 0, 0, 1281, 1282, "<< &Zurück", 1289, 1},
-                           {5, 0, 0, 1281, 1282, "<< &Zurück", 1292, 0},
-                           {6, 1281, 5, 1283, 1284, "<< &Zurück", 1282, 1},
-                           {7, 1284, 7, 1281, 1282, "<< &Zurück", 1283, 1}};
+    const Fall faelle[] = {{2, 1291, 7, 1281, 1282, 1289, 1}, {3, 0, 0, 1281, 1282, 1287, 1},
+                           {4, 0, 0, 1281, 1282, 1289, 1},    {5, 0, 0, 1281, 1282, 1292, 0},
+                           {6, 1281, 5, 1283, 1284, 1282, 1}, {7, 1284, 7, 1281, 1282, 1283, 1}};
     for (const Fall& f : faelle) {
         auto* seite = Zeige<CEinzelSeite>(f.phase);
         ASSERT_NE(seite, nullptr);
         EXPECT_EQ(Feld(seite, f.weiter), QStringLiteral("&Weiter >>")) << f.phase;
-        EXPECT_EQ(Feld(seite, f.zurueck), QString::fromUtf8(f.zurueckText)) << f.phase;
+        EXPECT_EQ(Feld(seite, f.zurueck), QStringLiteral("<< &Zurück")) << f.phase << ": the blank on every page";
         EXPECT_EQ(Feld(seite, f.details), QStringLiteral("De&tails...")) << f.phase;
         EXPECT_EQ(FindeId<QComboBox>(seite, 1281) != nullptr, f.phase == 6);
         if (f.gegen != 0) {

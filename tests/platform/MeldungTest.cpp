@@ -88,6 +88,44 @@ TEST(Meldung, RealBoxHasGermanButtonsAndTheRightIcon)
     EXPECT_EQ(Meldung::ErzeugeBox(anfrage)->icon(), QMessageBox::Warning);
 }
 
+// The box shows the program's texts without the line breaks they carry
+// inside a sentence (written for boxes of a fixed width); a break after the
+// end of a sentence or a colon, before an empty line or a list's item, and
+// one written "\r\n" stay. The request keeps the text as the program wrote it.
+TEST(Meldung, TheBoxShowsNoLineBreakInsideASentence)
+{
+    struct Fall {
+        const char* text;
+        const char* gezeigt;
+    };
+    const Fall faelle[] = {
+        {"Nach Änderungen am bestehenden Gebäude müssen alle\nSanierungsvarianten gelöscht werden.",
+         "Nach Änderungen am bestehenden Gebäude müssen alle Sanierungsvarianten gelöscht werden."},
+        {"Sollen die Optionen als Standard für\nzukünftige Projekte gespeichert werden?",
+         "Sollen die Optionen als Standard für zukünftige Projekte gespeichert werden?"},
+        {"Fehler beim Lesen aus \n DB/San2kvyke.db.", "Fehler beim Lesen aus DB/San2kvyke.db."},
+        {"Die Geometrie der Gaube ist nicht zulässig.\nGrund: die Gaube ragt über die Dachfläche\nheraus.\n",
+         "Die Geometrie der Gaube ist nicht zulässig.\nGrund: die Gaube ragt über die Dachfläche heraus.\n"},
+        {"Warnung:\nSind alle bisherigen Eingaben korrekt?\nBei Eintritt in die 3D-Editierphase wird das Gebäude\n"
+         "aus den bisherigen Eingaben zusammengesetzt.",
+         "Warnung:\nSind alle bisherigen Eingaben korrekt?\nBei Eintritt in die 3D-Editierphase wird das Gebäude "
+         "aus den bisherigen Eingaben zusammengesetzt."},
+        {"Einige Werte wurden ersetzt\n– Luftwechsel: 9\n– und 2 weitere Felder",
+         "Einige Werte wurden ersetzt\n– Luftwechsel: 9\n– und 2 weitere Felder"},
+        {"Der Text\n\nsteht in Absätzen", "Der Text\n\nsteht in Absätzen"},
+        {"Error 0x00000001 in file a.vza, line 3, position 4\r\nReason: kaputt",
+         "Error 0x00000001 in file a.vza, line 3, position 4\r\nReason: kaputt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        Meldung::Anfrage anfrage;
+        anfrage.text = QString::fromUtf8(f.text);
+        anfrage.titel = "ZEVA";
+        anfrage.knoepfe = QMessageBox::Ok;
+        EXPECT_EQ(Meldung::ErzeugeBox(anfrage)->text(), QString::fromUtf8(f.gezeigt));
+    }
+}
+
 TEST(Meldung, WithoutAResponderTheRealBoxIsShownModally)
 {
     // Close the box the service shows by clicking its "Nein".

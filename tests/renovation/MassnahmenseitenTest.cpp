@@ -563,7 +563,7 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
               "1");
     EXPECT_TRUE(d->Arbeitshaus().m_aWand[0].m_aSan[1].IstLeer());
 
-    // The page's checks of its values in order, under the program's title
+    // The page's checks of its values in order, under their own caption
     // and without icon, before any storing dialog; then the dialog's checks
     // of the name, which keep it open.
     const struct {
@@ -591,7 +591,7 @@ TEST_F(VariantenDialog, NachDbStoresTheUsersMeasure)
         EXPECT_EQ(NachDB(d), f.dialog);
         ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
         EXPECT_EQ(meldungen.Anfragen()[ab].text, QString::fromUtf8(f.text));
-        EXPECT_EQ(meldungen.Anfragen()[ab].titel, Meldung::Titel());
+        EXPECT_EQ(meldungen.Anfragen()[ab].titel, QStringLiteral("Oops..."));
         EXPECT_EQ(meldungen.Anfragen()[ab].symbol, Meldung::Symbol::Keins);
     }
     EXPECT_EQ(Spalte(datenbank, "SELECT MAX([ID]) FROM [SanWand]"), id);

@@ -111,6 +111,7 @@ TEST_F(VariantenDialog, TabsGlaserMarksAndTheFirstPage)
     TrockenesDach(H().m_aSteildach[0].m_Schichtaufbau);
     const int n = H().NeueVariante(true, rahmen->Optionen());
     GibMassnahme(H().m_aWand[1].m_aSan[1], "Innendämmung", "Mineralwolle/ 9/ 0,06/ 0,04/ 1", 100);
+    H().m_aWand[2].Kurzname = "Wa-01-00-42-0(1234)"; // as long as a position gets
     auto* d = dynamic_cast<CSanierungVarianteDlg*>(rahmen->OeffneVariante(n));
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), "Sanierung Variante 1");
@@ -137,6 +138,12 @@ TEST_F(VariantenDialog, TabsGlaserMarksAndTheFirstPage)
     EXPECT_EQ(Zelle(Seite(d, 3), 1, 0), "  2 ##");
     EXPECT_EQ(Zelle(Seite(d, 3), 0, 0), "  1 ##") << "entered by its U-value alone, it cannot be checked";
     EXPECT_EQ(Zelle(Seite(d, 3), 2, 0), "  3");
+    // The longest position is shown whole.
+    QTreeWidget* waende = Liste(Seite(d, CSanierungVarianteDlg::Wand));
+    EXPECT_EQ(Zelle(Seite(d, 3), 2, 1), QString::fromStdString(H().m_aWand[2].Kurzname.str()));
+    const int breite = waende->columnWidth(1);
+    waende->resizeColumnToContents(1);
+    EXPECT_GE(breite, waende->columnWidth(1)) << "the column \"Position\" is not cut";
     // A ceiling nobody may renovate: "Aus DB" off, "Nach DB" on.
     H().m_aDecke[0].SanbarInnen = 0;
     d->Arbeitshaus().m_aDecke[0].SanbarInnen = d->Arbeitshaus().m_aDecke[0].SanbarZwischen =

@@ -120,7 +120,7 @@ TEST_F(VariantenSeiten, WindowPageNachDbChecksAndTheStoredRow)
         EXPECT_FALSE(NachDB(d)) << "refused on the page";
         ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
         EXPECT_EQ(meldungen.Anfragen()[ab].text, QString::fromUtf8(f.text));
-        EXPECT_EQ(meldungen.Anfragen()[ab].titel, Meldung::Titel());
+        EXPECT_EQ(meldungen.Anfragen()[ab].titel, QStringLiteral("Oops..."));
     }
     // Without a name the storing dialog asks for one.
     {
@@ -129,6 +129,7 @@ TEST_F(VariantenSeiten, WindowPageNachDbChecksAndTheStoredRow)
         EXPECT_TRUE(NachDB(d));
         ASSERT_EQ(meldungen.Anfragen().size(), ab + 1);
         EXPECT_EQ(meldungen.Anfragen()[ab].text, QStringLiteral("Bitte Sanierungsmaßnahme benennen!"));
+        EXPECT_EQ(meldungen.Anfragen()[ab].titel, QStringLiteral("Oops..."));
     }
     EXPECT_EQ(Spalte(datenbank, "SELECT MAX([FensterID]) FROM [SanFenster]"), hoechste);
 
@@ -413,6 +414,55 @@ TEST_F(VariantenSeiten, AFuelSwitchComesWithTheBoilerAndIsValuedAtEachPrice)
     EXPECT_EQ(
         FindeId<QLabel>(seite, 1143)->text(),
         QStringLiteral("Energieträger neuer Heizkessel: Öl, wie Bestand (einzustellen unter Extras → Optionen → Sanierung)"));
+}
+
+// The options sheet opened while a variant dialog shows its heating page:
+// the fuel it gives new boilers shows on the page as soon as OK is pressed,
+// on a page left open and on one shown again.
+TEST_F(VariantenSeiten, AnOptionChangeReachesTheOpenHeatingPage)
+{
+    H().m_aHeizung[0].Brennstoff = BrennstoffSteinkohle;
+    rahmen->Optionen().BrennstoffBeibehalten = 1;
+    CSanierungVarianteDlg* d = NeuManuell();
+    ASSERT_NE(d, nullptr);
+    CHeizungSanDlg* seite = ZeigeHeizungSeite(d);
+    ASSERT_NE(seite, nullptr);
+    QLabel* zeile = FindeId<QLabel>(seite, 1143);
+    const QString wo = QStringLiteral(" (einzustellen unter Extras → Optionen → Sanierung)");
+    ASSERT_EQ(zeile->text(), QStringLiteral("Energieträger neuer Heizkessel: Steinkohle, wie Bestand") + wo);
+
+    struct Fall {
+        bool wieBestand;
+        int brennstoff;
+        const char* text;
+    };
+    for (const Fall& f : {Fall{false, BrennstoffGas, "Gas"}, Fall{false, BrennstoffStrom, "Strom"},
+                          Fall{true, BrennstoffGas, "Steinkohle, wie Bestand"}}) {
+        SCOPED_TRACE(f.text);
+        BeiModalemDialog([&f](QDialog* dlg) {
+            auto* sheet = dynamic_cast<zeva::Optionen*>(dlg);
+            ASSERT_NE(sheet, nullptr);
+            sheet->Seiten()->setCurrentIndex(2);
+            auto* bestand = FindeId<QCheckBox>(sheet->Seite(2), 1267);
+            if (bestand->isChecked() != f.wieBestand)
+                bestand->click();
+            if (!f.wieBestand)
+                FindeId<QComboBox>(sheet->Seite(2), 1006)->setCurrentIndex(f.brennstoff);
+            Knopf(dlg, 1)->click();
+        });
+        meldungen.Antworte(QMessageBox::No);
+        rahmen->Befehl(ID_OPTIONEN);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(rahmen->Optionen().BrennstoffBeibehalten, f.wieBestand ? 1 : 0);
+        EXPECT_EQ(Tabs(d)->currentIndex(), CSanierungVarianteDlg::Heizung);
+        EXPECT_EQ(zeile->text(), QStringLiteral("Energieträger neuer Heizkessel: ") + QString::fromUtf8(f.text) + wo)
+            << "the page left open";
+        Tabs(d)->setCurrentIndex(CSanierungVarianteDlg::Berechnung);
+        ZeigeHeizungSeite(d);
+        EXPECT_EQ(zeile->text(), QStringLiteral("Energieträger neuer Heizkessel: ") + QString::fromUtf8(f.text) + wo)
+            << "the page shown again";
+    }
+    test::Bild(*d, "variante-heizung-nach-optionen");
 }
 
 // A house whose standard heat load is 20,5 kW (through its air change):

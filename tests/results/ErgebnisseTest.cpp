@@ -1090,14 +1090,20 @@ TEST_F(Ergebnisse, CtrlPAndThePreviewReachTheBalanceAndTheAreasPage)
         const char* name;
         std::function<void()> zeige;
         const char* text;
+        const char* titel;
     };
+    // The preview is titled after the page it shows, whatever a window
+    // printed before (the energy balance of a variant names the printer
+    // after itself).
     const Seite seiten[] = {
-        {"bilanz", [this] { rahmen->ZeigeBedarf(0); }, "Heizenergiebedarf"},
-        {"flaechen", [this] { rahmen->Flaechenansicht(0); }, "Hüllfläche"},
+        {"bilanz", [this] { rahmen->ZeigeBedarf(0); }, "Heizenergiebedarf", "Bestand"},
+        {"bilanz-variante", [this] { rahmen->ZeigeBedarf(2); }, "Heizenergiebedarf", "Variante 2"},
+        {"flaechen", [this] { rahmen->Flaechenansicht(0); }, "Hüllfläche", "Unbenannt"},
     };
     for (const Seite& s : seiten) {
         SCOPED_TRACE(s.name);
         s.zeige();
+        Druckauswahl::Drucker().setDocName(QStringLiteral("Sanierungsvariante 1"));
         test::SkriptDrucker drucker;
         drucker.pdf = ordner.filePath(QString::fromLatin1(s.name) + QStringLiteral(".pdf"));
         rahmen->activateWindow();
@@ -1118,13 +1124,17 @@ TEST_F(Ergebnisse, CtrlPAndThePreviewReachTheBalanceAndTheAreasPage)
                                drucker.pdf, test::Ausgabedatei(QStringLiteral("druck-") + QString::fromLatin1(s.name))});
 
         ASSERT_TRUE(vorschau->isEnabled());
+        Druckauswahl::Drucker().setDocName(QStringLiteral("Sanierungsvariante 1"));
         QString dialog;
-        test::BeiModalemDialog([&dialog](QDialog* d) {
+        QString titel;
+        test::BeiModalemDialog([&dialog, &titel](QDialog* d) {
             dialog = QString::fromLatin1(d->metaObject()->className());
+            titel = d->windowTitle();
             d->reject();
         });
         vorschau->trigger();
         EXPECT_EQ(dialog, QStringLiteral("QPrintPreviewDialog"));
+        EXPECT_TRUE(titel.endsWith(QStringLiteral(": ") + QString::fromUtf8(s.titel))) << titel.toStdString();
         EXPECT_TRUE(meldungen.Anfragen().empty());
     }
 }

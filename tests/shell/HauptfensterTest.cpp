@@ -9,11 +9,14 @@
 #include "shell/CIntroDlg.h"
 #include "shell/CObjektDlg.h"
 #include "shell/CZEVAView.h"
+#include "shell/Dateiauswahl.h"
 #include "shell/LetzteDateien.h"
+#include "shell/StartseitenLinks.h"
 #include "shell/Vorschaufabrik.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/Klimadaten.h"
+#include "model/Zahlentext.h"
 #include "shell/QtProfil.h"
 #include "ui/CHideBar.h"
 #include "ui/CRollupCtrl.h"
@@ -28,6 +31,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -578,6 +582,78 @@ TEST_F(Hauptfenster, StartPageButtonsReachTheirCommandsQueued)
     EXPECT_EQ(rahmen->statusBar()->currentMessage(), QStringLiteral("/p/Mein Haus.vza"));
 }
 
+// Every page of the main pane: no two things the window shows answer the
+// same Alt key (the menus, the page's links, the bars), each link underlines
+// the key it answers, and Alt with that letter reaches the link, not a menu.
+TEST_F(Hauptfenster, EveryPageAnswersEachAltKeyOnceAndTheKeyItShows)
+{
+    QStringList pfade;
+    for (int i = 0; i < LetzteDateien::MaxEintraege; ++i) {
+        pfade.prepend(Projekt(QStringLiteral("Haus%1.vza").arg(i), QStringLiteral("Haus %1").arg(i), 0));
+        app->LetzteDateienListe().Hinzufuegen(pfade.front());
+    }
+    const QString fertig = Projekt(QStringLiteral("Fertig.vza"), QStringLiteral("Fertig"), 19);
+    struct Seite {
+        const char* name;
+        std::function<void()> zeige;
+        CZEVAView::Seite seite;
+        std::size_t tasten;
+    };
+    const Seite seiten[] = {
+        {"startseite", [this] { rahmen->Startseite(false); }, CZEVAView::Startseite, 2 + pfade.size()},
+        {"zwischenseite",
+         [&] {
+             ASSERT_TRUE(app->OpenDocumentFile(fertig));
+             rahmen->ZeigeZwischenseite();
+         },
+         CZEVAView::Zwischenseite, 5},
+        {"leerseite", [this] { rahmen->VerlasseStartseite(); }, CZEVAView::Leerseite, 0},
+    };
+    CZEVAView* ansicht = rahmen->Startansicht();
+    rahmen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(rahmen));
+    for (const Seite& s : seiten) {
+        SCOPED_TRACE(s.name);
+        s.zeige();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(ansicht->AktuelleSeite(), s.seite);
+        rahmen->grab().save(test::Ausgabedatei(QStringLiteral("tasten-%1.png").arg(QString::fromLatin1(s.name))));
+        EXPECT_TRUE(test::JedeTasteEinmal(rahmen));
+        const std::vector<Seitentaste> tasten = ansicht->Zugriffstasten();
+        ASSERT_EQ(tasten.size(), s.tasten);
+
+        // The links only tell what they would do; the frame does not act.
+        QObject::disconnect(ansicht, &CZEVAView::befehl, rahmen, nullptr);
+        QObject::disconnect(ansicht, &CZEVAView::oeffneDatei, rahmen, nullptr);
+        QSignalSpy befehle(ansicht, &CZEVAView::befehl);
+        QSignalSpy dateien(ansicht, &CZEVAView::oeffneDatei);
+        for (const Seitentaste& t : tasten) {
+            SCOPED_TRACE(t.text.toStdString());
+            if (!t.unterstrichen.isNull())
+                EXPECT_EQ(t.unterstrichen.toUpper(), t.taste) << "the letter shown is the key";
+            const QChar gezeigt = t.unterstrichen.isNull() ? t.taste : t.unterstrichen.toUpper();
+            const qsizetype vorher = befehle.count() + dateien.count();
+            QTest::keyClick(ansicht, Qt::Key(gezeigt.unicode()), Qt::AltModifier);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(rahmen->menuBar()->activeAction(), nullptr) << "no menu opens";
+            if (QMenu* offen = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                offen->close();
+            ASSERT_EQ(befehle.count() + dateien.count(), vorher + 1) << "Alt+" << QString(gezeigt).toStdString();
+            const LinkZiel ziel = DeuteZevaLink(t.href);
+            if (const auto* b = std::get_if<LinkBefehl>(&ziel))
+                EXPECT_EQ(befehle.back()[0].toInt(), b->id);
+            else
+                EXPECT_EQ(dateien.back()[0].toString(), std::get<LinkDatei>(ziel).pfad);
+        }
+        // The recent projects answer 0 to 9, the newest first.
+        if (s.seite == CZEVAView::Startseite) {
+            ASSERT_EQ(dateien.count(), pfade.size());
+            for (int i = 0; i < LetzteDateien::MaxEintraege; ++i)
+                EXPECT_EQ(dateien[i][0].toString(), pfade[i]);
+        }
+    }
+}
+
 TEST_F(Hauptfenster, CancelledOpenAtALaterStepLeavesTheScreen)
 {
     ASSERT_TRUE(app->OpenDocumentFile(Projekt(QStringLiteral("Schritt5.vza"), QStringLiteral("S"), 5)));
@@ -759,6 +835,71 @@ TEST_F(Hauptfenster, SaveAsFromTheMenuWritesAndRecordsTheProject)
     EXPECT_EQ(app->LetzteDateienListe().Pfade().value(0), test::Datei(QStringLiteral("Gesichert.vza")));
     EXPECT_TRUE(test::LiesDatei(test::Datei(QStringLiteral("Gesichert.vza"))).contains("Gesichert"));
     EXPECT_FALSE(QFile::exists(test::Datei(QStringLiteral("Gesichert.zva"))));
+}
+
+// The file dialogs open in the project's folder, else in the folder last
+// used, else in the user's home, and never in the program's folder, also
+// when the program was started there.
+TEST_F(Hauptfenster, FileDialogsOpenInTheProjectsFolderElseTheLastElseHome)
+{
+    const QString heim = test::Datei(QStringLiteral("heim"));
+    const QString alt = test::Datei(QStringLiteral("Altbau/Alt.vza"));
+    const QString neu = test::Datei(QStringLiteral("Neubau/Neu.vza"));
+    test::SchreibeDatei(alt, test::ProjektXml(QStringLiteral("Alt"), 0, 1960).toUtf8());
+    ASSERT_TRUE(QDir().mkpath(heim));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(neu).absolutePath()));
+    const QString programm = QString::fromStdString(ProgrammOrdner());
+    ASSERT_FALSE(programm.isEmpty());
+    struct Umgebung {
+        QByteArray heimVorher = qgetenv("HOME");
+        QString ordnerVorher = QDir::currentPath();
+        ~Umgebung()
+        {
+            qputenv("HOME", heimVorher);
+            QDir::setCurrent(ordnerVorher);
+        }
+    } umgebung;
+    qputenv("HOME", QFile::encodeName(heim));
+    ASSERT_TRUE(QDir::setCurrent(programm)) << "started beside the program";
+    QSettings().remove(QStringLiteral("Dateiauswahl"));
+
+    test::SkriptDateiauswahl auswahl;
+    struct Schritt {
+        const char* was;
+        int befehl;
+        QString antwort;
+        QString ordner;
+    };
+    const Schritt schritte[] = {
+        {"a new project saved", ID_FILE_SAVE_AS, QString(), heim},
+        {"opened without a project", ID_FILE_OPEN, alt, heim},
+        {"the project saved under another name", ID_FILE_SAVE_AS, neu, QFileInfo(alt).absolutePath()},
+        {"then a new project saved", ID_FILE_NEW, QString(), QString()},
+        {"", ID_FILE_SAVE_AS, QString(), QFileInfo(neu).absolutePath()},
+        {"and opened", ID_FILE_OPEN, QString(), QFileInfo(neu).absolutePath()},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.was);
+        if (!s.antwort.isEmpty())
+            auswahl.Antworte(s.antwort);
+        const int vorher = auswahl.Gefragt();
+        rahmen->Befehl(s.befehl);
+        QCoreApplication::processEvents();
+        if (s.ordner.isEmpty())
+            continue;
+        ASSERT_EQ(auswahl.Gefragt(), vorher + 1);
+        EXPECT_EQ(auswahl.Ordner(), s.ordner);
+        EXPECT_NE(QDir(auswahl.Ordner()).canonicalPath(), QDir(programm).canonicalPath());
+    }
+    EXPECT_EQ(Dok().GetPathName(), QString()) << "the new project";
+    EXPECT_TRUE(QFile::exists(neu));
+
+    // A last folder in the program's folder is passed over.
+    QSettings().setValue(QStringLiteral("Dateiauswahl/LetzterOrdner"), programm);
+    rahmen->Befehl(ID_FILE_SAVE_AS);
+    EXPECT_EQ(auswahl.Ordner(), heim);
+    EXPECT_EQ(Dateiauswahl::Startordner(programm + QStringLiteral("/Beispiel.vza")), heim)
+        << "a project beside the program";
 }
 
 TEST_F(Hauptfenster, ClosingAsksTheSaveQuestionAndCancelKeepsTheWindow)

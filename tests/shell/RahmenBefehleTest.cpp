@@ -284,9 +284,16 @@ TEST_F(RahmenBefehle, VariantEntriesFollowTheHouseWhenTheMenusOpen)
 TEST_F(RahmenBefehle, NewManualVariantOpensItsDialogAndEntriesReachTheOpenOne)
 {
     AmEnde(3);
+    rahmen->ZeigeZwischenseite();
     Dok().SetModifiedFlag(false);
     rahmen->Befehl(ID_NEU_MANUELL);
     EXPECT_EQ(H().Varianten, 4);
+    // The main window's centre keeps its page behind the dialog.
+    const auto zwischenseite = [this] {
+        return rahmen->Startansicht()->isVisible() &&
+               rahmen->Startansicht()->AktuelleSeite() == CZEVAView::Zwischenseite;
+    };
+    EXPECT_TRUE(zwischenseite()) << "after Neu Manuell";
     EXPECT_TRUE(Dok().IsModified()) << "the new variant belongs to the project";
     EXPECT_EQ(H().m_aBedarf[4].Zielfunktion, -1) << "a manual variant";
     ASSERT_NE(Dialog(4), nullptr);
@@ -297,6 +304,7 @@ TEST_F(RahmenBefehle, NewManualVariantOpensItsDialogAndEntriesReachTheOpenOne)
     ASSERT_EQ(gemacht.size(), 2u);
     EXPECT_TRUE(rahmen->Befehl(61002));
     EXPECT_EQ(gemacht.size(), 2u) << "the open dialog is activated, not made again";
+    EXPECT_TRUE(zwischenseite()) << "after a variant's entry";
     EXPECT_EQ(rahmen->Variantendialog(2), zwei);
     EXPECT_EQ(rahmen->OffeneVariantendialoge(), 2);
 

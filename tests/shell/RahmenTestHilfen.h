@@ -114,8 +114,10 @@ inline ::testing::AssertionResult LiestSichGanz(const QLabel* label, const QWidg
 }
 
 // The Alt key each control the user sees in `fenster` answers, with the
-// texts that use it: buttons, labels that lead to a field, group boxes and
-// tabs. A control on a tab page not shown, or hidden, answers none.
+// texts that use it: buttons, labels that lead to a field, group boxes,
+// tabs, the menus and the links of the page the main pane shows (the letter
+// a link underlines, else its key). A control on a tab page not shown, or
+// hidden, answers none.
 inline std::map<QChar, QStringList> Kuerzel(const QWidget* fenster)
 {
     std::map<QChar, QStringList> tasten;
@@ -139,6 +141,10 @@ inline std::map<QChar, QStringList> Kuerzel(const QWidget* fenster)
             for (int i = 0; i < reiter->count(); ++i)
                 nimm(reiter->tabText(i));
     }
+    for (const CZEVAView* seite : fenster->findChildren<CZEVAView*>())
+        if (seite->isVisibleTo(fenster))
+            for (const Seitentaste& t : seite->Zugriffstasten())
+                tasten[t.unterstrichen.isNull() ? t.taste : t.unterstrichen.toUpper()] << t.text;
     if (const auto* hauptfenster = qobject_cast<const QMainWindow*>(fenster); hauptfenster && hauptfenster->menuBar())
         for (const QAction* menue : hauptfenster->menuBar()->actions())
             nimm(menue->text());

@@ -85,16 +85,18 @@ public:
 
     void Antworte(const QString& pfad) { m_antworten.push_back(pfad); }
 
-    QString Oeffnen(QWidget*, const QStringList& filter) override
+    QString Oeffnen(QWidget*, const QStringList& filter, const QString& ordner) override
     {
         m_filter = filter;
+        m_ordner = ordner;
         ++m_gefragt;
         return Naechste();
     }
-    QString Speichern(QWidget*, const QString& vorschlag, const QStringList& filter) override
+    QString Speichern(QWidget*, const QString& vorschlag, const QStringList& filter, const QString& ordner) override
     {
         m_vorschlag = vorschlag;
         m_filter = filter;
+        m_ordner = ordner;
         ++m_gefragt;
         return Naechste();
     }
@@ -102,6 +104,8 @@ public:
     int Gefragt() const { return m_gefragt; }
     const QString& Vorschlag() const { return m_vorschlag; }
     const QStringList& Filter() const { return m_filter; }
+    // The folder the last dialog opened in.
+    const QString& Ordner() const { return m_ordner; }
 
 private:
     QString Naechste()
@@ -117,6 +121,7 @@ private:
     std::deque<QString> m_antworten;
     QStringList m_filter;
     QString m_vorschlag;
+    QString m_ordner;
     int m_gefragt = 0;
 };
 

@@ -149,6 +149,42 @@ TEST(LetzteDateien, AnzeigeformShortensTheHomeFolder)
     EXPECT_EQ(LetzteDateien::Anzeigeform(lang), QStringLiteral("/srv/…/Haus.vza"));
 }
 
+// Every page's links, as the pages are written: each underlines the key it
+// answers, and no key answers two links. The start page with its ten recent
+// projects answers 0 to 9 besides its two buttons.
+TEST(StartseitenLinks, EachLinkOfAPageAnswersTheKeyItUnderlinesAndNoKeyTwoLinks)
+{
+    QStringList zehn;
+    for (int i = 0; i < LetzteDateien::MaxEintraege; ++i)
+        zehn << QStringLiteral("/p/Haus %1.vza").arg(i);
+    struct Seite {
+        const char* name;
+        QString html;
+        QString tasten;
+    };
+    const Seite seiten[] = {
+        {"start", FuelleRecentListe(CZEVAView::SeitenQuelle(CZEVAView::Startseite), zehn),
+         QStringLiteral("0123456789ÖN")},
+        {"zwischen", CZEVAView::SeitenQuelle(CZEVAView::Zwischenseite), QStringLiteral("MAZIF")},
+        {"leer", CZEVAView::SeitenQuelle(CZEVAView::Leerseite), QString()},
+    };
+    for (const Seite& s : seiten) {
+        SCOPED_TRACE(s.name);
+        QString tasten;
+        for (const Seitentaste& t : Seitentasten(s.html)) {
+            tasten += t.taste;
+            if (!t.unterstrichen.isNull())
+                EXPECT_EQ(t.unterstrichen.toUpper(), t.taste) << t.text.toStdString();
+            EXPECT_EQ(tasten.count(t.taste), 1) << t.text.toStdString();
+        }
+        EXPECT_EQ(tasten, s.tasten);
+    }
+    const std::vector<Seitentaste> zwischen = Seitentasten(CZEVAView::SeitenQuelle(CZEVAView::Zwischenseite));
+    ASSERT_EQ(zwischen.size(), 5u);
+    EXPECT_EQ(zwischen[3].text, QStringLiteral("Bilanz"));
+    EXPECT_EQ(zwischen[3].href, QStringLiteral("zeva:///#report"));
+}
+
 class StartansichtTest : public testing::Test {
 protected:
     void SetUp() override

@@ -102,8 +102,8 @@ TEST(Ansicht3DRegeln, KeySequences)
                           Fall{"WUXSEDA", Folge::Nordpfeil}, Fall{"WUXPIRTEL", Folge::Normalen},
                           Fall{"WUXFALMO", Folge::Boeden}, Fall{"WUXQUIRE", Folge::Zonendecken},
                           Fall{"WUXBRANTIL", Folge::Flaechen}, Fall{"QOVINTA", Folge::GLFehler},
-                          Fall{"ZEPHAK", Folge::Explosion}, Fall{"WUXGORVAN", Folge::Keine},
-                          Fall{"WUXMELT", Folge::Keine}}) {
+                          Fall{"ZEPHAK", Folge::Explosion}, Fall{"WUXGORVAN", Folge::Keller},
+                          Fall{"WUXMELT", Folge::Dach}}) {
         Tastenfolgen t;
         EXPECT_EQ(tippe(t, f.text), f.folge) << f.text;
     }
@@ -514,8 +514,9 @@ TEST_F(DreiDAnsicht, MouseAndKeys)
     Ziehe({100, 100}, {110, 100}, Qt::LeftButton | Qt::RightButton);
     EXPECT_DOUBLE_EQ(ansicht->DrehungY(), 59) << "a key or another button held";
 
-    // A slow drag of single pixels turns as far as one quick step the same way.
-    const auto langsam = [this](QPoint von, QPoint schritt, int n) {
+    // Each move turns by half its own pixels, the odd one dropped: a drag of
+    // single pixels does not turn at all, however long it goes on.
+    const auto ziehe = [this](QPoint von, QPoint schritt, int n) {
         QMouseEvent druck(QEvent::MouseButtonPress, von, ansicht->mapToGlobal(von), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QApplication::sendEvent(ansicht, &druck);
@@ -530,17 +531,20 @@ TEST_F(DreiDAnsicht, MouseAndKeys)
                         Qt::NoModifier);
         QApplication::sendEvent(ansicht, &los);
     };
-    for (const auto& [schritt, x, y] : {std::tuple{QPoint(1, 0), 0, 15}, std::tuple{QPoint(-1, 0), 0, -15},
-                                        std::tuple{QPoint(0, 1), 15, 0}, std::tuple{QPoint(1, -1), -15, 15}}) {
+    struct Zug {
+        QPoint schritt;
+        int n;
+        double x, y;
+    };
+    for (const Zug& z : {Zug{{1, 0}, 30, 0, 0}, Zug{{-1, 0}, 30, 0, 0}, Zug{{0, 1}, 30, 0, 0},
+                         Zug{{1, -1}, 30, 0, 0}, Zug{{30, 0}, 1, 0, 15}, Zug{{0, -30}, 1, -15, 0},
+                         Zug{{3, 0}, 10, 0, 10}, Zug{{-3, 5}, 10, 20, -10}}) {
+        SCOPED_TRACE(testing::Message() << z.n << " moves of " << z.schritt.x() << ", " << z.schritt.y());
         const double x0 = ansicht->DrehungX();
         const double y0 = ansicht->DrehungY();
-        langsam({200, 200}, schritt, 30);
-        EXPECT_NEAR(ansicht->DrehungX() - x0, x, 1) << "30 moves of one pixel";
-        EXPECT_NEAR(ansicht->DrehungY() - y0, y, 1) << "30 moves of one pixel";
-        ansicht->SetzeDrehung(x0, y0);
-        langsam({200, 200}, schritt * 30, 1);
-        EXPECT_NEAR(ansicht->DrehungX() - x0, x, 1) << "one move of 30 pixels";
-        EXPECT_NEAR(ansicht->DrehungY() - y0, y, 1) << "one move of 30 pixels";
+        ziehe({200, 200}, z.schritt, z.n);
+        EXPECT_DOUBLE_EQ(ansicht->DrehungX() - x0, z.x);
+        EXPECT_DOUBLE_EQ(ansicht->DrehungY() - y0, z.y);
         ansicht->SetzeDrehung(x0, y0);
     }
 
@@ -570,14 +574,35 @@ TEST_F(DreiDAnsicht, MouseAndKeys)
     Tippe("WUXTOR");
     EXPECT_EQ(Blau(Bild()), blau) << "everything on again";
 
-    // The two sequences that changed the house without asking are gone.
-    const std::size_t planes = H().m_aPlane.size();
-    Tippe("WUXGORVAN");
+    // The basement's and the roof space's heating: the first rebuilds the
+    // surfaces (a plane taken away comes back), the second keeps them; both
+    // change the project.
+    CZEVADoc& dok = Dok();
+    ASSERT_EQ(H().KellerBeheizt, 0);
+    ASSERT_EQ(H().DachBeheizt, 1);
+    struct Schalter {
+        const char* folge;
+        int keller, dach;
+        bool neu;
+    };
+    for (const Schalter& s : {Schalter{"WUXGORVAN", 1, 1, true}, Schalter{"WUXMELT", 1, 0, false},
+                              Schalter{"WUXMELT", 1, 1, false}, Schalter{"WUXGORVAN", 0, 1, true}}) {
+        SCOPED_TRACE(s.folge);
+        const int vorher = H().m_aPlane.GetSize();
+        H().m_aPlane.RemoveAt(static_cast<std::size_t>(vorher - 1));
+        dok.SetModifiedFlag(false);
+        Tippe(s.folge);
+        EXPECT_EQ(H().KellerBeheizt, s.keller);
+        EXPECT_EQ(H().DachBeheizt, s.dach);
+        EXPECT_TRUE(dok.IsModified());
+        const int nachher = H().m_aPlane.GetSize();
+        Erzeuge();
+        EXPECT_EQ(nachher, s.neu ? H().m_aPlane.GetSize() : vorher - 1) << "the surfaces rebuilt or kept";
+    }
+    Tippe("WUXGORVA");
     Taste(Qt::Key_Pause);
-    Tippe("WUXMELT");
-    EXPECT_EQ(H().KellerBeheizt, 0);
-    EXPECT_EQ(H().DachBeheizt, 1);
-    EXPECT_EQ(H().m_aPlane.size(), planes);
+    Tippe("N");
+    EXPECT_EQ(H().KellerBeheizt, 0) << "Pause empties the keys typed";
     Taste(Qt::Key_Pause);
 
     // The explode animation.
