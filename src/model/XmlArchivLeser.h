@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace zeva {
@@ -70,6 +71,14 @@ public:
     // document's own (`haupt`) or one in which libxml2 parses an entity's
     // text.
     xmlEntityPtr Hole(xmlParserCtxtPtr c, xmlParserCtxtPtr haupt, const xmlChar* name);
+    // Whether libxml2 was given the entity itself, an internal one it
+    // parses in a context of its own for each reference (the entity as the
+    // document declares it; false for none).
+    bool VonLibxml(xmlEntityPtr entitaet) const
+    {
+        return entitaet != nullptr && entitaet->etype == XML_INTERNAL_GENERAL_ENTITY && entitaet->content != nullptr
+               && m_gegeben.contains(entitaet);
+    }
 
 private:
     // How deep the entity's text refers to entities the reader reads
@@ -86,6 +95,8 @@ private:
     // Per entity: its depth, 0 when not read, -1 while it is being looked at.
     std::unordered_map<xmlEntityPtr, int> m_tiefe;
     std::unordered_map<std::string, std::unique_ptr<Vertretung>> m_vertreter;
+    // The internal entities libxml2 was given as they are.
+    std::unordered_set<xmlEntityPtr> m_gegeben;
 };
 
 } // namespace archivintern
@@ -307,6 +318,7 @@ struct CXmlArchiveFile::StromLeser {
                        int namensraeume, const xmlChar**, int anzahl, int vorgegeben, const xmlChar** werte);
     static void Schluss(void* kontext, const xmlChar*, const xmlChar*, const xmlChar*);
     static void Zeichen(void* kontext, const xmlChar* text, int laenge);
+    bool AusEntitaet(void* kontext, std::size_t bytes);
     static void Verweis(void* kontext, const xmlChar* name);
     static xmlEntityPtr HoleEntitaet(void* kontext, const xmlChar* name);
     static void AttributDeklaration(void* kontext, const xmlChar* element, const xmlChar* name, int typ,

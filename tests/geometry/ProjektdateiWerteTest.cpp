@@ -310,9 +310,9 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
         std::string doctype = {};          // put before the root element
     };
     // An entity of the document type in a member: an internal one is read
-    // as a reader that substitutes entities reads it; one that is not read
-    // (external, undeclared, or with an element in it) names the member
-    // with the text as it stands.
+    // as a reader that substitutes entities reads it (an element in its
+    // text too, which no number takes); one that is not read (external,
+    // undeclared) names the member with the text as it stands.
     const auto dtd = [](const std::string& deklarationen) { return "<!DOCTYPE VykeZeva [" + deklarationen + "]>"; };
     const std::string extern_ = dtd("<!ENTITY x SYSTEM \"x.txt\">");
     const std::string ohneDeklaration = "<!DOCTYPE VykeZeva SYSTEM \"fehlt.dtd\">";
@@ -332,7 +332,7 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
         {"an external entity as a number", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>&x;</Luftwechsel>",
          {meldung({"Luftwechsel: „&x;“, stattdessen 0,8"})}, "<Luftwechsel>0.8</Luftwechsel>", false, extern_},
         {"an entity with an element", "<Baujahr>1971</Baujahr>", "<Baujahr>19&b;1</Baujahr>",
-         {meldung({"Baujahr: „19&b;1“, stattdessen 1955"})}, "<Baujahr>1955</Baujahr>", false,
+         {meldung({"Baujahr: „19<b>“, stattdessen 1955"})}, "<Baujahr>1955</Baujahr>", false,
          dtd("<!ENTITY b \"<b>7</b>\">")},
         {"an undeclared entity in a text", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>0.&u;</Luftwechsel>",
          {meldung({"Luftwechsel: „0.&u;“, stattdessen 0,8"})}, "<Luftwechsel>0.8</Luftwechsel>", false,

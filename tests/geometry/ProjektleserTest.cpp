@@ -240,6 +240,14 @@ TEST_F(ProjektdateiTest, DerLeserNimmtWasEinLeserDesFormatsNimmtUndNenntWasDoppe
         {"a flat roof's border 7",
          [&](const std::string& t) { return ErsetzeNach(t, "<Name>Garagendach</Name>", "<Zone>0<", "<Zone>7<"); },
          {"Angrenzung eines Flachdachs: „7“, stattdessen 0"}, gleich},
+        // What a reader of the format sees is read, or named; nothing goes
+        // without a word.
+        {"a member given through an internal entity whose text is its element",
+         [&](const std::string& t) {
+             return mitDtd(ErsetzeNach(t, "", "<Luftwechsel>0.65</Luftwechsel>", "&m;"),
+                           "<!DOCTYPE VykeZeva [<!ENTITY m \"<Luftwechsel>9</Luftwechsel>\">]>");
+         },
+         {}, [&](const std::string& t) { return ErsetzeNach(t, "", "<Luftwechsel>0.65<", "<Luftwechsel>9<"); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
