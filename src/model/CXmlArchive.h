@@ -359,9 +359,11 @@ public:
     // (Nochmals): the first applies, and the others are noted; an object
     // given again the same way (`objekt`; an array by the records of the
     // first, as its "Size"); and a member that stands outside its object's
-    // element (AusserDerReihe), inside an element within it or beside it,
-    // where its object does not find it.
-    enum class Anlass : std::uint8_t { NichtGenommen, Nochmals, AusserDerReihe };
+    // element (AusserDerReihe), inside an element within it (one the
+    // program does not know too) or beside it, where its object does not
+    // find it; and a member's element under a namespace prefix that the
+    // document does not declare (Praefix), which is not the member.
+    enum class Anlass : std::uint8_t { NichtGenommen, Nochmals, AusserDerReihe, Praefix };
     struct NichtGenommen {
         std::string pfad;               // the elements from below the root to the member's object, "/" between
         std::string name;               // the member's

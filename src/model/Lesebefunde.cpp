@@ -465,7 +465,9 @@ void Lesebefunde::MerkeAus(const CXmlArchiveFile& ar)
         Merke((n.objekt ? Objektname(n.pfad, n.name) : Feldname(n.pfad, n.name))
                   + (n.anlass == CXmlArchiveFile::Anlass::Nochmals         ? " (mehrfach angegeben)"
                      : n.anlass == CXmlArchiveFile::Anlass::AusserDerReihe ? " (an falscher Stelle)"
-                                                                           : ""),
+                     : n.anlass == CXmlArchiveFile::Anlass::Praefix
+                         ? " (mit nicht deklariertem Namensraumpräfix)"
+                         : ""),
               n.texte, n.anzahl,
               n.objekt ? std::string("das erste") : n.text ? Textwert(*n.text) : Befundwert(n.wert), n.andere);
     m_weitere += ar.NichtGenommeneWeitere();

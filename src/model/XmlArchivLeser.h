@@ -200,6 +200,11 @@ struct CXmlArchiveFile::StromLeser {
         bool nachholen = false;
         // The children no object of it asked for, from here on in `fremde`.
         std::size_t fremdeAnfang = 0;
+        // The names its object asks for once of which a child was taken or
+        // kept aside: another child of such a name is that member or object
+        // given again, which applies nowhere and is named at once with no
+        // more of its text than the message shows.
+        std::vector<const char*> einmalGesehen;
     };
 
     // Verweis: a reference to an entity that is not read (not internal,
@@ -395,11 +400,14 @@ struct CXmlArchiveFile::StromLeser {
         Ebene& e = ebenen[ebenenAnzahl++];
         std::vector<std::uint32_t> puffer = std::move(e.puffer);
         std::vector<const XmlMember*> spaeter = std::move(e.spaeter);
+        std::vector<const char*> einmalGesehen = std::move(e.einmalGesehen);
         e = Ebene();
         puffer.clear();
         spaeter.clear();
+        einmalGesehen.clear();
         e.puffer = std::move(puffer);
         e.spaeter = std::move(spaeter);
+        e.einmalGesehen = std::move(einmalGesehen);
         return e;
     }
     std::vector<Attributstelle> offeneAttribute;
@@ -453,9 +461,16 @@ struct CXmlArchiveFile::StromLeser {
     [[noreturn]] void ZuLangerText();
     std::uint32_t Nimm();
     std::optional<std::string_view> NimmText(std::string& puffer, const char*& element, bool& verweis,
-                                             std::size_t hoechstens);
+                                             std::size_t hoechstens, bool langeAblehnen = true,
+                                             std::size_t fremdEbene = KeineFremdEbene);
+    static constexpr std::size_t KeineFremdEbene = static_cast<std::size_t>(-1);
     void NimmFremd(std::size_t ebene);
-    void MerkeFremd(std::size_t ebene, const char* name, std::string text);
+    void MerkeFremd(std::size_t ebene, const char* name, std::string text, bool unten = false);
+    void MerkeNachfahren(std::size_t ebene);
+    void MerkeAufgehobeneNachfahren(std::size_t ebene, std::uint32_t index);
+    void Gesehen(Ebene& e, const char* name);
+    bool Wiederholt(const Ebene& e, const char* name) const;
+    void NimmKind(Ebene& e, std::size_t ebene);
 
     // Spaeter: not kept aside, and another element stands next in the file.
     enum class Fund { Keiner, Aufgehoben, ImStrom, Spaeter };
@@ -477,10 +492,11 @@ struct CXmlArchiveFile::StromLeser {
     std::string TextVon(std::uint32_t index) const;
     static std::size_t Kinder(const std::vector<Aufgehoben>& knoten, std::uint32_t index);
     void PruefeRest(const Ebene& e, std::uint32_t index);
-    void PruefeRestImStrom(Ebene& e);
+    void PruefeRestImStrom(Ebene& e, std::size_t ebene);
     void PruefeWasBleibt(Ebene& e);
     void OrdneFremdeZu(std::size_t ebene);
-    void NenneAusserhalb(const XmlMember& mitglied, const std::string& pfad, std::string text);
+    void NenneAusserhalb(const XmlMember& mitglied, const std::string& pfad, std::string text,
+                         Anlass anlass = Anlass::AusserDerReihe);
 
     bool Betrete(const char* name);
     bool Verlasse();
