@@ -205,7 +205,7 @@ bool Code(std::int32_t& code, std::int32_t von, std::int32_t bis, std::int32_t v
 {
     if (code >= von && code <= bis)
         return false;
-    befunde.Merke(Feldname(pfad, member), {std::to_string(code)}, 1,
+    befunde.Merke(Feldname(pfad, member), {befunde.WieImDokument(pfad, member, code, std::to_string(code))}, 1,
                   Befundwert(vorgabe) + (vorgabeName.empty() ? std::string() : " (" + vorgabeName + ")"));
     code = vorgabe;
     return true;
@@ -224,7 +224,10 @@ void Bereich(Zahl& wert, double von, double bis, bool auchUnendlich, Zahl vorgab
 {
     if ((wert >= von && wert <= bis) || (auchUnendlich && static_cast<double>(wert) == Unendlich))
         return;
-    befunde.Merke(Feldname(pfad, member), {ZahlImDokument(static_cast<double>(wert))}, 1,
+    befunde.Merke(Feldname(pfad, member),
+                  {befunde.WieImDokument(pfad, member, static_cast<double>(wert),
+                                         ZahlImDokument(static_cast<double>(wert)))},
+                  1,
                   Befundwert(static_cast<double>(vorgabe))
                       + (vorgabeName != nullptr ? std::string(" (") + vorgabeName + ")" : std::string()));
     wert = vorgabe;

@@ -479,6 +479,26 @@ void Lesebefunde::MerkeAus(const BinaryArchive& ar)
         Merke(Feldname(n.pfad, n.name), {NichtEndlichText(n.gelesen)}, n.anzahl, Befundwert(n.behalten));
 }
 
+void Lesebefunde::MerkeZahlformen(const CXmlArchiveFile& ar)
+{
+    m_zahlformen.clear();
+    for (const CXmlArchiveFile::Zahlform& z : ar.Zahlformen())
+        m_zahlformen.push_back({Feldname(z.pfad, z.name), z.wert, z.text});
+}
+
+std::string Lesebefunde::WieImDokument(std::string_view pfad, std::string_view member, double wert, std::string sonst)
+{
+    if (m_zahlformen.empty())
+        return sonst;
+    const std::string feld = Feldname(pfad, member);
+    for (Zahlform& z : m_zahlformen)
+        if (!z.genannt && z.wert == wert && z.feld == feld) {
+            z.genannt = true;
+            return z.text;
+        }
+    return sonst;
+}
+
 void Lesebefunde::Haenge(const Lesebefunde& weitere)
 {
     for (const Befund& b : weitere.m_befunde)

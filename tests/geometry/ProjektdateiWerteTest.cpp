@@ -530,7 +530,7 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
          "<Jahresnutzungsgrad>0</Jahresnutzungsgrad>"},
         {"an annual efficiency of 10^9", "<Jahresnutzungsgrad>0.8</Jahresnutzungsgrad>",
          "<Jahresnutzungsgrad>1E+9</Jahresnutzungsgrad>",
-         {meldung({"Jahresnutzungsgrad einer Heizung: „1000000000“, stattdessen 0"})},
+         {meldung({"Jahresnutzungsgrad einer Heizung: „1E+9“, stattdessen 0"})},
          "<Jahresnutzungsgrad>0</Jahresnutzungsgrad>"},
         {"an annual efficiency of 120 %", "<Jahresnutzungsgrad>0.8</Jahresnutzungsgrad>",
          "<Jahresnutzungsgrad>1.2</Jahresnutzungsgrad>", {}, "<Jahresnutzungsgrad>1.2</Jahresnutzungsgrad>"},

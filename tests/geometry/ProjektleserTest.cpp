@@ -261,6 +261,10 @@ TEST_F(ProjektdateiTest, DerLeserNimmtWasEinLeserDesFormatsNimmtUndNenntWasDoppe
          },
          {"Luftwechsel (an falscher Stelle): „9“, stattdessen 0,8"},
          [&](const std::string& t) { return ErsetzeNach(t, "", "<Luftwechsel>0.65<", "<Luftwechsel>0.8<"); }},
+        {"-0 as the file writes it",
+         [&](const std::string& t) { return ErsetzeNach(t, "", "<Baujahr>1971<", "<Baujahr>-0<"); },
+         {"Baujahr: „-0“, stattdessen 1955"},
+         [&](const std::string& t) { return ErsetzeNach(t, "", "<Baujahr>1971<", "<Baujahr>1955<"); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
