@@ -61,16 +61,23 @@ TEST_F(ProjektdateiTest, FeindlicheDokumenteOeffnenSchnellOderWerdenAbgelehnt)
          },
          {}, {}, false},
         {"Volumen 1e308", Form::Xml, [](Haus& h) { h.Volumen = 1e308; }, {}, {}, true},
+        // A coordinate beyond the limit is named and set to 0, as one that
+        // is no number.
         {"1e308 in einem Punkt des Grundrisses", Form::Xml,
-         [](Haus& h) { h.m_aZone[0].m_a2DGrundrissPunkte[2].x = 1e308; }, {}, {}, true},
+         [](Haus& h) { h.m_aZone[0].m_a2DGrundrissPunkte[2].x = 1e308; }, {},
+         {"Diese Werte des Projekts konnten nicht übernommen werden:\n– Punkt des Grundrisses: „1E+308“, stattdessen 0\n"
+          "Beim Speichern werden die Werte geschrieben, die stattdessen gelten."},
+         false},
         // Written without a number, read as a value that does not parse:
         // the roof keeps the height of a new roof, and the user is told.
         {"NaN als Dachhöhe", Form::Xml, [](Haus& h) { h.m_aDach[1].Hoehe = std::nan(""); }, {},
          {"Diese Werte des Projekts konnten nicht übernommen werden:\n– Höhe eines Dachs: leer, stattdessen 0\n"
           "Beim Speichern werden die Werte geschrieben, die stattdessen gelten."},
          false},
-        {"Ecke einer Wand jenseits von 1e5 m", Form::Xml, [](Haus& h) { h.m_aWand[0].m_plane.lo.y = 2e5; }, {}, {},
-         true},
+        {"Ecke einer Wand jenseits von 1e5 m", Form::Xml, [](Haus& h) { h.m_aWand[0].m_plane.lo.y = 2e5; }, {},
+         {"Diese Werte des Projekts konnten nicht übernommen werden:\n– Ecke einer Fläche: „200000“, stattdessen 0\n"
+          "Beim Speichern werden die Werte geschrieben, die stattdessen gelten."},
+         false},
         {"Stockwerkszahl INT_MAX im älteren Dokument", Form::Alt, {},
          [](test::HausBytes& b) {
              b.stockwerkszahl = intMax;
@@ -82,7 +89,10 @@ TEST_F(ProjektdateiTest, FeindlicheDokumenteOeffnenSchnellOderWerdenAbgelehnt)
         {"Volumen 1e308 im älteren Dokument", Form::Alt, {}, [](test::HausBytes& b) { b.volumen = 1e308; }, {},
          true},
         {"1e308 in einem Punkt im älteren Dokument", Form::Alt, {},
-         [](test::HausBytes& b) { b.zonenListe[0].umriss[1].x = 1e308; }, {}, true},
+         [](test::HausBytes& b) { b.zonenListe[0].umriss[1].x = 1e308; },
+         {"Diese Werte des Projekts konnten nicht übernommen werden:\n– Punkt des Grundrisses: „1E+308“, stattdessen 0\n"
+          "Beim Speichern werden die Werte geschrieben, die stattdessen gelten."},
+         false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -99,6 +99,8 @@ TEST_F(ProjektdateiTest, DerLeserNimmtWasEinLeserDesFormatsNimmtUndNenntWasDoppe
     const std::string extern_ = "<!DOCTYPE VykeZeva SYSTEM \"fehlt.dtd\">";
     const std::string beschreibung = "<Beschreibung>Reihenhaus Müller</Beschreibung>";
     const std::string ersteWand = ElementIn(sauber, "DWand");
+    const std::size_t zonenAnfang = sauber.find("<ZoneArray ");
+    const std::string zonen = sauber.substr(zonenAnfang, sauber.find("</ZoneArray>") + 12 - zonenAnfang);
     const std::string ebeneDerWand = ElementIn(ersteWand, "Plane");
 
     struct Fall {
@@ -265,6 +267,19 @@ TEST_F(ProjektdateiTest, DerLeserNimmtWasEinLeserDesFormatsNimmtUndNenntWasDoppe
          [&](const std::string& t) { return ErsetzeNach(t, "", "<Baujahr>1971<", "<Baujahr>-0<"); },
          {"Baujahr: „-0“, stattdessen 1955"},
          [&](const std::string& t) { return ErsetzeNach(t, "", "<Baujahr>1971<", "<Baujahr>1955<"); }},
+        {"one coordinate of 1e308",
+         [&](const std::string& t) { return ErsetzeNach(t, "", "<Punkt2D x=\"18\" y=\"6\"/>", "<Punkt2D x=\"1e308\" y=\"6\"/>"); },
+         {"Punkt des Grundrisses: „1e308“, stattdessen 0"},
+         [&](const std::string& t) { return ErsetzeNach(t, "", "<Punkt2D x=\"18\" y=\"6\"/>", "<Punkt2D x=\"0\" y=\"6\"/>"); }},
+        {"an empty zone array",
+         [&](const std::string& t) {
+             return ErsetzeNach(t, "", zonen, "<ZoneArray Size=\"2\"></ZoneArray>");
+         },
+         {"Zahl der Zonen: „2“ an 2 Stellen, stattdessen 0"},
+         [&](const std::string& t) {
+             return ErsetzeNach(ErsetzeNach(t, "", zonen, "<ZoneArray Size=\"0\"/>"), "",
+                                "<Zonen>2<", "<Zonen>0<");
+         }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
