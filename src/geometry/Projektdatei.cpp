@@ -126,6 +126,7 @@ std::unique_ptr<Haus> LeseProjekt(CXmlArchiveFile& ar, DOptionen& optionen, Noti
         haus->ReadXml(ar);
         ar.LiesRestEin();
         PruefeGezaehlteAnzahlen(ar);
+        codes.MerkeZahlformen(ar);
         haus->NachLaden(notifier, codes);
     } catch (const DokumentBeschaedigt& fehler) {
         throw CXmlArchiveException(XmlFehlerBeschaedigt, 0, 0, fehler.what(), ar.Path().string(), fehler.what());
@@ -133,6 +134,7 @@ std::unique_ptr<Haus> LeseProjekt(CXmlArchiveFile& ar, DOptionen& optionen, Noti
     VerschneideAlleDaecher(*haus);
     gelesen.ReadXml(ar);
     ar.BeendeLesen();
+    codes.MerkeZahlformen(ar);
     PruefeOptionen(gelesen, codes);
     // One message for every value that was not taken as it stood, in the
     // order of the document, the codes last.

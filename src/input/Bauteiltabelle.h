@@ -155,6 +155,7 @@ public:
         for (const DFenster& f : haus.m_aFenster)
             if (f.m_plane.Traeger1ID == traeger)
                 m_aFenster.Add(f);
+        SucheFreieNummern(haus);
         m_nZeilen = m_aZeilen.GetSize();
         m_nErsteZeile = 0;
         m_nAktuelleZeile = 1;
@@ -171,18 +172,19 @@ public:
     CDFensterArray& Fensterliste() { return m_aFenster; }
     const CDFensterArray& Fensterliste() const { return m_aFenster; }
 
-    // Row r can hold a part area: its final number part (row 1's + r - 1)
-    // stays below 100.
-    bool Fuellbar(int r) const { return Zeile(1).m_plane.NummerAusID() + (r - 1) <= 99; }
+    // Row r can hold a part area: a number part (0 to 99) is free for it,
+    // row 1's + r - 1 where that one is free, else another (Nummeriere).
+    bool Fuellbar(int r) const { return r >= 1 && static_cast<std::size_t>(r - 1) <= m_freieNummern.size(); }
 
     // Row 1's area: its plane's area minus the planes of the filled part
-    // areas. Unrounded, may be negative.
+    // areas that OK keeps (a number is free for them). Unrounded, may be
+    // negative.
     void BerechneNettoflaeche()
     {
         T& erste = Zeile(1);
         erste.Flaeche = erste.m_plane.Flaeche();
         for (int r = 2; r <= m_nZeilen; ++r)
-            if (!Zeile(r).IstUngueltig())
+            if (!Zeile(r).IstUngueltig() && Fuellbar(r))
                 erste.Flaeche -= Zeile(r).m_plane.Flaeche();
     }
 
@@ -227,7 +229,7 @@ public:
     }
 
     // One row down; on the last page a new row is appended first. Nothing at
-    // 100 rows, nor when the new row's number part would pass 99.
+    // 100 rows, nor when no number part is free for the new row.
     bool Runter()
     {
         if (!KannRunter())
@@ -285,10 +287,18 @@ public:
         std::string text;
         for (int r = 2; r <= m_nZeilen; ++r) {
             const T& b = Zeile(r);
-            if ((b.Name.empty() && b.Flaeche == 0) || !Fuellbar(r))
+            const bool fenster = std::any_of(m_aFenster.begin(), m_aFenster.end(), [&](const DFenster& f) {
+                return f.m_plane.Traeger2ID == b.m_plane.ID;
+            });
+            if (b.Name.empty() && b.Flaeche == 0 && !fenster)
                 continue;
             const char* grund = nullptr;
-            if (!(b.kWert > 0))
+            if (!Fuellbar(r))
+                grund = fenster ? "keine Nummer mehr für sie frei ist (ihre Fenster gehen mit ihr)"
+                                : "keine Nummer mehr für sie frei ist";
+            else if (b.Name.empty() && b.Flaeche == 0)
+                continue;
+            else if (!(b.kWert > 0))
                 grund = "kein U-Wert eingegeben ist";
             else if (!(b.Flaeche > 0))
                 grund = "die Fläche nicht größer als 0 m² ist";
@@ -440,8 +450,48 @@ private:
                 m_aFenster.RemoveAt(static_cast<std::size_t>(i));
     }
 
-    // Part area k (0-based) gets row 1's ID + 10000·k; windows follow their
-    // row, and no two windows of the carrier share an ID.
+    // The number parts (0 to 99) a part area of the carrier can take: none
+    // that row 1 has, nor one whose ID a plane or a record of the house
+    // that is not the carrier's holds. The carrier's own part areas are
+    // numbered anew on OK.
+    void SucheFreieNummern(const Haus& haus)
+    {
+        const Plane& erste = Zeile(1).m_plane;
+        std::vector<std::int32_t> belegt;
+        const auto fremd = [&](const Plane& p) {
+            if (p.Traeger1ID != erste.ID || p.ID == erste.ID)
+                belegt.push_back(p.ID);
+        };
+        for (const Plane& p : haus.m_aPlane)
+            fremd(p);
+        for (const auto& b : haus.m_aWand)
+            fremd(b.m_plane);
+        for (const auto& b : haus.m_aBoden)
+            fremd(b.m_plane);
+        for (const auto& b : haus.m_aDecke)
+            fremd(b.m_plane);
+        for (const auto& b : haus.m_aFlachdach)
+            fremd(b.m_plane);
+        for (const auto& b : haus.m_aSteildach)
+            fremd(b.m_plane);
+        std::sort(belegt.begin(), belegt.end());
+        m_freieNummern.clear();
+        const int eigene = erste.NummerAusID();
+        for (int n = 0; n <= 99; ++n)
+            if (n != eigene && !std::binary_search(belegt.begin(), belegt.end(), IDMitNummer(n)))
+                m_freieNummern.push_back(n);
+    }
+
+    std::int32_t IDMitNummer(int nummer) const
+    {
+        const Plane& erste = Zeile(1).m_plane;
+        return erste.ID + (nummer - erste.NummerAusID()) * IdNummerFaktor;
+    }
+
+    // Part area k (0-based) gets row 1's ID + 10000·k while that number part
+    // is free and below 100, else the least one free: none is ever dropped
+    // for its number. Windows follow their row, and no two windows of the
+    // carrier share an ID.
     void Nummeriere()
     {
         const Plane erste = Zeile(1).m_plane;
@@ -458,9 +508,20 @@ private:
         for (std::size_t i = 0; i < m_aFenster.size(); ++i)
             if (zeileDesFensters[i] == 1)
                 vergeben.push_back(m_aFenster[i].m_plane.ID);
+        std::vector<int> nummern;
+        const auto frei = [&](int n) {
+            return std::binary_search(m_freieNummern.begin(), m_freieNummern.end(), n)
+                   && std::find(nummern.begin(), nummern.end(), n) == nummern.end();
+        };
         for (int r = 2; r <= m_nZeilen; ++r) {
+            int nummer = erste.NummerAusID() + (r - 1);
+            if (nummer > 99 || !frei(nummer)) {
+                const auto it = std::find_if(m_freieNummern.begin(), m_freieNummern.end(), frei);
+                nummer = it != m_freieNummern.end() ? *it : nummer;
+            }
+            nummern.push_back(nummer);
             Plane& p = Zeile(r).m_plane;
-            p.ID = erste.ID + IdNummerFaktor * (r - 1);
+            p.ID = IDMitNummer(nummer);
             p.Traeger1ID = erste.ID;
             p.Traeger2ID = erste.ID;
             p.GaubenID = erste.GaubenID;
@@ -501,6 +562,7 @@ private:
     CObjektArray<T> m_aZeilen;
     CDFensterArray m_aFenster;
     std::int32_t NeueFlaecheID = ErsteTemporaereID;
+    std::vector<int> m_freieNummern; // ascending
 };
 
 } // namespace zeva

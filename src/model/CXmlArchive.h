@@ -359,9 +359,11 @@ public:
     // (Nochmals): the first applies, and the others are noted; an object
     // given again the same way (`objekt`; an array by the records of the
     // first, as its "Size"); and a member that stands outside its object's
-    // element (AusserDerReihe), inside an element within it or beside it,
-    // where its object does not find it.
-    enum class Anlass : std::uint8_t { NichtGenommen, Nochmals, AusserDerReihe };
+    // element (AusserDerReihe), inside an element within it (one the
+    // program does not know too) or beside it, where its object does not
+    // find it; and a member's element under a namespace prefix that the
+    // document does not declare (Praefix), which is not the member.
+    enum class Anlass : std::uint8_t { NichtGenommen, Nochmals, AusserDerReihe, Praefix };
     struct NichtGenommen {
         std::string pfad;               // the elements from below the root to the member's object, "/" between
         std::string name;               // the member's
@@ -379,6 +381,17 @@ public:
     static constexpr std::size_t MaxNichtGenommenTextLaenge = 120;
     const std::vector<NichtGenommen>& NichtGenommeneWerte() const { return m_nichtGenommen; }
     std::size_t NichtGenommeneWeitere() const { return m_nichtGenommenWeitere; }
+    // A number member taken from a text in another form than a save writes
+    // its value ("-0", "+7", "1.50"): what the file held, so that a check
+    // that does not take the value names it as the file writes it. At most
+    // MaxNichtGenommen, in the order met.
+    struct Zahlform {
+        std::string pfad;
+        std::string name;
+        double wert = 0;
+        std::string text;
+    };
+    const std::vector<Zahlform>& Zahlformen() const { return m_zahlformen; }
 
 private:
     CXmlArchiveFile(std::filesystem::path path, bool storing);
@@ -390,6 +403,7 @@ private:
     // Stores the text a member was found with into it, or notes why not.
     bool Nimm(const XmlMember& member, const std::optional<std::string_view>& text, const char* element, bool verweis,
               bool attribut);
+    void MerkeZahlform(const XmlMember& member, std::string_view text);
     void MerkeNichtGenommen(const XmlMember& member, std::string_view text, Anlass anlass = Anlass::NichtGenommen,
                             const std::string* pfad = nullptr);
     // What the reader found at the end of the elements it left.
@@ -416,6 +430,7 @@ private:
     std::vector<ArrayGrenzwert> m_grenzen;
     std::vector<NichtGenommen> m_nichtGenommen;
     std::size_t m_nichtGenommenWeitere = 0;
+    std::vector<Zahlform> m_zahlformen;
 };
 
 // A number as a project file holds it: the shortest text that reads back to

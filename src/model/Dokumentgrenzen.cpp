@@ -25,9 +25,19 @@ namespace zeva {
 
 namespace {
 
-// Finds the first value that no house can have and says which it is.
+// Finds the first value that no house can have and says which it is. A
+// coordinate of a point beyond the limit of a length is not worth refusing
+// the project for: with `befunde` it is named, as the file writes it, and
+// set to 0, which is what a point keeps of a coordinate that is no number;
+// a house the program made itself is held to the limits as it is (const).
 class Pruefung {
 public:
+    Pruefung() = default;
+    explicit Pruefung(Lesebefunde& befunde)
+        : m_befunde(&befunde)
+    {
+    }
+
     void Laenge(double x, const char* name, const char* wo) { Wert(x, grenzen::MaxLaenge, name, wo); }
     void Flaeche(double x, const char* name, const char* wo) { Wert(x, grenzen::MaxFlaeche, name, wo); }
     void Volumen(double x, const char* name, const char* wo) { Wert(x, grenzen::MaxVolumen, name, wo); }
@@ -38,30 +48,30 @@ public:
             Fehler(name, wo);
     }
 
-    void Punkt(const Punkt2D& p, const char* wo)
+    // `pfad`: where the point stands in the document, as the message names it.
+    template <class P>
+    void Punkt(P& p, const char* wo, std::string_view pfad)
     {
-        Laenge(p.x, "x", wo);
-        Laenge(p.y, "y", wo);
+        Koordinate(p.x, "x", wo, pfad);
+        Koordinate(p.y, "y", wo, pfad);
+        if constexpr (requires { p.z; })
+            Koordinate(p.z, "z", wo, pfad);
     }
-    void Punkt(const Punkt3D& p, const char* wo)
+    template <class A>
+    void Punkte(A& punkte, const char* wo, std::string_view pfad)
     {
-        Laenge(p.x, "x", wo);
-        Laenge(p.y, "y", wo);
-        Laenge(p.z, "z", wo);
+        for (auto& p : punkte)
+            Punkt(p, wo, pfad);
     }
-    void Punkte(const Punkt2DArray& punkte, const char* wo)
-    {
-        for (const Punkt2D& p : punkte)
-            Punkt(p, wo);
-    }
-    void Ebene(const Plane& p, const char* wo)
+    template <class E>
+    void Ebene(E& p, const char* wo)
     {
         for (int k = 0; k < 4; ++k)
-            Punkt(p.Ecke(k), wo);
+            Punkt(p.Ecke(k), wo, "Plane");
     }
 
     template <class Opak>
-    void OpakesBauteil(const Opak& b, const char* wo)
+    void OpakesBauteil(Opak& b, const char* wo)
     {
         Flaeche(b.Flaeche, "Flaeche", wo);
         Laenge(b.Dicke, "Dicke", wo);
@@ -72,12 +82,13 @@ public:
             Laenge(m.Dicke, "Dicke", wo);
     }
     template <class Array>
-    void OpakeBauteile(const Array& bauteile, const char* wo)
+    void OpakeBauteile(Array& bauteile, const char* wo)
     {
-        for (const auto& b : bauteile)
+        for (auto& b : bauteile)
             OpakesBauteil(b, wo);
     }
-    void Fenster(const DFenster& f, const char* wo)
+    template <class F>
+    void Fenster(F& f, const char* wo)
     {
         Flaeche(f.Flaeche, "Flaeche", wo);
         Ebene(f.m_plane, wo);
@@ -89,14 +100,32 @@ private:
         if (!(std::fabs(x) <= grenze))
             Fehler(name, wo);
     }
+    template <class D>
+    void Koordinate(D& x, const char* name, const char* wo, std::string_view pfad)
+    {
+        if (std::fabs(x) <= grenzen::MaxLaenge)
+            return;
+        if constexpr (!std::is_const_v<D>) {
+            if (m_befunde != nullptr) {
+                m_befunde->Merke(Feldname(pfad, name),
+                                 {m_befunde->WieImDokument(pfad, name, x, ZahlImDokument(x))}, 1, Befundwert(0));
+                x = 0;
+                return;
+            }
+        }
+        Fehler(name, wo);
+    }
     [[noreturn]] static void Fehler(const char* name, const char* wo)
     {
         throw DokumentBeschaedigt(std::string("Der Wert „") + name + "“ " + wo
                                   + " ist keine Zahl oder unmöglich groß.");
     }
+
+    Lesebefunde* m_befunde = nullptr;
 };
 
-void PruefeBauteile(Pruefung& p, const Haus& h)
+template <class H>
+void PruefeBauteile(Pruefung& p, H& h)
 {
     const char* bauteil = "eines Bauteils";
     p.OpakeBauteile(h.m_aWand, bauteil);
@@ -104,19 +133,20 @@ void PruefeBauteile(Pruefung& p, const Haus& h)
     p.OpakeBauteile(h.m_aDecke, bauteil);
     p.OpakeBauteile(h.m_aFlachdach, bauteil);
     p.OpakeBauteile(h.m_aSteildach, bauteil);
-    for (const DFenster& f : h.m_aFenster)
+    for (auto& f : h.m_aFenster)
         p.Fenster(f, bauteil);
 }
 
-void PruefeEbenen(Pruefung& p, const Haus& h)
+template <class H>
+void PruefeEbenen(Pruefung& p, H& h)
 {
-    for (const Plane& e : h.m_aPlane)
+    for (auto& e : h.m_aPlane)
         p.Ebene(e, "einer Fläche");
 }
 
-void PruefeWerte(const Haus& h)
+void PruefeWerte(Haus& h, Lesebefunde& befunde)
 {
-    Pruefung p;
+    Pruefung p(befunde);
     const char* haus = "des Hauses";
     p.Flaeche(h.Energiebezugsflaeche, "Energiebezugsflaeche", haus);
     p.Flaeche(h.Etagenflaeche, "Etagenflaeche", haus);
@@ -135,19 +165,19 @@ void PruefeWerte(const Haus& h)
     p.Laenge(h.OpenGLWidth, "OpenGLWidth", haus);
     p.Laenge(h.OpenGLHeight, "OpenGLHeight", haus);
     p.Zahl(h.Ausrichtung, "Ausrichtung", haus);
-    p.Punkt(h.m_2DKnotenGrundriss, haus);
-    p.Punkte(h.m_aLinien1, haus);
-    p.Punkte(h.m_aLinien2, haus);
+    p.Punkt(h.m_2DKnotenGrundriss, haus, "Haus/Punkt2D");
+    p.Punkte(h.m_aLinien1, haus, "Haus");
+    p.Punkte(h.m_aLinien2, haus, "Haus");
 
     const char* zone = "einer Zone";
-    for (const Zone& z : h.m_aZone) {
+    for (Zone& z : h.m_aZone) {
         p.Laenge(z.Dachhoehe, "Dachhoehe", zone);
         p.Laenge(z.Dachgeschosshoehe, "Dachgeschosshoehe", zone);
         p.Laenge(z.Drempelhoehe, "Drempelhoehe", zone);
         p.Laenge(z.Stockwerkshoehe, "Stockwerkshoehe", zone);
         p.Laenge(z.Kellerhoehe, "Kellerhoehe", zone);
         p.Laenge(z.HoeheUeberGrund, "HoeheUeberGrund", zone);
-        p.Punkte(z.m_a2DGrundrissPunkte, zone);
+        p.Punkte(z.m_a2DGrundrissPunkte, zone, "Haus/ZoneArray/Zone");
     }
 
     PruefeBauteile(p, h);
@@ -162,18 +192,18 @@ void PruefeWerte(const Haus& h)
     PruefeEbenen(p, h);
 
     const char* gaube = "einer Gaube";
-    for (const Gaube& g : h.m_aGaube) {
-        for (const Plane* e : {&g.m_Dachflaeche, &g.m_Deckenflaeche, &g.m_Stirnflaeche, &g.m_Seitenflaeche_rechts,
-                               &g.m_Seitenflaeche_links, &g.m_Dachauflage})
+    for (Gaube& g : h.m_aGaube) {
+        for (Plane* e : {&g.m_Dachflaeche, &g.m_Deckenflaeche, &g.m_Stirnflaeche, &g.m_Seitenflaeche_rechts,
+                         &g.m_Seitenflaeche_links, &g.m_Dachauflage})
             p.Ebene(*e, gaube);
     }
 
     const char* dach = "eines Dachs";
-    for (const CDach& d : h.m_aDach) {
+    for (CDach& d : h.m_aDach) {
         p.Zahl(d.Winkel, "Winkel", dach);
         p.Zahl(d.DiagonalWinkel, "DiagonalWinkel", dach);
-        p.Punkt(d.m_size, dach);
-        p.Punkte(d.m_points, dach);
+        p.Punkt(d.m_size, dach, "Haus/DachArray/Dach");
+        p.Punkte(d.m_points, dach, "Haus/DachArray/Dach");
         p.Laenge(d.Hoehe, "Hoehe", dach);
         p.Laenge(d.GeschossHoehe, "GeschossHoehe", dach);
         p.Laenge(d.MansardHoehe, "MansardHoehe", dach);
@@ -205,7 +235,7 @@ bool Code(std::int32_t& code, std::int32_t von, std::int32_t bis, std::int32_t v
 {
     if (code >= von && code <= bis)
         return false;
-    befunde.Merke(Feldname(pfad, member), {std::to_string(code)}, 1,
+    befunde.Merke(Feldname(pfad, member), {befunde.WieImDokument(pfad, member, code, std::to_string(code))}, 1,
                   Befundwert(vorgabe) + (vorgabeName.empty() ? std::string() : " (" + vorgabeName + ")"));
     code = vorgabe;
     return true;
@@ -224,7 +254,10 @@ void Bereich(Zahl& wert, double von, double bis, bool auchUnendlich, Zahl vorgab
 {
     if ((wert >= von && wert <= bis) || (auchUnendlich && static_cast<double>(wert) == Unendlich))
         return;
-    befunde.Merke(Feldname(pfad, member), {ZahlImDokument(static_cast<double>(wert))}, 1,
+    befunde.Merke(Feldname(pfad, member),
+                  {befunde.WieImDokument(pfad, member, static_cast<double>(wert),
+                                         ZahlImDokument(static_cast<double>(wert)))},
+                  1,
                   Befundwert(static_cast<double>(vorgabe))
                       + (vorgabeName != nullptr ? std::string(" (") + vorgabeName + ")" : std::string()));
     wert = vorgabe;
@@ -563,9 +596,10 @@ void PruefeCodes(Haus& h, Lesebefunde& befunde)
     FensterWerte(h.m_defaultFenster, neuesFenster, keine, "Haus/DFenster", befunde);
 
     // The zones in use are those of the zone array (a new house's one
-    // before any is drawn).
-    const auto zonen = static_cast<std::int32_t>(std::max<std::size_t>(h.m_aZone.size(), 1));
-    Code(h.Zonen, 0, zonen, zonen, "Haus", "Zonen", {}, befunde);
+    // before any is drawn); a count beyond takes the zones the array holds,
+    // which is what the count of the array's records is named with too.
+    const auto gehalten = static_cast<std::int32_t>(h.m_aZone.size());
+    Code(h.Zonen, 0, std::max(gehalten, 1), gehalten, "Haus", "Zonen", {}, befunde);
     // A document below the oldest version is none of the program's forms:
     // it is read as it stands, as the current one.
     Code(h.Version, dokumentversion::Aelteste, std::numeric_limits<std::int32_t>::max(), Haus::AktuelleVersion,
@@ -668,7 +702,7 @@ void PruefeDokumentgrenzen(Haus& haus, Notifier& notifier, Lesebefunde& befunde)
     // looking at.
     PruefeAnzahl(haus.m_aDach.size(), grenzen::MaxDaecher, "Dächer");
     PruefeAnzahl(haus.m_aGaube.size(), grenzen::MaxGauben, "Gauben");
-    PruefeWerte(haus);
+    PruefeWerte(haus, befunde);
 
     bool stockwerke = Begrenze(haus.Stockwerkszahl, grenzen::MaxStockwerke);
     for (Zone& z : haus.m_aZone)

@@ -465,7 +465,9 @@ void Lesebefunde::MerkeAus(const CXmlArchiveFile& ar)
         Merke((n.objekt ? Objektname(n.pfad, n.name) : Feldname(n.pfad, n.name))
                   + (n.anlass == CXmlArchiveFile::Anlass::Nochmals         ? " (mehrfach angegeben)"
                      : n.anlass == CXmlArchiveFile::Anlass::AusserDerReihe ? " (an falscher Stelle)"
-                                                                           : ""),
+                     : n.anlass == CXmlArchiveFile::Anlass::Praefix
+                         ? " (mit nicht deklariertem Namensraumpräfix)"
+                         : ""),
               n.texte, n.anzahl,
               n.objekt ? std::string("das erste") : n.text ? Textwert(*n.text) : Befundwert(n.wert), n.andere);
     m_weitere += ar.NichtGenommeneWeitere();
@@ -475,6 +477,26 @@ void Lesebefunde::MerkeAus(const BinaryArchive& ar)
 {
     for (const BinaryArchive::NichtEndlich& n : ar.NichtEndlicheZahlen())
         Merke(Feldname(n.pfad, n.name), {NichtEndlichText(n.gelesen)}, n.anzahl, Befundwert(n.behalten));
+}
+
+void Lesebefunde::MerkeZahlformen(const CXmlArchiveFile& ar)
+{
+    m_zahlformen.clear();
+    for (const CXmlArchiveFile::Zahlform& z : ar.Zahlformen())
+        m_zahlformen.push_back({Feldname(z.pfad, z.name), z.wert, z.text});
+}
+
+std::string Lesebefunde::WieImDokument(std::string_view pfad, std::string_view member, double wert, std::string sonst)
+{
+    if (m_zahlformen.empty())
+        return sonst;
+    const std::string feld = Feldname(pfad, member);
+    for (Zahlform& z : m_zahlformen)
+        if (!z.genannt && z.wert == wert && z.feld == feld) {
+            z.genannt = true;
+            return z.text;
+        }
+    return sonst;
 }
 
 void Lesebefunde::Haenge(const Lesebefunde& weitere)

@@ -34,6 +34,12 @@ public:
     void MerkeAus(const BinaryArchive& ar);
     // The findings of another list after these.
     void Haenge(const Lesebefunde& weitere);
+    // The numbers a reader took from a text in another form than a save
+    // writes them (replacing those taken before), and the text of the one
+    // of that field and value not asked for yet, else `sonst`: a check
+    // that does not take a value names it as the file writes it ("-0").
+    void MerkeZahlformen(const CXmlArchiveFile& ar);
+    std::string WieImDokument(std::string_view pfad, std::string_view member, double wert, std::string sonst);
 
     bool Leer() const { return m_befunde.empty() && m_weitere == 0; }
     // The message; empty when nothing was noted. Its first line and its
@@ -55,6 +61,13 @@ private:
     };
     std::vector<Befund> m_befunde;
     std::size_t m_weitere = 0; // values a reader did not keep a record of
+    struct Zahlform {
+        std::string feld;
+        double wert = 0;
+        std::string text;
+        bool genannt = false;
+    };
+    std::vector<Zahlform> m_zahlformen;
 };
 
 // The name the user knows a number member of a project by, from its place

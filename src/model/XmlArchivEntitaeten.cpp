@@ -44,6 +44,8 @@ xmlEntityPtr EntitaetenVertreter::Hole(xmlParserCtxtPtr c, xmlParserCtxtPtr haup
     if (entitaet != nullptr) {
         if (entitaet->etype == XML_INTERNAL_GENERAL_ENTITY && Tiefe(c->myDoc, entitaet, 0) > 0)
             return Vertreter(entitaet->name);
+        if (entitaet->etype == XML_INTERNAL_GENERAL_ENTITY)
+            m_gegeben.insert(entitaet);
         return entitaet;
     }
     // Undeclared: where the format lets the reading go on (the rule

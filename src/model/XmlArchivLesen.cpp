@@ -163,12 +163,29 @@ bool CXmlArchiveFile::Nimm(const XmlMember& member, const std::optional<std::str
         return false;
     }
     // An attribute read reports false even when it stores the value.
-    if (StoreText(member, text))
+    if (StoreText(member, text)) {
+        MerkeZahlform(member, text.value_or(std::string_view()));
         return !attribut;
+    }
     // The value is there, but the member could not take it: the loader names
     // it with what the document held.
     MerkeNichtGenommen(member, text.value_or(std::string_view()));
     return false;
+}
+
+void CXmlArchiveFile::MerkeZahlform(const XmlMember& member, std::string_view text)
+{
+    const std::optional<double> wert = MemberZahl(member);
+    if (!wert || m_zahlformen.size() >= MaxNichtGenommen)
+        return;
+    const auto leer = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && leer(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && leer(text.back()))
+        text.remove_suffix(1);
+    if (text.size() > MaxNichtGenommenTextLaenge || MemberText(member) == text)
+        return;
+    m_zahlformen.push_back({m_leser->Pfad(), member.name, *wert, std::string(text)});
 }
 
 void CXmlArchiveFile::MerkeNichtGenommen(const XmlMember& member, std::string_view text, Anlass anlass,

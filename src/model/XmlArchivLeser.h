@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace zeva {
@@ -70,6 +71,14 @@ public:
     // document's own (`haupt`) or one in which libxml2 parses an entity's
     // text.
     xmlEntityPtr Hole(xmlParserCtxtPtr c, xmlParserCtxtPtr haupt, const xmlChar* name);
+    // Whether libxml2 was given the entity itself, an internal one it
+    // parses in a context of its own for each reference (the entity as the
+    // document declares it; false for none).
+    bool VonLibxml(xmlEntityPtr entitaet) const
+    {
+        return entitaet != nullptr && entitaet->etype == XML_INTERNAL_GENERAL_ENTITY && entitaet->content != nullptr
+               && m_gegeben.contains(entitaet);
+    }
 
 private:
     // How deep the entity's text refers to entities the reader reads
@@ -86,6 +95,8 @@ private:
     // Per entity: its depth, 0 when not read, -1 while it is being looked at.
     std::unordered_map<xmlEntityPtr, int> m_tiefe;
     std::unordered_map<std::string, std::unique_ptr<Vertretung>> m_vertreter;
+    // The internal entities libxml2 was given as they are.
+    std::unordered_set<xmlEntityPtr> m_gegeben;
 };
 
 } // namespace archivintern
@@ -189,6 +200,11 @@ struct CXmlArchiveFile::StromLeser {
         bool nachholen = false;
         // The children no object of it asked for, from here on in `fremde`.
         std::size_t fremdeAnfang = 0;
+        // The names its object asks for once of which a child was taken or
+        // kept aside: another child of such a name is that member or object
+        // given again, which applies nowhere and is named at once with no
+        // more of its text than the message shows.
+        std::vector<const char*> einmalGesehen;
     };
 
     // Verweis: a reference to an entity that is not read (not internal,
@@ -307,6 +323,7 @@ struct CXmlArchiveFile::StromLeser {
                        int namensraeume, const xmlChar**, int anzahl, int vorgegeben, const xmlChar** werte);
     static void Schluss(void* kontext, const xmlChar*, const xmlChar*, const xmlChar*);
     static void Zeichen(void* kontext, const xmlChar* text, int laenge);
+    bool AusEntitaet(void* kontext, std::size_t bytes);
     static void Verweis(void* kontext, const xmlChar* name);
     static xmlEntityPtr HoleEntitaet(void* kontext, const xmlChar* name);
     static void AttributDeklaration(void* kontext, const xmlChar* element, const xmlChar* name, int typ,
@@ -383,11 +400,14 @@ struct CXmlArchiveFile::StromLeser {
         Ebene& e = ebenen[ebenenAnzahl++];
         std::vector<std::uint32_t> puffer = std::move(e.puffer);
         std::vector<const XmlMember*> spaeter = std::move(e.spaeter);
+        std::vector<const char*> einmalGesehen = std::move(e.einmalGesehen);
         e = Ebene();
         puffer.clear();
         spaeter.clear();
+        einmalGesehen.clear();
         e.puffer = std::move(puffer);
         e.spaeter = std::move(spaeter);
+        e.einmalGesehen = std::move(einmalGesehen);
         return e;
     }
     std::vector<Attributstelle> offeneAttribute;
@@ -441,9 +461,16 @@ struct CXmlArchiveFile::StromLeser {
     [[noreturn]] void ZuLangerText();
     std::uint32_t Nimm();
     std::optional<std::string_view> NimmText(std::string& puffer, const char*& element, bool& verweis,
-                                             std::size_t hoechstens);
+                                             std::size_t hoechstens, bool langeAblehnen = true,
+                                             std::size_t fremdEbene = KeineFremdEbene);
+    static constexpr std::size_t KeineFremdEbene = static_cast<std::size_t>(-1);
     void NimmFremd(std::size_t ebene);
-    void MerkeFremd(std::size_t ebene, const char* name, std::string text);
+    void MerkeFremd(std::size_t ebene, const char* name, std::string text, bool unten = false);
+    void MerkeNachfahren(std::size_t ebene);
+    void MerkeAufgehobeneNachfahren(std::size_t ebene, std::uint32_t index);
+    void Gesehen(Ebene& e, const char* name);
+    bool Wiederholt(const Ebene& e, const char* name) const;
+    void NimmKind(Ebene& e, std::size_t ebene);
 
     // Spaeter: not kept aside, and another element stands next in the file.
     enum class Fund { Keiner, Aufgehoben, ImStrom, Spaeter };
@@ -465,10 +492,11 @@ struct CXmlArchiveFile::StromLeser {
     std::string TextVon(std::uint32_t index) const;
     static std::size_t Kinder(const std::vector<Aufgehoben>& knoten, std::uint32_t index);
     void PruefeRest(const Ebene& e, std::uint32_t index);
-    void PruefeRestImStrom(Ebene& e);
+    void PruefeRestImStrom(Ebene& e, std::size_t ebene);
     void PruefeWasBleibt(Ebene& e);
     void OrdneFremdeZu(std::size_t ebene);
-    void NenneAusserhalb(const XmlMember& mitglied, const std::string& pfad, std::string text);
+    void NenneAusserhalb(const XmlMember& mitglied, const std::string& pfad, std::string text,
+                         Anlass anlass = Anlass::AusserDerReihe);
 
     bool Betrete(const char* name);
     bool Verlasse();

@@ -157,19 +157,37 @@ void CXmlArchiveFile::StromLeser::Schliesse()
     quelle.fd = -1;
 }
 
-// The reader a callback belongs to; none for what an entity's text gives
-// when libxml2 parses it in a context of its own (the document's nodes for
-// the reference come as the reference).
+// The reader a callback belongs to. What an internal entity's text gives
+// when libxml2 parses it in a context of its own (one whose text holds
+// markup, which the reader does not replace itself) comes from that
+// context: it stands where the reference stands, as a reader that
+// substitutes entities reads it.
 CXmlArchiveFile::StromLeser* CXmlArchiveFile::StromLeser::Von(void* kontext)
 {
     auto* c = static_cast<xmlParserCtxtPtr>(kontext);
     auto* leser = c != nullptr ? static_cast<StromLeser*>(c->_private) : nullptr;
-    if (leser == nullptr || leser->ctxt != c || leser->rueckruffehler || leser->abgelehnt)
+    if (leser == nullptr || leser->ctxt == nullptr || leser->rueckruffehler || leser->abgelehnt)
         return nullptr;
     // Nothing after the file's first error is part of the document.
-    if (c->wellFormed == 0)
+    if (c->wellFormed == 0 || leser->ctxt->wellFormed == 0)
         return nullptr;
     return leser;
+}
+
+// What an entity's text gives costs what it gives: its texts and elements
+// count towards the bound on what entities give in elements' content.
+bool CXmlArchiveFile::StromLeser::AusEntitaet(void* kontext, std::size_t bytes)
+{
+    if (static_cast<xmlParserCtxtPtr>(kontext) == ctxt)
+        return true;
+    if (bytes <= inhaltsRest) {
+        inhaltsRest -= bytes;
+        return true;
+    }
+    Ablehnen("Die Entitäten in einem Text in Zeile " + std::to_string(Zeile())
+                 + " ergeben mehr Text, als ein Dokument dieser Größe enthalten kann.",
+             Zeile());
+    return false;
 }
 
 void CXmlArchiveFile::StromLeser::Abbruch()
@@ -225,7 +243,9 @@ void CXmlArchiveFile::StromLeser::Beginn(void* kontext, const xmlChar* name, con
                         l->Zeile());
             return;
         }
-        const xmlParserInputPtr eingabe = l->ctxt->input;
+        if (!l->AusEntitaet(kontext, std::strlen(C(name)) + 2))
+            return;
+        const xmlParserInputPtr eingabe = static_cast<xmlParserCtxtPtr>(kontext)->input;
         Ereignis e;
         e.art = Art::Element;
         e.leer = eingabe != nullptr && eingabe->cur != nullptr && eingabe->cur[0] == '/' && eingabe->cur[1] == '>';
@@ -303,6 +323,8 @@ void CXmlArchiveFile::StromLeser::Zeichen(void* kontext, const xmlChar* text, in
     if (l == nullptr)
         return;
     try {
+        if (!l->AusEntitaet(kontext, static_cast<std::size_t>(std::max(laenge, 0))))
+            return;
         Ereignis e;
         e.art = Art::Text;
         e.tiefe = l->parsertiefe;
@@ -333,7 +355,12 @@ void CXmlArchiveFile::StromLeser::Verweis(void* kontext, const xmlChar* name)
             throw std::bad_alloc();
         // Only content refers so; an attribute's value keeps its references
         // (NotiereWert).
-        if (l->ctxt->instate == XML_PARSER_ATTRIBUTE_VALUE || l->ctxt->instate == XML_PARSER_START_TAG)
+        const auto* c = static_cast<xmlParserCtxtPtr>(kontext);
+        if (c->instate == XML_PARSER_ATTRIBUTE_VALUE || c->instate == XML_PARSER_START_TAG)
+            return;
+        // An internal entity libxml2 parsed itself (its text holds markup):
+        // what it gives came from its context already.
+        if (l->vertreter.VonLibxml(l->Entitaet(C(name))))
             return;
         Ereignis e;
         e.art = Art::Text;

@@ -252,15 +252,19 @@ std::uint32_t CXmlArchiveFile::StromLeser::Nimm()
 
 // Reads the element the reader stands on to its end, passing over its
 // children; its text as a member reads it (the first run of text among its
-// children), up to `hoechstens` bytes (a text beyond MaxWertLaenge refuses
-// the document), or nothing when it has none; `element` is the name of its
-// first child element, if any; `verweis` whether the text holds a reference
-// to an entity that is not read. The text shows until the next reading: a
-// text of one event where it lies in the piece, as long as the piece is
-// read (most are), one of several events or one the next piece would take
-// away in `puffer`.
+// children), up to `hoechstens` bytes (with `langeAblehnen` a text beyond
+// MaxWertLaenge refuses the document, however little of it is kept), or
+// nothing when it has none; `element` is the name of its first child
+// element, if any; `verweis` whether the text holds a reference to an
+// entity that is not read. With `fremdEbene` the element is one nothing
+// asks for at that level: each element within it is remembered there as
+// standing below it (MerkeNachfahren). The text shows until the next
+// reading: a text of one event where it lies in the piece, as long as the
+// piece is read (most are), one of several events or one the next piece
+// would take away in `puffer`.
 std::optional<std::string_view> CXmlArchiveFile::StromLeser::NimmText(std::string& puffer, const char*& element,
-                                                                     bool& verweis, std::size_t hoechstens)
+                                                                     bool& verweis, std::size_t hoechstens,
+                                                                     bool langeAblehnen, std::size_t fremdEbene)
 {
     element = nullptr;
     verweis = false;
@@ -271,6 +275,7 @@ std::optional<std::string_view> CXmlArchiveFile::StromLeser::NimmText(std::strin
     const int tiefe = Tiefe();
     enum class Lauf { Davor, Darin, Danach } lauf = Lauf::Davor;
     bool hatText = false;
+    std::size_t gesamt = 0;
     std::string_view sicht;
     bool imStueck = false;
     const auto insPuffer = [&] {
@@ -291,14 +296,17 @@ std::optional<std::string_view> CXmlArchiveFile::StromLeser::NimmText(std::strin
             continue;
         if (typ == Art::Text || typ == Art::Verweis) {
             const std::string_view wert = Wert();
+            if (lauf != Lauf::Danach) {
+                gesamt += wert.size();
+                if (langeAblehnen && gesamt > MaxWertLaenge)
+                    ZuLangerText();
+            }
             if (lauf == Lauf::Davor) {
                 lauf = Lauf::Darin;
                 hatText = true;
                 if (wert.size() <= hoechstens) {
                     sicht = wert;
                     imStueck = true;
-                } else if (hoechstens >= MaxWertLaenge) {
-                    ZuLangerText();
                 } else {
                     puffer.assign(wert.substr(0, hoechstens));
                 }
@@ -306,8 +314,6 @@ std::optional<std::string_view> CXmlArchiveFile::StromLeser::NimmText(std::strin
                 insPuffer();
                 if (puffer.size() + wert.size() <= hoechstens)
                     puffer.append(wert);
-                else if (hoechstens >= MaxWertLaenge)
-                    ZuLangerText();
                 else
                     puffer.append(wert.substr(0, hoechstens - std::min(hoechstens, puffer.size())));
             }
@@ -322,7 +328,10 @@ std::optional<std::string_view> CXmlArchiveFile::StromLeser::NimmText(std::strin
             insPuffer();
             if (element == nullptr)
                 element = Name();
-            Uebergehe();
+            if (fremdEbene != KeineFremdEbene)
+                MerkeNachfahren(fremdEbene);
+            else
+                Uebergehe();
         }
     }
     aufKnoten = false;
@@ -333,25 +342,34 @@ std::optional<std::string_view> CXmlArchiveFile::StromLeser::NimmText(std::strin
 
 // A child of level `ebene` in the file that no object there asks for: read
 // to its end, and remembered with the start of its text (a run of children
-// of one name once), unless MaxNichtGenommen are remembered already.
+// of one name once), and so is every element within it (a member standing
+// there is outside its element), unless MaxNichtGenommen are remembered
+// already.
 void CXmlArchiveFile::StromLeser::NimmFremd(std::size_t ebene)
 {
     const char* name = Name();
-    if (fremde.size() >= MaxNichtGenommen
-        || (!fremde.empty() && !fremde.back().unten && fremde.back().ebene == ebene && fremde.back().name == name)) {
+    if (fremde.size() >= MaxNichtGenommen) {
         Uebergehe();
         return;
     }
+    const bool wieDerVorige =
+        !fremde.empty() && !fremde.back().unten && fremde.back().ebene == ebene && fremde.back().name == name;
+    const std::size_t stelle = fremde.size();
+    if (!wieDerVorige)
+        MerkeFremd(ebene, name, {});
     const char* element = nullptr;
     bool verweis = false;
-    const std::optional<std::string_view> gelesen = NimmText(fremdPuffer, element, verweis, MaxNichtGenommenTextLaenge);
+    const std::optional<std::string_view> gelesen =
+        NimmText(fremdPuffer, element, verweis, MaxNichtGenommenTextLaenge, false, ebene);
+    if (wieDerVorige || stelle >= fremde.size())
+        return;
     std::string text(gelesen.value_or(std::string_view()));
     if (element != nullptr)
         text.append("<").append(element).append(">");
-    MerkeFremd(ebene, name, std::move(text));
+    fremde[stelle].text = std::move(text);
 }
 
-void CXmlArchiveFile::StromLeser::MerkeFremd(std::size_t ebene, const char* name, std::string text)
+void CXmlArchiveFile::StromLeser::MerkeFremd(std::size_t ebene, const char* name, std::string text, bool unten)
 {
     if (fremde.size() >= MaxNichtGenommen)
         return;
@@ -359,7 +377,109 @@ void CXmlArchiveFile::StromLeser::MerkeFremd(std::size_t ebene, const char* name
     f.name = name;
     f.text = std::move(text);
     f.ebene = ebene;
+    f.unten = unten;
     fremde.push_back(std::move(f));
+}
+
+// The element the reader stands on, within one nothing asks for at level
+// `ebene`, read to its end: it and every element within it are remembered
+// there as standing below it, each with the start of its text as a member
+// reads it (and its first child element), while MaxNichtGenommen are not
+// reached. Nothing more of them is kept, however deep they nest.
+void CXmlArchiveFile::StromLeser::MerkeNachfahren(std::size_t ebene)
+{
+    constexpr std::size_t Keiner = static_cast<std::size_t>(-1);
+    enum class Lauf : std::uint8_t { Davor, Darin, Danach };
+    struct Offen {
+        std::size_t fremd;
+        int tiefe;
+        Lauf lauf;
+    };
+    const auto merke = [&]() -> std::size_t {
+        if (fremde.size() >= MaxNichtGenommen)
+            return Keiner;
+        MerkeFremd(ebene, Name(), {}, true);
+        return fremde.size() - 1;
+    };
+    const std::size_t wurzel = merke();
+    if (IstLeer()) {
+        aufKnoten = false;
+        return;
+    }
+    std::vector<Offen> offen{{wurzel, Tiefe(), Lauf::Davor}};
+    aufKnoten = false;
+    while (!offen.empty()) {
+        LiesImElement();
+        Offen& o = offen.back();
+        const Art typ = Typ();
+        if (typ == Art::Ende && Tiefe() == o.tiefe) {
+            offen.pop_back();
+            continue;
+        }
+        if (Tiefe() != o.tiefe + 1)
+            continue;
+        if (typ == Art::Text || typ == Art::Verweis) {
+            if (o.lauf == Lauf::Davor)
+                o.lauf = Lauf::Darin;
+            if (o.lauf == Lauf::Darin && o.fremd != Keiner) {
+                std::string& text = fremde[o.fremd].text;
+                const std::string_view wert = Wert();
+                text.append(wert.substr(0, MaxNichtGenommenTextLaenge - std::min(MaxNichtGenommenTextLaenge, text.size())));
+            }
+            continue;
+        }
+        if (typ != Art::Element)
+            continue;
+        if (o.lauf != Lauf::Danach && o.fremd != Keiner)
+            fremde[o.fremd].text.append("<").append(Name()).append(">");
+        o.lauf = Lauf::Danach;
+        const Offen kind{merke(), Tiefe(), Lauf::Davor};
+        if (!IstLeer())
+            offen.push_back(kind);
+    }
+    aufKnoten = false;
+}
+
+// The same for an element kept aside at `index`: every element within it.
+void CXmlArchiveFile::StromLeser::MerkeAufgehobeneNachfahren(std::size_t ebene, std::uint32_t index)
+{
+    for (std::uint32_t i = index + 1; i < knoten[index].ende && fremde.size() < MaxNichtGenommen; ++i)
+        MerkeFremd(ebene, knoten[i].name, TextVon(i), true);
+}
+
+// A name the object of live level e asks for once, of which a child was
+// taken or kept aside. Only an object that told its members counts: an
+// array names its records once and reads each.
+void CXmlArchiveFile::StromLeser::Gesehen(Ebene& e, const char* name)
+{
+    const XmlMember* mitglied = nullptr;
+    if (!e.mitglieder.empty() && EinmalGefragt(e, name, mitglied) && !Wiederholt(e, name))
+        e.einmalGesehen.push_back(name);
+}
+
+bool CXmlArchiveFile::StromLeser::Wiederholt(const Ebene& e, const char* name) const
+{
+    const XmlMember* mitglied = nullptr;
+    return !e.mitglieder.empty()
+           && std::any_of(e.einmalGesehen.begin(), e.einmalGesehen.end(),
+                       [&](const char* n) { return std::strcmp(n, name) == 0; })
+           && EinmalGefragt(e, name, mitglied);
+}
+
+// A child of the live level e (at `ebene`) the reader stands on that is not
+// taken now: a member or object given again is named at once; one its
+// object may ask for is kept aside; any other is remembered as one nothing
+// asks for.
+void CXmlArchiveFile::StromLeser::NimmKind(Ebene& e, std::size_t ebene)
+{
+    if (Wiederholt(e, Name())) {
+        PruefeRestImStrom(e, ebene);
+    } else if (Gefragt(e, Name())) {
+        Gesehen(e, Name());
+        e.puffer.push_back(Nimm());
+    } else {
+        NimmFremd(ebene);
+    }
 }
 
 // Looks for the first child of that name that no object took, as a reader
@@ -401,10 +521,7 @@ CXmlArchiveFile::StromLeser::Fund CXmlArchiveFile::StromLeser::Suche(const char*
             return Fund::ImStrom;
         if (bisZumNaechsten)
             return Fund::Spaeter;
-        if (Gefragt(e, Name()))
-            e.puffer.push_back(Nimm());
-        else
-            NimmFremd(ebenenAnzahl - 1);
+        NimmKind(e, ebenenAnzahl - 1);
     }
     return Fund::Keiner;
 }
@@ -458,11 +575,12 @@ bool CXmlArchiveFile::StromLeser::EinmalGefragt(const Ebene& e, const char* name
 }
 
 // The text of the child kept aside at `index` as the message shows what a
-// member held there: with the element in it, if any.
+// member held there: its start, with the element in it, if any.
 std::string CXmlArchiveFile::StromLeser::TextVon(std::uint32_t index) const
 {
     const Aufgehoben& k = knoten[index];
-    std::string text = k.hatText ? aufTexte.substr(k.textAnfang, k.textLaenge) : std::string();
+    std::string text = k.hatText ? aufTexte.substr(k.textAnfang, std::min(k.textLaenge, MaxNichtGenommenTextLaenge))
+                                 : std::string();
     if (k.element != nullptr)
         text.append("<").append(k.element).append(">");
     return text;
@@ -498,12 +616,15 @@ void CXmlArchiveFile::StromLeser::PruefeRest(const Ebene& e, std::uint32_t index
         befunde.push_back(std::move(b));
         return;
     }
-    if (!Gefragt(e, name))
-        MerkeFremd(ebenenAnzahl - 1, name, TextVon(index).substr(0, MaxNichtGenommenTextLaenge));
+    if (!Gefragt(e, name)) {
+        MerkeFremd(ebenenAnzahl - 1, name, TextVon(index));
+        MerkeAufgehobeneNachfahren(ebenenAnzahl - 1, index);
+    }
 }
 
-// The same for a child in the file, which is read to its end.
-void CXmlArchiveFile::StromLeser::PruefeRestImStrom(Ebene& e)
+// The same for a child in the file of level e (at `ebene`), which is read to
+// its end; of a member's text no more is kept than the message shows.
+void CXmlArchiveFile::StromLeser::PruefeRestImStrom(Ebene& e, std::size_t ebene)
 {
     const char* name = Name();
     const XmlMember* mitglied = nullptr;
@@ -511,16 +632,16 @@ void CXmlArchiveFile::StromLeser::PruefeRestImStrom(Ebene& e)
         if (Gefragt(e, name))
             Uebergehe();
         else
-            NimmFremd(ebenenAnzahl - 1);
+            NimmFremd(ebene);
         return;
     }
     Befund b;
-    b.pfad = Pfad();
+    b.pfad = Pfad(ebene + 1);
     if (mitglied != nullptr && mitglied->kind != XmlMember::Object) {
         b.mitglied = *mitglied;
         const char* element = nullptr;
         bool verweis = false;
-        b.text = NimmText(textPuffer, element, verweis, MaxWertLaenge).value_or(std::string_view());
+        b.text = NimmText(textPuffer, element, verweis, MaxNichtGenommenTextLaenge).value_or(std::string_view());
         if (element != nullptr)
             b.text.append("<").append(element).append(">");
     } else {
@@ -547,7 +668,7 @@ void CXmlArchiveFile::StromLeser::PruefeWasBleibt(Ebene& e)
             PruefeRest(e, e.puffer[i]);
     while (NaechstesKind(e)) {
         if (Typ() == Art::Element)
-            PruefeRestImStrom(e);
+            PruefeRestImStrom(e, ebenenAnzahl - 1);
         else
             Uebergehe();
     }
@@ -565,6 +686,20 @@ void CXmlArchiveFile::StromLeser::OrdneFremdeZu(std::size_t ebene)
     for (std::size_t i = e.fremdeAnfang; i < fremde.size(); ++i) {
         Fremd& f = fremde[i];
         bool zugeordnet = false;
+        // A member under a namespace prefix that nothing declares: the tree
+        // keeps the prefix in its name, so that it is not the member.
+        const char* doppelpunkt = !f.unten && f.ebene == ebene ? std::strchr(f.name, ':') : nullptr;
+        if (doppelpunkt != nullptr) {
+            for (const XmlMember& m : e.mitglieder)
+                if (m.kind != XmlMember::Object && (m.flags & XmlMember::Attribute) == 0 && m.name != nullptr
+                    && std::strcmp(m.name, doppelpunkt + 1) == 0) {
+                    NenneAusserhalb(m, Pfad(ebene + 1), f.text, Anlass::Praefix);
+                    zugeordnet = true;
+                    break;
+                }
+            if (zugeordnet)
+                continue;
+        }
         if (!f.unten && f.ebene == ebene) {
             for (const XmlMember& m : e.mitglieder) {
                 const XmlMember* einmal = nullptr;
@@ -600,13 +735,14 @@ void CXmlArchiveFile::StromLeser::OrdneFremdeZu(std::size_t ebene)
     fremde.resize(bleibt);
 }
 
-void CXmlArchiveFile::StromLeser::NenneAusserhalb(const XmlMember& mitglied, const std::string& ort, std::string text)
+void CXmlArchiveFile::StromLeser::NenneAusserhalb(const XmlMember& mitglied, const std::string& ort, std::string text,
+                                                  Anlass anlass)
 {
     Befund b;
     b.mitglied = mitglied;
     b.pfad = ort;
     b.text = std::move(text);
-    b.anlass = Anlass::AusserDerReihe;
+    b.anlass = anlass;
     befunde.push_back(std::move(b));
 }
 
@@ -616,6 +752,8 @@ bool CXmlArchiveFile::StromLeser::Betrete(const char* name)
     const Fund fund = Suche(name, stelle);
     if (fund == Fund::Keiner)
         return false;
+    if (fund == Fund::ImStrom)
+        Gesehen(Oben(), Name());
     const std::uint32_t index = Nehme(fund, stelle);
     Ebene& neu = NeueEbene();
     neu.fremdeAnfang = fremde.size();
@@ -658,6 +796,7 @@ CXmlArchiveFile::StromLeser::Fund CXmlArchiveFile::StromLeser::KindText(const ch
     if (fund == Fund::Keiner || fund == Fund::Spaeter)
         return fund;
     if (fund == Fund::ImStrom) {
+        Gesehen(Oben(), Name());
         text = NimmText(textPuffer, element, verweis, MaxWertLaenge);
         return fund;
     }
@@ -739,10 +878,8 @@ std::size_t CXmlArchiveFile::StromLeser::UeberspringeRest(const char* name)
         } else if (std::strcmp(name, Name()) == 0) {
             ++n;
             Uebergehe();
-        } else if (Gefragt(e, Name())) {
-            e.puffer.push_back(Nimm());
         } else {
-            NimmFremd(ebenenAnzahl - 1);
+            NimmKind(e, ebenenAnzahl - 1);
         }
     }
     return n;
@@ -762,10 +899,8 @@ void CXmlArchiveFile::StromLeser::LiesRestEin()
         while (NaechstesKind(e)) {
             if (Typ() != Art::Element)
                 Uebergehe();
-            else if (Gefragt(e, Name()))
-                e.puffer.push_back(Nimm());
             else
-                NimmFremd(i);
+                NimmKind(e, i);
         }
     }
     while (Lies()) {

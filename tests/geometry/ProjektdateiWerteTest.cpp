@@ -61,16 +61,23 @@ TEST_F(ProjektdateiTest, FeindlicheDokumenteOeffnenSchnellOderWerdenAbgelehnt)
          },
          {}, {}, false},
         {"Volumen 1e308", Form::Xml, [](Haus& h) { h.Volumen = 1e308; }, {}, {}, true},
+        // A coordinate beyond the limit is named and set to 0, as one that
+        // is no number.
         {"1e308 in einem Punkt des Grundrisses", Form::Xml,
-         [](Haus& h) { h.m_aZone[0].m_a2DGrundrissPunkte[2].x = 1e308; }, {}, {}, true},
+         [](Haus& h) { h.m_aZone[0].m_a2DGrundrissPunkte[2].x = 1e308; }, {},
+         {"Diese Werte des Projekts konnten nicht übernommen werden:\n– Punkt des Grundrisses: „1E+308“, stattdessen 0\n"
+          "Beim Speichern werden die Werte geschrieben, die stattdessen gelten."},
+         false},
         // Written without a number, read as a value that does not parse:
         // the roof keeps the height of a new roof, and the user is told.
         {"NaN als Dachhöhe", Form::Xml, [](Haus& h) { h.m_aDach[1].Hoehe = std::nan(""); }, {},
          {"Diese Werte des Projekts konnten nicht übernommen werden:\n– Höhe eines Dachs: leer, stattdessen 0\n"
           "Beim Speichern werden die Werte geschrieben, die stattdessen gelten."},
          false},
-        {"Ecke einer Wand jenseits von 1e5 m", Form::Xml, [](Haus& h) { h.m_aWand[0].m_plane.lo.y = 2e5; }, {}, {},
-         true},
+        {"Ecke einer Wand jenseits von 1e5 m", Form::Xml, [](Haus& h) { h.m_aWand[0].m_plane.lo.y = 2e5; }, {},
+         {"Diese Werte des Projekts konnten nicht übernommen werden:\n– Ecke einer Fläche: „200000“, stattdessen 0\n"
+          "Beim Speichern werden die Werte geschrieben, die stattdessen gelten."},
+         false},
         {"Stockwerkszahl INT_MAX im älteren Dokument", Form::Alt, {},
          [](test::HausBytes& b) {
              b.stockwerkszahl = intMax;
@@ -82,7 +89,10 @@ TEST_F(ProjektdateiTest, FeindlicheDokumenteOeffnenSchnellOderWerdenAbgelehnt)
         {"Volumen 1e308 im älteren Dokument", Form::Alt, {}, [](test::HausBytes& b) { b.volumen = 1e308; }, {},
          true},
         {"1e308 in einem Punkt im älteren Dokument", Form::Alt, {},
-         [](test::HausBytes& b) { b.zonenListe[0].umriss[1].x = 1e308; }, {}, true},
+         [](test::HausBytes& b) { b.zonenListe[0].umriss[1].x = 1e308; },
+         {"Diese Werte des Projekts konnten nicht übernommen werden:\n– Punkt des Grundrisses: „1E+308“, stattdessen 0\n"
+          "Beim Speichern werden die Werte geschrieben, die stattdessen gelten."},
+         false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -310,9 +320,9 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
         std::string doctype = {};          // put before the root element
     };
     // An entity of the document type in a member: an internal one is read
-    // as a reader that substitutes entities reads it; one that is not read
-    // (external, undeclared, or with an element in it) names the member
-    // with the text as it stands.
+    // as a reader that substitutes entities reads it (an element in its
+    // text too, which no number takes); one that is not read (external,
+    // undeclared) names the member with the text as it stands.
     const auto dtd = [](const std::string& deklarationen) { return "<!DOCTYPE VykeZeva [" + deklarationen + "]>"; };
     const std::string extern_ = dtd("<!ENTITY x SYSTEM \"x.txt\">");
     const std::string ohneDeklaration = "<!DOCTYPE VykeZeva SYSTEM \"fehlt.dtd\">";
@@ -332,7 +342,7 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
         {"an external entity as a number", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>&x;</Luftwechsel>",
          {meldung({"Luftwechsel: „&x;“, stattdessen 0,8"})}, "<Luftwechsel>0.8</Luftwechsel>", false, extern_},
         {"an entity with an element", "<Baujahr>1971</Baujahr>", "<Baujahr>19&b;1</Baujahr>",
-         {meldung({"Baujahr: „19&b;1“, stattdessen 1955"})}, "<Baujahr>1955</Baujahr>", false,
+         {meldung({"Baujahr: „19<b>“, stattdessen 1955"})}, "<Baujahr>1955</Baujahr>", false,
          dtd("<!ENTITY b \"<b>7</b>\">")},
         {"an undeclared entity in a text", "<Luftwechsel>0.65</Luftwechsel>", "<Luftwechsel>0.&u;</Luftwechsel>",
          {meldung({"Luftwechsel: „0.&u;“, stattdessen 0,8"})}, "<Luftwechsel>0.8</Luftwechsel>", false,
@@ -530,7 +540,7 @@ TEST_F(ProjektdateiTest, NichtUebernommeneWerteWerdenGenanntUndSoGespeichert)
          "<Jahresnutzungsgrad>0</Jahresnutzungsgrad>"},
         {"an annual efficiency of 10^9", "<Jahresnutzungsgrad>0.8</Jahresnutzungsgrad>",
          "<Jahresnutzungsgrad>1E+9</Jahresnutzungsgrad>",
-         {meldung({"Jahresnutzungsgrad einer Heizung: „1000000000“, stattdessen 0"})},
+         {meldung({"Jahresnutzungsgrad einer Heizung: „1E+9“, stattdessen 0"})},
          "<Jahresnutzungsgrad>0</Jahresnutzungsgrad>"},
         {"an annual efficiency of 120 %", "<Jahresnutzungsgrad>0.8</Jahresnutzungsgrad>",
          "<Jahresnutzungsgrad>1.2</Jahresnutzungsgrad>", {}, "<Jahresnutzungsgrad>1.2</Jahresnutzungsgrad>"},

@@ -99,6 +99,8 @@ TEST_F(ProjektdateiTest, DerLeserNimmtWasEinLeserDesFormatsNimmtUndNenntWasDoppe
     const std::string extern_ = "<!DOCTYPE VykeZeva SYSTEM \"fehlt.dtd\">";
     const std::string beschreibung = "<Beschreibung>Reihenhaus Müller</Beschreibung>";
     const std::string ersteWand = ElementIn(sauber, "DWand");
+    const std::size_t zonenAnfang = sauber.find("<ZoneArray ");
+    const std::string zonen = sauber.substr(zonenAnfang, sauber.find("</ZoneArray>") + 12 - zonenAnfang);
     const std::string ebeneDerWand = ElementIn(ersteWand, "Plane");
 
     struct Fall {
@@ -240,6 +242,44 @@ TEST_F(ProjektdateiTest, DerLeserNimmtWasEinLeserDesFormatsNimmtUndNenntWasDoppe
         {"a flat roof's border 7",
          [&](const std::string& t) { return ErsetzeNach(t, "<Name>Garagendach</Name>", "<Zone>0<", "<Zone>7<"); },
          {"Angrenzung eines Flachdachs: „7“, stattdessen 0"}, gleich},
+        // What a reader of the format sees is read, or named; nothing goes
+        // without a word.
+        {"a member given through an internal entity whose text is its element",
+         [&](const std::string& t) {
+             return mitDtd(ErsetzeNach(t, "", "<Luftwechsel>0.65</Luftwechsel>", "&m;"),
+                           "<!DOCTYPE VykeZeva [<!ENTITY m \"<Luftwechsel>9</Luftwechsel>\">]>");
+         },
+         {}, [&](const std::string& t) { return ErsetzeNach(t, "", "<Luftwechsel>0.65<", "<Luftwechsel>9<"); }},
+        {"a member under an undeclared namespace prefix",
+         [&](const std::string& t) {
+             return ErsetzeNach(t, "", "<Luftwechsel>0.65</Luftwechsel>", "<q:Luftwechsel>9</q:Luftwechsel>");
+         },
+         {"Luftwechsel (mit nicht deklariertem Namensraumpräfix): „9“, stattdessen 0,8"},
+         [&](const std::string& t) { return ErsetzeNach(t, "", "<Luftwechsel>0.65<", "<Luftwechsel>0.8<"); }},
+        {"a member inside an element the program does not know",
+         [&](const std::string& t) {
+             return ErsetzeNach(t, "", "<Luftwechsel>0.65</Luftwechsel>",
+                                "<Fremd>f<Luftwechsel>9</Luftwechsel></Fremd>");
+         },
+         {"Luftwechsel (an falscher Stelle): „9“, stattdessen 0,8"},
+         [&](const std::string& t) { return ErsetzeNach(t, "", "<Luftwechsel>0.65<", "<Luftwechsel>0.8<"); }},
+        {"-0 as the file writes it",
+         [&](const std::string& t) { return ErsetzeNach(t, "", "<Baujahr>1971<", "<Baujahr>-0<"); },
+         {"Baujahr: „-0“, stattdessen 1955"},
+         [&](const std::string& t) { return ErsetzeNach(t, "", "<Baujahr>1971<", "<Baujahr>1955<"); }},
+        {"one coordinate of 1e308",
+         [&](const std::string& t) { return ErsetzeNach(t, "", "<Punkt2D x=\"18\" y=\"6\"/>", "<Punkt2D x=\"1e308\" y=\"6\"/>"); },
+         {"Punkt des Grundrisses: „1e308“, stattdessen 0"},
+         [&](const std::string& t) { return ErsetzeNach(t, "", "<Punkt2D x=\"18\" y=\"6\"/>", "<Punkt2D x=\"0\" y=\"6\"/>"); }},
+        {"an empty zone array",
+         [&](const std::string& t) {
+             return ErsetzeNach(t, "", zonen, "<ZoneArray Size=\"2\"></ZoneArray>");
+         },
+         {"Zahl der Zonen: „2“ an 2 Stellen, stattdessen 0"},
+         [&](const std::string& t) {
+             return ErsetzeNach(ErsetzeNach(t, "", zonen, "<ZoneArray Size=\"0\"/>"), "",
+                                "<Zonen>2<", "<Zonen>0<");
+         }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -265,6 +305,48 @@ TEST_F(ProjektdateiTest, DerLeserNimmtWasEinLeserDesFormatsNimmtUndNenntWasDoppe
         SpeichereProjekt(Pfad("wieder.vza"), *haus, optionen);
         EXPECT_TRUE(Inhalt(Pfad("wieder.vza")) == f.gespeichert(sauber));
     }
+}
+
+// A member given again keeps no more of its text than the message shows:
+// thirty more copies of a text of 500 kB (half right after the one that
+// applies, half at the end of the house) cost less to open than a quarter
+// of one copy; what the parser itself holds is the same for both files.
+// Before, every copy's whole text was kept until the house was read (100
+// copies of 7 MB took 1,4 GB).
+TEST_F(ProjektdateiTest, EinMehrfachAngegebenesMitgliedHaeltNurWasDieMeldungZeigt)
+{
+    auto quelle = std::make_unique<Haus>();
+    DOptionen optionen;
+    Befuelle(*quelle, optionen);
+    const std::string text(500000, 'x');
+    quelle->Beschreibung = text;
+    SpeichereProjekt(Pfad("einmal.vza"), *quelle, optionen);
+    const std::string einmal = Inhalt(Pfad("einmal.vza"));
+    const std::string element = "<Beschreibung>" + text + "</Beschreibung>";
+    const auto mitKopien = [&](const char* datei, std::size_t kopien) {
+        std::string t = ErsetzeNach(einmal, "", element, test::Wiederholt(element, 1 + kopien / 2));
+        Schreibe(Pfad(datei), ErsetzeNach(t, "", "</Haus>", test::Wiederholt(element, kopien / 2) + "</Haus>"));
+    };
+    mitKopien("zehn.vza", 10);
+    mitKopien("vierzig.vza", 40);
+
+    const std::string gezeigt = "„" + std::string(40, 'x') + "…“";
+    const auto spitze = [&](const char* datei, std::size_t kopien) {
+        SCOPED_TRACE(datei);
+        DOptionen o;
+        MerkNotifier notifier;
+        const test::Speicherspitze messen;
+        const std::unique_ptr<Haus> haus = OeffneProjekt(Pfad(datei), o, notifier);
+        EXPECT_EQ(haus->Beschreibung, text);
+        EXPECT_EQ(notifier.texte, std::vector<std::string>{Nichtuebernommen(
+                                      {"Beschreibung (mehrfach angegeben): " + gezeigt + " an "
+                                       + std::to_string(kopien) + " Stellen, stattdessen " + gezeigt})});
+        return messen.Bytes();
+    };
+    const long long zehn = spitze("zehn.vza", 10);
+    const long long vierzig = spitze("vierzig.vza", 40);
+    EXPECT_LT(vierzig - zehn, static_cast<long long>(text.size() / 4))
+        << "bytes kept for 30 more copies of " << text.size() << " bytes";
 }
 
 // A member the file lacks (the house's "Flaechenversion", written only

@@ -800,19 +800,55 @@ TEST_F(Tabellendialoge, BauteilAusDerDatenbankPrueftDieLuftschicht)
     rahmen->BearbeiteWand(W.ID);
 }
 
-TEST_F(Tabellendialoge, NummernUeber99SindGesperrt)
+// A carrier numbered 97 with four part areas an older program numbered past
+// 99: every row can be filled, and OK keeps each with its window under a
+// free number. Where no number is free for two of them, OK names them in
+// its question first: "Nein" keeps the dialog and the house as they are.
+TEST_F(Tabellendialoge, TeilflaechenUeber99BleibenOderWerdenErfragt)
 {
     const std::int32_t id = test::HandgemachteWand(H(), 97).m_plane.ID;
+    test::AlteTeilflaechen(H(), id);
+    const auto zaehle = [&] {
+        std::size_t n = 0;
+        for (const DWand& b : H().m_aWand)
+            n += b.m_plane.Traeger1ID == id ? 1 : 0;
+        for (const DFenster& f : H().m_aFenster)
+            n += f.m_plane.Traeger1ID == id ? 1 : 0;
+        return n;
+    };
     test::BeiModalemDialog([&](QDialog* d) {
-        EXPECT_TRUE(Aktiv(*d, 1083));
-        EXPECT_TRUE(Aktiv(*d, 1084));
-        for (int id : {1085, 1086, 1031, 1032, 1044, 1045, 1026, 1027})
-            EXPECT_FALSE(Aktiv(*d, id)) << id;
-        Klicke(*d, 1035);
-        EXPECT_EQ(test::Id<QRadioButton>(*d, 1041)->text(), "1") << "no row numbered past 99";
-        d->reject();
+        for (int feld : {1083, 1084, 1085, 1086, 1031, 1032, 1044, 1045, 1026, 1027})
+            EXPECT_TRUE(Aktiv(*d, feld)) << feld;
+        test::Bild(*d, "wandtabelle-teilflaechen-ueber-99");
+        Klicke(*d, 1);
+        EXPECT_FALSE(d->isVisible());
     });
     rahmen->BearbeiteWand(id);
+    EXPECT_TRUE(meldungen.Anfragen().empty()) << meldungen.Texte().join(" | ").toStdString();
+    EXPECT_EQ(zaehle(), 9u) << "five records and four windows";
+
+    // Only two numbers free: rows 4 and 5 are named before anything goes.
+    const std::int32_t zweite = test::HandgemachteWand(H(), 97).m_plane.ID + 1;
+    H().m_aWand[H().m_aWand.size() - 1].m_plane.ID = zweite;
+    H().m_aWand[H().m_aWand.size() - 1].m_plane.Traeger1ID = zweite;
+    test::AlteTeilflaechen(H(), zweite);
+    test::BelegeNummern(H(), zweite, 97);
+    const std::vector<DWand> waendeVorher = H().m_aWand.Elemente();
+    test::BeiModalemDialog([&](QDialog* d) {
+        EXPECT_FALSE(Aktiv(*d, 1085));
+        EXPECT_FALSE(Aktiv(*d, 1086));
+        meldungen.Antworte(QMessageBox::No);
+        Klicke(*d, 1);
+        ASSERT_EQ(meldungen.Anfragen().size(), 1u);
+        EXPECT_NE(meldungen.Anfragen()[0].text.toStdString().find(
+                      "Wand Nr. 5 \"Teil 4\" wird nicht übernommen, weil keine Nummer mehr für sie frei ist"),
+                  std::string::npos)
+            << meldungen.Anfragen()[0].text.toStdString();
+        EXPECT_TRUE(d->isVisible());
+        d->reject();
+    });
+    rahmen->BearbeiteWand(zweite);
+    EXPECT_TRUE(H().m_aWand.Elemente() == waendeVorher);
 }
 
 } // namespace

@@ -422,32 +422,70 @@ TEST_F(TabellenModell, ZeilenBlaetternUndLoeschen)
     EXPECT_FALSE(t.Runter());
 }
 
-TEST_F(TabellenModell, NummernBleibenUnterHundert)
+// A carrier numbered 97 with four part areas stored as an older program
+// numbered them (two past 99): each keeps its record and its window,
+// renumbered into a number part that is free; where fewer are free than
+// part areas, the rows without one are named in the question of OK before
+// anything goes.
+TEST_F(TabellenModell, TeilflaechenUeber99WerdenUmnummeriertNieStillVerworfen)
 {
-    const std::int32_t eigen = test::HandgemachteWand(haus, 97).m_plane.ID;
-    haus.AktuelleTraegerID = eigen;
-    Bauteiltabelle<DWand> t;
-    ASSERT_TRUE(t.Oeffne(haus));
-    EXPECT_TRUE(t.Fuellbar(2));
-    EXPECT_TRUE(t.Fuellbar(3));
-    EXPECT_FALSE(t.Fuellbar(4));
-    EXPECT_FALSE(t.Fuellbar(5));
-    EXPECT_FALSE(t.Runter()) << "no row 6 numbered 102";
-    for (int r = 2; r <= 5; ++r) {
-        t.Zeile(r).m_plane.SetzeRechteck(1);
-        t.Zeile(r).Flaeche = 1;
-        t.Zeile(r).kWert = 1;
-        t.Fensterliste().Add(FensterAuf(t.Zeile(r).m_plane, 0.2, r));
+    struct Fall {
+        const char* was;
+        int belegt;                  // numbers 0 to belegt - 1 held by other planes
+        std::vector<int> ohneNummer; // rows no number is free for
+        std::string frage;
+    };
+    const std::string ohne = " wird nicht übernommen, weil keine Nummer mehr für sie frei ist (ihre Fenster gehen mit ihr)";
+    const std::vector<Fall> faelle{
+        {"numbers free below 97", 0, {}, ""},
+        {"only 98 and 99 free", 97, {4, 5},
+         "Wand Nr. 4 \"Teil 3\"" + ohne + ";\nWand Nr. 5 \"Teil 4\"" + ohne + "; trotzdem übernehmen?"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Haus h = haus;
+        const std::int32_t eigen = test::HandgemachteWand(h, 97).m_plane.ID;
+        test::AlteTeilflaechen(h, eigen);
+        test::BelegeNummern(h, eigen, f.belegt);
+        std::set<std::int32_t> fremde;
+        for (const Plane& p : h.m_aPlane)
+            fremde.insert(p.ID);
+        h.AktuelleTraegerID = eigen;
+        Bauteiltabelle<DWand> t;
+        ASSERT_TRUE(t.Oeffne(h));
+        ASSERT_EQ(t.Zeilen(), 5);
+        for (int r = 2; r <= 5; ++r)
+            EXPECT_EQ(t.Fuellbar(r), std::find(f.ohneNummer.begin(), f.ohneNummer.end(), r) == f.ohneNummer.end())
+                << r;
+        EXPECT_EQ(t.Verwerfungsfrage(), f.frage);
+        t.BerechneNettoflaeche();
+        t.Zurueckschreiben(h);
+
+        const std::size_t bleiben = 5 - f.ohneNummer.size();
+        std::set<std::int32_t> teile;
+        double flaeche = 0;
+        for (const DWand& b : h.m_aWand) {
+            if (b.m_plane.Traeger1ID != eigen)
+                continue;
+            EXPECT_EQ(ArtAusID(b.m_plane.ID), flaechenart::Geschosswand) << b.m_plane.ID;
+            EXPECT_EQ(GeschossAusID(b.m_plane.ID), 0);
+            EXPECT_EQ(IndexAusID(b.m_plane.ID), 5);
+            if (b.m_plane.ID != eigen) {
+                EXPECT_EQ(fremde.count(b.m_plane.ID), 0u) << "a number another plane holds: " << b.m_plane.ID;
+                teile.insert(b.m_plane.ID);
+            }
+            flaeche += b.Flaeche;
+        }
+        EXPECT_EQ(teile.size(), bleiben - 1) << "no two part areas share a number, none is dropped";
+        EXPECT_DOUBLE_EQ(flaeche, 20) << "the carrier's area belongs to its records";
+        std::size_t fenster = 0;
+        for (const DFenster& w : h.m_aFenster)
+            if (w.m_plane.Traeger1ID == eigen) {
+                ++fenster;
+                EXPECT_EQ(teile.count(w.m_plane.Traeger2ID), 1u) << "a window stays on its part area";
+            }
+        EXPECT_EQ(fenster, bleiben - 1);
     }
-    t.Zurueckschreiben(haus);
-    int teile = 0;
-    for (const DWand& b : haus.m_aWand) {
-        EXPECT_LE(NummerAusID(b.m_plane.ID), 99);
-        teile += b.m_plane.Traeger1ID == eigen ? 1 : 0;
-    }
-    EXPECT_EQ(teile, 3) << "rows 2 and 3 only";
-    for (const DFenster& f : haus.m_aFenster)
-        EXPECT_LE(NummerAusID(f.m_plane.ID), 99);
 }
 
 TEST_F(TabellenModell, TraegerOhneEigenenDatensatzOeffnetNicht)
