@@ -37,16 +37,19 @@ TEST(PasseInArbeitsbereich, ADialogLargerThanTheScreenScrollsItsContentAndKeepsI
     ASSERT_EQ(frei.size(), QSize(1024, 768));
     const struct {
         const char* was;
-        QSize inhalt; // what the content's block needs
-        bool quer;    // a scroll bar across needed
+        QSize inhalt;  // what the content's block needs
+        bool quer;     // a scroll bar across needed
+        QSize mindest; // the dialog's own least size
     } faelle[] = {
-        {"taller", {400, 1320}, false},
-        {"wider", {1942, 200}, true},
-        {"taller and wider", {1942, 1320}, true},
+        {"taller", {400, 1320}, false, {}},
+        {"wider", {1942, 200}, true, {}},
+        {"taller and wider", {1942, 1320}, true, {}},
+        {"a least size of its own larger than the screen", {400, 300}, false, {1100, 900}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
         SchirmDialog dialog;
+        dialog.setMinimumSize(f.mindest);
         auto* haupt = new QVBoxLayout(&dialog);
         auto* oben = new QLineEdit(&dialog);
         oben->setObjectName(QStringLiteral("erstes Feld"));
@@ -65,7 +68,11 @@ TEST(PasseInArbeitsbereich, ADialogLargerThanTheScreenScrollsItsContentAndKeepsI
 
         dialog.show();
         QCoreApplication::processEvents();
-        test::Foto(&dialog, QStringLiteral("bildschirmplatz-%1.png").arg(f.inhalt.width()));
+        QCoreApplication::processEvents();
+        test::Foto(&dialog, QStringLiteral("bildschirmplatz-%1x%2-%3.png")
+                                .arg(f.inhalt.width())
+                                .arg(f.inhalt.height())
+                                .arg(f.mindest.width()));
 
         // The dialog with its frame (10 across, 40 down where the platform
         // tells none) on the work area.
@@ -76,6 +83,7 @@ TEST(PasseInArbeitsbereich, ADialogLargerThanTheScreenScrollsItsContentAndKeepsI
 
         auto* rolle = dialog.findChild<QScrollArea*>(QStringLiteral("Rollbereich"));
         ASSERT_NE(rolle, nullptr) << "the content scrolls";
+        EXPECT_EQ(rolle->horizontalScrollBar()->isVisible(), f.quer) << "a scroll bar across as the dialog opens";
         QWidget* inhalt = rolle->widget();
         ASSERT_NE(inhalt, nullptr);
         // Every part of the content in the area that scrolls, to the last
@@ -87,6 +95,7 @@ TEST(PasseInArbeitsbereich, ADialogLargerThanTheScreenScrollsItsContentAndKeepsI
         }
         EXPECT_GE(inhalt->height(), f.inhalt.height());
         EXPECT_GE(inhalt->width(), f.inhalt.width());
+        EXPECT_TRUE(rolle->isVisible());
         // Scrolled to its end, the last field shows.
         rolle->verticalScrollBar()->setValue(rolle->verticalScrollBar()->maximum());
         rolle->horizontalScrollBar()->setValue(0);
