@@ -322,20 +322,41 @@ std::vector<Wort> Woerter(const QTextBlock& block)
     return woerter;
 }
 
-// The tables whose text reaches beyond the width.
-std::set<QTextTable*> ZuBreiteTabellen(const QTextDocument& dokument, double grenze)
-{
-    std::set<QTextTable*> tabellen;
-    for (const QTextBlock& b : Zellbloecke(dokument))
-        if (Bedarf(dokument, b) > grenze)
-            tabellen.insert(QTextCursor(b).currentTable());
-    return tabellen;
-}
-
 // A figure or a code ("FW-EG-02-00", "6.006 EUR"): it never breaks.
 bool Zahl(const QString& wort)
 {
     return std::any_of(wort.begin(), wort.end(), [](QChar z) { return z.isDigit(); });
+}
+
+// Whether a line of the block begins inside a figure or a code: Qt breaks
+// "1,220" after its comma where its column is narrower than it.
+bool ZahlGebrochen(const QTextBlock& block)
+{
+    const QTextLayout* layout = block.layout();
+    const QString text = block.text();
+    for (int l = 1; layout != nullptr && l < layout->lineCount(); ++l) {
+        const int stelle = layout->lineAt(l).textStart();
+        if (stelle <= 0 || stelle >= text.size() || Zwischenraum(text[stelle - 1]) || Zwischenraum(text[stelle]))
+            continue;
+        int anfang = stelle, ende = stelle;
+        while (anfang > 0 && !Zwischenraum(text[anfang - 1]))
+            --anfang;
+        while (ende < text.size() && !Zwischenraum(text[ende]))
+            ++ende;
+        if (Zahl(text.mid(anfang, ende - anfang)))
+            return true;
+    }
+    return false;
+}
+
+// The tables whose text reaches beyond the width, or that break a figure.
+std::set<QTextTable*> ZuBreiteTabellen(const QTextDocument& dokument, double grenze)
+{
+    std::set<QTextTable*> tabellen;
+    for (const QTextBlock& b : Zellbloecke(dokument))
+        if (Bedarf(dokument, b) > grenze || ZahlGebrochen(b))
+            tabellen.insert(QTextCursor(b).currentTable());
+    return tabellen;
 }
 
 // The metrics of the text at a place of the document.
@@ -640,6 +661,41 @@ bool BrichWoerter(QTextDocument& dokument, double grenze, const std::set<int>& t
     return ZuBreiteTabellen(dokument, grenze).empty();
 }
 
+// Gives the names of the paragraphs outside the tables that reach beyond
+// the width places to break, as a column's names get them; a heading's
+// words never break.
+void BrichAbsaetze(QTextDocument& dokument, double breite, double grenze)
+{
+    for (QTextFrame::iterator it = dokument.rootFrame()->begin(); !it.atEnd(); ++it) {
+        const QTextBlock b = it.currentBlock();
+        if (!b.isValid() || b.blockFormat().headingLevel() > 0 || Bedarf(dokument, b) <= grenze)
+            continue;
+        const std::vector<Wort> woerter = Woerter(b);
+        QTextCursor cursor(&dokument);
+        cursor.beginEditBlock();
+        for (auto w = woerter.rbegin(); w != woerter.rend(); ++w) {
+            const QFontMetricsF mass = MassAn(dokument, w->anfang);
+            if (Zahl(w->text) || mass.horizontalAdvance(w->text) <= breite)
+                continue;
+            std::vector<int> silben;
+            const std::vector<int> stellen = Bruchstellen(w->text, silben);
+            std::vector<int> neu = silben;
+            for (const auto& [anfang, stueck] : Stuecke(w->text, stellen, silben))
+                if (mass.horizontalAdvance(stueck) > breite)
+                    for (int i = 1; i < static_cast<int>(stueck.size()) && stueck[i] != QLatin1Char('-'); ++i)
+                        if (stueck[i].isLetter() && stueck[i - 1].isLetter())
+                            neu.push_back(anfang + i);
+            std::sort(neu.begin(), neu.end());
+            neu.erase(std::unique(neu.begin(), neu.end()), neu.end());
+            for (auto stelle = neu.rbegin(); stelle != neu.rend(); ++stelle) {
+                cursor.setPosition(w->anfang + *stelle);
+                cursor.insertText(QString(Trennstelle));
+            }
+        }
+        cursor.endEditBlock();
+    }
+}
+
 // A result page's title that stands in a table is made smaller on its own
 // only where one of its words is wider than the page, and no smaller than
 // the page's body (then no smaller than the paper's floor).
@@ -674,6 +730,32 @@ void VerkleinereTabellen(QTextDocument& dokument, double breite)
         const double faktor = std::max(std::clamp(breite / noetig * 0.98, 0.8, 0.97), grenze / gesamt);
         Skaliere(dokument, AlleTeile(dokument), faktor, true);
         gesamt *= faktor;
+    }
+}
+
+// The room a too wide table's cells keep beside their text shrinks with
+// the text: on a narrow paper, the padding of a table of eight columns
+// took more than a fifth of its width from its names.
+void VerkleinerePolster(QTextDocument& dokument, double faktor, double grenze)
+{
+    if (faktor >= 1)
+        return;
+    for (QTextTable* tabelle : ZuBreiteTabellen(dokument, grenze)) {
+        QTextTableFormat format = tabelle->format();
+        format.setCellPadding(format.cellPadding() * faktor);
+        tabelle->setFormat(format);
+        for (int r = 0; r < tabelle->rows(); ++r)
+            for (int c = 0; c < tabelle->columns(); ++c) {
+                QTextTableCell zelle = tabelle->cellAt(r, c);
+                if (zelle.row() != r || zelle.column() != c)
+                    continue;
+                QTextTableCellFormat zf = zelle.format().toTableCellFormat();
+                if (zf.hasProperty(QTextFormat::TableCellLeftPadding))
+                    zf.setLeftPadding(zf.leftPadding() * faktor);
+                if (zf.hasProperty(QTextFormat::TableCellRightPadding))
+                    zf.setRightPadding(zf.rightPadding() * faktor);
+                zelle.setFormat(zf);
+            }
     }
 }
 
@@ -722,7 +804,10 @@ bool PasseAnPapierbreite(QTextDocument& dokument, double breite)
     const std::set<int> titel = Titel(dokument, Tabellenschrift(dokument));
     // A table too wide makes the page smaller, headings and body alike,
     // down to MindestPunkte for most of the text in its cells.
+    const double vorher = Tabellenschrift(dokument);
     VerkleinereTabellen(dokument, grenze);
+    if (vorher > 0)
+        VerkleinerePolster(dokument, Tabellenschrift(dokument) / vorher, grenze);
     const double koerper = Grundschrift(dokument);
     VerkleinereAbsaetze(dokument, grenze, koerper);
     VerkleinereTitel(dokument, grenze, titel, koerper);
@@ -739,13 +824,11 @@ bool PasseAnPapierbreite(QTextDocument& dokument, double breite)
                 return false;
         }
     }
-    // What no place to break makes fit (a paragraph's word wider than the
-    // paper at its floor) breaks anywhere.
-    if (Reichweite(dokument, false) > grenze) {
-        umbruch.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        dokument.setDefaultTextOption(umbruch);
-    }
-    return true;
+    // A paragraph's name still wider than the paper at its floor breaks at
+    // its syllables, or between its letters; a figure that does not fit
+    // whole leaves the page unfitted.
+    BrichAbsaetze(dokument, breite, grenze);
+    return Reichweite(dokument, false) <= grenze && ZuBreiteTabellen(dokument, grenze).empty();
 }
 
 } // namespace zeva

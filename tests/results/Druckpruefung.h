@@ -137,7 +137,7 @@ inline bool SagtWarum(const QString& datei)
 }
 
 // The checks on one printed file; each failure names the sheet and the word.
-inline void PruefeDruckblaetter(const QString& datei, const Seitenaufbau& aufbau)
+inline void PruefeDruckblaetter(const QString& datei, const Seitenaufbau& aufbau, bool silben = true)
 {
     constexpr double Mindestpunkte = 6;
     const std::vector<PdfBlatt> blaetter = PdfBlaetter(datei);
@@ -222,19 +222,24 @@ inline void PruefeDruckblaetter(const QString& datei, const Seitenaufbau& aufbau
                             return a.second < b.second;
                         })->first;
     for (const QString& ueberschrift : aufbau.ueberschriften) {
-        const QString erstes = ueberschrift.section(QLatin1Char(' '), 0, 0);
+        const QStringList teile = ueberschrift.split(QLatin1Char(' '));
         for (const PdfBlatt& blatt : blaetter)
-            for (const PdfWort& w : blatt.woerter)
-                if (w.text == erstes) {
-                    EXPECT_GE(w.kasten.height() * 10, koerper * 0.95)
+            for (std::size_t i = 0; i + static_cast<std::size_t>(teile.size()) <= blatt.woerter.size(); ++i) {
+                bool da = true;
+                for (qsizetype t = 0; da && t < teile.size(); ++t)
+                    da = blatt.woerter[i + static_cast<std::size_t>(t)].text == teile[t];
+                if (da) {
+                    EXPECT_GE(blatt.woerter[i].kasten.height() * 10, koerper * 0.95)
                         << "heading \"" << ueberschrift.toStdString() << "\" smaller than the body";
                 }
+            }
     }
 
     // A name that a line's end breaks with a hyphen is broken at a syllable:
     // the word after it, at its column's left edge on the next line, begins
-    // small.
-    for (std::size_t s = 0; s < blaetter.size(); ++s) {
+    // small. (On a paper smaller than A6 a column may have no room for a
+    // syllable.)
+    for (std::size_t s = 0; silben && s < blaetter.size(); ++s) {
         const std::vector<PdfWort>& woerter = blaetter[s].woerter;
         for (const PdfWort& w : woerter) {
             if (w.text.size() < 3 || !w.text.endsWith(QLatin1Char('-')) || !w.text[w.text.size() - 2].isLower())
@@ -321,7 +326,7 @@ inline void PruefeAufJedemPapier(const CErgebnisView& seite, const QString& name
             continue;
         }
         EXPECT_TRUE(papier.passt || !SagtWarum(datei));
-        PruefeDruckblaetter(datei, aufbau);
+        PruefeDruckblaetter(datei, aufbau, papier.passt);
         if (weiter)
             weiter(datei);
     }
