@@ -313,6 +313,8 @@ bool LeereBeschaedigte(Zeile& zeile, const std::vector<Spaltenregel>& regeln)
     return leer;
 }
 
+std::string Fingerabdruck(const std::vector<SqlValue>& werte);
+
 // The layers of the build-ups of one table while a damaged copy is read:
 // each goes into the fresh copy as it is read, under the negative of its
 // build-up's old key, which no build-up has; a build-up that is carried
@@ -336,6 +338,16 @@ public:
           m_aufraeumen(db, "DELETE FROM main." + SqlName(erklaerung.tabelle) + " WHERE " +
                                SqlName(erklaerung.verweis) + " < 0")
     {
+        // The fresh copy holds the template's layers alone yet.
+        if (m_verweis < 0)
+            return;
+        SqlStatement satz(db, "SELECT rowid, * FROM main." + SqlName(erklaerung.tabelle));
+        while (satz.Step()) {
+            Zeile werte;
+            for (int i = 1; i < satz.ColumnCount(); ++i)
+                werte.push_back(satz.Column(i));
+            m_vorlage.emplace(satz.ColumnInt64(0), OhneBesitzer(std::move(werte)));
+        }
     }
 
     bool Lesbar() const { return m_verweis >= 0; }
@@ -346,6 +358,13 @@ public:
     {
         auto& zeile = satz.werte;
         if (!satz.amPlatz)
+            return;
+        // A layer of the template's, under its number with all the values
+        // the template gives it but the build-up it names, joins no
+        // build-up of the user's: a flipped bit of that number would give
+        // his build-up a layer too many.
+        const auto vorlage = m_vorlage.find(satz.nummer);
+        if (vorlage != m_vorlage.end() && vorlage->second == OhneBesitzer(zeile))
             return;
         const bool ganz = satz.ganz && !LeereBeschaedigte(zeile, m_regeln);
         const auto* besitzer = std::get_if<long long>(&zeile[static_cast<std::size_t>(m_verweis)]);
@@ -405,6 +424,13 @@ public:
 
 private:
     std::string Pos() const { return SqlName(m_spalten[static_cast<std::size_t>(m_position)]); }
+    // A layer's values but the build-up it names.
+    std::string OhneBesitzer(Zeile werte) const
+    {
+        if (static_cast<std::size_t>(m_verweis) < werte.size())
+            werte[static_cast<std::size_t>(m_verweis)] = SqlValue{};
+        return Fingerabdruck(werte);
+    }
 
     std::vector<Spaltenregel> m_regeln;
     std::vector<std::string> m_spalten;
@@ -415,6 +441,8 @@ private:
     SqlStatement m_umhaengen;
     SqlStatement m_zaehlen;
     SqlStatement m_aufraeumen;
+    // The template's layers by number, without the build-up each names.
+    std::map<long long, std::string> m_vorlage;
     // Build-ups of which a layer was not read whole: few, as damage goes.
     std::set<long long> m_unvollstaendig;
     bool m_verloren = false;
