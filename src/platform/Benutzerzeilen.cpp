@@ -343,11 +343,12 @@ public:
             return;
         SqlStatement satz(db, "SELECT rowid, * FROM main." + SqlName(erklaerung.tabelle));
         while (satz.Step()) {
-            Zeile werte;
+            std::vector<std::string> werte;
             for (int i = 1; i < satz.ColumnCount(); ++i)
-                werte.push_back(satz.Column(i));
-            m_vorlage.emplace(satz.ColumnInt64(0), OhneBesitzer(std::move(werte)));
+                werte.push_back(Fingerabdruck({satz.Column(i)}));
+            m_vorlage.emplace(satz.ColumnInt64(0), std::move(werte));
         }
+        m_schluessel = schluessel;
     }
 
     bool Lesbar() const { return m_verweis >= 0; }
@@ -359,12 +360,10 @@ public:
         auto& zeile = satz.werte;
         if (!satz.amPlatz)
             return;
-        // A layer of the template's, under its number with all the values
-        // the template gives it but the build-up it names, joins no
-        // build-up of the user's: a flipped bit of that number would give
-        // his build-up a layer too many.
-        const auto vorlage = m_vorlage.find(satz.nummer);
-        if (vorlage != m_vorlage.end() && vorlage->second == OhneBesitzer(zeile))
+        // A layer of the template's joins no build-up of the user's: a
+        // flipped bit of the number of the build-up it names would give his
+        // a layer too many, or one not whole.
+        if (IstVorlagenschicht(satz.nummer, zeile, satz.ganz))
             return;
         const bool ganz = satz.ganz && !LeereBeschaedigte(zeile, m_regeln);
         const auto* besitzer = std::get_if<long long>(&zeile[static_cast<std::size_t>(m_verweis)]);
@@ -424,12 +423,28 @@ public:
 
 private:
     std::string Pos() const { return SqlName(m_spalten[static_cast<std::size_t>(m_position)]); }
-    // A layer's values but the build-up it names.
-    std::string OhneBesitzer(Zeile werte) const
+    // Whether a layer under a number of the template's layers cannot be
+    // shown the user's: it was not read whole, or most of its values but
+    // its key and the build-up it names are the template's row's (a
+    // flipped bit may have changed one of them too). A layer of the user's
+    // under a number that a newer template took shares hardly any; where it
+    // was not read whole, its build-up misses it and is not carried anyway.
+    bool IstVorlagenschicht(long long nummer, const Zeile& zeile, bool ganz) const
     {
-        if (static_cast<std::size_t>(m_verweis) < werte.size())
-            werte[static_cast<std::size_t>(m_verweis)] = SqlValue{};
-        return Fingerabdruck(werte);
+        const auto vorlage = m_vorlage.find(nummer);
+        if (vorlage == m_vorlage.end())
+            return false;
+        if (!ganz)
+            return true;
+        std::size_t verglichen = 0;
+        std::size_t gleich = 0;
+        for (std::size_t c = 0; c < zeile.size() && c < vorlage->second.size(); ++c) {
+            if (static_cast<int>(c) == m_verweis || static_cast<int>(c) == m_schluessel)
+                continue;
+            ++verglichen;
+            gleich += Fingerabdruck({zeile[c]}) == vorlage->second[c] ? 1 : 0;
+        }
+        return 2 * gleich > verglichen;
     }
 
     std::vector<Spaltenregel> m_regeln;
@@ -441,8 +456,9 @@ private:
     SqlStatement m_umhaengen;
     SqlStatement m_zaehlen;
     SqlStatement m_aufraeumen;
-    // The template's layers by number, without the build-up each names.
-    std::map<long long, std::string> m_vorlage;
+    // The template's layers by number, each value apart.
+    std::map<long long, std::vector<std::string>> m_vorlage;
+    int m_schluessel = -1;
     // Build-ups of which a layer was not read whole: few, as damage goes.
     std::set<long long> m_unvollstaendig;
     bool m_verloren = false;

@@ -1333,6 +1333,21 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              return Folgen{};
          },
          false, false},
+        {"Besitzernummer und Satzkopf einer Schicht der Vorlage beschädigt", BestandsdatenbankDatei,
+         [](B& b) {
+             // The name a letter shorter in the head: the values behind it
+             // read shifted, and the layer not whole. Under a number of the
+             // template's layers it is no layer of the user's floor.
+             const long long schicht = b.Zahl("SELECT max([LfdNr]) FROM [Bodenschicht] WHERE [Boden-ID] = "
+                                              "(SELECT max([Boden-ID]) FROM [Boden] WHERE [Kategorie] <> 0)");
+             const B::Satz satz = b.LeseSatz(b.Lage("Bodenschicht", schicht));
+             EXPECT_EQ(satz.typen.at(1), 1U);
+             EXPECT_GE(satz.typen.at(2), 15U);
+             b.SchreibeZahl(satz.werte.at(1), satz.typen.at(1), b.Schluessel("Boden", "Boden-ID", "Mein Boden 2"));
+             b.bytes[satz.arten.at(2)] = static_cast<char>(satz.typen.at(2) - 2);
+             return Folgen{};
+         },
+         false, false},
         {"Blatt des Schemas über das andere kopiert", BestandsdatenbankDatei,
          [](B& b) {
              // The tables the first leaf names are named twice, with the
