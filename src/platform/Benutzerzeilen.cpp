@@ -313,6 +313,8 @@ bool LeereBeschaedigte(Zeile& zeile, const std::vector<Spaltenregel>& regeln)
     return leer;
 }
 
+std::string Fingerabdruck(const std::vector<SqlValue>& werte);
+
 // The layers of the build-ups of one table while a damaged copy is read:
 // each goes into the fresh copy as it is read, under the negative of its
 // build-up's old key, which no build-up has; a build-up that is carried
@@ -336,6 +338,17 @@ public:
           m_aufraeumen(db, "DELETE FROM main." + SqlName(erklaerung.tabelle) + " WHERE " +
                                SqlName(erklaerung.verweis) + " < 0")
     {
+        // The fresh copy holds the template's layers alone yet.
+        if (m_verweis < 0)
+            return;
+        SqlStatement satz(db, "SELECT rowid, * FROM main." + SqlName(erklaerung.tabelle));
+        while (satz.Step()) {
+            std::vector<std::string> werte;
+            for (int i = 1; i < satz.ColumnCount(); ++i)
+                werte.push_back(Fingerabdruck({satz.Column(i)}));
+            m_vorlage.emplace(satz.ColumnInt64(0), std::move(werte));
+        }
+        m_schluessel = schluessel;
     }
 
     bool Lesbar() const { return m_verweis >= 0; }
@@ -346,6 +359,11 @@ public:
     {
         auto& zeile = satz.werte;
         if (!satz.amPlatz)
+            return;
+        // A layer of the template's joins no build-up of the user's: a
+        // flipped bit of the number of the build-up it names would give his
+        // a layer too many, or one not whole.
+        if (IstVorlagenschicht(satz.nummer, zeile, satz.ganz))
             return;
         const bool ganz = satz.ganz && !LeereBeschaedigte(zeile, m_regeln);
         const auto* besitzer = std::get_if<long long>(&zeile[static_cast<std::size_t>(m_verweis)]);
@@ -405,6 +423,29 @@ public:
 
 private:
     std::string Pos() const { return SqlName(m_spalten[static_cast<std::size_t>(m_position)]); }
+    // Whether a layer under a number of the template's layers cannot be
+    // shown the user's: it was not read whole, or most of its values but
+    // its key and the build-up it names are the template's row's (a
+    // flipped bit may have changed one of them too). A layer of the user's
+    // under a number that a newer template took shares hardly any; where it
+    // was not read whole, its build-up misses it and is not carried anyway.
+    bool IstVorlagenschicht(long long nummer, const Zeile& zeile, bool ganz) const
+    {
+        const auto vorlage = m_vorlage.find(nummer);
+        if (vorlage == m_vorlage.end())
+            return false;
+        if (!ganz)
+            return true;
+        std::size_t verglichen = 0;
+        std::size_t gleich = 0;
+        for (std::size_t c = 0; c < zeile.size() && c < vorlage->second.size(); ++c) {
+            if (static_cast<int>(c) == m_verweis || static_cast<int>(c) == m_schluessel)
+                continue;
+            ++verglichen;
+            gleich += Fingerabdruck({zeile[c]}) == vorlage->second[c] ? 1 : 0;
+        }
+        return 2 * gleich > verglichen;
+    }
 
     std::vector<Spaltenregel> m_regeln;
     std::vector<std::string> m_spalten;
@@ -415,6 +456,9 @@ private:
     SqlStatement m_umhaengen;
     SqlStatement m_zaehlen;
     SqlStatement m_aufraeumen;
+    // The template's layers by number, each value apart.
+    std::map<long long, std::vector<std::string>> m_vorlage;
+    int m_schluessel = -1;
     // Build-ups of which a layer was not read whole: few, as damage goes.
     std::set<long long> m_unvollstaendig;
     bool m_verloren = false;

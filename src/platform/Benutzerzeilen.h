@@ -66,7 +66,10 @@ struct Uebernahme {
 // of it came from the file: no value of it is damaged (SchadenDesWerts by
 // its column's rule: a text with a NUL byte, a number outside its column's
 // range, a value of another kind than its column's), and a build-up has exactly as many whole layers as its
-// count names, at the places 1 to n. Of records of a page that claim one
+// count names, at the places 1 to n; a layer under a number of the template's
+// layers that was not read whole, or holds most of the values the template
+// gives that row besides the build-up it names, is the template's and no
+// layer of a build-up of the user's. Of records of a page that claim one
 // number, only the one whose build-up shows it (layers under the number, as
 // many as it names and as no other claimant names) goes over; where none or
 // several do, none does. A row of which that cannot be shown is

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <set>
+#include <tuple>
 
 namespace zeva {
 
@@ -437,11 +438,15 @@ void Seitenleser::VermissBaum(std::uint32_t nr, std::uint32_t baum, long long un
         return;
     const bool erstes = m_seiten[nr].erreicht == 0;
     Erreiche(nr, Als::Baumseite, baum);
-    // A page is read once, however often it is reached: the reading ends in
-    // time bounded by the file's size.
-    if (!erstes)
+    // A page is read as a page of a tree once, however often it is reached:
+    // the reading ends in time bounded by the file's size. A chain of
+    // overflow pages or the free list that reached it first (a flipped
+    // pointer naming it) does not keep it from being read so.
+    if (m_seiten[nr].alsBaumGelesen)
         return;
-    Melde(++m_erledigt);
+    m_seiten[nr].alsBaumGelesen = true;
+    if (erstes)
+        Melde(++m_erledigt);
     const std::string_view p = LiesSeite(nr, m_puffer);
     const std::size_t kopf = nr == 1 ? 100 : 0;
     if (p.size() < kopf + 8)
@@ -633,6 +638,11 @@ void Seitenleser::LiesSchema()
             eintraege.push_back({*name, static_cast<std::uint32_t>(*wurzel), *typ == "table"});
         }
     }
+    // A leaf of the schema copied over another names its trees twice, with
+    // the same roots: each is one tree, not two that reach every page of it
+    // twice.
+    std::set<std::tuple<std::uint32_t, std::string, bool>> genannt;
+    std::erase_if(eintraege, [&](const Eintrag& e) { return !genannt.emplace(e.wurzel, e.name, e.tabelle).second; });
     // Every tree is surveyed, the indexes' too: a page that one of them
     // reaches as well is reached twice.
     for (const auto& e : eintraege) {

@@ -18,6 +18,10 @@
 // overflow pages are reached from it alone and end where it does; a chain
 // that ends elsewhere is no record's and takes no page from another; equal
 // bytes say nothing of overflow pages (two records may end alike). A leaf
+// in its own tree's place within its parent's keys, whose records fit its
+// table, keeps its rows whatever else points at it (a flipped child or
+// overflow pointer naming it; it is read as a page of its tree though a
+// chain reached it first): the other places miss their own page. A leaf
 // whose numbers mostly lie within its parent's keys is in place, and a
 // number outside costs only its row; two records that claim one number are
 // handed out both, marked, for the rows that refer to it to decide. A page
@@ -30,11 +34,18 @@
 // whose rows under their numbers are not theirs is not the table's; a page
 // that holds rows of another such table's template, and none of its own
 // table's, belongs to that other, and so does the subtree above it whose
-// keys agree with it. Where neither its place nor the template's rows tell
+// keys agree with it, but where the leaf does not end at the key of its
+// place while the other's tree holds a leaf of this table's rows that does
+// not either: two leaves were swapped, and the foreign one costs only the
+// place it took. Where neither its place nor the template's rows tell
 // whose a leaf is, the build-ups do: a leaf whose rows have their layers
 // under their numbers, as many as they name at the places 1 to n, or whose
 // layers complete such build-ups, is its tree's table's where they would be
-// no other table's of the same columns. The rows of a page that cannot be
+// no other table's of the same columns; of a leaf copied over a leaf of
+// another such table, the source (the one in place whose rows complete
+// its table's build-ups and not those of the table whose place the copy
+// took) keeps its rows. A leaf of the schema copied over another gives no
+// table a second tree. The rows of a page that cannot be
 // shown to belong are handed out as not whole (once, wherever the page
 // stands twice), so the caller counts them and never carries them.
 //
@@ -48,6 +59,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -192,6 +204,7 @@ private:
         bool vergleichen = false;  // its bytes are compared with the others'
         bool kopie = false;        // another page of a tree holds the same bytes
         bool luecken = false;      // a cell of it could not be read, or it was cut
+        bool alsBaumGelesen = false; // read as a page of a tree (its type, numbers and children)
     };
 
     // A page as one tree reaches it: the numbers its parent's keys allow
@@ -296,7 +309,7 @@ private:
     void WaehleUnterKopien(Lage& lage);
     void FolgeDerVorlage(Lage& lage);
     void ZaehleErreichte(Lage& lage);
-    void LehneMehrdeutigeAb(Lage& lage) const;
+    void LehneMehrdeutigeAb(Lage& lage);
     void WaehleUnterMehrfachen(Lage& lage) const;
     void PruefeAusserhalb(Lage& lage);
     void SammleFremdePlaetze();
@@ -307,11 +320,14 @@ private:
     bool ImRahmen(const Verweis& v) const;
     bool HaeltVorlagenplatz(const Verweis& v) const;
     bool Stimmig(std::size_t i);
+    bool EndetAmSchluessel(const Verweis& v) const;
     bool InFremderLuecke(const Verweis& v) const;
     bool Teil(const Verweis& v);
     // Whether the build-ups show the rows of the leaf at reference i as its
-    // tree's table's, and as no other's of the same columns.
-    bool AufbautenZeigen(Lage& lage, std::size_t i);
+    // tree's table's, and as no other's of the same columns (`kopienIn`:
+    // of those whose trees hold a copy of the page, which the rows would
+    // have to complete where it stands).
+    bool AufbautenZeigen(Lage& lage, std::size_t i, const std::set<std::uint32_t>* kopienIn = nullptr);
     // Whether the build-ups of `bauteil` show the rows of a page: its
     // rows of the build-ups, each with its layers under its number as many
     // as it names, at the places 1 to n; its layers (`alsSchichten`)

@@ -279,9 +279,15 @@ void Seitenleser::WaehleUnterKopien(Lage& lage)
         else if (inPlatz.size() > 1 && eigene.empty() && gekannt.size() == 1)
             inPlatz = gekannt;
         else if (inPlatz.size() > 1 && eigene.empty()) {
+            // One of the pages is the source, in its own place; the others
+            // are its copies. Its rows are another kind's only where they
+            // would be the kind's of a tree that holds a copy.
+            std::set<std::uint32_t> baeume;
+            for (const std::size_t i : verweise)
+                baeume.insert(m_verweise[i].baum);
             std::set<std::uint32_t> gezeigt;
             for (const std::size_t i : verweise)
-                if (inPlatz.contains(m_verweise[i].seite) && AufbautenZeigen(lage, i))
+                if (inPlatz.contains(m_verweise[i].seite) && AufbautenZeigen(lage, i, &baeume))
                     gezeigt.insert(m_verweise[i].seite);
             if (gezeigt.size() == 1)
                 inPlatz = gezeigt;
@@ -332,7 +338,30 @@ void Seitenleser::FolgeDerVorlage(Lage& lage)
                     return true;
             return false;
         };
-        if (!lage.beiseite[i] && fremd && !eigen && (!innen || (Stimmig(i) && !Gezeigt()))) {
+        // A leaf of another's rows that does not end at the key of its
+        // place, while that other's tree holds, below an inner page and not
+        // ending at its key either, a leaf this table's template rows show
+        // its own: two leaves were swapped, not the subtrees. The foreign
+        // leaf costs only the place it took.
+        const auto BlaetterGetauscht = [&] {
+            bool getauscht = false;
+            for (std::size_t k = i + 1; k < ende; ++k) {
+                if (zeugnis[k] < 2)
+                    continue;
+                if (zeugnis[k] != 2 || EndetAmSchluessel(m_verweise[k]))
+                    return false;
+                const Baum& andere = m_baeume[lage.zeugnis[k].second];
+                bool gegenstueck = false;
+                for (std::size_t g = andere.ersterVerweis; g < andere.letzterVerweis && !gegenstueck; ++g)
+                    gegenstueck = zeugnis[g] == 2 && lage.zeugnis[g].second == v.baum && m_verweise[g].tiefe > 0 &&
+                                  !EndetAmSchluessel(m_verweise[g]);
+                if (!gegenstueck)
+                    return false;
+                getauscht = true;
+            }
+            return getauscht;
+        };
+        if (!lage.beiseite[i] && fremd && !eigen && (!innen || (Stimmig(i) && !Gezeigt() && !BlaetterGetauscht()))) {
             // A page another tree reaches as well stays that one's; one
             // reached here alone keeps its overflow pages, so that its rows
             // are counted.
@@ -347,6 +376,16 @@ void Seitenleser::FolgeDerVorlage(Lage& lage)
             i += innen ? 1 : ende - i;
         }
     }
+}
+
+// Whether a leaf's numbers end at the key of its place: the highest of them
+// is its parent's key, or it is its parent's last child (no key after it).
+bool Seitenleser::EndetAmSchluessel(const Verweis& v) const
+{
+    if (v.eltern == KeinVerweis)
+        return true;
+    const Seite& s = m_seiten[v.seite];
+    return v.oben == m_verweise[v.eltern].oben || (s.zeilen > 0 && s.groesste == v.oben);
 }
 
 // How often each page is reached, and from where, by the references that
@@ -382,13 +421,36 @@ void Seitenleser::ZaehleErreichte(Lage& lage)
 }
 
 // A page reached from two trees, or as another kind of page too, belongs
-// nowhere that can be shown; so do the pages below it.
-void Seitenleser::LehneMehrdeutigeAb(Lage& lage) const
+// nowhere that can be shown; so do the pages below it. But a leaf that
+// stands in its own tree's place, within its parent's keys, with records of
+// its table that the template's rows show no other's, keeps its rows
+// whatever else points at it (a flipped child or overflow pointer naming
+// it): the other places miss their own page.
+void Seitenleser::LehneMehrdeutigeAb(Lage& lage)
 {
+    std::map<std::uint32_t, std::vector<std::size_t>> mehrdeutig;
     for (std::size_t i = 0; i < m_verweise.size(); ++i) {
         const Verweis& v = m_verweise[i];
         if (v.stand != Stand::Leer && lage.zaehlt[i] && m_seiten[v.seite].fremd)
-            LehneUnterbaumAb(lage, i);
+            mehrdeutig[v.seite].push_back(i);
+    }
+    for (const auto& [seite, verweise] : mehrdeutig) {
+        std::vector<std::size_t> amPlatz;
+        for (const std::size_t i : verweise) {
+            const Verweis& v = m_verweise[i];
+            const Baum& baum = m_baeume[v.baum];
+            if (v.stand == Stand::Voll && v.tiefe > 0 && !lage.abgelehnt[i] && baum.aufbau != nullptr &&
+                PasstZu(v.seite, *baum.aufbau) && ZeugnisFuer(lage, i).first <= 1)
+                amPlatz.push_back(i);
+        }
+        for (const std::size_t i : verweise) {
+            if (amPlatz.size() != 1) {
+                LehneUnterbaumAb(lage, i);
+            } else if (amPlatz[0] != i) {
+                lage.doppelt[i] = true;
+                m_verweise[i].fremdBelegt = m_verweise[i].tiefe > 0;
+            }
+        }
     }
 }
 
@@ -614,7 +676,7 @@ bool Seitenleser::InFremderLuecke(const Verweis& v) const
 // its layers as many as it names at the places 1 to n, or its layers
 // complete such build-ups, and the rows would not be those of another table
 // of the same columns. Whole rows only: a page that lost one shows nothing.
-bool Seitenleser::AufbautenZeigen(Lage& lage, std::size_t i)
+bool Seitenleser::AufbautenZeigen(Lage& lage, std::size_t i, const std::set<std::uint32_t>* kopienIn)
 {
     const Verweis& v = m_verweise[i];
     const Baum& baum = m_baeume[v.baum];
@@ -645,6 +707,15 @@ bool Seitenleser::AufbautenZeigen(Lage& lage, std::size_t i)
             if (andere == m_tabellen.end() || m_baeume[andere->second].aufbau == nullptr ||
                 !Gleichartig(*m_baeume[andere->second].aufbau, *baum.aufbau))
                 continue;
+            // Of a page copied over another, the rows are the source's
+            // where they complete its kind's build-ups and not those of
+            // the kind whose place the copy took.
+            if (kopienIn != nullptr) {
+                if (kopienIn->contains(static_cast<std::uint32_t>(andere->second)) &&
+                    ZeigtAufbau(lage, b, alsSchichten, zeilen, v.seite, true))
+                    return false;
+                continue;
+            }
             // Layers could be another kind's where they fit its build-ups
             // beside the layers its template's rows show its own: the rest
             // of its layers may stand in the very place this page took.

@@ -711,6 +711,64 @@ void SpeichereWeitereWaende(const fs::path& kopie)
     }
 }
 
+// So many more ceilings (two layers each) and pitched roofs (three layers
+// each) of the user's under the same numbers that each kind's layers fill
+// leaves of their own: a ceiling's layers name a pitched roof's number too.
+// A ceiling of many layers stored and deleted again leaves the ceilings'
+// layers numbers above the pitched roofs', so that a leaf of them fits the
+// place of the pitched roofs' last leaf.
+void SpeichereWeitereDeckenUndDaecher(const fs::path& kopie)
+{
+    SqlDatabase db;
+    db.Open(kopie);
+    const auto Naechste = [&](const char* tabelle) {
+        return std::get<long long>(db.Query(std::string("SELECT max(rowid) + 1 FROM ") + tabelle).at(0).at(0));
+    };
+    const auto Schichten = [](const std::string& name, int anzahl) {
+        std::vector<SchichtaufbauZeile> schichten;
+        for (int k = 1; k <= anzahl; ++k) {
+            SchichtaufbauZeile s;
+            s.Name = name + " Schicht " + std::to_string(k);
+            s.Dicke = 0.02 * k;
+            s.Lambda = 0.035 * k;
+            s.Mu = 3.0 * k;
+            schichten.push_back(s);
+        }
+        return schichten;
+    };
+    const long long weg = SpeichereBauteiltyp(db, Bauteilart::Decke, EigenerTyp("Gelöschte Decke"), Schichten("Gelöscht", 400));
+    db.Execute("DELETE FROM [Deckeschicht] WHERE [Decke-ID] = ?", {weg});
+    db.Execute("DELETE FROM [Decke] WHERE [Decke-ID] = ?", {weg});
+    // The kind with fewer numbers catches up with the other.
+    while (Naechste("Decke") < Naechste("Steildach"))
+        SpeichereBauteiltyp(db, Bauteilart::Decke, EigenerTyp("Meine Füllung " + std::to_string(Naechste("Decke"))),
+                            Schichten("Füllung", 2));
+    while (Naechste("Steildach") < Naechste("Decke"))
+        SpeichereBauteiltyp(db, Bauteilart::Steildach,
+                            EigenerTyp("Mein Füllungsdach " + std::to_string(Naechste("Steildach"))),
+                            Schichten("Füllungsdach", 3));
+    for (int n = 1; n <= 60; ++n) {
+        const std::string decke = "Weitere Decke " + std::to_string(n);
+        SpeichereBauteiltyp(db, Bauteilart::Decke, EigenerTyp(decke), Schichten(decke, 2));
+        const std::string dach = "Weiteres Dach " + std::to_string(n);
+        SpeichereBauteiltyp(db, Bauteilart::Steildach, EigenerTyp(dach), Schichten(dach, 3));
+    }
+}
+
+// So many more floor measures of the user's that their table has several
+// leaves, none of them with the template's measures.
+void SpeichereWeitereBodenmassnahmen(const fs::path& kopie)
+{
+    SqlDatabase db;
+    db.Open(kopie);
+    for (int n = 1; n <= 120; ++n)
+        SpeichereMassnahme<XDBBodenSanSet>(db, "ID", "Weitere Bodendämmung " + std::to_string(n));
+}
+
+// What a copy of the table's cases holds beside the user's entries in
+// every table.
+enum class Zusatz { Nichts, WeitereWaende, WeitereDeckenUndDaecher, WeitereBodenmassnahmen };
+
 // A copy's bytes as a damage changes them, pages of 4096 bytes.
 class Beschaedigung {
 public:
@@ -734,9 +792,39 @@ public:
             bytes[stelle + static_cast<std::size_t>(i)] = static_cast<char>((wert >> (24 - 8 * i)) & 0xFF);
     }
     unsigned char Byte(std::size_t stelle) const { return static_cast<unsigned char>(bytes.at(stelle)); }
+    // A whole number of the record's serial type `typ` (1 to 4 bytes) at `stelle`.
+    void SchreibeZahl(std::size_t stelle, unsigned typ, long long wert)
+    {
+        const std::size_t breite = typ == 4 ? 4 : typ;
+        EXPECT_TRUE(typ >= 1 && typ <= 4 && wert < (1LL << (8 * breite - 1))) << typ << " " << wert;
+        for (std::size_t i = 0; i < breite; ++i)
+            bytes[stelle + i] = static_cast<char>((wert >> (8 * (breite - 1 - i))) & 0xFF);
+    }
+    // A page's pointer to its first child (an inner page's first cell).
+    std::size_t ErsterKindzeiger(unsigned seite) const
+    {
+        const std::size_t anfang = Seite * (seite - 1) + (seite == 1 ? 100 : 0);
+        return Seite * (seite - 1) + ((std::size_t{Byte(anfang + 12)} << 8) | Byte(anfang + 13));
+    }
 
     Baumseiten Baum(const std::string& tabelle) { return SeitenDesBaums(m_muster, tabelle); }
     ZeilenLage Lage(const std::string& tabelle, long long nummer) { return LagenDerZeilen(m_muster, tabelle).at(nummer); }
+    // A number the undamaged copy answers.
+    long long Zahl(const std::string& sql) { return std::get<long long>(m_muster.Query(sql).at(0).at(0)); }
+    // Every page of the trees (and their overflow pages) that the schema
+    // names on its leaf `blatt`.
+    std::set<unsigned> SeitenDerBaeumeAuf(unsigned blatt)
+    {
+        std::set<unsigned> seiten;
+        for (const auto& [nummer, lage] : LagenDerZeilen(m_muster, "sqlite_schema")) {
+            if (lage.blatt != blatt)
+                continue;
+            const auto name = m_muster.Query("SELECT name FROM sqlite_schema WHERE rowid = ?", {nummer}).at(0).at(0);
+            for (const auto& z : m_muster.Query("SELECT pageno FROM dbstat WHERE name = ?", {name}))
+                seiten.insert(static_cast<unsigned>(std::get<long long>(z[0])));
+        }
+        return seiten;
+    }
     // The key of the user's entry of that name.
     long long Schluessel(const std::string& tabelle, const std::string& spalte, const std::string& name)
     {
@@ -835,7 +923,7 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
         // costs no row).
         bool unbemerkt;
         bool teile; // the message says parts of the file could not be read
-        bool vieleWaende = false; // the copy holds the walls of SpeichereWeitereWaende too
+        Zusatz zusatz = Zusatz::Nichts; // what the copy holds besides
     };
     const auto Kessel1 = [](B& b) { return b.Lage("Heizkessel", b.Schluessel("Heizkessel", "HeizungID", "Mein Kessel 1")); };
     const auto Schicht = [](B& b, const std::string& name) {
@@ -1065,7 +1153,7 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              ADD_FAILURE() << "no wall whose number one flipped bit makes another leaf's";
              return Folgen{};
          },
-         false, false, true},
+         false, false, Zusatz::WeitereWaende},
         {"Nummer des letzten Stoffs eines Blatts von zweien unter die des ersten gekippt", BestandsdatenbankDatei,
          [](B& b) {
              // Either number of the two stands out of order by the other;
@@ -1197,12 +1285,113 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              return Folgen{};
          },
          false, false},
+        // Rows that cannot be shown to belong never cost rows that can.
+        {"Überlaufzeiger einer Schicht nennt das ganze Blatt der eigenen Stoffe", BestandsdatenbankDatei,
+         [&](B& b) {
+             // The layer's chain does not end where its record does: it
+             // takes no page, and the materials' leaf keeps its rows.
+             const B::Satz satz = b.LeseSatz(Schicht(b, "Wand 1 Schicht 1"));
+             EXPECT_NE(satz.zeiger, 0U);
+             b.SchreibeVier(satz.zeiger, b.Lage("Schicht", b.Schluessel("Schicht", "LfdNr", "Mein Lehm 1")).blatt);
+             return Folgen{{}, {}, {"Wand|Mein Wand 1"}};
+         },
+         false, false},
+        {"Kindzeiger der Stoffe nennt ein ganzes Blatt der Wände", BestandsdatenbankDatei,
+         [](B& b) {
+             // The walls' leaf stands in its own place within its parent's
+             // keys: what else points at it costs it nothing. The place in
+             // the materials' tree misses its own leaf.
+             const auto stoffe = b.Baum("Schicht");
+             const auto waende = b.Baum("Wand");
+             EXPECT_FALSE(stoffe.wurzelIstBlatt);
+             EXPECT_GE(waende.blaetter.size(), 2U);
+             b.SchreibeVier(b.ErsterKindzeiger(stoffe.wurzel), waende.blaetter.back());
+             return Folgen{{stoffe.blaetter.front()}, {}, {}};
+         },
+         false, true, Zusatz::WeitereWaende},
+        {"Erstes Blatt der Bodenmaßnahmen mit dem der Wandmaßnahmen vertauscht", SanierungsdatenbankDatei,
+         [](B& b) {
+             // Each leaf of the other's template rows costs only the place
+             // it took: the floor measures' other leaves are whole.
+             const auto boden = b.Baum("SanBoden");
+             const auto wand = b.Baum("SanWand");
+             EXPECT_GE(boden.blaetter.size(), 3U);
+             EXPECT_GE(wand.blaetter.size(), 2U);
+             b.TauscheSeiten(boden.blaetter.front(), wand.blaetter.front());
+             return Folgen{{}, {boden.blaetter.front(), wand.blaetter.front()}, {}};
+         },
+         false, true, Zusatz::WeitereBodenmassnahmen},
+        {"Besitzernummer einer Schicht der Vorlage auf einen eigenen Boden gekippt", BestandsdatenbankDatei,
+         [](B& b) {
+             // A template's layer, whose number the template fixes, joins
+             // no build-up of the user's: the floor keeps its own layers.
+             const long long schicht = b.Zahl("SELECT max([LfdNr]) FROM [Bodenschicht] WHERE [Boden-ID] = "
+                                              "(SELECT max([Boden-ID]) FROM [Boden] WHERE [Kategorie] <> 0)");
+             const B::Satz satz = b.LeseSatz(b.Lage("Bodenschicht", schicht));
+             EXPECT_EQ(satz.typen.at(1), 1U); // a number of one byte
+             b.SchreibeZahl(satz.werte.at(1), satz.typen.at(1), b.Schluessel("Boden", "Boden-ID", "Mein Boden 2"));
+             return Folgen{};
+         },
+         false, false},
+        {"Besitzernummer und Satzkopf einer Schicht der Vorlage beschädigt", BestandsdatenbankDatei,
+         [](B& b) {
+             // The name a letter shorter in the head: the values behind it
+             // read shifted, and the layer not whole. Under a number of the
+             // template's layers it is no layer of the user's floor.
+             const long long schicht = b.Zahl("SELECT max([LfdNr]) FROM [Bodenschicht] WHERE [Boden-ID] = "
+                                              "(SELECT max([Boden-ID]) FROM [Boden] WHERE [Kategorie] <> 0)");
+             const B::Satz satz = b.LeseSatz(b.Lage("Bodenschicht", schicht));
+             EXPECT_EQ(satz.typen.at(1), 1U);
+             EXPECT_GE(satz.typen.at(2), 15U);
+             b.SchreibeZahl(satz.werte.at(1), satz.typen.at(1), b.Schluessel("Boden", "Boden-ID", "Mein Boden 2"));
+             b.bytes[satz.arten.at(2)] = static_cast<char>(satz.typen.at(2) - 2);
+             return Folgen{};
+         },
+         false, false},
+        {"Blatt des Schemas über das andere kopiert", BestandsdatenbankDatei,
+         [](B& b) {
+             // The tables the first leaf names are named twice, with the
+             // same roots: each has one tree. Those the second named are
+             // gone.
+             const auto schema = b.Baum("sqlite_schema");
+             EXPECT_FALSE(schema.wurzelIstBlatt);
+             EXPECT_GE(schema.blaetter.size(), 2U);
+             b.KopiereSeite(schema.blaetter.front(), schema.blaetter.back());
+             std::set<unsigned> weg = b.SeitenDerBaeumeAuf(schema.blaetter.back());
+             weg.insert(schema.blaetter.back());
+             return Folgen{weg, {}, {}};
+         },
+         false, true},
+        {"Blatt eigener Deckenschichten über eines der Steildachschichten kopiert", BestandsdatenbankDatei,
+         [](B& b) {
+             // The ceilings' layers complete the ceilings' build-ups and no
+             // pitched roof's (those have three): the source keeps them.
+             const auto decke = b.Baum("Deckeschicht");
+             const auto dach = b.Baum("Steildachschicht");
+             const auto NurEigene = [&](const Baumseiten& baum, const std::string& tabelle, const std::string& name) {
+                 const unsigned blatt = b.Lage(tabelle, b.Schluessel(tabelle, "LfdNr", name)).blatt;
+                 EXPECT_NE(blatt, baum.blaetter.front());
+                 EXPECT_NE(blatt, baum.blaetter.back());
+                 return blatt;
+             };
+             const unsigned von = NurEigene(decke, "Deckeschicht", "Weitere Decke 30 Schicht 1");
+             // The last leaf takes every number above its key.
+             const unsigned nach = dach.blaetter.back();
+             EXPECT_GT(b.Zahl("SELECT min([LfdNr]) FROM [Deckeschicht] WHERE [Name] LIKE 'Weitere Decke%'"),
+                       b.Zahl("SELECT max([LfdNr]) FROM [Steildachschicht]"));
+             b.KopiereSeite(von, nach);
+             return Folgen{{nach}, {}, {}};
+         },
+         false, false, Zusatz::WeitereDeckenUndDaecher},
     };
 
-    const std::pair<std::string, bool> kopien[] = {
-        {BestandsdatenbankDatei, false}, {SanierungsdatenbankDatei, false}, {BestandsdatenbankDatei, true}};
-    for (const auto& [name, vieleWaende] : kopien) {
-        SCOPED_TRACE(name + (vieleWaende ? " mit weiteren Wänden" : ""));
+    const std::pair<std::string, Zusatz> kopien[] = {{BestandsdatenbankDatei, Zusatz::Nichts},
+                                                      {SanierungsdatenbankDatei, Zusatz::Nichts},
+                                                      {BestandsdatenbankDatei, Zusatz::WeitereWaende},
+                                                      {BestandsdatenbankDatei, Zusatz::WeitereDeckenUndDaecher},
+                                                      {SanierungsdatenbankDatei, Zusatz::WeitereBodenmassnahmen}};
+    for (const auto& [name, zusatz] : kopien) {
+        SCOPED_TRACE(name + " mit Zusatz " + std::to_string(static_cast<int>(zusatz)));
         const fs::path root = test::ProcessTempDir() / "fremde_seiten";
         fs::remove_all(root);
         const Datenbankort ort{root / "programm", root / "benutzer"};
@@ -1211,8 +1400,12 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
         const fs::path kopie = Datenbankdatei(ort, name).datei;
         ASSERT_EQ(kopie, ort.benutzerOrdner / "DB" / name);
         SpeichereInJederTabelle(kopie, name);
-        if (vieleWaende)
+        if (zusatz == Zusatz::WeitereWaende)
             SpeichereWeitereWaende(kopie);
+        else if (zusatz == Zusatz::WeitereDeckenUndDaecher)
+            SpeichereWeitereDeckenUndDaecher(kopie);
+        else if (zusatz == Zusatz::WeitereBodenmassnahmen)
+            SpeichereWeitereBodenmassnahmen(kopie);
         const fs::path muster = root / "muster.db";
         fs::copy_file(kopie, muster);
         std::string ganz;
@@ -1239,7 +1432,7 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
         }
 
         for (const auto& fall : faelle) {
-            if (fall.datei != name || fall.vieleWaende != vieleWaende)
+            if (fall.datei != name || fall.zusatz != zusatz)
                 continue;
             SCOPED_TRACE(fall.name);
             for (const auto& e : fs::directory_iterator(kopie.parent_path()))
