@@ -380,6 +380,10 @@ void CMainFrame::ErzeugeBalken()
 
     m_wndLinks = new CHideBar(this);
     m_wndLinks->Create(this, Qt::LeftDockWidgetArea, w, 59646, stil);
+    // The figures of the left bar are read at a glance: on a narrow frame its
+    // pages take the bar's visible width as long as labels and figures fit,
+    // rather than keep the right-aligned figures behind a sideways scroll.
+    m_wndLinks->SetzeInhaltSchmiegsam(true);
     m_wndRollup = new CRollupCtrl(m_wndLinks->Inhalt());
     SetzeId(m_wndRollup, 2);
     m_wndRollup->resize(w, 200);

@@ -10,6 +10,8 @@
 #include <QWheelEvent>
 #include <qdrawutil.h>
 
+#include <algorithm>
+
 namespace zeva {
 
 namespace {
@@ -308,6 +310,26 @@ void CRollupCtrl::paintEvent(QPaintEvent*)
     maler.fillRect(QRect(x, griff.t + griff.c + 2, breite, height() - 2 - (griff.t + griff.c + 2)),
                    palette().color(QPalette::Button));
     qDrawShadePanel(&maler, streifen, palette(), true, 1);
+}
+
+QSize CRollupCtrl::minimumSizeHint() const
+{
+    int breite = 0;
+    for (const auto& s : m_aSeiten) {
+        breite = std::max(breite, s->kopf->minimumSizeHint().width());
+        if (s->seite)
+            breite = std::max(breite, s->seite->minimumSizeHint().width());
+    }
+    return {breite + 18, 0};
+}
+
+bool CRollupCtrl::event(QEvent* ereignis)
+{
+    // A page asks for another size (its figures changed): the bar around
+    // the control hears of it through the control's own request.
+    if (ereignis->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QWidget::event(ereignis);
 }
 
 void CRollupCtrl::resizeEvent(QResizeEvent* ereignis)

@@ -86,7 +86,12 @@ public:
     // Lays the pages out; every change calls it.
     void OrdneSeitenAn();
 
+    // The least width that shows every header and every page whole: the
+    // widest page's least width plus the margins around the pages.
+    QSize minimumSizeHint() const override;
+
 protected:
+    bool event(QEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;

@@ -65,7 +65,7 @@ private:
 // every resize.
 class CSizingControlBar::FuellBereich : public QWidget {
 public:
-    using QWidget::QWidget;
+    FuellBereich(CSizingControlBar* balken, QWidget* eltern) : QWidget(eltern), m_balken(balken) {}
 
     void Fuelle()
     {
@@ -82,6 +82,9 @@ protected:
             if (kind != nullptr && !kind->isWindow())
                 kind->setGeometry(rect());
         }
+        // A child asks for another least width (its figures changed).
+        if (ereignis->type() == QEvent::LayoutRequest)
+            m_balken->PasseInhaltAn();
         return QWidget::event(ereignis);
     }
     void resizeEvent(QResizeEvent* ereignis) override
@@ -89,6 +92,9 @@ protected:
         QWidget::resizeEvent(ereignis);
         Fuelle();
     }
+
+private:
+    CSizingControlBar* m_balken;
 };
 
 namespace {
@@ -108,7 +114,7 @@ CSizingControlBar::CSizingControlBar(QWidget* parent) : QDockWidget(parent)
     setFeatures(QDockWidget::NoDockWidgetFeatures);
     setTitleBarWidget(new LeererTitel(this));
     m_fenster = new BalkenFenster(this);
-    m_inhalt = new FuellBereich(m_fenster);
+    m_inhalt = new FuellBereich(this, m_fenster);
     setWidget(m_fenster);
     connect(this, &QDockWidget::dockLocationChanged, this, [this](Qt::DockWidgetArea seite) {
         if (seite != Qt::NoDockWidgetArea)
@@ -161,7 +167,7 @@ void CSizingControlBar::SetzeBalkenStil(int stil)
             m_rollbereich->viewport()->installEventFilter(this);
             m_rollbereich->show();
         }
-        m_inhalt->resize(m_inhaltsBreite, m_rollbereich->viewport()->height());
+        PasseInhaltAn();
     } else if (m_rollbereich != nullptr) {
         // The scroll area goes before it is destroyed: its viewport reports
         // to the event filter until then.
@@ -189,8 +195,30 @@ int CSizingControlBar::RollPos() const
 void CSizingControlBar::SetzeInhaltsBreite(int breite)
 {
     m_inhaltsBreite = breite;
-    if (m_rollbereich)
-        m_inhalt->resize(breite, m_rollbereich->viewport()->height());
+    PasseInhaltAn();
+}
+
+void CSizingControlBar::SetzeInhaltSchmiegsam(bool schmiegsam)
+{
+    m_schmiegsam = schmiegsam;
+    PasseInhaltAn();
+}
+
+void CSizingControlBar::PasseInhaltAn()
+{
+    if (m_rollbereich == nullptr)
+        return;
+    const QWidget* sicht = m_rollbereich->viewport();
+    int breite = m_inhaltsBreite;
+    if (m_schmiegsam) {
+        int mindest = 0;
+        for (const QWidget* kind : m_inhalt->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!kind->isWindow())
+                mindest = std::max(mindest, kind->minimumSizeHint().width());
+        breite = std::max(mindest, std::min(sicht->width(), m_inhaltsBreite));
+    }
+    if (m_inhalt->size() != QSize(breite, sicht->height()))
+        m_inhalt->resize(breite, sicht->height());
 }
 
 QRect CSizingControlBar::BerechneInnenflaeche(const QRect& fenster)
@@ -287,7 +315,7 @@ void CSizingControlBar::AktualisiereZiehGrenze()
 bool CSizingControlBar::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (m_rollbereich != nullptr && objekt == m_rollbereich->viewport() && ereignis->type() == QEvent::Resize) {
-        m_inhalt->resize(m_inhaltsBreite, m_rollbereich->viewport()->height());
+        PasseInhaltAn();
     } else if (objekt == m_zentral && ereignis->type() == QEvent::Resize) {
         PlaneZiehGrenze();
     } else if (objekt == m_rahmenObjekt) {

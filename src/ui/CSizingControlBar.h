@@ -5,7 +5,10 @@
 // the bar's client area; in scroll mode (SB_ROLLEN, for narrow frames) it
 // keeps its own width (the width the bar was created with) inside a scroll
 // area with a horizontal scroll bar along the bottom, one pixel per arrow
-// click, a page as wide as the visible part.
+// click, a page as wide as the visible part. A bar whose content can narrow
+// (SetzeInhaltSchmiegsam) gives it the visible width instead, down to the
+// least width its children ask for (their minimumSizeHint), so that it
+// scrolls sideways only where the bar is narrower than that.
 //
 // The dragging itself is the main window's: one bar per dock side, never
 // floating, so nothing has to share a row. The bar keeps the main pane at
@@ -51,6 +54,10 @@ public:
     // Width of Inhalt() in scroll mode; the creation thickness by default.
     int InhaltsBreite() const { return m_inhaltsBreite; }
     void SetzeInhaltsBreite(int breite);
+    // Scroll mode: the content narrows to the visible width, never below
+    // what its children need nor above InhaltsBreite().
+    void SetzeInhaltSchmiegsam(bool schmiegsam);
+    bool InhaltSchmiegsam() const { return m_schmiegsam; }
 
     Qt::DockWidgetArea DockSeite() const { return m_seite; }
     bool IstVertikal() const { return m_seite == Qt::LeftDockWidgetArea || m_seite == Qt::RightDockWidgetArea; }
@@ -82,6 +89,7 @@ private:
     friend class BalkenFenster;
 
     void OrdneKlientAn();
+    void PasseInhaltAn();
     void PlaneZiehGrenze();
     void AktualisiereZiehGrenze();
 
@@ -95,6 +103,7 @@ private:
     int m_nBalkenStil = 0;
     int m_inhaltsBreite = 200;
     bool m_grenzeGeplant = false;
+    bool m_schmiegsam = false;
 };
 
 } // namespace zeva

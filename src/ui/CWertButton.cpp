@@ -53,7 +53,7 @@ void CWertButton::SetzeStil(std::uint16_t stil)
     setAttribute(Qt::WA_TransparentForMouseEvents, !(stil & WB_KLICKBAR));
     if (!(stil & WB_KLICKBAR))
         m_nZustand = Flach;
-    update();
+    Geaendert();
 }
 
 void CWertButton::SetzeWert(double wert, int index)
@@ -69,7 +69,7 @@ void CWertButton::SetzeWert(double wert, int index)
         if (potenz > 0) {
             m_potenz[index] = potenz;
             m_strWert[index] = Mantisse(x) + QStringLiteral(" 10^") + QString::number(potenz);
-            update();
+            Geaendert();
             return;
         }
         text = GText(x);
@@ -79,7 +79,7 @@ void CWertButton::SetzeWert(double wert, int index)
     if (!(m_nStil & WB_OHNE_TAUSENDER))
         text = Gruppiere(text, !(m_nStil & WB_FREIE_STELLEN), 3);
     m_strWert[index] = text;
-    update();
+    Geaendert();
 }
 
 void CWertButton::SetzeGanzzahl(int wert, int index)
@@ -92,7 +92,7 @@ void CWertButton::SetzeGanzzahl(int wert, int index)
     if (!(m_nStil & WB_OHNE_TAUSENDER))
         text = Gruppiere(text, true, -1);
     m_strWert[index] = text;
-    update();
+    Geaendert();
 }
 
 void CWertButton::SetzeText(const QString& text, int index)
@@ -102,7 +102,7 @@ void CWertButton::SetzeText(const QString& text, int index)
     m_zahl[index] = std::nan("");
     m_potenz[index] = 0;
     m_strWert[index] = text;
-    update();
+    Geaendert();
 }
 
 int CWertButton::Zehnerpotenz(int index) const
@@ -123,7 +123,7 @@ void CWertButton::ZeigeMitZehnerpotenz(int potenz, int index)
         return;
     }
     m_strWert[index] = Mantisse(wert / std::pow(10.0, potenz)) + QStringLiteral(" 10^") + QString::number(potenz);
-    update();
+    Geaendert();
 }
 
 void GleicheZehnerpotenzen(const QList<CWertButton*>& felder)
@@ -145,13 +145,13 @@ void CWertButton::SetzeEinheit(const QString& text, int index)
     if (!GueltigerIndex(index))
         return;
     m_strEinheit[index] = text;
-    update();
+    Geaendert();
 }
 
 void CWertButton::SetzeBeschriftung(const QString& text)
 {
     m_beschriftung = text;
-    update();
+    Geaendert();
 }
 
 QString CWertButton::Wert(int index) const
@@ -192,6 +192,48 @@ QSize CWertButton::sizeHint() const
     const QFontMetrics fm(font());
     return QSize(fm.horizontalAdvance(QLatin1Char(' ') + m_beschriftung + QLatin1Char(' ')) + fm.height() + 40,
                  2 * fm.height() + 6);
+}
+
+void CWertButton::Geaendert()
+{
+    update();
+    // The least width follows the texts.
+    updateGeometry();
+}
+
+int CWertButton::Wertbreite(int index) const
+{
+    if (m_strWert[index].isEmpty())
+        return 0;
+    Exponentform form;
+    if (!ZerlegeExponent(index, form))
+        return QFontMetrics(font()).horizontalAdvance(QStringLiteral(" %1 %2 ").arg(m_strWert[index], m_strEinheit[index]));
+    const QFontMetrics fm(font());
+    return fm.horizontalAdvance(form.mantisse) + QFontMetrics(ExponentSchrift()).horizontalAdvance(form.exponent) +
+           fm.horizontalAdvance(form.einheit);
+}
+
+QSize CWertButton::minimumSizeHint() const
+{
+    // The label in the top line with half a line of frame either side; the
+    // values as paintEvent places them. A left-aligned value is a name that
+    // may be shortened with "…", so only right-aligned and centred values
+    // (figures) count.
+    const QFontMetrics fm(font());
+    const int b = fm.height() / 2;
+    const int rand = (m_nStil & WB_KLICKBAR) ? 6 : 0;
+    int breite = fm.horizontalAdvance(QLatin1Char(' ') + m_beschriftung + QLatin1Char(' ')) + 2 * b;
+    if (!(m_nStil & WB_LINKS) || (m_nStil & WB_ZENTRIERT)) {
+        if (m_nStil & WB_ZWEI_WERTE) {
+            // The room right of the left frame line is halved: value 0 ends
+            // 2b before the middle, value 1 takes the right half.
+            const int haelfte = std::max(Wertbreite(0) + 2 * b, Wertbreite(1));
+            breite = std::max(breite, b + 2 * haelfte);
+        } else {
+            breite = std::max(breite, Wertbreite(0) + 2 * b);
+        }
+    }
+    return {breite + rand, 2 * fm.height() + 6};
 }
 
 void CWertButton::resizeEvent(QResizeEvent* ereignis)

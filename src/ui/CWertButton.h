@@ -75,6 +75,8 @@ public:
     QFont ExponentSchrift() const;
 
     QSize sizeHint() const override;
+    // The least width that shows the label and every figure whole.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -83,6 +85,8 @@ protected:
 private:
     void ZeichneWert(QPainter& maler, int index, const QRect& bereich);
     static bool GueltigerIndex(int index) { return index == 0 || index == 1; }
+    void Geaendert();
+    int Wertbreite(int index) const;
 
     std::uint16_t m_nStil = 0;
     int m_nEinzug = 0;

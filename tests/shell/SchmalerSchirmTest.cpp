@@ -1,5 +1,6 @@
 // The main frame on an 800 × 600 screen: both bars in scroll mode, their
-// content 242 pixels wide under a horizontal scroll bar, the bars as narrow
+// content 242 pixels wide under a horizontal scroll bar (the left bar's
+// narrowed to its visible width where its figures fit), the bars as narrow
 // as the page between them needs; made larger, the bars grow to what a frame
 // made at that width has.
 #include "RahmenTestHilfen.h"
@@ -9,16 +10,19 @@
 #include "shell/Schrittplatzhalter.h"
 #include "ui/CHideBar.h"
 #include "ui/CRollupCtrl.h"
+#include "ui/CWertButton.h"
 #include "ui/SteuerelementId.h"
 #include "support/Ausgabedatei.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace zeva {
@@ -40,7 +44,9 @@ TEST_F(SchmalerSchirm, BarsScrollTheirContentOf242Pixels)
     }
     // 800 − 400 for the page − 2 separators of 6, halved.
     EXPECT_EQ(rahmen->LinkerBalken()->width(), 194);
-    EXPECT_EQ(rahmen->Rollup()->width(), 242);
+    // The left bar's pages take its visible width, where their figures fit.
+    EXPECT_EQ(rahmen->Rollup()->width(), rahmen->LinkerBalken()->Rollbereich()->viewport()->width());
+    EXPECT_EQ(rahmen->RechterBalken()->Inhalt()->width(), 242);
     EXPECT_TRUE(meldungen.Anfragen().empty()) << "800 × 600 is enough";
 }
 
@@ -146,6 +152,65 @@ TEST_F(SchmalerSchirm, TheHeatingPageAndTheVariantDialogFitTheScreen)
         const QRect letzter = tabs->tabBar()->tabRect(tabs->count() - 1);
         EXPECT_LE(tabs->tabBar()->mapTo(variante, letzter.topRight()).x(), variante->width()) << "every tab shows";
     }
+}
+
+
+// Whether the field shows its label and its figures whole at its width, as
+// the field draws them: the label after half a line of frame, a figure
+// right-aligned half a line inside the frame, two figures each in its half.
+::testing::AssertionResult ZeigtGanz(const CWertButton* feld)
+{
+    const QFontMetrics fm(feld->font());
+    const int b = fm.height() / 2;
+    const auto breite = [&](int i) {
+        CWertButton::Exponentform form;
+        if (!feld->ZerlegeExponent(i, form))
+            return fm.horizontalAdvance(QStringLiteral(" %1 %2 ").arg(feld->Wert(i), feld->Einheit(i)));
+        return fm.horizontalAdvance(form.mantisse) + QFontMetrics(feld->ExponentSchrift()).horizontalAdvance(form.exponent) +
+               fm.horizontalAdvance(form.einheit);
+    };
+    const int label = fm.horizontalAdvance(QLatin1Char(' ') + feld->Beschriftung() + QLatin1Char(' ')) + 2 * b;
+    const int werte = (feld->StilBits() & CWertButton::WB_ZWEI_WERTE)
+                          ? b + 2 * std::max(breite(0) + 2 * b, breite(1))
+                          : breite(0) + 2 * b;
+    const int noetig = std::max(label, (feld->StilBits() & CWertButton::WB_LINKS) ? 0 : werte);
+    if (feld->width() < noetig)
+        return ::testing::AssertionFailure() << feld->Beschriftung().toStdString() << " \"" << feld->Wert(0).toStdString()
+                                             << "\" \"" << feld->Wert(1).toStdString() << "\": " << feld->width()
+                                             << " px wide, needs " << noetig;
+    return ::testing::AssertionSuccess();
+}
+
+// The left bar of a filled project at 800 × 600: every field of its open
+// pages lies within the bar's visible part and shows its label and figures
+// whole, with nothing to scroll sideways; the bar keeps its width and mode.
+TEST_F(SchmalerSchirm, TheLeftBarShowsEveryFigureWithoutScrollingSideways)
+{
+    ASSERT_TRUE(app->OpenDocumentFile(QStringLiteral(ZEVA_TEST_DATA_DIR "/projektkorpus/befuellt.vza")));
+    test::ZieheRahmenAuf(*rahmen, QSize(800, 600));
+    rahmen->grab().save(test::Ausgabedatei(QStringLiteral("zeva-schmal-linke-leiste.png")));
+    CHideBar* links = rahmen->LinkerBalken();
+    EXPECT_EQ(links->width(), 194);
+    EXPECT_EQ(links->BalkenStil(), CSizingControlBar::SB_ROLLEN);
+    ASSERT_NE(links->Rollbereich(), nullptr);
+    const QWidget* sicht = links->Rollbereich()->viewport();
+    EXPECT_EQ(links->Rollbalken()->maximum(), 0) << "nothing to scroll sideways";
+    EXPECT_EQ(links->RollPos(), 0);
+    int felder = 0;
+    for (const CWertButton* feld : rahmen->Rollup()->findChildren<CWertButton*>()) {
+        if (!feld->isVisible())
+            continue;
+        ++felder;
+        const QRect r(feld->mapTo(sicht, QPoint(0, 0)), feld->size());
+        EXPECT_GE(r.left(), 0) << feld->Beschriftung().toStdString();
+        EXPECT_LE(r.right(), sicht->width() - 1) << feld->Beschriftung().toStdString() << " ends at " << r.right()
+                                                 << ", the visible part at " << sicht->width() - 1;
+        EXPECT_TRUE(ZeigtGanz(feld));
+    }
+    EXPECT_EQ(felder, 5 + 4 + 5) << "Objekt, Geometrische Kenngrößen, Heizung";
+    const auto* geo = FindeId<CWertButton>(rahmen->GeoKGSeite(), 1010);
+    ASSERT_NE(geo, nullptr);
+    EXPECT_NE(geo->Wert(), QStringLiteral("0")) << "the project's figures are shown";
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zeva {
 namespace {
 
@@ -262,6 +264,59 @@ TEST(CSizingControlBar, APlainBarFillsItsChildrenAndKeepsItsLeastWidth)
     EXPECT_EQ(balken->width(), 33);
     EXPECT_EQ(eins->size(), QSize(23, 758));
     EXPECT_EQ(CSizingControlBar().Create(nullptr, Qt::LeftDockWidgetArea, 1, 1, 0), false);
+}
+
+// A child that asks for a least width, as a page of figures does.
+class Mindestbreite : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize minimumSizeHint() const override { return {m_breite, 0}; }
+    void Setze(int breite)
+    {
+        m_breite = breite;
+        updateGeometry();
+    }
+
+private:
+    int m_breite = 150;
+};
+
+// A bar whose content may narrow: in scroll mode the content takes the
+// visible width, never less than its child asks for nor more than the
+// content width, and follows a child that asks for more.
+TEST_F(BalkenTest, ANarrowingContentScrollsOnlyBelowWhatItsChildNeeds)
+{
+    Baue(800, 600);
+    auto* kind = new Mindestbreite(links->Inhalt());
+    kind->show();
+    links->SetzeInhaltSchmiegsam(true);
+    Warte();
+    QScrollArea* bereich = links->Rollbereich();
+    ASSERT_NE(bereich, nullptr);
+    const struct {
+        int dicke;
+        int mindest;
+        int inhalt; // the content's width; the viewport is the bar less 14
+    } faelle[] = {
+        {242, 150, 228},
+        {120, 150, 150},
+        {200, 150, 186},
+        {200, 190, 190},
+        {300, 150, 242},
+        {300, 260, 260},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.dicke << " " << fall.mindest);
+        kind->Setze(fall.mindest);
+        links->SetzeDicke(fall.dicke);
+        Warte();
+        EXPECT_EQ(bereich->viewport()->width(), fall.dicke - 14);
+        EXPECT_EQ(links->Inhalt()->width(), fall.inhalt);
+        EXPECT_EQ(kind->width(), fall.inhalt);
+        EXPECT_EQ(links->Rollbalken()->maximum(), std::max(0, fall.inhalt - (fall.dicke - 14)));
+    }
+    // The right bar keeps its content width.
+    EXPECT_EQ(rechts->Inhalt()->width(), 242);
 }
 
 } // namespace
