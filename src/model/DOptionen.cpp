@@ -1,7 +1,5 @@
 #include "model/DOptionen.h"
 
-#include "model/Dokumentgrenzen.h"
-#include "model/Lesebefunde.h"
 #include "model/Profil.h"
 #include "platform/BinaryArchive.h"
 
@@ -139,7 +137,7 @@ bool DOptionen::SchreibeOptionen(Profil& profil) const
     return ok;
 }
 
-Lesebefunde DOptionen::LeseOptionen(const Profil& profil)
+void DOptionen::LeseOptionen(const Profil& profil)
 {
     const std::string a = ProfilAbschnitt;
     for (const ProfilWert& w : ProfilTabelle(*this)) {
@@ -159,11 +157,6 @@ Lesebefunde DOptionen::LeseOptionen(const Profil& profil)
             break;
         }
     }
-    // The profile is a file the user, or another version, may have written:
-    // the one bound of every value holds here as in a project.
-    Lesebefunde befunde;
-    PruefeOptionen(*this, befunde);
-    return befunde;
 }
 
 void DOptionen::LeseBinaer(BinaryArchive& ar, int version)

@@ -9,7 +9,6 @@
 // profile when the user confirms the options dialog. Whoever needs it is
 // handed the record; nothing reaches it through a global.
 #include "model/CXmlObject.h"
-#include "model/Lesebefunde.h"
 
 #include <array>
 #include <cstdint>
@@ -82,11 +81,10 @@ public:
     // doubles as 8-byte values. True when every single value was written.
     bool SchreibeOptionen(Profil& profil) const;
     // Reads every member from the profile section "Optionen"; a missing value
-    // (or one of another kind) keeps the member's current value. A value
-    // outside what the options sheet takes (and a project's options hold)
-    // takes a new record's and is named in what it returns, for the message
-    // about the values not taken, as when a project is read.
-    Lesebefunde LeseOptionen(const Profil& profil);
+    // (or one of another kind) keeps the member's current value. Read with
+    // LeseOptionenMitGrenzen (Dokumentgrenzen.h) where the values go on to a
+    // calculation: it holds them to their bounds.
+    void LeseOptionen(const Profil& profil);
 
     // The older binary document form, members in declaration order; a
     // document of version 9 or lower holds only the first five prices, and the

@@ -670,6 +670,14 @@ void PruefeOptionen(DOptionen& o, Lesebefunde& befunde)
     Halte(o, OptionsGrenzen, neu, "Optionen", befunde);
 }
 
+Lesebefunde LeseOptionenMitGrenzen(DOptionen& optionen, const Profil& profil)
+{
+    optionen.LeseOptionen(profil);
+    Lesebefunde befunde;
+    PruefeOptionen(optionen, befunde);
+    return befunde;
+}
+
 void BegrenzeAnzahlenImDokument(CXmlArchiveFile& ar)
 {
     ar.BegrenzeArray(CDachArray::ElementName(), grenzen::MaxDaecher);

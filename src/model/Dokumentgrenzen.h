@@ -18,6 +18,7 @@ class DOptionen;
 class Haus;
 class Lesebefunde;
 class Notifier;
+class Profil;
 
 // A loaded document asks for what no house can be; what() says in German
 // which value, and the loader turns it into its own error.
@@ -44,6 +45,13 @@ void PruefeDokumentgrenzen(Haus& haus, Notifier& notifier);
 // method, the fuel of a new variant) and the values their pages take in a
 // range (prices, costs, hours), held to them like the house's.
 void PruefeOptionen(DOptionen& optionen, Lesebefunde& befunde);
+
+// Reads the options stored as the user's defaults from the profile and holds
+// them to the bounds above: the profile is a file the user, or another
+// version, may have written. A value outside takes a new record's and is
+// named in what it returns, for the message about the values not taken, as
+// when a project is read.
+Lesebefunde LeseOptionenMitGrenzen(DOptionen& optionen, const Profil& profil);
 
 // Every code and range the checks above hold a record's member to: the
 // record's element ("Haus", "Zone", "DWand", "DSWand", "DSchicht",

@@ -2,9 +2,11 @@
 
 #include "geometry/Projektdatei.h"
 #include "model/DOptionen.h"
+#include "model/Dokumentgrenzen.h"
 #include "model/Eingabehilfen.h"
 #include "model/Grenzwerte.h"
 #include "model/Haus.h"
+#include "model/Lesebefunde.h"
 #include "shell/QtProfil.h"
 
 #include <string>
@@ -43,8 +45,8 @@ void KopiereOptionen(DOptionen& ziel, const DOptionen& quelle)
 void LeseOptionenAusProfil(DOptionen& optionen, Notifier& notifier)
 {
     const QtProfil profil;
-    optionen.LeseOptionen(profil).Melde(notifier, grenzen::MeldungOptionenNichtUebernommen,
-                                        grenzen::MeldungOptionenGeltendeWerte);
+    LeseOptionenMitGrenzen(optionen, profil).Melde(notifier, grenzen::MeldungOptionenNichtUebernommen,
+                                                   grenzen::MeldungOptionenGeltendeWerte);
 }
 
 void SetzeNeueProjektoptionen(DOptionen& optionen, Notifier& notifier)

@@ -2,6 +2,7 @@
 // the doubles of the profile, and both document forms.
 #include "model/CXmlArchive.h"
 #include "model/DOptionen.h"
+#include "model/Dokumentgrenzen.h"
 #include "model/Grenzwerte.h"
 #include "model/Lesebefunde.h"
 #include "model/Modellklassen.h"
@@ -316,7 +317,7 @@ TEST(DOptionenProfil, WerteAusserhalbIhrerGrenzeWerdenGenanntUndZurueckgesetzt)
             SpeicherProfil p;
             schreibe(p, e, w);
             DOptionen o;
-            const Lesebefunde befunde = o.LeseOptionen(p);
+            const Lesebefunde befunde = LeseOptionenMitGrenzen(o, p);
             EXPECT_TRUE(o == vorgabe);
             const std::string zeile = std::string("\n– ") + e.feld + " in den Optionen: „" + ZahlImDokument(w)
                                       + "“, stattdessen " + Befundwert(wert(vorgabe, e));
@@ -327,7 +328,7 @@ TEST(DOptionenProfil, WerteAusserhalbIhrerGrenzeWerdenGenanntUndZurueckgesetzt)
             SpeicherProfil p;
             schreibe(p, e, w);
             DOptionen o;
-            EXPECT_TRUE(o.LeseOptionen(p).Leer());
+            EXPECT_TRUE(LeseOptionenMitGrenzen(o, p).Leer());
             EXPECT_EQ(wert(o, e), w);
         }
     }
@@ -335,7 +336,7 @@ TEST(DOptionenProfil, WerteAusserhalbIhrerGrenzeWerdenGenanntUndZurueckgesetzt)
     SpeicherProfil p;
     SchreibeProfilDouble(p, "Optionen", "mk_Preis0", std::numeric_limits<double>::quiet_NaN());
     DOptionen o;
-    EXPECT_FALSE(o.LeseOptionen(p).Leer());
+    EXPECT_FALSE(LeseOptionenMitGrenzen(o, p).Leer());
     EXPECT_EQ(o.Brennstoffkosten1, vorgabe.Brennstoffkosten1);
 }
 
@@ -348,7 +349,7 @@ TEST(DOptionenProfil, DieMeldungSprichtVonDenGespeichertenOptionen)
     p.SchreibeInt("Optionen", "mo_Anzahl", 0);
     SchreibeProfilDouble(p, "Optionen", "ms_ba", 9000);
     DOptionen o;
-    const Lesebefunde befunde = o.LeseOptionen(p);
+    const Lesebefunde befunde = LeseOptionenMitGrenzen(o, p);
     EXPECT_EQ(befunde.Text(grenzen::MeldungOptionenNichtUebernommen, grenzen::MeldungOptionenGeltendeWerte),
               "Diese Werte der als Standard gespeicherten Optionen konnten nicht übernommen werden:\n"
               "– Zahl der Varianten in den Optionen: „0“, stattdessen 1\n"
