@@ -135,6 +135,10 @@ TEST(Rettungskampagne, DamagesThatOnceWentWrongCarryNothingForeignAndLoseNoWhole
                "numbers: its layers complete the pitched roofs' build-ups, not the floors'"},
         {109637, "the first leaves of the floors' and the pitched roofs' layers swapped: the pitched roofs' "
                  "other leaf completes their build-ups with the layers the template leaves to their tree"},
+        // A root leaf that holds rows of a table of the same columns, none of
+        // the template's: only the place the other tree misses tells.
+        {181, "the pitched-roof measures' root swapped with a leaf of the user's wall measures: its wall "
+              "measures stand where the walls' tree misses its leaf, and are no pitched-roof measures"},
     };
     // These seeds were drawn when the campaign knew its first seven kinds
     // of damage: with those a seed draws the same damage again.
