@@ -600,7 +600,7 @@ TEST_F(Hauptfenster, EveryPageAnswersEachAltKeyOnceAndTheKeyItShows)
         std::size_t tasten;
     };
     const Seite seiten[] = {
-        {"startseite", [this] { rahmen->Startseite(false); }, CZEVAView::Startseite, 2 + pfade.size()},
+        {"startseite", [this] { rahmen->Startseite(false); }, CZEVAView::Startseite, 2 + static_cast<std::size_t>(pfade.size())},
         {"zwischenseite",
          [&] {
              ASSERT_TRUE(app->OpenDocumentFile(fertig));
@@ -629,8 +629,9 @@ TEST_F(Hauptfenster, EveryPageAnswersEachAltKeyOnceAndTheKeyItShows)
         QSignalSpy dateien(ansicht, &CZEVAView::oeffneDatei);
         for (const Seitentaste& t : tasten) {
             SCOPED_TRACE(t.text.toStdString());
-            if (!t.unterstrichen.isNull())
+            if (!t.unterstrichen.isNull()) {
                 EXPECT_EQ(t.unterstrichen.toUpper(), t.taste) << "the letter shown is the key";
+            }
             const QChar gezeigt = t.unterstrichen.isNull() ? t.taste : t.unterstrichen.toUpper();
             const qsizetype vorher = befehle.count() + dateien.count();
             QTest::keyClick(ansicht, Qt::Key(gezeigt.unicode()), Qt::AltModifier);

@@ -173,8 +173,9 @@ TEST(StartseitenLinks, EachLinkOfAPageAnswersTheKeyItUnderlinesAndNoKeyTwoLinks)
         QString tasten;
         for (const Seitentaste& t : Seitentasten(s.html)) {
             tasten += t.taste;
-            if (!t.unterstrichen.isNull())
+            if (!t.unterstrichen.isNull()) {
                 EXPECT_EQ(t.unterstrichen.toUpper(), t.taste) << t.text.toStdString();
+            }
             EXPECT_EQ(tasten.count(t.taste), 1) << t.text.toStdString();
         }
         EXPECT_EQ(tasten, s.tasten);
