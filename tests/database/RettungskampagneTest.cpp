@@ -47,8 +47,11 @@ TEST(Rettungskampagne, SeededDamagesCarryNothingForeignAndLoseNoWholeEntry)
     for (const auto& [datei, anzahl] : eintraege)
         EXPECT_GT(anzahl, 15) << datei;
 
-    // 42 damages of each kind, 21 on each copy.
-    constexpr std::uint64_t Schaeden = 42 * rettung::AnzahlSchadensarten;
+    // 30 damages of each kind, 15 on each copy (a kind the renovation
+    // copy offers nothing to, the owner of a template layer, takes the
+    // other copy).
+    constexpr int JeArt = 30;
+    constexpr std::uint64_t Schaeden = JeArt * rettung::AnzahlSchadensarten;
     struct Summe {
         int schaeden = 0;
         int bemerkt = 0;
@@ -74,23 +77,27 @@ TEST(Rettungskampagne, SeededDamagesCarryNothingForeignAndLoseNoWholeEntry)
     }
 
     // Every kind was tried, found by the start and cost entries, but for a
-    // changed page count, which costs none; a flipped bit in a text passes
-    // the start's check unseen.
+    // changed page count, which costs none, and a template layer's owner
+    // flipped onto a build-up of the user's, which costs none where the
+    // template's rows tell it; a flipped bit in a text passes the start's
+    // check unseen.
     for (int a = 0; a < rettung::AnzahlSchadensarten; ++a) {
         const auto art = static_cast<Schadensart>(a);
         const Summe& s = je[static_cast<std::size_t>(a)];
         SCOPED_TRACE(rettung::NameDer(art));
-        EXPECT_EQ(s.schaeden, 42);
+        EXPECT_EQ(s.schaeden, JeArt);
         EXPECT_GT(s.bemerkt, 0);
         EXPECT_GT(s.gleich, 0);
         if (art == Schadensart::Seitenzahl) {
             EXPECT_EQ(s.bemerkt, s.schaeden);
             EXPECT_EQ(s.gleich, s.eintraege);
+        } else if (art == Schadensart::Besitzerkipper) {
+            EXPECT_EQ(s.bemerkt, s.schaeden);
         } else if (art != Schadensart::Bitkipper) {
             EXPECT_GT(s.verloren, 0);
         }
     }
-    EXPECT_LT(je[static_cast<std::size_t>(Schadensart::Bitkipper)].bemerkt, 42);
+    EXPECT_LT(je[static_cast<std::size_t>(Schadensart::Bitkipper)].bemerkt, JeArt);
 }
 
 // Damages of longer runs that once carried a row that was not the user's
@@ -128,12 +135,18 @@ TEST(Rettungskampagne, DamagesThatOnceWentWrongCarryNothingForeignAndLoseNoWhole
                "numbers: its layers complete the pitched roofs' build-ups, not the floors'"},
         {109637, "the first leaves of the floors' and the pitched roofs' layers swapped: the pitched roofs' "
                  "other leaf completes their build-ups with the layers the template leaves to their tree"},
+        // A root leaf that holds rows of a table of the same columns, none of
+        // the template's: only the place the other tree misses tells.
+        {181, "the pitched-roof measures' root swapped with a leaf of the user's wall measures: its wall "
+              "measures stand where the walls' tree misses its leaf, and are no pitched-roof measures"},
     };
+    // These seeds were drawn when the campaign knew its first seven kinds
+    // of damage: with those a seed draws the same damage again.
     const fs::path ordner = test::ProcessTempDir() / "rettungskampagne-faelle";
     rettung::Rettungskampagne kampagne(ordner, ZEVA_BUILT_DB_DIR);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        const Befund b = kampagne.Beschaedige(f.saat);
+        const Befund b = kampagne.Beschaedige(f.saat, rettung::ErsteSchadensarten);
         EXPECT_EQ(b.fremd, 0) << Beschreibung(f.saat, b);
         EXPECT_EQ(b.verlorenGanz, 0) << Beschreibung(f.saat, b);
         EXPECT_TRUE(b.inGebrauch) << Beschreibung(f.saat, b);

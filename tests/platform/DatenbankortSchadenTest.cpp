@@ -933,6 +933,18 @@ TEST_F(DatenbankortTest, EachDamageCarriesExactlyTheRowsThatWereWhole)
              return std::set<long long>{zelle.nummer};
          },
          true, 1, false, ""},
+        {"Nummer der letzten Zeile eines Blatts über den Schlüssel darüber gekippt",
+         [](const fs::path& k) {
+             // The last row of the first leaf gets a number above every
+             // other: the leaf stands in order, but reaches over the key its
+             // parent gives it by that one row. The leaf stays in its place
+             // and the row costs only itself.
+             const Baumseite blatt = LeseBaumseite(k, Blaetter(k, "Heizkessel").at(0));
+             const Zelle zelle = blatt.zellen.back();
+             SchreibeNummer(k, zelle, 127);
+             return std::set<long long>{zelle.nummer};
+         },
+         true, 1, false, ""},
         {"mitten in einer Seite abgeschnitten",
          [](const fs::path& k) {
              // The file ends at the beginning of a cell in the middle of the

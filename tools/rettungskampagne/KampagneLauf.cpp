@@ -8,10 +8,15 @@
 // foreign or lost whole.
 //
 //   zeva_rettungskampagne [damages, 10000] [first seed, 1] [folder for the files] [--je-saat] [--behalten]
+//                         [--erste-arten]
 //
 // --je-saat prints one line per damage (seed, kind, entries carried as
-// stored, lost, lost whole, claimed alike, foreign, changed unseen);
-// --behalten keeps the folder with the copies and the last damaged file.
+// stored, lost, lost whole, claimed alike, foreign, changed unseen, the
+// copy and what was done);
+// --behalten keeps the folder with the copies and the last damaged file;
+// --erste-arten draws from the first seven kinds of damage only, as the
+// campaign did when it judged its first seed ranges, so that a seed of
+// those draws its damage again.
 #include "Rettungskampagne.h"
 
 #include <array>
@@ -70,9 +75,12 @@ int main(int argc, char** argv)
         (argc > 3 ? std::filesystem::path(argv[3]) : std::filesystem::temp_directory_path()) / "zeva-rettungskampagne";
     bool jeSaat = false;
     bool behalten = false;
+    int arten = AnzahlSchadensarten;
     for (int i = 4; i < argc; ++i) {
         jeSaat = jeSaat || std::string(argv[i]) == "--je-saat";
         behalten = behalten || std::string(argv[i]) == "--behalten";
+        if (std::string(argv[i]) == "--erste-arten")
+            arten = ErsteSchadensarten;
     }
     try {
         Rettungskampagne kampagne(ordner, ZEVA_BUILT_DB_DIR);
@@ -84,13 +92,14 @@ int main(int argc, char** argv)
         long gedruckt = 0;
         for (long i = 0; i < anzahl; ++i) {
             const unsigned long long saat = erste + static_cast<unsigned long long>(i);
-            const Befund b = kampagne.Beschaedige(saat);
+            const Befund b = kampagne.Beschaedige(saat, arten);
             zeilen[static_cast<std::size_t>(b.art)].Dazu(b);
             if (jeSaat) {
                 Zeile eine;
                 eine.Dazu(b);
-                std::printf("Saat %llu %d %ld %ld %ld %ld %ld %ld\n", saat, static_cast<int>(b.art), eine.gleich,
-                            eine.verloren, eine.verlorenGanz, eine.strittig, eine.fremd, eine.unbemerkt);
+                std::printf("Saat %llu %d %ld %ld %ld %ld %ld %ld %s: %s\n", saat, static_cast<int>(b.art), eine.gleich,
+                            eine.verloren, eine.verlorenGanz, eine.strittig, eine.fremd, eine.unbemerkt,
+                            b.datei.c_str(), b.schaden.c_str());
             }
             summe.Dazu(b);
             for (const auto& [name, n] : b.unbemerkt)
@@ -107,7 +116,7 @@ int main(int argc, char** argv)
         }
         std::printf("\n| %-34s | %6s | %6s | %8s | %8s | %8s | %5s | %5s | %5s | %5s |\n", "Schaden", "Zahl",
                     "bemerkt", "Einträge", "gleich", "verloren", "ganz", "strittig", "fremd", "unbem.");
-        for (int a = 0; a < AnzahlSchadensarten; ++a)
+        for (int a = 0; a < arten; ++a)
             Drucke(NameDer(static_cast<Schadensart>(a)), zeilen[static_cast<std::size_t>(a)]);
         Drucke("alle", summe);
         std::printf("\nMeldungen, die die übernommenen Einträge falsch zählen: %ld\n", summe.meldungFalsch);

@@ -6,7 +6,9 @@
 #include "platform/SqlRecordset.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <limits>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -302,6 +304,9 @@ struct Satz {
     std::vector<std::size_t> stellen; // the file's offset of each byte of the record
     std::vector<std::size_t> struktur; // on its leaf
     std::vector<std::size_t> kette;    // the pointers of its overflow pages
+    // Where each pointer of its overflow chain begins, on its leaf and on
+    // each overflow page (the last one's, 0, included).
+    std::vector<std::size_t> zeiger;
     struct Wert {
         std::size_t artAnfang = 0, artEnde = 0; // in the record
         std::size_t anfang = 0, ende = 0;
@@ -335,6 +340,7 @@ Satz LiesSatz(const std::string& bytes, unsigned nr, std::size_t zeiger)
         while (satz.stellen.size() < groesse) {
             for (std::size_t b = 0; b < 4; ++b)
                 (zeigerstelle / Seite + 1 == nr ? satz.struktur : satz.kette).push_back(zeigerstelle + b);
+            satz.zeiger.push_back(zeigerstelle);
             satz.ueberlauf.push_back(naechste);
             const std::size_t seite = (std::size_t{naechste} - 1) * Seite;
             for (std::size_t b = 4; b < Seite && satz.stellen.size() < groesse; ++b)
@@ -342,6 +348,7 @@ Satz LiesSatz(const std::string& bytes, unsigned nr, std::size_t zeiger)
             zeigerstelle = seite;
             naechste = Vier(bytes, seite);
         }
+        satz.zeiger.push_back(zeigerstelle);
     }
     // The head: its length, then the kinds of the values.
     std::string satzbytes;
@@ -474,6 +481,10 @@ const char* NameDer(Schadensart art)
     case Schadensart::Seitenkopie: return "Seite über eine andere kopiert";
     case Schadensart::Seitenzahl: return "Seitenzahl im Kopf geändert";
     case Schadensart::WurzelMitBlatt: return "Wurzel mit einem Blatt vertauscht";
+    case Schadensart::Zeigerkipper: return "Zeiger auf eine ganze Seite gekippt";
+    case Schadensart::ErstesBlattMitVorlagenblatt: return "erstes Blatt mit fremdem Vorlagenblatt vertauscht";
+    case Schadensart::Schemakopie: return "Schemaseite über eine andere kopiert";
+    case Schadensart::Besitzerkipper: return "Besitzer einer Vorlagenschicht gekippt";
     }
     return "?";
 }
@@ -509,6 +520,25 @@ struct Rettungskampagne::Kopie {
     std::vector<std::size_t> gefuege;
     std::vector<unsigned> baumseiten;
     std::vector<unsigned> ueberlaufListe;
+    // Where the pointers to pages begin: of overflow chains, of inner pages'
+    // children, of inner pages' right-most children.
+    std::array<std::vector<std::size_t>, 3> zeiger;
+    // The tables that hold rows of the user's (his entries and their
+    // layers), and per table the leaves that hold rows of its template.
+    std::set<std::string> benutzerbaeume;
+    std::map<std::string, std::set<unsigned>> benutzerblaetter; // the leaves of each that hold such rows
+    std::map<std::string, std::vector<unsigned>> vorlagenblaetter;
+    // A template layer and one of the user's build-ups of its kind whose
+    // number fits the bytes of the layer's owner number.
+    struct Besitzerpaar {
+        std::string tabelle;
+        long long schicht = 0;
+        long long alt = 0;
+        long long neu = 0;
+        std::vector<std::size_t> stellen; // the owner number's bytes in the file
+    };
+    std::vector<Besitzerpaar> besitzerpaare;
+    std::vector<Besitzerpaar> besitzerpaareEinBit; // those one flipped bit apart
 
     std::set<unsigned> Vorfahren(const Baum& baum, unsigned seite) const
     {
@@ -616,10 +646,13 @@ Rettungskampagne::Rettungskampagne(const fs::path& ordner, const fs::path& vorla
                 const std::size_t zellen = Zwei(k->bytes, anfang + 3);
                 for (std::size_t b = 0; b < kopf + 2 * zellen; ++b)
                     k->gefuege.push_back(anfang + b);
+                if (innen)
+                    k->zeiger[2].push_back(anfang + 8);
                 // An inner page's cells: the child's page and the key.
                 for (std::size_t z = 0; innen && z < zellen; ++z) {
                     std::size_t i = anfang - (seite == 1 ? 100 : 0) + Zwei(k->bytes, anfang + kopf + 2 * z);
                     const std::size_t zelle = i;
+                    k->zeiger[1].push_back(zelle);
                     i += 4;
                     Varint(k->bytes, i);
                     for (std::size_t b = zelle; b < i; ++b)
@@ -629,6 +662,7 @@ Rettungskampagne::Rettungskampagne(const fs::path& ordner, const fs::path& vorla
             for (const auto& [nummer, satz] : baum.saetze) {
                 k->gefuege.insert(k->gefuege.end(), satz.struktur.begin(), satz.struktur.end());
                 k->gefuege.insert(k->gefuege.end(), satz.kette.begin(), satz.kette.end());
+                k->zeiger[0].insert(k->zeiger[0].end(), satz.zeiger.begin(), satz.zeiger.end());
                 for (const auto& w : satz.werte)
                     for (std::size_t b = w.artAnfang; b < w.artEnde; ++b)
                         k->gefuege.push_back(satz.stellen[b]);
@@ -652,6 +686,74 @@ Rettungskampagne::Rettungskampagne(const fs::path& ordner, const fs::path& vorla
                     k->SeitenDes("sqlite_schema", schemazeilen.at(a.tabelle), e.seiten);
                 for (const long long nr : e.schichtnummern)
                     k->SeitenDes(bt.abhaengige.at(0).tabelle, nr, e.seiten, &e.ueberlauf);
+            }
+        }
+
+        // The template's rows: those of the template file, whose numbers the
+        // copy keeps.
+        SqlDatabase vorlage;
+        vorlage.Open(m_ort.programmOrdner / "DB" / name, true);
+        const auto VorlagenNummern = [&](const std::string& tabelle) {
+            std::vector<long long> nummern;
+            for (const auto& z : vorlage.Query("SELECT rowid FROM " + SqlName(tabelle)))
+                nummern.push_back(std::get<long long>(z[0]));
+            return nummern;
+        };
+        for (const auto& e : k->eintraege) {
+            k->benutzerbaeume.insert(e.tabelle);
+            k->benutzerblaetter[e.tabelle].insert(k->baeume.at(e.tabelle).saetze.at(e.schluessel).blatt);
+            for (const auto& bt : k->beziehungen->benutzertabellen) {
+                if (bt.tabelle != e.tabelle || e.schichtnummern.empty())
+                    continue;
+                const std::string& schichten = bt.abhaengige.at(0).tabelle;
+                k->benutzerbaeume.insert(schichten);
+                for (const long long nr : e.schichtnummern)
+                    k->benutzerblaetter[schichten].insert(k->baeume.at(schichten).saetze.at(nr).blatt);
+            }
+        }
+        for (const auto& [tabelle, baum] : k->baeume) {
+            if (!baum.tabelle || tabelle.starts_with("sqlite_"))
+                continue;
+            std::set<unsigned> blaetter;
+            for (const long long nr : VorlagenNummern(tabelle))
+                if (const auto satz = baum.saetze.find(nr); satz != baum.saetze.end())
+                    blaetter.insert(satz->second.blatt);
+            if (!blaetter.empty())
+                k->vorlagenblaetter[tabelle].assign(blaetter.begin(), blaetter.end());
+        }
+        for (const auto& bt : k->beziehungen->benutzertabellen) {
+            if (bt.abhaengige.empty())
+                continue;
+            const Abhaengigkeit& a = bt.abhaengige.at(0);
+            const Tabelle at = TabelleIn(k->musterDb, a.tabelle, "");
+            const auto spalte = static_cast<std::size_t>(
+                std::find(at.spalten.begin(), at.spalten.end(), a.verweis) - at.spalten.begin());
+            const auto& saetze = k->baeume.at(a.tabelle).saetze;
+            for (const long long nr : VorlagenNummern(a.tabelle)) {
+                const auto satz = saetze.find(nr);
+                const auto besitzer = k->musterDb.Query("SELECT " + SqlName(a.verweis) + " FROM " +
+                                                            SqlName(a.tabelle) + " WHERE rowid = ?",
+                                                        {SqlValue{nr}});
+                if (satz == saetze.end() || besitzer.empty() || spalte >= satz->second.werte.size())
+                    continue;
+                const auto* alt = std::get_if<long long>(&besitzer[0][0]);
+                const Satz::Wert& w = satz->second.werte[spalte];
+                const std::size_t breite = w.ende - w.anfang;
+                if (alt == nullptr || breite == 0 || breite > 8)
+                    continue;
+                for (const auto& e : k->eintraege) {
+                    const long long grenze = breite == 8 ? std::numeric_limits<long long>::max()
+                                                         : (1LL << (8 * breite - 1)) - 1;
+                    if (e.tabelle != bt.tabelle || e.schluessel == *alt || e.schluessel < 0 || e.schluessel > grenze)
+                        continue;
+                    Kopie::Besitzerpaar paar{a.tabelle, nr, *alt, e.schluessel, {}};
+                    for (std::size_t b = w.anfang; b < w.ende; ++b)
+                        paar.stellen.push_back(satz->second.stellen[b]);
+                    const auto x = static_cast<unsigned long long>(*alt ^ e.schluessel);
+                    if ((x & (x - 1)) == 0)
+                        k->besitzerpaareEinBit.push_back(paar);
+                    k->besitzerpaare.push_back(std::move(paar));
+                }
             }
         }
         m_kopien.push_back(std::move(k));
@@ -683,11 +785,17 @@ std::string Zahl(std::uint64_t z)
 
 } // namespace
 
-Befund Rettungskampagne::Beschaedige(std::uint64_t saat)
+Befund Rettungskampagne::Beschaedige(std::uint64_t saat, int arten)
 {
+    if (arten < 1 || arten > AnzahlSchadensarten)
+        throw std::invalid_argument("Es gibt " + std::to_string(AnzahlSchadensarten) + " Arten von Schäden.");
     Befund befund;
-    befund.art = static_cast<Schadensart>(saat % AnzahlSchadensarten);
-    Kopie& k = *m_kopien[(saat / AnzahlSchadensarten) % m_kopien.size()];
+    const auto n = static_cast<std::uint64_t>(arten);
+    befund.art = static_cast<Schadensart>(saat % n);
+    std::size_t welche = (saat / n) % m_kopien.size();
+    if (befund.art == Schadensart::Besitzerkipper && m_kopien[welche]->besitzerpaare.empty())
+        welche = (welche + 1) % m_kopien.size();
+    Kopie& k = *m_kopien[welche];
     befund.datei = k.name;
     befund.eintraege = static_cast<int>(k.eintraege.size());
     std::mt19937_64 zufall(saat * 0x9E3779B97F4A7C15ULL + 1);
@@ -794,6 +902,109 @@ Befund Rettungskampagne::Beschaedige(std::uint64_t saat)
         Tausche(a, blatt);
         befund.schaden = "Wurzel von [" + wurzel + "] (Seite " + Zahl(a) + ") mit Blatt von [" + blattbaum +
                          "] (Seite " + Zahl(blatt) + ")";
+        break;
+    }
+    case Schadensart::Zeigerkipper: {
+        static const char* const namen[] = {"Überlaufzeiger", "Zeiger auf ein Kind", "Zeiger ganz rechts"};
+        std::vector<std::size_t> belegt;
+        for (std::size_t a = 0; a < k.zeiger.size(); ++a)
+            if (!k.zeiger[a].empty())
+                belegt.push_back(a);
+        // A bit whose flip names another page of the file than the one the
+        // pointer stands on; a pointer without one gives way to another.
+        for (int versuch = 0; versuch < 1000 && befund.schaden.empty(); ++versuch) {
+            const std::size_t art = belegt[Bis(belegt.size())];
+            const std::size_t stelle = k.zeiger[art][Bis(k.zeiger[art].size())];
+            const unsigned alt = Vier(bytes, stelle);
+            const auto eigene = static_cast<unsigned>(stelle / Seite + 1);
+            std::vector<unsigned> bits;
+            for (unsigned b = 0; b < 32; ++b) {
+                const unsigned neu = alt ^ (1U << b);
+                if (neu >= 1 && neu <= seiten && neu != eigene)
+                    bits.push_back(b);
+            }
+            if (bits.empty())
+                continue;
+            const unsigned neu = alt ^ (1U << bits[Bis(bits.size())]);
+            for (std::size_t i = 0; i < 4; ++i)
+                bytes[stelle + i] = static_cast<char>((neu >> (24 - 8 * i)) & 0xFF);
+            befund.schaden = std::string(namen[art]) + " im Byte " + Zahl(stelle) + ": Seite " + Zahl(neu) +
+                             " statt " + Zahl(alt);
+        }
+        break;
+    }
+    case Schadensart::ErstesBlattMitVorlagenblatt: {
+        // A table of the user's rows: its first leaf, where its template's
+        // rows stand. One whose user rows stand on other leaves where there
+        // is one (the swap must cost no more than that leaf), else one of
+        // several leaves.
+        std::vector<const std::string*> eigene;
+        std::vector<const std::string*> mehrere;
+        std::vector<const std::string*> dahinter;
+        for (const std::string& t : k.benutzerbaeume) {
+            eigene.push_back(&t);
+            const auto& blaetter = k.baeume.at(t).blaetter;
+            if (blaetter.size() > 1)
+                mehrere.push_back(&t);
+            const auto& benutzer = k.benutzerblaetter.at(t);
+            if (blaetter.size() > 1 && std::any_of(benutzer.begin(), benutzer.end(),
+                                                   [&](unsigned b) { return b != blaetter.front(); }))
+                dahinter.push_back(&t);
+        }
+        if (!dahinter.empty())
+            eigene = dahinter;
+        else if (!mehrere.empty())
+            eigene = mehrere;
+        const std::string& tabelle = *eigene[Bis(eigene.size())];
+        const unsigned erstes = k.baeume.at(tabelle).blaetter.front();
+        std::vector<const std::string*> andere;
+        if (Bis(2) == 0)
+            for (const auto& [name, blaetter] : k.vorlagenblaetter)
+                if (name != tabelle && k.art.at(name) == k.art.at(tabelle))
+                    andere.push_back(&name);
+        if (andere.empty())
+            for (const auto& [name, blaetter] : k.vorlagenblaetter)
+                if (name != tabelle)
+                    andere.push_back(&name);
+        const std::string& fremde = *andere[Bis(andere.size())];
+        const auto& blaetter = k.vorlagenblaetter.at(fremde);
+        const unsigned blatt = blaetter[Bis(blaetter.size())];
+        Tausche(erstes, blatt);
+        befund.schaden = "erstes Blatt von [" + tabelle + "] (Seite " + Zahl(erstes) + ") mit Blatt der Vorlage von [" +
+                         fremde + "] (Seite " + Zahl(blatt) + ")";
+        break;
+    }
+    case Schadensart::Schemakopie: {
+        const Kopie::Baum& schema = k.baeume.at("sqlite_schema");
+        std::vector<unsigned> eigene;
+        for (const auto& [pfad, seite] : schema.pfade)
+            eigene.push_back(seite);
+        unsigned a = 0;
+        unsigned b = 0;
+        if (schema.blaetter.size() > 1 && Bis(2) == 0) {
+            a = schema.blaetter[Bis(schema.blaetter.size())];
+            do
+                b = schema.blaetter[Bis(schema.blaetter.size())];
+            while (b == a);
+        } else {
+            a = eigene[Bis(eigene.size())];
+            do
+                b = k.baumseiten[Bis(k.baumseiten.size())];
+            while (b == a);
+        }
+        bytes.replace((b - 1) * Seite, Seite, bytes.substr((a - 1) * Seite, Seite));
+        befund.schaden = "Seite " + Zahl(a) + " des Schemas über Seite " + Zahl(b);
+        break;
+    }
+    case Schadensart::Besitzerkipper: {
+        const auto& paare = !k.besitzerpaareEinBit.empty() && Bis(4) != 0 ? k.besitzerpaareEinBit : k.besitzerpaare;
+        const Kopie::Besitzerpaar& p = paare[Bis(paare.size())];
+        const std::size_t breite = p.stellen.size();
+        for (std::size_t i = 0; i < breite; ++i)
+            bytes[p.stellen[i]] = static_cast<char>((static_cast<unsigned long long>(p.neu) >> (8 * (breite - 1 - i))) & 0xFF);
+        befund.schaden = "Besitzer der Vorlagenschicht " + Zahl(static_cast<std::uint64_t>(p.schicht)) + " in [" +
+                         p.tabelle + "]: " + Zahl(static_cast<std::uint64_t>(p.neu)) + " statt " +
+                         Zahl(static_cast<std::uint64_t>(p.alt));
         break;
     }
     }

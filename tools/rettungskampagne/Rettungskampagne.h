@@ -7,7 +7,11 @@
 // them. Each damage, drawn from a seed, changes the bytes of one copy as a
 // failing disk or a stray write would (flipped bits, a run of zeros, a cut,
 // two pages swapped, a page copied over another, a changed page count in
-// the head, a table's root swapped with a leaf); then the copy is opened as
+// the head, a table's root swapped with a leaf, one pointer to a page that
+// names another intact page by a flipped bit, a table's first leaf swapped
+// with a leaf of another table's template rows, a page of the schema copied
+// over another, a template layer's owner number flipped onto one of the
+// user's build-ups); then the copy is opened as
 // a start of the program opens it (Datenbankdatei), which checks it and, when
 // it finds it damaged, sets it aside and recovers the user's rows. Every
 // entry of the user's is judged against the undamaged copy: carried as he
@@ -39,8 +43,27 @@ enum class Schadensart : std::uint8_t {
     Seitenkopie,
     Seitenzahl,
     WurzelMitBlatt,
+    // One bit of a pointer to a page (an overflow page's, a child's or an
+    // inner page's right-most) flipped so that it names another page of the
+    // file, which stays intact.
+    Zeigerkipper,
+    // A table's first leaf swapped with a leaf that holds rows of another
+    // table's template (half the time of a table of the same kinds of
+    // columns, where there is one).
+    ErstesBlattMitVorlagenblatt,
+    // A page of the schema copied over another (over another page of the
+    // schema where it has more than one leaf, half the time).
+    Schemakopie,
+    // The owner number of a template layer changed within its own bytes to
+    // the number of one of the user's build-ups of its kind (by one flipped
+    // bit where such a pair exists).
+    Besitzerkipper,
 };
-inline constexpr int AnzahlSchadensarten = 7;
+inline constexpr int AnzahlSchadensarten = 11;
+// The kinds the campaign had when it judged its first seed ranges (seeds 1
+// to 10 000 and 100 001 to 110 000 and the cases of the suite): with them a
+// seed draws the damage it drew then.
+inline constexpr int ErsteSchadensarten = 7;
 
 // "Bits gekippt", "Nullen geschrieben", ...
 const char* NameDer(Schadensart art);
@@ -82,9 +105,12 @@ public:
     Rettungskampagne& operator=(const Rettungskampagne&) = delete;
 
     // One damage, drawn from `saat` alone: the same seed damages the same
-    // copy the same way. The seed's rest modulo AnzahlSchadensarten is the
-    // kind of damage; the kinds take the two copies by turns.
-    Befund Beschaedige(std::uint64_t saat);
+    // copy the same way. The seed's rest modulo `arten` is the kind of
+    // damage (of the first `arten` kinds); the kinds take the two copies by
+    // turns, but for a kind the copy offers nothing to (the layers of
+    // build-ups, which only the existing-components copy has), which takes
+    // the other.
+    Befund Beschaedige(std::uint64_t saat, int arten = AnzahlSchadensarten);
 
     // The user's entries of each copy, by file name.
     std::map<std::string, int> Eintraege() const;
