@@ -944,7 +944,7 @@ TEST_F(DatenbankortTest, EachDamageCarriesExactlyTheRowsThatWereWhole)
              SchreibeNummer(k, zelle, 127);
              return std::set<long long>{zelle.nummer};
          },
-         true, 1, false, ""},
+         true, 1, true, ""},
         {"mitten in einer Seite abgeschnitten",
          [](const fs::path& k) {
              // The file ends at the beginning of a cell in the middle of the
