@@ -8,12 +8,14 @@
 #include "shell/Druckauswahl.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QStringList>
+#include <QTextOption>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -131,6 +133,31 @@ void EntferneLinks(QTextDocument& dokument)
     }
 }
 
+// One sheet that says why the page is not on it: in 8 pt, inside the
+// paper's margin of 2 cm where the sheet has room for it, else inside a
+// margin of 2 mm, broken between words or, on a sheet narrower than a word,
+// anywhere.
+void MaleGrund(QPainter& maler, const QPrinter& drucker, const QString& text)
+{
+    QFont schrift(QStringLiteral("Liberation Sans"));
+    schrift.setPointSizeF(8);
+    const QSizeF blatt(drucker.width(), drucker.height());
+    const auto innen = [&](double cm) {
+        const double x = cm / 2.54 * drucker.logicalDpiX();
+        const double y = cm / 2.54 * drucker.logicalDpiY();
+        return QRectF(x, y, blatt.width() - 2 * x, blatt.height() - 2 * y);
+    };
+    QRectF feld = innen(2);
+    const double zeilen = QFontMetricsF(schrift, &drucker).height() * 4;
+    if (feld.width() < 20 * QFontMetricsF(schrift, &drucker).averageCharWidth() || feld.height() < zeilen)
+        feld = innen(0.2);
+    maler.setFont(QFont(schrift, &drucker));
+    maler.setPen(Qt::black);
+    QTextOption umbruch(Qt::AlignLeft | Qt::AlignTop);
+    umbruch.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    maler.drawText(feld, text, umbruch);
+}
+
 } // namespace
 
 std::unique_ptr<QTextDocument> CErgebnisView::Druckvorlage() const
@@ -144,10 +171,7 @@ std::unique_ptr<QTextDocument> CErgebnisView::Druckvorlage() const
 
 bool CErgebnisView::Drucke(QPrinter& drucker) const
 {
-    // The painter is begun here, not inside the text document's own print,
-    // which gives up without a word when the printer cannot start.
-    QPainter maler;
-    if (!drucker.isValid() || !Druckauswahl::Beginne(maler, &drucker, const_cast<CErgebnisView*>(this)))
+    if (!drucker.isValid())
         return false;
     // A copy laid out in one piece for the printer's resolution, as wide as
     // the printable area less a margin of 2 cm on either side and fitted to
@@ -165,11 +189,28 @@ bool CErgebnisView::Drucke(QPrinter& drucker) const
     const double randY = 2 / 2.54 * drucker.logicalDpiY();
     const double breite = std::floor(drucker.width() - 2 * randX);
     const double hoehe = drucker.height() - 2 * randY;
-    kopie->setTextWidth(breite);
-    PasseAnPapierbreite(*kopie, breite);
-    std::vector<Druckseite> seiten = Seitenaufteilung(*kopie, hoehe);
-    for (int runde = 0; runde < 3 && TrenneAnSeitengrenzen(*kopie, seiten); ++runde)
-        seiten = Seitenaufteilung(*kopie, hoehe);
+    QString grund;
+    std::vector<Druckseite> seiten;
+    if (breite < 1 || hoehe < 1) {
+        grund = QString::fromUtf8(KeinPlatzInnen);
+    } else {
+        kopie->setTextWidth(breite);
+        if (!PasseAnPapierbreite(*kopie, breite))
+            grund = QString::fromUtf8(ZahlenZuBreit);
+        else
+            seiten = Seitenaufteilung(*kopie, hoehe, &grund);
+        for (int runde = 0; grund.isEmpty() && runde < 3 && TrenneAnSeitengrenzen(*kopie, seiten); ++runde)
+            seiten = Seitenaufteilung(*kopie, hoehe, &grund);
+    }
+    // The painter is begun here, not inside the text document's own print,
+    // which gives up without a word when the printer cannot start.
+    QPainter maler;
+    if (!Druckauswahl::Beginne(maler, &drucker, const_cast<CErgebnisView*>(this)))
+        return false;
+    if (!grund.isEmpty()) {
+        MaleGrund(maler, drucker, QString::fromUtf8(PapierZuKlein).arg(grund));
+        return maler.end();
+    }
     // A strip of the document drawn with its top at y on the paper. The
     // layout draws every line that reaches into the clip it is given, one
     // that only touches its edge too: it gets the strip less a hair, the

@@ -19,6 +19,13 @@ class CErgebnisView : public QTextBrowser, public BefehlsZiel {
     Q_OBJECT
 public:
     static constexpr const char* StatusSchliessen = "Ansicht Schließen";
+    // What a sheet says in place of the page where the paper cannot hold it
+    // readably, with the reason.
+    static constexpr const char* PapierZuKlein =
+        "Die Seite passt nicht auf dieses Papier: %1 Bitte wählen Sie ein größeres Papier oder das Querformat.";
+    static constexpr const char* KeinPlatzInnen = "Innerhalb der Ränder von 2 cm bleibt kein Platz.";
+    static constexpr const char* ZahlenZuBreit =
+        "Die Zahlen und Kennungen ihrer Tabellen passen auch in 6 pt nicht ungetrennt in die Breite.";
 
     CErgebnisView(CMainFrame& rahmen, QWidget* parent);
 
@@ -35,6 +42,8 @@ public:
     const std::string& Seite() const { return m_strSeite; }
 
     // Prints the page as it stands; false when the printer could not start.
+    // A paper that cannot hold the page with its text at 6 pt at the least
+    // and its figures whole gets one sheet that says why (PapierZuKlein).
     bool Drucke(QPrinter& drucker) const;
 
     // 57607 asks for a printer and prints, 57609 shows the preview.

@@ -1,7 +1,10 @@
 #include "results/Schriftgroesse.h"
 
+#include "results/Silbentrennung.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -70,18 +73,19 @@ double Kleinste(const std::vector<QTextFragment>& teile, const QTextDocument& do
 
 // The smallest size the paper gives a piece of text: MindestPunkte, or
 // what a superscript is drawn at MindestPunkte from.
-double Untergrenze(const QTextCharFormat& format)
+double Untergrenze(const QTextCharFormat& format, double boden = MindestPunkte)
 {
     const QTextCharFormat::VerticalAlignment lage = format.verticalAlignment();
     const bool klein = lage == QTextCharFormat::AlignSuperScript || lage == QTextCharFormat::AlignSubScript;
-    return klein ? MindestPunkte * 3 / 2 : MindestPunkte;
+    return klein ? boden * 3 / 2 : boden;
 }
 
 // The pieces by the factor, each given its size times the factor: the step
 // of a heading goes, or the size would not change. With the paper's floor,
-// no piece goes below its Untergrenze (nor is one the page made smaller
-// made larger).
-void Skaliere(QTextDocument& dokument, const std::vector<QTextFragment>& teile, double faktor, bool papier)
+// no piece goes below its Untergrenze of `boden` (nor is one the page made
+// smaller made larger).
+void Skaliere(QTextDocument& dokument, const std::vector<QTextFragment>& teile, double faktor, bool papier,
+              double boden = MindestPunkte)
 {
     std::vector<std::pair<std::pair<int, int>, QTextCharFormat>> neu;
     for (const QTextFragment& teil : teile) {
@@ -89,9 +93,9 @@ void Skaliere(QTextDocument& dokument, const std::vector<QTextFragment>& teile, 
         const double groesse = Punktgroesse(format, dokument);
         if (groesse <= 0)
             continue;
-        const double boden = papier ? std::min(groesse, Untergrenze(format)) : 1.0;
+        const double unten = papier ? std::min(groesse, Untergrenze(format, boden)) : 1.0;
         format.clearProperty(QTextFormat::FontSizeAdjustment);
-        format.setFontPointSize(std::max(boden, groesse * faktor));
+        format.setFontPointSize(std::max(unten, groesse * faktor));
         neu.push_back({{teil.position(), teil.position() + teil.length()}, format});
     }
     QTextCursor cursor(&dokument);
@@ -105,15 +109,16 @@ void Skaliere(QTextDocument& dokument, const std::vector<QTextFragment>& teile, 
 }
 
 // How far the largest text of the pieces may still be made smaller on
-// paper, as the size it would have where MindestPunkte is its floor (0 for
+// paper, as the size it would have where `boden` is its floor (0 for
 // pieces without text).
-double UeberBoden(const std::vector<QTextFragment>& teile, const QTextDocument& dokument)
+double UeberBoden(const std::vector<QTextFragment>& teile, const QTextDocument& dokument,
+                  double boden = MindestPunkte)
 {
     double groesste = 0;
     for (const QTextFragment& teil : teile)
         if (!teil.text().trimmed().isEmpty())
-            groesste = std::max(groesste, Punktgroesse(teil.charFormat(), dokument) * MindestPunkte /
-                                              Untergrenze(teil.charFormat()));
+            groesste = std::max(groesste, Punktgroesse(teil.charFormat(), dokument) * boden /
+                                              Untergrenze(teil.charFormat(), boden));
     return groesste;
 }
 
@@ -163,9 +168,23 @@ bool Kopfzelle(const QTextBlock& block)
     return tabelle != nullptr && tabelle->cellAt(cursor).row() < tabelle->format().headerRowCount();
 }
 
+// Whether a line holds a code ("FW-EG-02-00", "Wa-01"): a word with a
+// figure and a letter, a hyphen or a slash, at which the line would break.
+bool MitKennung(const QString& text)
+{
+    const QStringList woerter = QString(text).replace(QChar::Nbsp, QLatin1Char(' ')).split(QLatin1Char(' '));
+    return std::any_of(woerter.begin(), woerter.end(), [](const QString& w) {
+        return std::any_of(w.begin(), w.end(), [](QChar z) { return z.isDigit(); }) &&
+               std::any_of(w.begin(), w.end(), [](QChar z) {
+                   return z.isLetter() || z == QLatin1Char('-') || z == QLatin1Char('/');
+               });
+    });
+}
+
 // Lets the lines of the tables' cells the page keeps whole wrap: of the
-// header rows alone, or of every cell. Qt keeps such a line whole by making
-// its spaces non-breaking; they become spaces again.
+// header rows alone, or of every cell but those with a code, which would
+// break at its hyphens. Qt keeps such a line whole by making its spaces
+// non-breaking; they become spaces again.
 void LoeseZeilen(QTextDocument& dokument, bool nurKoepfe)
 {
     QTextBlockFormat umbrechbar;
@@ -173,7 +192,7 @@ void LoeseZeilen(QTextDocument& dokument, bool nurKoepfe)
     QTextCursor cursor(&dokument);
     cursor.beginEditBlock();
     for (const QTextBlock& block : Zellbloecke(dokument)) {
-        if (!block.blockFormat().nonBreakableLines() || (nurKoepfe && !Kopfzelle(block)))
+        if (!block.blockFormat().nonBreakableLines() || (nurKoepfe && !Kopfzelle(block)) || MitKennung(block.text()))
             continue;
         cursor.setPosition(block.position());
         cursor.mergeBlockFormat(umbrechbar);
@@ -228,51 +247,74 @@ std::set<int> Titel(const QTextDocument& dokument, double tabellenschrift)
     return nummern;
 }
 
+// The size most of the page's text is set in, its body (0 for a page
+// without text).
+double Grundschrift(const QTextDocument& dokument)
+{
+    std::map<double, qsizetype> zeichen;
+    for (const QTextFragment& teil : AlleTeile(dokument))
+        if (!teil.text().trimmed().isEmpty())
+            zeichen[Punktgroesse(teil.charFormat(), dokument)] += teil.length();
+    const auto meiste = std::max_element(zeichen.begin(), zeichen.end(),
+                                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    return meiste == zeichen.end() ? 0 : meiste->first;
+}
+
 // A heading or paragraph outside the tables with a word wider than the page
-// is that block's affair, not the page's: it alone is made smaller, down to
-// the paper's floor, until its words fit.
-void VerkleinereAbsaetze(QTextDocument& dokument, double breite)
+// is that block's affair, not the page's: it alone is made smaller until its
+// words fit, a heading no smaller than the body, if it can, and nothing
+// below the paper's floor.
+void VerkleinereAbsaetze(QTextDocument& dokument, double breite, double koerper)
 {
-    for (QTextFrame::iterator it = dokument.rootFrame()->begin(); !it.atEnd(); ++it)
-        for (int runde = 0; it.currentBlock().isValid() && runde < 8; ++runde) {
-            const double noetig = Bedarf(dokument, it.currentBlock());
-            const std::vector<QTextFragment> teile = Teile(it.currentBlock());
-            if (noetig <= breite || UeberBoden(teile, dokument) <= MindestPunkte * 1.0001)
-                break;
-            Skaliere(dokument, teile, breite / noetig * 0.99, true);
-        }
+    for (QTextFrame::iterator it = dokument.rootFrame()->begin(); !it.atEnd(); ++it) {
+        const QTextBlock block = it.currentBlock();
+        if (!block.isValid())
+            continue;
+        const double erst = block.blockFormat().headingLevel() > 0 ? std::max(koerper, MindestPunkte) : MindestPunkte;
+        for (const double boden : {erst, MindestPunkte})
+            for (int runde = 0; runde < 8; ++runde) {
+                const double noetig = Bedarf(dokument, block);
+                const std::vector<QTextFragment> teile = Teile(block);
+                if (noetig <= breite || UeberBoden(teile, dokument, boden) <= boden * 1.0001)
+                    break;
+                Skaliere(dokument, teile, breite / noetig * 0.99, true, boden);
+            }
+    }
 }
 
-// Where the line may break inside a word: a soft hyphen between letters,
-// which shows as a hyphen where the line breaks and not elsewhere; a figure
-// or code takes a break without a sign, as a hyphen would read as minus.
-constexpr QChar WeichesTrennzeichen(0x00AD);
-constexpr QChar Umbruchstelle(0x200B);
+// Where the line may break inside a word: a soft hyphen, which shows as a
+// hyphen where the line breaks and not elsewhere. A figure or a code gets
+// none: split over two lines, it would read as two.
+constexpr QChar Trennstelle(0x00AD);
 
-bool Trennstelle(QChar z)
+bool IstTrennstelle(QChar z)
 {
-    return z == WeichesTrennzeichen || z == Umbruchstelle;
+    return z == Trennstelle;
 }
 
-// A word of a block: where it stands in the document and its text, places
-// to break included. A hyphen or a slash ends a word, as the line may break
-// after either ("Wärmedämm-", "[W/").
+// A word of a block, from space to space (a non-breaking space joins, as a
+// figure's unit is joined to it): where it stands in the document and its
+// text, places to break included.
 struct Wort {
     int anfang = 0;
     QString text;
 };
 
+bool Zwischenraum(QChar z)
+{
+    return z == QLatin1Char(' ') || z == QLatin1Char('\t') || z == QChar::LineSeparator ||
+           z == QChar::ParagraphSeparator;
+}
+
 std::vector<Wort> Woerter(const QTextBlock& block)
 {
     std::vector<Wort> woerter;
     const QString text = block.text();
-    const auto zwischen = [](QChar z) { return z.isSpace() || z == QChar::LineSeparator; };
     for (qsizetype i = 0; i < text.size();) {
-        while (i < text.size() && zwischen(text[i]))
+        while (i < text.size() && Zwischenraum(text[i]))
             ++i;
         const qsizetype anfang = i;
-        const auto endet = [&](qsizetype j) { return text[j] == QLatin1Char('-') || text[j] == QLatin1Char('/'); };
-        while (i < text.size() && !zwischen(text[i]) && (i == anfang || !endet(i - 1)))
+        while (i < text.size() && !Zwischenraum(text[i]))
             ++i;
         if (i > anfang)
             woerter.push_back({block.position() + static_cast<int>(anfang), text.mid(anfang, i - anfang)});
@@ -280,65 +322,118 @@ std::vector<Wort> Woerter(const QTextBlock& block)
     return woerter;
 }
 
-// The tables whose text reaches beyond the width.
-std::set<QTextTable*> ZuBreiteTabellen(const QTextDocument& dokument, double grenze)
-{
-    std::set<QTextTable*> tabellen;
-    for (const QTextBlock& b : Zellbloecke(dokument))
-        if (Bedarf(dokument, b) > grenze)
-            tabellen.insert(QTextCursor(b).currentTable());
-    return tabellen;
-}
-
-// A figure or a code ("FW-EG-02-00"): it breaks only when nothing else
-// makes the table fit.
+// A figure or a code ("FW-EG-02-00", "6.006 EUR"): it never breaks.
 bool Zahl(const QString& wort)
 {
     return std::any_of(wort.begin(), wort.end(), [](QChar z) { return z.isDigit(); });
 }
 
+// Whether a line of the block begins inside a figure or a code: Qt breaks
+// "1,220" after its comma where its column is narrower than it.
+bool ZahlGebrochen(const QTextBlock& block)
+{
+    const QTextLayout* layout = block.layout();
+    const QString text = block.text();
+    for (int l = 1; layout != nullptr && l < layout->lineCount(); ++l) {
+        const int stelle = layout->lineAt(l).textStart();
+        if (stelle <= 0 || stelle >= text.size() || Zwischenraum(text[stelle - 1]) || Zwischenraum(text[stelle]))
+            continue;
+        int anfang = stelle, ende = stelle;
+        while (anfang > 0 && !Zwischenraum(text[anfang - 1]))
+            --anfang;
+        while (ende < text.size() && !Zwischenraum(text[ende]))
+            ++ende;
+        if (Zahl(text.mid(anfang, ende - anfang)))
+            return true;
+    }
+    return false;
+}
+
+// The tables whose text reaches beyond the width, or that break a figure.
+std::set<QTextTable*> ZuBreiteTabellen(const QTextDocument& dokument, double grenze)
+{
+    std::set<QTextTable*> tabellen;
+    for (const QTextBlock& b : Zellbloecke(dokument))
+        if (Bedarf(dokument, b) > grenze || ZahlGebrochen(b))
+            tabellen.insert(QTextCursor(b).currentTable());
+    return tabellen;
+}
+
+// The metrics of the text at a place of the document.
+QFontMetricsF MassAn(const QTextDocument& dokument, int stelle)
+{
+    QTextCursor cursor(dokument.findBlock(stelle));
+    cursor.setPosition(stelle + 1);
+    return QFontMetricsF(cursor.charFormat().font(), dokument.documentLayout()->paintDevice());
+}
+
+QString OhneTrennstellen(QString text)
+{
+    text.removeIf(IstTrennstelle);
+    return text;
+}
+
 // How wide a word is drawn, places to break left out.
 double Wortbreite(const QTextDocument& dokument, const Wort& wort)
 {
-    QString ganz = wort.text;
-    ganz.removeIf(Trennstelle);
-    // The format of the word's first letter.
-    QTextCursor cursor(dokument.findBlock(wort.anfang));
-    cursor.setPosition(wort.anfang + 1);
-    return QFontMetricsF(cursor.charFormat().font(), dokument.documentLayout()->paintDevice()).horizontalAdvance(ganz);
+    return MassAn(dokument, wort.anfang).horizontalAdvance(OhneTrennstellen(wort.text));
 }
 
-// Which cells' words may take places to break: those of the rows that may
-// wrap, then those of the header rows too, then every cell's, figures and
-// codes included.
-enum class Stufe { Zeilen, Koepfe, Alle };
-
-bool Trennbar(const QTextBlock& block, Stufe stufe)
+// Where a name may break, as indices of the letter that begins the next
+// line: after a hyphen or a slash (the line breaks there of itself) and at
+// its syllables (with a hyphen, given).
+std::vector<int> Bruchstellen(const QString& name, std::vector<int>& silben)
 {
-    return !block.blockFormat().nonBreakableLines() && (stufe != Stufe::Zeilen || !Kopfzelle(block));
+    silben = Silbengrenzen(name);
+    std::vector<int> stellen = silben;
+    for (int i = 1; i < static_cast<int>(name.size()); ++i)
+        if (name[i - 1] == QLatin1Char('-') || name[i - 1] == QLatin1Char('/'))
+            stellen.push_back(i);
+    std::sort(stellen.begin(), stellen.end());
+    stellen.erase(std::unique(stellen.begin(), stellen.end()), stellen.end());
+    return stellen;
 }
 
-bool Trennbar(const QString& wort, Stufe stufe)
+// The pieces a name breaks into at those places, each with the hyphen it
+// ends with where it ends at a syllable.
+std::vector<std::pair<int, QString>> Stuecke(const QString& name, const std::vector<int>& stellen,
+                                             const std::vector<int>& silben)
 {
-    return wort.size() >= 2 && (stufe == Stufe::Alle || !Zahl(wort));
+    std::vector<std::pair<int, QString>> stuecke;
+    int anfang = 0;
+    for (std::size_t i = 0; i <= stellen.size(); ++i) {
+        const int ende = i < stellen.size() ? stellen[i] : static_cast<int>(name.size());
+        QString stueck = name.mid(anfang, ende - anfang);
+        if (std::find(silben.begin(), silben.end(), ende) != silben.end())
+            stueck += QLatin1Char('-');
+        stuecke.push_back({anfang, stueck});
+        anfang = ende;
+    }
+    return stuecke;
 }
 
-// Shares a too wide table's width among its columns: each gets what its
-// cells need whole (a line kept whole, a word that may not break), and what
-// is left goes to the columns in proportion to how much more their widest
-// words need, so that a word breaks where its column is narrower than the
-// word and no column is left with a letter a line. False when what the
-// cells need whole does not fit.
-bool TeileSpaltenZu(QTextTable& tabelle, double breite, Stufe stufe)
+// What a column of a too wide table needs: its figures, codes and lines
+// kept whole, and its names broken between letters (fest); its names broken
+// at syllables (silbe); its words whole (ganz); its lines unbroken (voll).
+struct Spaltenbedarf {
+    double fest = 0, silbe = 0, ganz = 0, voll = 0;
+    double links = 1e300, inhalt = 0;
+};
+
+std::vector<Spaltenbedarf> Bedarfe(const QTextTable& tabelle, const std::set<int>& titel)
 {
-    const QAbstractTextDocumentLayout& layout = *tabelle.document()->documentLayout();
-    const int n = tabelle.columns();
-    std::vector<double> fest(n, 0), wort(n, 0), links(n, 1e300), inhalt(n, 0);
-    for (int c = 0; c < n; ++c)
-        for (int r = 0; r < tabelle.rows(); ++r) {
+    const QTextDocument& dokument = *tabelle.document();
+    const QAbstractTextDocumentLayout& layout = *dokument.documentLayout();
+    std::vector<Spaltenbedarf> spalten(static_cast<std::size_t>(tabelle.columns()));
+    for (int r = 0; r < tabelle.rows(); ++r)
+        for (int c = 0; c < tabelle.columns(); ++c) {
             const QTextTableCell zelle = tabelle.cellAt(r, c);
-            if (zelle.row() != r || zelle.column() != c || zelle.columnSpan() != 1)
+            if (zelle.row() != r || zelle.column() != c)
                 continue;
+            // A cell across several columns (a page's title) asks each of
+            // them for its share.
+            const int breit = std::max(1, zelle.columnSpan());
+            Spaltenbedarf s;
             for (QTextFrame::iterator it = zelle.begin(); !it.atEnd(); ++it) {
                 const QTextBlock b = it.currentBlock();
                 if (!b.isValid())
@@ -346,98 +441,184 @@ bool TeileSpaltenZu(QTextTable& tabelle, double breite, Stufe stufe)
                 const double hier = layout.blockBoundingRect(b).left();
                 if (b.layout() == nullptr || b.layout()->lineCount() == 0)
                     continue;
-                links[c] = std::min(links[c], hier);
-                inhalt[c] = b.layout()->lineAt(0).width();
+                s.links = std::min(s.links, hier);
+                s.inhalt = b.layout()->lineAt(0).width();
                 if (b.text().trimmed().isEmpty())
                     continue;
                 if (b.blockFormat().nonBreakableLines()) {
                     for (int l = 0; l < b.layout()->lineCount(); ++l)
-                        fest[c] = std::max(fest[c], b.layout()->lineAt(l).naturalTextWidth());
-                    wort[c] = std::max(wort[c], fest[c]);
+                        s.fest = std::max(s.fest, b.layout()->lineAt(l).naturalTextWidth());
                     continue;
                 }
+                s.voll = std::max(s.voll, MassAn(dokument, b.position()).horizontalAdvance(OhneTrennstellen(b.text())));
                 for (const Wort& w : Woerter(b)) {
-                    const double weite = Wortbreite(*tabelle.document(), w);
-                    wort[c] = std::max(wort[c], weite);
-                    if (!Trennbar(b, stufe) || !Trennbar(w.text, stufe))
-                        fest[c] = std::max(fest[c], weite);
+                    const QString text = OhneTrennstellen(w.text);
+                    const QFontMetricsF mass = MassAn(dokument, w.anfang);
+                    if (Zahl(text) || titel.contains(b.blockNumber())) {
+                        s.fest = std::max(s.fest, mass.horizontalAdvance(text));
+                        continue;
+                    }
+                    std::vector<int> silben;
+                    const std::vector<int> stellen = Bruchstellen(text, silben);
+                    std::vector<int> striche;
+                    for (int i : stellen)
+                        if (std::find(silben.begin(), silben.end(), i) == silben.end())
+                            striche.push_back(i);
+                    for (const auto& [anfang, stueck] : Stuecke(text, striche, {}))
+                        s.ganz = std::max(s.ganz, mass.horizontalAdvance(stueck));
+                    for (const auto& [anfang, stueck] : Stuecke(text, stellen, silben))
+                        s.silbe = std::max(s.silbe, mass.horizontalAdvance(stueck));
+                    for (const QChar z : text)
+                        s.fest = std::max(s.fest, mass.horizontalAdvance(QString(z) + QLatin1Char('-')));
                 }
             }
+            for (int j = c; j < c + breit && j < tabelle.columns(); ++j) {
+                Spaltenbedarf& spalte = spalten[static_cast<std::size_t>(j)];
+                if (breit == 1) {
+                    spalte.links = std::min(spalte.links, s.links);
+                    if (s.links < 1e299)
+                        spalte.inhalt = s.inhalt;
+                }
+                spalte.fest = std::max(spalte.fest, s.fest / breit);
+                spalte.silbe = std::max(spalte.silbe, s.silbe / breit);
+                spalte.ganz = std::max(spalte.ganz, s.ganz / breit);
+                spalte.voll = std::max(spalte.voll, s.voll / breit);
+            }
         }
-    if (n < 2 || links[0] > 1e299 || links[1] > 1e299)
+    for (Spaltenbedarf& s : spalten) {
+        s.silbe = std::max(s.silbe, s.fest);
+        s.ganz = std::max(s.ganz, s.silbe);
+        s.voll = std::max(s.voll, s.ganz);
+    }
+    return spalten;
+}
+
+// Takes every place to break out of the table's cells.
+void NimmTrennstellen(QTextTable& tabelle)
+{
+    QTextDocument& dokument = *tabelle.document();
+    QTextCursor cursor(&dokument);
+    cursor.beginEditBlock();
+    const int anfang = tabelle.firstPosition();
+    const int ende = tabelle.lastPosition();
+    for (int i = ende - 1; i >= anfang; --i)
+        if (IstTrennstelle(dokument.characterAt(i))) {
+            cursor.setPosition(i);
+            cursor.setPosition(i + 1, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+    cursor.endEditBlock();
+}
+
+// Gives the names of a column that are wider than its text's width places
+// to break: at their syllables, and between the letters of a syllable
+// still wider than that.
+void GibTrennstellen(QTextTable& tabelle, int spalte, double breite, const std::set<int>& titel)
+{
+    QTextDocument& dokument = *tabelle.document();
+    for (int r = 0; r < tabelle.rows(); ++r) {
+        const QTextTableCell zelle = tabelle.cellAt(r, spalte);
+        if (zelle.row() != r || zelle.column() != spalte || zelle.columnSpan() != 1)
+            continue;
+        for (QTextFrame::iterator it = zelle.begin(); !it.atEnd(); ++it) {
+            const QTextBlock b = it.currentBlock();
+            if (!b.isValid() || b.blockFormat().nonBreakableLines() || titel.contains(b.blockNumber()))
+                continue;
+            const std::vector<Wort> woerter = Woerter(b);
+            QTextCursor cursor(&dokument);
+            cursor.beginEditBlock();
+            for (auto w = woerter.rbegin(); w != woerter.rend(); ++w) {
+                const QFontMetricsF mass = MassAn(dokument, w->anfang);
+                if (Zahl(w->text) || mass.horizontalAdvance(w->text) <= breite)
+                    continue;
+                std::vector<int> silben;
+                const std::vector<int> stellen = Bruchstellen(w->text, silben);
+                std::vector<int> neu = silben;
+                for (const auto& [anfang, stueck] : Stuecke(w->text, stellen, silben))
+                    if (mass.horizontalAdvance(stueck) > breite)
+                        for (int i = 1; i < static_cast<int>(stueck.size()) && stueck[i] != QLatin1Char('-'); ++i)
+                            if (stueck[i].isLetter() && stueck[i - 1].isLetter())
+                                neu.push_back(anfang + i);
+                std::sort(neu.begin(), neu.end());
+                neu.erase(std::unique(neu.begin(), neu.end()), neu.end());
+                for (auto stelle = neu.rbegin(); stelle != neu.rend(); ++stelle) {
+                    cursor.setPosition(w->anfang + *stelle);
+                    cursor.insertText(QString(Trennstelle));
+                }
+            }
+            cursor.endEditBlock();
+        }
+    }
+}
+
+// Shares a too wide table's width among its columns: each column gets what
+// its figures, codes and names need at the least the page can give them
+// (words whole; else names broken at syllables; else between letters),
+// and what is left goes to the columns by how much more they would use; the
+// names wider than their column get places to break. `knapp` is taken off
+// the width for what the estimate misses. False when the figures and codes
+// do not fit whole.
+bool TeileSpaltenZu(QTextTable& tabelle, double breite, double knapp, const std::set<int>& titel)
+{
+    NimmTrennstellen(tabelle);
+    const std::vector<Spaltenbedarf> spalten = Bedarfe(tabelle, titel);
+    const std::size_t n = spalten.size();
+    // A table of one column: its names break where they are wider than it.
+    if (n == 1 && spalten[0].links < 1e299) {
+        if (spalten[0].fest > spalten[0].inhalt)
+            return false;
+        GibTrennstellen(tabelle, 0, spalten[0].inhalt, titel);
+        return true;
+    }
+    if (n < 2 || spalten[0].links > 1e299 || spalten[1].links > 1e299)
         return false;
     // The padding of a cell, as the first column shows it; the table's
     // edge half of it before the first column's text.
-    const double polster = links[1] - links[0] - inhalt[0];
-    const double gesamt = breite - 2 * std::max(0.0, links[0] - polster / 2);
-    const double frei = gesamt - n * polster;
-    double summeFest = 0, summeMehr = 0;
-    for (int c = 0; c < n; ++c) {
-        summeFest += fest[c];
-        summeMehr += wort[c] - fest[c];
+    const double polster = spalten[1].links - spalten[0].links - spalten[0].inhalt;
+    const double gesamt = breite - 2 * std::max(0.0, spalten[0].links - polster / 2);
+    const double frei = gesamt - static_cast<double>(n) * polster - knapp;
+    double fest = 0, silbe = 0, ganz = 0;
+    for (const Spaltenbedarf& s : spalten) {
+        fest += s.fest;
+        silbe += s.silbe;
+        ganz += s.ganz;
     }
-    if (polster < 0 || summeFest > frei || summeMehr <= 0)
+    if (polster < 0 || fest > frei)
         return false;
+    // The level the table's names need, and what more each column would
+    // take above it.
+    const auto stufe = [&](const Spaltenbedarf& s) { return ganz <= frei ? s.ganz : silbe <= frei ? s.silbe : s.fest; };
+    const auto mehr = [&](const Spaltenbedarf& s) {
+        return ganz <= frei ? s.voll - s.ganz : silbe <= frei ? s.ganz - s.silbe : s.silbe - s.fest;
+    };
+    double basis = 0, zusatz = 0;
+    for (const Spaltenbedarf& s : spalten) {
+        basis += stufe(s);
+        zusatz += mehr(s);
+    }
     QList<QTextLength> anteile;
-    for (int c = 0; c < n; ++c) {
-        const double spalte = fest[c] + (frei - summeFest) * (wort[c] - fest[c]) / summeMehr + polster;
-        anteile << QTextLength(QTextLength::PercentageLength, 100 * spalte / gesamt);
+    std::vector<double> text(n);
+    for (std::size_t c = 0; c < n; ++c) {
+        const double anteil = zusatz > 0 ? mehr(spalten[c]) / zusatz : 1.0 / static_cast<double>(n);
+        text[c] = stufe(spalten[c]) + (frei - basis) * anteil;
+        anteile << QTextLength(QTextLength::PercentageLength, 100 * (text[c] + polster + knapp / n) / gesamt);
     }
     QTextTableFormat format = tabelle.format();
-    if (format.columnWidthConstraints() == anteile)
-        return false;
     format.setColumnWidthConstraints(anteile);
     tabelle.setFormat(format);
+    for (std::size_t c = 0; c < n; ++c)
+        GibTrennstellen(tabelle, static_cast<int>(c), text[c], titel);
     return true;
-}
-
-// Gives every word of the cells of the tables too wide that may take them
-// places to break between its letters, and shares the tables' width among
-// their columns; a page's title is made smaller a step instead, down to the
-// paper's floor. False when there was nothing to do.
-bool GibTrennstellen(QTextDocument& dokument, double grenze, const std::set<int>& titel, Stufe stufe)
-{
-    const std::set<QTextTable*> zuBreit = ZuBreiteTabellen(dokument, grenze);
-    bool getan = false;
-    for (QTextTable* tabelle : zuBreit)
-        getan = TeileSpaltenZu(*tabelle, grenze - 0.5, stufe) || getan;
-    for (const QTextBlock& b : Zellbloecke(dokument)) {
-        if (!Trennbar(b, stufe) || !zuBreit.contains(QTextCursor(b).currentTable()))
-            continue;
-        if (titel.contains(b.blockNumber())) {
-            const std::vector<QTextFragment> teile = Teile(b);
-            if (UeberBoden(teile, dokument) > MindestPunkte * 1.0001) {
-                Skaliere(dokument, teile, 0.95, true);
-                getan = true;
-            }
-            continue;
-        }
-        std::vector<Wort> woerter = Woerter(b);
-        QTextCursor cursor(&dokument);
-        cursor.beginEditBlock();
-        for (auto w = woerter.rbegin(); w != woerter.rend(); ++w) {
-            if (!Trennbar(w->text, stufe) || std::any_of(w->text.begin(), w->text.end(), Trennstelle))
-                continue;
-            const QChar stelle = Zahl(w->text) ? Umbruchstelle : WeichesTrennzeichen;
-            for (int i = static_cast<int>(w->text.size()) - 1; i > 0; --i) {
-                cursor.setPosition(w->anfang + i);
-                cursor.insertText(QString(stelle));
-            }
-            getan = true;
-        }
-        cursor.endEditBlock();
-    }
-    return getan;
 }
 
 // Takes the places to break out of every word that fits its cell's width
 // whole, so that it wraps as a whole rather than fill a line with its first
-// letters.
+// syllables.
 void NimmUnnoetigeTrennstellen(QTextDocument& dokument)
 {
     for (const QTextBlock& b : Zellbloecke(dokument)) {
         const QString text = b.text();
-        if (std::none_of(text.begin(), text.end(), Trennstelle))
+        if (std::none_of(text.begin(), text.end(), IstTrennstelle))
             continue;
         dokument.documentLayout()->blockBoundingRect(b);
         if (b.layout() == nullptr || b.layout()->lineCount() == 0)
@@ -447,10 +628,10 @@ void NimmUnnoetigeTrennstellen(QTextDocument& dokument)
         QTextCursor cursor(&dokument);
         cursor.beginEditBlock();
         for (auto w = woerter.rbegin(); w != woerter.rend(); ++w) {
-            if (std::none_of(w->text.begin(), w->text.end(), Trennstelle) || Wortbreite(dokument, *w) > zeile)
+            if (std::none_of(w->text.begin(), w->text.end(), IstTrennstelle) || Wortbreite(dokument, *w) > zeile)
                 continue;
             for (int i = static_cast<int>(w->text.size()) - 1; i >= 0; --i)
-                if (Trennstelle(w->text[i])) {
+                if (IstTrennstelle(w->text[i])) {
                     cursor.setPosition(w->anfang + i);
                     cursor.setPosition(w->anfang + i + 1, QTextCursor::KeepAnchor);
                     cursor.removeSelectedText();
@@ -460,24 +641,78 @@ void NimmUnnoetigeTrennstellen(QTextDocument& dokument)
     }
 }
 
-// Lets the tables whose text reaches beyond the width break their words
-// where a word does not fit its column: every word of their cells that may
-// take them is given places to break, their width is shared among their
-// columns, and once they fit, the words that fit their columns whole lose
-// their places to break again. False when the tables still do not fit.
-bool BrichWoerter(QTextDocument& dokument, double grenze, const std::set<int>& titel, Stufe stufe)
+// Lets the tables whose text reaches beyond the width break their names
+// where a name does not fit its column, their figures and codes whole: their
+// width is shared among their columns, a little less each round where the
+// layout needs more than reckoned. False when the tables still do not fit.
+bool BrichWoerter(QTextDocument& dokument, double grenze, const std::set<int>& titel)
 {
-    const auto gib = [&] {
-        for (int runde = 0; runde < 24 && !ZuBreiteTabellen(dokument, grenze).empty(); ++runde)
-            if (!GibTrennstellen(dokument, grenze, titel, stufe))
-                break;
-        return ZuBreiteTabellen(dokument, grenze).empty();
-    };
-    if (!gib())
+    for (int runde = 0; runde < 8; ++runde) {
+        const std::set<QTextTable*> zuBreit = ZuBreiteTabellen(dokument, grenze);
+        if (zuBreit.empty())
+            break;
+        for (QTextTable* tabelle : zuBreit)
+            if (!TeileSpaltenZu(*tabelle, grenze - 0.5, runde * 2.0, titel))
+                return false;
+    }
+    if (!ZuBreiteTabellen(dokument, grenze).empty())
         return false;
     NimmUnnoetigeTrennstellen(dokument);
-    // The columns may have moved a little with the words made whole.
-    return gib();
+    return ZuBreiteTabellen(dokument, grenze).empty();
+}
+
+// Gives the names of the paragraphs outside the tables that reach beyond
+// the width places to break, as a column's names get them; a heading's
+// words never break.
+void BrichAbsaetze(QTextDocument& dokument, double breite, double grenze)
+{
+    for (QTextFrame::iterator it = dokument.rootFrame()->begin(); !it.atEnd(); ++it) {
+        const QTextBlock b = it.currentBlock();
+        if (!b.isValid() || b.blockFormat().headingLevel() > 0 || Bedarf(dokument, b) <= grenze)
+            continue;
+        const std::vector<Wort> woerter = Woerter(b);
+        QTextCursor cursor(&dokument);
+        cursor.beginEditBlock();
+        for (auto w = woerter.rbegin(); w != woerter.rend(); ++w) {
+            const QFontMetricsF mass = MassAn(dokument, w->anfang);
+            if (Zahl(w->text) || mass.horizontalAdvance(w->text) <= breite)
+                continue;
+            std::vector<int> silben;
+            const std::vector<int> stellen = Bruchstellen(w->text, silben);
+            std::vector<int> neu = silben;
+            for (const auto& [anfang, stueck] : Stuecke(w->text, stellen, silben))
+                if (mass.horizontalAdvance(stueck) > breite)
+                    for (int i = 1; i < static_cast<int>(stueck.size()) && stueck[i] != QLatin1Char('-'); ++i)
+                        if (stueck[i].isLetter() && stueck[i - 1].isLetter())
+                            neu.push_back(anfang + i);
+            std::sort(neu.begin(), neu.end());
+            neu.erase(std::unique(neu.begin(), neu.end()), neu.end());
+            for (auto stelle = neu.rbegin(); stelle != neu.rend(); ++stelle) {
+                cursor.setPosition(w->anfang + *stelle);
+                cursor.insertText(QString(Trennstelle));
+            }
+        }
+        cursor.endEditBlock();
+    }
+}
+
+// A result page's title that stands in a table is made smaller on its own
+// only where one of its words is wider than the page, and no smaller than
+// the page's body (then no smaller than the paper's floor).
+void VerkleinereTitel(QTextDocument& dokument, double breite, const std::set<int>& titel, double koerper)
+{
+    for (const int nummer : titel)
+        for (const double boden : {std::max(koerper, MindestPunkte), MindestPunkte})
+            for (int runde = 0; runde < 8; ++runde) {
+                const QTextBlock b = dokument.findBlockByNumber(nummer);
+                double breitestes = 0;
+                for (const Wort& w : Woerter(b))
+                    breitestes = std::max(breitestes, Wortbreite(dokument, w));
+                const std::vector<QTextFragment> teile = Teile(b);
+                if (breitestes <= breite || UeberBoden(teile, dokument, boden) <= boden * 1.0001)
+                    break;
+                Skaliere(dokument, teile, breite / breitestes * 0.99, true, boden);
+            }
 }
 
 // Makes the page smaller, headings and body alike, until its tables fit the
@@ -495,6 +730,32 @@ void VerkleinereTabellen(QTextDocument& dokument, double breite)
         const double faktor = std::max(std::clamp(breite / noetig * 0.98, 0.8, 0.97), grenze / gesamt);
         Skaliere(dokument, AlleTeile(dokument), faktor, true);
         gesamt *= faktor;
+    }
+}
+
+// The room a too wide table's cells keep beside their text shrinks with
+// the text: on a narrow paper, the padding of a table of eight columns
+// took more than a fifth of its width from its names.
+void VerkleinerePolster(QTextDocument& dokument, double faktor, double grenze)
+{
+    if (faktor >= 1)
+        return;
+    for (QTextTable* tabelle : ZuBreiteTabellen(dokument, grenze)) {
+        QTextTableFormat format = tabelle->format();
+        format.setCellPadding(format.cellPadding() * faktor);
+        tabelle->setFormat(format);
+        for (int r = 0; r < tabelle->rows(); ++r)
+            for (int c = 0; c < tabelle->columns(); ++c) {
+                QTextTableCell zelle = tabelle->cellAt(r, c);
+                if (zelle.row() != r || zelle.column() != c)
+                    continue;
+                QTextTableCellFormat zf = zelle.format().toTableCellFormat();
+                if (zf.hasProperty(QTextFormat::TableCellLeftPadding))
+                    zf.setLeftPadding(zf.leftPadding() * faktor);
+                if (zf.hasProperty(QTextFormat::TableCellRightPadding))
+                    zf.setRightPadding(zf.rightPadding() * faktor);
+                zelle.setFormat(zf);
+            }
     }
 }
 
@@ -530,7 +791,7 @@ double VerkleinereAufBreite(QTextDocument& dokument, double breite, double grenz
     return gesamt;
 }
 
-void PasseAnPapierbreite(QTextDocument& dokument, double breite)
+bool PasseAnPapierbreite(QTextDocument& dokument, double breite)
 {
     // Half a device pixel for the rounding of the layout's positions.
     const double grenze = breite + 0.5;
@@ -539,30 +800,35 @@ void PasseAnPapierbreite(QTextDocument& dokument, double breite)
     umbruch.setWrapMode(QTextOption::WordWrap);
     dokument.setDefaultTextOption(umbruch);
     if (Reichweite(dokument, false) <= grenze)
-        return;
+        return true;
     const std::set<int> titel = Titel(dokument, Tabellenschrift(dokument));
     // A table too wide makes the page smaller, headings and body alike,
     // down to MindestPunkte for most of the text in its cells.
+    const double vorher = Tabellenschrift(dokument);
     VerkleinereTabellen(dokument, grenze);
-    VerkleinereAbsaetze(dokument, grenze);
+    if (vorher > 0)
+        VerkleinerePolster(dokument, Tabellenschrift(dokument) / vorher, grenze);
+    const double koerper = Grundschrift(dokument);
+    VerkleinereAbsaetze(dokument, grenze, koerper);
+    VerkleinereTitel(dokument, grenze, titel, koerper);
     // Then a column's header, which the page keeps on one line, wraps
-    // between its words; then a word of a row breaks where it does not fit
-    // its column; then a header's word; last a figure with its unit and a
-    // code, rather than stand beyond the margin.
+    // between its words; then the names of the cells break where they do
+    // not fit their columns, at their syllables before their letters; then
+    // a figure's unit goes below it. A figure and a code never break: a
+    // page whose tables they do not fit whole is not fitted.
     if (!ZuBreiteTabellen(dokument, grenze).empty()) {
         LoeseZeilen(dokument, true);
-        if (!ZuBreiteTabellen(dokument, grenze).empty() && !BrichWoerter(dokument, grenze, titel, Stufe::Zeilen) &&
-            !BrichWoerter(dokument, grenze, titel, Stufe::Koepfe)) {
+        if (!ZuBreiteTabellen(dokument, grenze).empty() && !BrichWoerter(dokument, grenze, titel)) {
             LoeseZeilen(dokument, false);
-            BrichWoerter(dokument, grenze, titel, Stufe::Alle);
+            if (!BrichWoerter(dokument, grenze, titel))
+                return false;
         }
     }
-    // What no place to break makes fit (a letter wider than its column)
-    // breaks anywhere.
-    if (Reichweite(dokument, false) > grenze) {
-        umbruch.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        dokument.setDefaultTextOption(umbruch);
-    }
+    // A paragraph's name still wider than the paper at its floor breaks at
+    // its syllables, or between its letters; a figure that does not fit
+    // whole leaves the page unfitted.
+    BrichAbsaetze(dokument, breite, grenze);
+    return Reichweite(dokument, false) <= grenze && ZuBreiteTabellen(dokument, grenze).empty();
 }
 
 } // namespace zeva

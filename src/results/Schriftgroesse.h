@@ -33,11 +33,15 @@ double VerkleinereAufBreite(QTextDocument& dokument, double breite, double grenz
 // and body alike, until most of the text in its cells is MindestPunkte
 // (smaller text stays at MindestPunkte); a heading or paragraph with a word
 // still wider than the paper is made smaller on its own, down to the same
-// floor; then a word breaks where it does not fit its table's column, never
-// in a heading; then a column's header, kept on one line by the page,
-// breaks as well, and last a cell's figure with its unit or a code. What
+// floor (a heading no smaller than the page's body where it can); then a
+// column's header, kept on one line by the page, wraps between its words;
+// then the columns share the width, the figures and codes whole and the
+// names the rest, and a name wider than its column breaks at its
+// syllables, between letters only where a syllable is wider than the
+// column; last a figure's unit goes to the next line. A figure or a code
+// never breaks: false when the tables do not fit with them whole. What
 // counts is how far the text reaches: a table's background may stand out by
 // the rounding of its columns.
-void PasseAnPapierbreite(QTextDocument& dokument, double breite);
+bool PasseAnPapierbreite(QTextDocument& dokument, double breite);
 
 } // namespace zeva

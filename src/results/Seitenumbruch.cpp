@@ -61,7 +61,8 @@ public:
         }
     }
 
-    std::vector<Druckseite> Seiten() const
+    // The pages; grund says why they stop short of the document's end.
+    std::vector<Druckseite> Seiten(QString& grund) const
     {
         std::vector<Druckseite> seiten;
         const std::size_t n = m_einheiten.size();
@@ -118,6 +119,12 @@ public:
             // first lines (a heading above it then has its lines below it).
             if (const std::optional<double> imAbsatz = AbsatzSchnitt(m_einheiten[k], start, start + platz, k == i))
                 schnitt = *imAbsatz;
+            // A page that does not move on would come again and again: the
+            // cutting stops rather than loop.
+            if (!(schnitt > start + 0.5)) {
+                grund = QStringLiteral("Auf dem Papier ist kein Platz für eine Zeile der Seite.");
+                return seiten;
+            }
             seite.inhalt = {start, schnitt};
             seiten.push_back(seite);
             start = schnitt;
@@ -336,11 +343,17 @@ bool TrenneAnSeitengrenzen(QTextDocument& dokument, const std::vector<Druckseite
     return !stellen.empty();
 }
 
-std::vector<Druckseite> Seitenaufteilung(const QTextDocument& dokument, double hoehe)
+std::vector<Druckseite> Seitenaufteilung(const QTextDocument& dokument, double hoehe, QString* grund)
 {
-    if (!(hoehe > 0))
-        return {{std::nullopt, {0, dokument.documentLayout()->documentSize().height()}}};
-    return Seitenschneider(dokument, hoehe).Seiten();
+    QString warum;
+    std::vector<Druckseite> seiten;
+    if (hoehe > 0)
+        seiten = Seitenschneider(dokument, hoehe).Seiten(warum);
+    else
+        warum = QStringLiteral("Auf dem Papier ist kein Platz für eine Zeile der Seite.");
+    if (grund != nullptr)
+        *grund = warum;
+    return seiten;
 }
 
 } // namespace zeva

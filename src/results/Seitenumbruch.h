@@ -4,6 +4,8 @@
 // table row of several lines may end a page with its first line and put
 // its tail on the next, under the table's repeated header. The pages are
 // cut here instead, from the document laid out in one piece.
+#include <QString>
+
 #include <optional>
 #include <vector>
 
@@ -36,8 +38,11 @@ struct Druckseite {
 // What is taller than a page is cut between its lines, a line taller than a
 // page at the page's height, so that every page moves on; so is a table's
 // first row that does not fit below its heading and header on a page of
-// their own.
-std::vector<Druckseite> Seitenaufteilung(const QTextDocument& dokument, double hoehe);
+// their own. Every page takes at least one line, or the part of a line
+// taller than the page that fits it; where a page could not move on (a page
+// lower than half a device pixel), the cutting stops and `grund`, where
+// given, says why (empty when every line found its page).
+std::vector<Druckseite> Seitenaufteilung(const QTextDocument& dokument, double hoehe, QString* grund = nullptr);
 
 // Splits each paragraph (a cell's too) whose lines a page's cut divides into
 // two paragraphs at that cut, with no room between them, so that the layout

@@ -3,6 +3,10 @@
 // should be, its errors.
 #include "ReportAnsichtTestHilfen.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
 namespace zeva {
 namespace {
 
@@ -726,6 +730,7 @@ TEST_F(ReportAufPapier, EveryPaperPrintsTheReportsAndTheDetailsReadablyWholeAndO
          false},
     };
     QTemporaryDir aus;
+    std::map<QString, std::size_t> blaetter; // the sheets of each file
     for (const Druck& d : drucke) {
         CErgebnisView* seite = d.zeige();
         ASSERT_NE(seite, nullptr) << d.name;
@@ -734,15 +739,25 @@ TEST_F(ReportAufPapier, EveryPaperPrintsTheReportsAndTheDetailsReadablyWholeAndO
         }
         const QStringList namen = linknamen(*seite->document());
         test::PruefeAufJedemPapier(*seite, QLatin1String(d.name), aus.path(), [&](const QString& datei) {
+            blaetter[QFileInfo(datei).completeBaseName()] = test::PdfSeitentexte(datei).size();
             const QString text = test::PdfSeitentexte(datei).join(QLatin1Char('\n'));
             for (const QString& n : namen)
                 EXPECT_TRUE(text.contains(n)) << n.toStdString() << " not on the paper";
-            if (d.mitKommentar) {
+            // On a paper smaller than A6 a comment's line may wrap.
+            if (d.mitKommentar && datei.contains(QRegularExpression(QStringLiteral("-a[456]-")))) {
                 for (const QString& zeile : kommentar)
                     EXPECT_EQ(text.count(QRegularExpression(QRegularExpression::escape(zeile) + QStringLiteral("\\b"))), 1)
                         << zeile.toStdString();
             }
         });
+    }
+    // A6 upright has half the room of A5 upright for text at 6 pt instead
+    // of 7: the report takes about twice its sheets, not four times.
+    for (const char* name : {"variante", "bestand"}) {
+        const std::size_t a5 = blaetter[QStringLiteral("%1-a5-hoch").arg(QLatin1String(name))];
+        const std::size_t a6 = blaetter[QStringLiteral("%1-a6-hoch").arg(QLatin1String(name))];
+        ASSERT_GT(a5, 0U) << name;
+        EXPECT_LE(a6, a5 * 5 / 2) << name << ": " << a6 << " sheets on A6 upright, " << a5 << " on A5";
     }
 }
 
@@ -781,6 +796,119 @@ TEST_F(Report, AReportShownInANarrowViewComesBackToItsSizeInAWideOneAndOnPaper)
     const std::vector<std::vector<double>> groessen = test::PdfTextgroessen(datei);
     ASSERT_FALSE(groessen.empty());
     EXPECT_NEAR(*std::min_element(groessen[0].begin(), groessen[0].end()), 8, 0.05) << "A4 prints the report as written";
+}
+
+// A report in a view as narrow as 360 pixels is made smaller for it, but
+// what it draws stays readable: drawn as the view draws it into a PDF, no
+// piece of its text is below 6 pt, the superscript of "m²" and the
+// subscript of "CO2" included (Qt draws them smaller than their size).
+TEST_F(Report, ANarrowViewDrawsNoTextBelowSixPointsItsSuperscriptsAndSubscriptsIncluded)
+{
+    ZEVA_BRAUCHT_PDFTOTEXT();
+    VollerReport();
+    CReportView* ansicht = Ansicht();
+    ASSERT_NE(ansicht, nullptr);
+    ansicht->resize(360, 600);
+    Warte();
+    // A page of the report's kind with the units the pages set small: a
+    // table wider than the view, its figures and units kept on one line.
+    std::string html = "<html><body style=\"font-size: 12pt\"><h2>Kennwerte</h2>"
+                       "<p>Fläche in m<sup>2</sup>, Ausstoß an CO<sub>2</sub></p>"
+                       "<table border=\"1\" cellpadding=\"3\"><tr>";
+    for (const char* zelle : {"Wärmedämmverbundsystem", "12.345 m<sup>2</sup>", "4.321 kg CO<sub>2</sub>",
+                              "Zweischeibenverglasung"})
+        html += std::string("<td style=\"white-space: nowrap\">") + zelle + "</td>";
+    html += "</tr></table></body></html>";
+    ansicht->ZeigeStream(QByteArray::fromStdString(html));
+    Warte();
+    const QTextDocument& seite = *ansicht->document();
+    bool hoch = false, tief = false;
+    double kleinsteNormal = 0;
+    for (QTextBlock b = seite.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            hoch = hoch || f.verticalAlignment() == QTextCharFormat::AlignSuperScript;
+            tief = tief || f.verticalAlignment() == QTextCharFormat::AlignSubScript;
+            if (f.verticalAlignment() == QTextCharFormat::AlignNormal && !it.fragment().text().trimmed().isEmpty())
+                kleinsteNormal = kleinsteNormal == 0 ? f.font().pointSizeF()
+                                                     : std::min(kleinsteNormal, f.font().pointSizeF());
+        }
+    ASSERT_TRUE(hoch && tief) << "the report shows m² and CO2 with their small figures";
+    ASSERT_LT(kleinsteNormal, 12 - 0.1) << "the narrow view makes the page smaller";
+
+    QTemporaryDir aus;
+    const QString datei = aus.filePath(QStringLiteral("ansicht-360.pdf"));
+    {
+        // The view's page as the view lays it out (96 dpi), one unit a
+        // pixel, on one sheet as long as the page.
+        QPdfWriter pdf(datei);
+        pdf.setResolution(96);
+        const QSizeF groesse = seite.documentLayout()->documentSize();
+        pdf.setPageSize(QPageSize(QSizeF(groesse.width() * 72 / 96, groesse.height() * 72 / 96), QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter maler(&pdf);
+        QAbstractTextDocumentLayout::PaintContext inhalt;
+        inhalt.clip = QRectF(QPointF(0, 0), groesse);
+        seite.documentLayout()->draw(&maler, inhalt);
+    }
+    const std::vector<std::vector<double>> groessen = test::PdfTextgroessen(datei);
+    ASSERT_FALSE(groessen.empty());
+    ASSERT_FALSE(groessen[0].empty());
+    EXPECT_GE(*std::min_element(groessen[0].begin(), groessen[0].end()), MindestPunkte - 0.01)
+        << "the narrow view draws text below 6 pt";
+}
+
+// The renovation details name their groups (Dach … Heizung) by links on the
+// screen; on paper the names are the page's text, in black and not
+// underlined like links: read back from the PDF, no line runs under a
+// group's name.
+TEST_F(Report, ThePrintedDetailsNameTheirGroupsWithoutTheLinksUnderline)
+{
+    ZEVA_BRAUCHT_PDFTOTEXT();
+    LangerReport(H(), 0);
+    rahmen->Sanierungsdetails(0, 1);
+    Warte();
+    auto* details = dynamic_cast<CSanDetail*>(rahmen->Detailansicht());
+    ASSERT_NE(details, nullptr);
+    QStringList gruppen;
+    for (QTextBlock b = details->document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorHref().contains(QRegularExpression(QStringLiteral("#\\d+$"))) &&
+                it.fragment().charFormat().fontUnderline())
+                gruppen << it.fragment().text().simplified().split(QLatin1Char(' '));
+    ASSERT_GE(gruppen.size(), 6) << "the screen underlines the groups' links";
+    QTemporaryDir aus;
+    const QString datei = aus.filePath(QStringLiteral("details.pdf"));
+    QPrinter drucker(QPrinter::HighResolution);
+    test::Richte(drucker, test::Papiere[0], datei);
+    ASSERT_TRUE(details->Drucke(drucker));
+    constexpr int Aufloesung = 200;
+    const std::vector<test::PdfBlatt> blaetter = test::PdfBlaetter(datei);
+    const std::vector<QImage> bilder = test::PdfSeitenbilder(datei, Aufloesung);
+    ASSERT_EQ(bilder.size(), blaetter.size());
+    int gefunden = 0;
+    for (std::size_t s = 0; s < blaetter.size(); ++s) {
+        const double skala = bilder[s].width() / blaetter[s].groesse.width();
+        for (const test::PdfWort& wort : blaetter[s].woerter) {
+            if (!gruppen.contains(wort.text))
+                continue;
+            ++gefunden;
+            // A row of dark pixels across the whole word, in its lower half
+            // or just below it, is a line under it.
+            const QRect pixel = QRectF(wort.kasten.topLeft() * skala, wort.kasten.bottomRight() * skala)
+                                    .toAlignedRect()
+                                    .adjusted(1, 0, -1, 3)
+                                    .intersected(bilder[s].rect());
+            for (int y = pixel.center().y(); y <= pixel.bottom(); ++y) {
+                int dunkel = 0;
+                for (int x = pixel.left(); x <= pixel.right(); ++x)
+                    dunkel += qGray(bilder[s].pixel(x, y)) < 140 ? 1 : 0;
+                EXPECT_LT(dunkel, pixel.width() * 9 / 10)
+                    << "sheet " << s + 1 << ": " << wort.text.toStdString() << " underlined at y " << y;
+            }
+        }
+    }
+    EXPECT_GE(gefunden, 6) << "the groups' names on the paper";
 }
 
 // The report on show gives the house as it is now: built anew by

@@ -2,8 +2,13 @@
 // made smaller on its own, a word broken only in a table's cell whose
 // column it does not fit, figures whole as long as anything else can give.
 #include "results/Schriftgroesse.h"
+#include "results/Silbentrennung.h"
+#include "support/PdfText.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -149,6 +154,107 @@ TEST(PasseAnPapierbreite, ShrinksToSixPointsAtTheLeastThenBreaksOnlyTheWordsOfCe
             EXPECT_GE(ueberschrift, MindestPunkte);
             EXPECT_NEAR(GroesseVon(dokument, QStringLiteral("Kurz")), vorher, 1e-6) << "on its own";
         }
+    }
+}
+
+// The sizes the document's text is drawn at, read back from a PDF it is
+// drawn into at the resolution of its layout: what Qt makes of a
+// superscript or subscript included.
+std::vector<double> GezeichneteGroessen(const QTextDocument& dokument, const QString& datei)
+{
+    {
+        QPdfWriter pdf(datei);
+        const int dpi = dokument.documentLayout()->paintDevice() != nullptr
+                            ? dokument.documentLayout()->paintDevice()->logicalDpiY()
+                            : QFontMetricsF(dokument.defaultFont()).fontDpi();
+        pdf.setResolution(static_cast<int>(std::lround(dpi)));
+        const QSizeF groesse = dokument.documentLayout()->documentSize();
+        pdf.setPageSize(QPageSize(QSizeF(groesse.width() * 72 / dpi + 1, groesse.height() * 72 / dpi + 1),
+                                  QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter maler(&pdf);
+        QAbstractTextDocumentLayout::PaintContext inhalt;
+        inhalt.clip = QRectF(QPointF(0, 0), groesse);
+        dokument.documentLayout()->draw(&maler, inhalt);
+    }
+    const std::vector<std::vector<double>> seiten = test::PdfTextgroessen(datei);
+    return seiten.empty() ? std::vector<double>{} : seiten.front();
+}
+
+// Whatever the paper's width, no text is drawn below 6 pt: not the body of
+// a table made smaller, nor text the page sets smaller than its tables',
+// nor a superscript or subscript (which Qt draws at two thirds of its
+// size), nor a heading made smaller on its own.
+TEST(PasseAnPapierbreite, NoTextIsDrawnBelowSixPointsHoweverNarrowThePaper)
+{
+    ZEVA_BRAUCHT_PDFTOTEXT();
+    const std::string html =
+        "<h1 style=\"font-size: 18pt\">Energieberatungsbericht</h1>"
+        "<p style=\"font-size: 8pt\">Kleingedrucktes unter der Tabelle</p>"
+        "<table width=\"100%\" cellpadding=\"2\"><thead><tr><td>Bauteil</td>"
+        "<td style=\"white-space: nowrap\">Fläche [m<sup>2</sup>]</td><td>CO<sub>2</sub> [kg]</td></tr></thead>"
+        "<tr><td>Hochlochziegelaussenwand <span style=\"font-size: 8pt\">(Bestand)</span></td>"
+        "<td style=\"white-space: nowrap\">12.345,67 m<sup>2</sup></td><td>1.234</td></tr>"
+        "<tr><td>Wärmedämmverbundsystem</td><td style=\"white-space: nowrap\">45,6 m<sup>2</sup></td>"
+        "<td>CO<sub>2</sub> 567</td></tr></table>";
+    QTemporaryDir aus;
+    for (const double breite : {900.0, 330.0, 200.0, 120.0, 60.0}) {
+        SCOPED_TRACE("paper " + std::to_string(breite));
+        QTextDocument dokument;
+        QFont schrift = dokument.defaultFont();
+        schrift.setPointSizeF(10);
+        dokument.setDefaultFont(schrift);
+        dokument.setHtml(QString::fromStdString(html));
+        dokument.setTextWidth(breite);
+
+        PasseAnPapierbreite(dokument, breite);
+
+        const std::vector<double> groessen =
+            GezeichneteGroessen(dokument, aus.filePath(QStringLiteral("%1.pdf").arg(breite)));
+        ASSERT_FALSE(groessen.empty());
+        EXPECT_GE(*std::min_element(groessen.begin(), groessen.end()), MindestPunkte - 0.01);
+        EXPECT_GE(KleinsteSchrift(dokument), MindestPunkte - 1e-6);
+        if (breite < 330) {
+            EXPECT_NEAR(GroesseVon(dokument, QStringLiteral("Bauteil")), MindestPunkte, 1e-6)
+                << "the table's body made as small as the paper allows";
+        }
+    }
+}
+
+// A name breaks at its syllables: a consonant between two vowels begins the
+// next, of several only the last ("ch", "ck" and "sch" as one, "bl", "gl",
+// "schr" … together, "st" after a compound's consonants); two letters at
+// least on either side; figures and codes never.
+TEST(Silbengrenzen, GermanWordsBreakAtTheirSyllables)
+{
+    const struct {
+        const char* wort;
+        const char* getrennt;
+    } faelle[] = {
+        {"Vollziegel", "Voll-zie-gel"},
+        {"Wärmedämmverbundsystem", "Wär-me-dämm-ver-bund-sys-tem"},
+        {"Zweischeibenverglasung", "Zwei-schei-ben-ver-gla-sung"},
+        {"Kunststofffenster", "Kunst-stoff-fens-ter"},
+        {"Dachschräge", "Dach-schrä-ge"},
+        {"Außenwand", "Au-ßen-wand"},
+        {"Heizung", "Hei-zung"},
+        {"Zucker", "Zu-cker"},
+        {"Bauer", "Bau-er"},
+        {"Abluft", "Abluft"},
+        {"Oma", "Oma"},
+        {"Zweischeiben-Wärmeschutzverglasung", "Zwei-schei-ben-Wär-me-schutz-ver-gla-sung"},
+        {"(Wohnfläche)", "(Wohn-flä-che)"},
+        {"12.345", "12.345"},
+        {"FW-EG-02-00", "FW-EG-02-00"},
+        {"Wa-EG05", "Wa-EG05"},
+    };
+    for (const auto& f : faelle) {
+        const QString wort = QString::fromUtf8(f.wort);
+        QString getrennt = wort;
+        const std::vector<int> grenzen = Silbengrenzen(wort);
+        for (auto g = grenzen.rbegin(); g != grenzen.rend(); ++g)
+            getrennt.insert(*g, QLatin1Char('-'));
+        EXPECT_EQ(getrennt.toStdString(), f.getrennt);
     }
 }
 

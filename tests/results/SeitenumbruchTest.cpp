@@ -4,6 +4,7 @@
 #include "results/Seitenumbruch.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QString>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -131,8 +132,10 @@ TEST(Seitenaufteilung, EveryPageMovesOnAndShowsEveryRowOnceWhateverItsHeaderAndR
         SCOPED_TRACE("page " + std::to_string(hoehe) + ", header " + std::to_string(kopf) + ", line " +
                      std::to_string(zeilenhoehe));
 
-        const std::vector<Druckseite> seiten = Seitenaufteilung(dokument, hoehe);
+        QString grund;
+        const std::vector<Druckseite> seiten = Seitenaufteilung(dokument, hoehe, &grund);
 
+        EXPECT_TRUE(grund.isEmpty()) << grund.toStdString();
         ASSERT_FALSE(seiten.empty());
         EXPECT_LE(seiten.front().inhalt.oben, zeilen.front().lage.oben + 0.5);
         EXPECT_GE(seiten.back().inhalt.unten, zeilen.back().lage.unten - 0.5);
@@ -168,6 +171,35 @@ TEST(Seitenaufteilung, EveryPageMovesOnAndShowsEveryRowOnceWhateverItsHeaderAndR
                     EXPECT_TRUE(d.kopf.has_value()) << "page " << s << " starts with " << z.text.toStdString();
                 }
             }
+        }
+    }
+}
+
+// A page on which nothing can move on (lower than half a device pixel, or
+// of no height at all) does not make the cutter loop: it stops with its
+// reason, without a page that shows nothing new. A page of a little more
+// takes a piece of a line at each step and comes to the end.
+TEST(Seitenaufteilung, APageThatCannotMoveOnStopsTheCuttingWithItsReason)
+{
+    QTextDocument dokument;
+    const std::vector<Textzeile> zeilen = Setze(dokument, Tabelle(8, std::vector<int>(6, 2)));
+    ASSERT_FALSE(zeilen.empty());
+    const struct {
+        double hoehe;
+        bool stopp;
+    } faelle[] = {{0.3, true}, {0, true}, {-20, true}, {1.5, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE("page " + std::to_string(f.hoehe));
+        QString grund;
+        const std::vector<Druckseite> seiten = Seitenaufteilung(dokument, f.hoehe, &grund);
+        EXPECT_EQ(!grund.isEmpty(), f.stopp) << grund.toStdString();
+        for (std::size_t s = 0; s < seiten.size(); ++s) {
+            EXPECT_GT(seiten[s].inhalt.Hoehe(), 0) << "page " << s << " moves on";
+            EXPECT_LE(seiten[s].inhalt.Hoehe() + (seiten[s].kopf ? seiten[s].kopf->Hoehe() : 0), f.hoehe + 0.01);
+        }
+        if (!f.stopp) {
+            ASSERT_FALSE(seiten.empty());
+            EXPECT_GE(seiten.back().inhalt.unten, zeilen.back().lage.unten - 0.5) << "the pages reach the end";
         }
     }
 }
