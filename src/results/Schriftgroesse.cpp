@@ -4,6 +4,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -322,10 +324,27 @@ std::vector<Wort> Woerter(const QTextBlock& block)
     return woerter;
 }
 
-// A figure or a code ("FW-EG-02-00", "6.006 EUR"): it never breaks.
+// A figure or a code ("6.006", "0,333", "FW-EG-02-00", "Wa-EG05"): digits
+// without letters, or letters and digits joined by hyphens, whatever
+// brackets or punctuation stand around it. It never breaks. A unit whose
+// power is a digit ("W/(m²K)", its "²" a raised 2) is neither: it may break
+// after its slash as a name does.
 bool Zahl(const QString& wort)
 {
-    return std::any_of(wort.begin(), wort.end(), [](QChar z) { return z.isDigit(); });
+    qsizetype anfang = 0, ende = wort.size();
+    while (anfang < ende && !wort[anfang].isLetterOrNumber())
+        ++anfang;
+    while (ende > anfang && !wort[ende - 1].isLetterOrNumber())
+        --ende;
+    const QString kern = wort.mid(anfang, ende - anfang);
+    if (std::none_of(kern.begin(), kern.end(), [](QChar z) { return z.isDigit(); }))
+        return false;
+    if (std::none_of(kern.begin(), kern.end(), [](QChar z) { return z.isLetter(); }))
+        return true;
+    const QStringList teile = kern.split(QLatin1Char('-'));
+    return teile.size() >= 2 && std::all_of(teile.begin(), teile.end(), [](const QString& teil) {
+               return !teil.isEmpty() && std::all_of(teil.begin(), teil.end(), [](QChar z) { return z.isLetterOrNumber(); });
+           });
 }
 
 // Whether a line of the block begins inside a figure or a code: Qt breaks
@@ -415,16 +434,51 @@ std::vector<std::pair<int, QString>> Stuecke(const QString& name, const std::vec
 // What a column of a too wide table needs: its figures, codes and lines
 // kept whole, and its names broken between letters (fest); its names broken
 // at syllables (silbe); its words whole (ganz); its lines unbroken (voll).
+// A column of figures (each cell below the header holds one) needs its
+// rows' lines whole and its header's words (zeile) before anything of it
+// breaks. Where the column lies in the layout: from its left edge (links)
+// to its right (rechts), its cells keeping up to `polster` beside their text.
 struct Spaltenbedarf {
     double fest = 0, silbe = 0, ganz = 0, voll = 0;
-    double links = 1e300, inhalt = 0;
+    bool zahlen = false;
+    double zeile = 0;
+    double links = 1e300, rechts = 0, polster = 0;
 };
+
+// How much larger the layout's units are than a pixel of the screen: Qt
+// scales a cell's padding by it for the device the document is laid out for.
+double Geraeteskala(const QTextDocument& dokument)
+{
+    const QPaintDevice* geraet = dokument.documentLayout()->paintDevice();
+    if (geraet == nullptr)
+        return 1;
+    const QScreen* schirm = QGuiApplication::primaryScreen();
+    const double standard = schirm != nullptr ? std::round(schirm->logicalDotsPerInchY()) : 100;
+    return geraet->logicalDpiY() / standard;
+}
+
+// The room a cell keeps beside its text on the left and on the right, as the
+// layout reckons it: the cell's own padding, else the table's.
+std::pair<double, double> Zellpolster(const QTextTableCell& zelle, const QTextTableFormat& tabelle, double skala)
+{
+    const QTextFormat format = zelle.format();
+    const auto seite = [&](QTextFormat::Property p) {
+        return (format.hasProperty(p) ? format.doubleProperty(p) : tabelle.cellPadding()) * skala;
+    };
+    return {seite(QTextFormat::TableCellLeftPadding), seite(QTextFormat::TableCellRightPadding)};
+}
 
 std::vector<Spaltenbedarf> Bedarfe(const QTextTable& tabelle, const std::set<int>& titel)
 {
     const QTextDocument& dokument = *tabelle.document();
     const QAbstractTextDocumentLayout& layout = *dokument.documentLayout();
-    std::vector<Spaltenbedarf> spalten(static_cast<std::size_t>(tabelle.columns()));
+    const std::size_t n = static_cast<std::size_t>(tabelle.columns());
+    std::vector<Spaltenbedarf> spalten(n);
+    // The cells of each column below the header with text, and those of
+    // them that hold a figure or a code.
+    std::vector<int> zellen(n, 0), zahlzellen(n, 0);
+    const double skala = Geraeteskala(dokument);
+    const int koepfe = tabelle.format().headerRowCount();
     for (int r = 0; r < tabelle.rows(); ++r)
         for (int c = 0; c < tabelle.columns(); ++c) {
             const QTextTableCell zelle = tabelle.cellAt(r, c);
@@ -433,7 +487,9 @@ std::vector<Spaltenbedarf> Bedarfe(const QTextTable& tabelle, const std::set<int
             // A cell across several columns (a page's title) asks each of
             // them for its share.
             const int breit = std::max(1, zelle.columnSpan());
+            const auto [polsterLinks, polsterRechts] = Zellpolster(zelle, tabelle.format(), skala);
             Spaltenbedarf s;
+            bool text = false, zahl = false;
             for (QTextFrame::iterator it = zelle.begin(); !it.atEnd(); ++it) {
                 const QTextBlock b = it.currentBlock();
                 if (!b.isValid())
@@ -441,21 +497,31 @@ std::vector<Spaltenbedarf> Bedarfe(const QTextTable& tabelle, const std::set<int
                 const double hier = layout.blockBoundingRect(b).left();
                 if (b.layout() == nullptr || b.layout()->lineCount() == 0)
                     continue;
-                s.links = std::min(s.links, hier);
-                s.inhalt = b.layout()->lineAt(0).width();
+                s.links = std::min(s.links, hier - polsterLinks);
+                s.rechts = std::max(s.rechts, hier + b.layout()->lineAt(0).width() + polsterRechts);
+                s.polster = polsterLinks + polsterRechts;
                 if (b.text().trimmed().isEmpty())
                     continue;
+                text = true;
                 if (b.blockFormat().nonBreakableLines()) {
                     for (int l = 0; l < b.layout()->lineCount(); ++l)
                         s.fest = std::max(s.fest, b.layout()->lineAt(l).naturalTextWidth());
+                    s.zeile = std::max(s.zeile, s.fest);
+                    const std::vector<Wort> woerter = Woerter(b);
+                    zahl = zahl || std::any_of(woerter.begin(), woerter.end(), [](const Wort& w) { return Zahl(w.text); });
                     continue;
                 }
-                s.voll = std::max(s.voll, MassAn(dokument, b.position()).horizontalAdvance(OhneTrennstellen(b.text())));
+                const double ganzeZeile =
+                    MassAn(dokument, b.position()).horizontalAdvance(OhneTrennstellen(b.text()));
+                s.voll = std::max(s.voll, ganzeZeile);
+                if (r >= koepfe)
+                    s.zeile = std::max(s.zeile, ganzeZeile);
                 for (const Wort& w : Woerter(b)) {
                     const QString text = OhneTrennstellen(w.text);
                     const QFontMetricsF mass = MassAn(dokument, w.anfang);
                     if (Zahl(text) || titel.contains(b.blockNumber())) {
                         s.fest = std::max(s.fest, mass.horizontalAdvance(text));
+                        zahl = zahl || Zahl(text);
                         continue;
                     }
                     std::vector<int> silben;
@@ -476,8 +542,13 @@ std::vector<Spaltenbedarf> Bedarfe(const QTextTable& tabelle, const std::set<int
                 Spaltenbedarf& spalte = spalten[static_cast<std::size_t>(j)];
                 if (breit == 1) {
                     spalte.links = std::min(spalte.links, s.links);
-                    if (s.links < 1e299)
-                        spalte.inhalt = s.inhalt;
+                    spalte.rechts = std::max(spalte.rechts, s.rechts);
+                    spalte.polster = std::max(spalte.polster, s.polster);
+                    spalte.zeile = std::max(spalte.zeile, s.zeile);
+                    if (r >= koepfe && text) {
+                        ++zellen[static_cast<std::size_t>(j)];
+                        zahlzellen[static_cast<std::size_t>(j)] += zahl ? 1 : 0;
+                    }
                 }
                 spalte.fest = std::max(spalte.fest, s.fest / breit);
                 spalte.silbe = std::max(spalte.silbe, s.silbe / breit);
@@ -485,10 +556,13 @@ std::vector<Spaltenbedarf> Bedarfe(const QTextTable& tabelle, const std::set<int
                 spalte.voll = std::max(spalte.voll, s.voll / breit);
             }
         }
-    for (Spaltenbedarf& s : spalten) {
+    for (std::size_t c = 0; c < n; ++c) {
+        Spaltenbedarf& s = spalten[c];
         s.silbe = std::max(s.silbe, s.fest);
         s.ganz = std::max(s.ganz, s.silbe);
         s.voll = std::max(s.voll, s.ganz);
+        s.zahlen = zellen[c] > 0 && zahlzellen[c] == zellen[c];
+        s.zeile = std::clamp(s.zeile, s.ganz, s.voll);
     }
     return spalten;
 }
@@ -553,55 +627,99 @@ void GibTrennstellen(QTextTable& tabelle, int spalte, double breite, const std::
 
 // Shares a too wide table's width among its columns: each column gets what
 // its figures, codes and names need at the least the page can give them
-// (words whole; else names broken at syllables; else between letters),
-// and what is left goes to the columns by how much more they would use; the
-// names wider than their column get places to break. `knapp` is taken off
-// the width for what the estimate misses. False when the figures and codes
-// do not fit whole.
+// (words whole; else names broken at syllables; else between letters).
+// A column of figures gets no more than it needs before anything of it
+// breaks (its rows' lines whole, its header between words) while a column
+// of names could use more: the names get all the rest, shared by how much
+// more they would use; only where the names do not fit even broken between
+// letters beside whole rows of figures does a figure's unit go below it.
+// The names wider than their column get places to break. `knapp` is taken
+// off the width for what the estimate misses. False when the figures and
+// codes do not fit whole.
 bool TeileSpaltenZu(QTextTable& tabelle, double breite, double knapp, const std::set<int>& titel)
 {
     NimmTrennstellen(tabelle);
     const std::vector<Spaltenbedarf> spalten = Bedarfe(tabelle, titel);
     const std::size_t n = spalten.size();
+    if (n == 0 || spalten[0].links > 1e299)
+        return false;
     // A table of one column: its names break where they are wider than it.
-    if (n == 1 && spalten[0].links < 1e299) {
-        if (spalten[0].fest > spalten[0].inhalt)
+    if (n == 1) {
+        const double inhalt = spalten[0].rechts - spalten[0].links - spalten[0].polster;
+        if (spalten[0].fest > inhalt)
             return false;
-        GibTrennstellen(tabelle, 0, spalten[0].inhalt, titel);
+        GibTrennstellen(tabelle, 0, inhalt, titel);
         return true;
     }
-    if (n < 2 || spalten[0].links > 1e299 || spalten[1].links > 1e299)
-        return false;
-    // The padding of a cell, as the first column shows it; the table's
-    // edge half of it before the first column's text.
-    const double polster = spalten[1].links - spalten[0].links - spalten[0].inhalt;
-    const double gesamt = breite - 2 * std::max(0.0, spalten[0].links - polster / 2);
-    const double frei = gesamt - static_cast<double>(n) * polster - knapp;
-    double fest = 0, silbe = 0, ganz = 0;
-    for (const Spaltenbedarf& s : spalten) {
-        fest += s.fest;
-        silbe += s.silbe;
-        ganz += s.ganz;
+    // The columns' widths, their cells' padding included, fill the width
+    // less the table's edges (as much on the right as on the left of the
+    // first column) and what lies between two columns; the text has that
+    // less the padding.
+    // (A column whose every cell spans others shows no space of its own:
+    // it is taken as wide as the others'.)
+    double zwischen = 0, polster = 0;
+    int paare = 0;
+    for (std::size_t c = 0; c < n; ++c) {
+        polster += spalten[c].polster;
+        if (c + 1 < n && spalten[c].links < 1e299 && spalten[c + 1].links < 1e299) {
+            zwischen += spalten[c + 1].links - spalten[c].rechts;
+            ++paare;
+        }
     }
-    if (polster < 0 || fest > frei)
+    if (paare == 0)
         return false;
-    // The level the table's names need, and what more each column would
-    // take above it.
-    const auto stufe = [&](const Spaltenbedarf& s) { return ganz <= frei ? s.ganz : silbe <= frei ? s.silbe : s.fest; };
+    zwischen *= static_cast<double>(n - 1) / paare;
+    const double gesamt = breite - 2 * std::max(0.0, spalten[0].links) - zwischen;
+    const double frei = gesamt - polster - knapp;
+    double fest = 0;
+    for (const Spaltenbedarf& s : spalten)
+        fest += s.fest;
+    if (zwischen < 0 || fest > frei)
+        return false;
+    // The columns of figures whole where the names fit beside them.
+    double zahlen = 0, namen = 0;
+    bool mitNamen = false;
+    for (const Spaltenbedarf& s : spalten) {
+        zahlen += s.zahlen ? s.zeile : 0;
+        namen += s.zahlen ? 0 : s.fest;
+        mitNamen = mitNamen || !s.zahlen;
+    }
+    const bool zahlenGanz = mitNamen && zahlen + namen <= frei;
+    const auto teilt = [&](const Spaltenbedarf& s) { return !zahlenGanz || !s.zahlen; };
+    const double rest = zahlenGanz ? frei - zahlen : frei;
+    // The level the sharing columns' names need, and what more each of
+    // them would take above it.
+    double silbe = 0, ganz = 0;
+    for (const Spaltenbedarf& s : spalten)
+        if (teilt(s)) {
+            silbe += s.silbe;
+            ganz += s.ganz;
+        }
+    const auto stufe = [&](const Spaltenbedarf& s) { return ganz <= rest ? s.ganz : silbe <= rest ? s.silbe : s.fest; };
     const auto mehr = [&](const Spaltenbedarf& s) {
-        return ganz <= frei ? s.voll - s.ganz : silbe <= frei ? s.ganz - s.silbe : s.silbe - s.fest;
+        return ganz <= rest ? s.voll - s.ganz : silbe <= rest ? s.ganz - s.silbe : s.silbe - s.fest;
     };
     double basis = 0, zusatz = 0;
-    for (const Spaltenbedarf& s : spalten) {
-        basis += stufe(s);
-        zusatz += mehr(s);
-    }
+    int teilende = 0;
+    for (const Spaltenbedarf& s : spalten)
+        if (teilt(s)) {
+            basis += stufe(s);
+            zusatz += mehr(s);
+            ++teilende;
+        }
     QList<QTextLength> anteile;
     std::vector<double> text(n);
     for (std::size_t c = 0; c < n; ++c) {
-        const double anteil = zusatz > 0 ? mehr(spalten[c]) / zusatz : 1.0 / static_cast<double>(n);
-        text[c] = stufe(spalten[c]) + (frei - basis) * anteil;
-        anteile << QTextLength(QTextLength::PercentageLength, 100 * (text[c] + polster + knapp / n) / gesamt);
+        const Spaltenbedarf& s = spalten[c];
+        if (teilt(s)) {
+            const double anteil = zusatz > 0 ? mehr(s) / zusatz : 1.0 / teilende;
+            text[c] = stufe(s) + (rest - basis) * anteil;
+        } else {
+            text[c] = s.zeile;
+        }
+        // Qt gives a column its share of the width less the spaces
+        // between the columns, its cells' padding included.
+        anteile << QTextLength(QTextLength::PercentageLength, 100 * (text[c] + s.polster + knapp / n) / gesamt);
     }
     QTextTableFormat format = tabelle.format();
     format.setColumnWidthConstraints(anteile);
@@ -641,19 +759,22 @@ void NimmUnnoetigeTrennstellen(QTextDocument& dokument)
     }
 }
 
-// Lets the tables whose text reaches beyond the width break their names
-// where a name does not fit its column, their figures and codes whole: their
-// width is shared among their columns, a little less each round where the
-// layout needs more than reckoned. False when the tables still do not fit.
-bool BrichWoerter(QTextDocument& dokument, double grenze, const std::set<int>& titel)
+// Lets the tables whose text reaches beyond the width (and those of
+// `teilen`) break their names where a name does not fit its column, their
+// figures and codes whole: their width is shared among their columns, a
+// little less each round where the layout needs more than reckoned. False
+// when the tables still do not fit.
+bool BrichWoerter(QTextDocument& dokument, double grenze, const std::set<int>& titel, std::set<QTextTable*> teilen = {})
 {
     for (int runde = 0; runde < 8; ++runde) {
         const std::set<QTextTable*> zuBreit = ZuBreiteTabellen(dokument, grenze);
-        if (zuBreit.empty())
+        teilen.insert(zuBreit.begin(), zuBreit.end());
+        if (teilen.empty())
             break;
-        for (QTextTable* tabelle : zuBreit)
+        for (QTextTable* tabelle : teilen)
             if (!TeileSpaltenZu(*tabelle, grenze - 0.5, runde * 2.0, titel))
                 return false;
+        teilen.clear();
     }
     if (!ZuBreiteTabellen(dokument, grenze).empty())
         return false;
@@ -819,8 +940,13 @@ bool PasseAnPapierbreite(QTextDocument& dokument, double breite)
     if (!ZuBreiteTabellen(dokument, grenze).empty()) {
         LoeseZeilen(dokument, true);
         if (!ZuBreiteTabellen(dokument, grenze).empty() && !BrichWoerter(dokument, grenze, titel)) {
+            // Once the names may wrap, Qt would fit such a table by its own
+            // rule, which gives every column an even share of what is left
+            // and wraps names beside spare room: it is shared here all the
+            // same.
+            const std::set<QTextTable*> zuBreit = ZuBreiteTabellen(dokument, grenze);
             LoeseZeilen(dokument, false);
-            if (!BrichWoerter(dokument, grenze, titel))
+            if (!BrichWoerter(dokument, grenze, titel, zuBreit))
                 return false;
         }
     }

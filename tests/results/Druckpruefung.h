@@ -271,7 +271,8 @@ inline void PruefeDruckblaetter(const QString& datei, const Seitenaufbau& aufbau
     // A sheet that shows a table's header shows a row below it: a word
     // below the header's first word that is no header's word (a header's
     // superscript, "2" of "kWh/m2", stands apart on the paper). The header
-    // is its first word with its second beside it, on its line.
+    // is its first word with its second beside it, on its line or, where a
+    // narrow sheet wraps it, at the start of the next.
     const auto kopfwort = [&aufbau](const QString& wort) {
         for (const QStringList& kopf : aufbau.tabellenkoepfe)
             for (const QString& k : kopf)
@@ -285,8 +286,13 @@ inline void PruefeDruckblaetter(const QString& datei, const Seitenaufbau& aufbau
         for (const QStringList& kopf : aufbau.tabellenkoepfe)
             for (const PdfWort& erstes : woerter) {
                 const auto daneben = [&](const PdfWort& w) {
-                    return std::abs(w.kasten.top() - erstes.kasten.top()) < erstes.kasten.height() / 2 &&
-                           w.kasten.left() > erstes.kasten.right() && kopf[1].startsWith(w.text);
+                    const double h = erstes.kasten.height();
+                    const bool beiseite = std::abs(w.kasten.top() - erstes.kasten.top()) < h / 2 &&
+                                          w.kasten.left() > erstes.kasten.right();
+                    const bool darunter = w.kasten.top() > erstes.kasten.top() + h / 2 &&
+                                          w.kasten.top() < erstes.kasten.top() + 3 * h / 2 &&
+                                          std::abs(w.kasten.left() - erstes.kasten.left()) < h;
+                    return (beiseite || darunter) && kopf[1].startsWith(w.text);
                 };
                 if (erstes.text != kopf.front() ||
                     (kopf.size() > 1 && std::none_of(woerter.begin(), woerter.end(), daneben)))

@@ -157,6 +157,66 @@ TEST(PasseAnPapierbreite, ShrinksToSixPointsAtTheLeastThenBreaksOnlyTheWordsOfCe
     }
 }
 
+// A table already at 6 pt that the paper cannot hold as it stands: its
+// names, kept on one line as the pages keep theirs, are wider than the
+// paper leaves them beside the figures, whose columns have long headers.
+// The names get all the width the figures do not need before anything of
+// them breaks (their rows whole, their headers between words): a name
+// breaks at its words into as few lines as that width allows, no figure
+// breaks, and the headers wrap. Sharing the spare width by how much more
+// each column would use gave the headers a share of it and put a name's
+// words on a line each.
+TEST(PasseAnPapierbreite, TheNamesGetAllTheWidthTheColumnsOfFiguresDoNotNeed)
+{
+    const QString name = QStringLiteral("Wärmedämmverbundsystem mit Kunstharzputz auf Gewebe");
+    std::string html = "<table width=\"100%\" cellpadding=\"2\" style=\"font-size: 6pt\"><thead><tr>"
+                       "<td>Bauteil</td><td>Fläche der Bauteile in Quadratmetern</td>"
+                       "<td>mittlerer U-Wert der Bauteile in W/(m<sup>2</sup>K)</td></tr></thead>";
+    for (int r = 0; r < 3; ++r)
+        html += "<tr><td style=\"white-space: nowrap\">" + name.toStdString() +
+                "</td><td style=\"white-space: nowrap\">12.345,67</td><td>0,333</td></tr>";
+    html += "</table>";
+    QTextDocument dokument;
+    QFont schrift = dokument.defaultFont();
+    schrift.setPointSizeF(6);
+    dokument.setDefaultFont(schrift);
+    dokument.setHtml(QString::fromStdString(html));
+    const QFontMetricsF mass(schrift);
+    // Room for most of the name beside the figures and the headers' longest
+    // words, the cells' padding and the spaces between them; not for the
+    // whole name.
+    const double zahlen = std::max(mass.horizontalAdvance(QStringLiteral("12.345,67")),
+                                   mass.horizontalAdvance(QStringLiteral("Quadratmetern"))) +
+                          std::max(mass.horizontalAdvance(QStringLiteral("W/(m2K)")),
+                                   mass.horizontalAdvance(QStringLiteral("mittlerer")));
+    const double breite = std::ceil(mass.horizontalAdvance(name) * 0.8 + zahlen + 30);
+    ASSERT_GT(mass.horizontalAdvance(name) + zahlen + 20, breite) << "the name does not fit whole";
+    dokument.setTextWidth(breite);
+
+    EXPECT_TRUE(PasseAnPapierbreite(dokument, breite));
+
+    EXPECT_LE(Reichweite(dokument), breite + 0.5) << "text beyond the margin";
+    for (const Gebrochen& g : GebrocheneWoerter(dokument))
+        ADD_FAILURE() << g.wort.toStdString() << " broken";
+    int namen = 0;
+    for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next()) {
+        QString text = b.text();
+        text.removeIf(Trennzeichen);
+        if (text == name) {
+            ++namen;
+            // The width less what the figures' columns need and the room
+            // around the cells (the document's margin, the padding and the
+            // spaces between the columns, below 30 pixels here).
+            EXPECT_GE(b.layout()->lineAt(0).width(), breite - zahlen - 30) << "the name's column gets the rest";
+            EXPECT_EQ(b.layout()->lineCount(), 2) << "the name on as few lines as its column allows";
+        }
+        if (text.startsWith(QStringLiteral("Fläche"))) {
+            EXPECT_GT(b.layout()->lineCount(), 1) << "the header wraps between its words";
+        }
+    }
+    EXPECT_EQ(namen, 3);
+}
+
 // The sizes the document's text is drawn at, read back from a PDF it is
 // drawn into at the resolution of its layout: what Qt makes of a
 // superscript or subscript included.
