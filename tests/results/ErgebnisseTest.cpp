@@ -44,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <string_view>
 #include <tuple>
 
 namespace zeva {
@@ -856,8 +857,11 @@ TEST_F(Ergebnisse, TheAreasPagePrintedOnHalfASheetKeepsEachLabelAndFigureOnOneLi
 // paper the print dialog offers, upright and on its side, and read back
 // from the PDF: no text below 6 pt, no sheet that ends with a block's
 // header, every word inside the margins and to be seen. On A6 upright the
-// balance printed its units at 4 pt.
-TEST_F(Ergebnisse, EveryPaperPrintsTheResultPagesReadablyAndWhole)
+// balance printed its units at 4 pt. Each page is a case of its own, which
+// runs as an entry of its own beside the others.
+class ErgebnisseAufPapier : public Ergebnisse, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ErgebnisseAufPapier, EveryPaperPrintsTheResultPagesReadablyAndWhole)
 {
     ZEVA_BRAUCHT_PDFTOTEXT();
     struct Druck {
@@ -881,12 +885,22 @@ TEST_F(Ergebnisse, EveryPaperPrintsTheResultPagesReadablyAndWhole)
          }},
     };
     QTemporaryDir ordner;
+    int gedruckt = 0;
     for (const Druck& d : drucke) {
+        if (std::string_view(d.name) != GetParam())
+            continue;
+        ++gedruckt;
         CErgebnisView* seite = d.zeige();
         ASSERT_NE(seite, nullptr) << d.name;
         test::PruefeAufJedemPapier(*seite, QLatin1String(d.name), ordner.path());
     }
+    EXPECT_EQ(gedruckt, 1) << GetParam();
 }
+
+// Each page in an entry of its own (see tests/results/CMakeLists.txt).
+INSTANTIATE_TEST_SUITE_P(BilanzEnev, ErgebnisseAufPapier, ::testing::Values("bilanz-enev"));
+INSTANTIATE_TEST_SUITE_P(BilanzWsvo, ErgebnisseAufPapier, ::testing::Values("bilanz-wsvo"));
+INSTANTIATE_TEST_SUITE_P(Flaechen, ErgebnisseAufPapier, ::testing::Values("flaechen"));
 
 // The main window at 1024 × 768 as the user sees it on each result page: the
 // left bar with the house's figures, the page in front and the right bar's

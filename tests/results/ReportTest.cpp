@@ -151,10 +151,14 @@ std::vector<std::vector<std::pair<QString, double>>> PdfWoerter(const QString& d
     return seiten;
 }
 
+// The report printed on many pages or papers: these cases take a while, and
+// run as an entry of their own beside the others.
+class ReportDruck : public Report {};
+
 // A long table printed over several pages, on its side and upright: each
 // page that continues it starts with its header, units included, and a row
 // without a measure (or without a name) is as high as one with.
-TEST_F(Report, ALongTableRepeatsItsHeaderOnEveryPageAndItsRowsAreEquallyHigh)
+TEST_F(ReportDruck, ALongTableRepeatsItsHeaderOnEveryPageAndItsRowsAreEquallyHigh)
 {
     for (int i = 0; i < 70; ++i) {
         DWand w;
@@ -213,7 +217,7 @@ TEST_F(Report, ALongTableRepeatsItsHeaderOnEveryPageAndItsRowsAreEquallyHigh)
 // that holds a few rows to one that holds the report: a header row, its
 // units included, stands whole on one page and on the page of the row that
 // follows it; it never ends a page alone.
-TEST_F(Report, ATableHeaderStaysWholeAndWithItsFirstRowOnEveryPageHeight)
+TEST_F(ReportDruck, ATableHeaderStaysWholeAndWithItsFirstRowOnEveryPageHeight)
 {
     for (int i = 0; i < 8; ++i) {
         DWand w;
@@ -418,7 +422,7 @@ Umbruchfehler FindeUmbruchfehler(const QTextDocument& dokument, const std::funct
 // as the print cuts them, no heading ends a page, no row is cut, no line is
 // cut by a page's edge, and every page that continues a table repeats its
 // header.
-TEST_F(Report, ThePrintsPagesKeepHeadingsWithTheirTablesAndRowsWhole)
+TEST_F(ReportDruck, ThePrintsPagesKeepHeadingsWithTheirTablesAndRowsWhole)
 {
     LangerReport(H(), 0);
     VollerReport();
@@ -505,7 +509,7 @@ QStringList PdfSeiten(const QString& datei)
 // follows one), and the text of every legend row stands on one page. With
 // the comments of these lengths the text document's own pages end with
 // "Heizungsanlage" and "Kosten der Sanierung" and cut a legend row.
-TEST_F(Report, ThePrintedReportKeepsHeadingsWithTheirTablesAndRowsWhole)
+TEST_F(ReportDruck, ThePrintedReportKeepsHeadingsWithTheirTablesAndRowsWhole)
 {
     struct Fall {
         int kommentarzeilen;
@@ -619,7 +623,7 @@ std::map<QString, int> ZahlenDerTabellen(const QTextDocument& dokument)
 // of one long word and prices of three digits. Printed upright and on its
 // side on A4 and A5 and read back from the PDF, every figure and code of
 // every table stands whole on the paper, no word beyond the margin of 2 cm.
-TEST_F(Report, EveryFigureOfEveryTablePrintsWholeOnA4AndA5UprightAndOnItsSide)
+TEST_F(ReportDruck, EveryFigureOfEveryTablePrintsWholeOnA4AndA5UprightAndOnItsSide)
 {
     const int preise[] = {108, 96, 156, 180};
     for (int i = 0; i < 4; ++i) {
@@ -678,11 +682,11 @@ TEST_F(Report, EveryFigureOfEveryTablePrintsWholeOnA4AndA5UprightAndOnItsSide)
 // 4.6 pt on A4 and at 3.3 pt on A6 upright, broke "Energieberatungsbericht"
 // on A6, each sheet kept the line below its cut as hidden text, and the
 // details printed their figures without the groups' names.
-// Printing every paper takes a while: a suite of its own, which runs beside
-// the others.
-class ReportAufPapier : public Report {};
+// Printing every paper takes a while: each page is a case of its own, which
+// runs as an entry of its own beside the others.
+class ReportAufPapier : public Report, public ::testing::WithParamInterface<const char*> {};
 
-TEST_F(ReportAufPapier, EveryPaperPrintsTheReportsAndTheDetailsReadablyWholeAndOnce)
+TEST_P(ReportAufPapier, EveryPaperPrintsTheReportsAndTheDetailsReadablyWholeAndOnce)
 {
     ZEVA_BRAUCHT_PDFTOTEXT();
     LangerReport(H(), 0);
@@ -714,6 +718,8 @@ TEST_F(ReportAufPapier, EveryPaperPrintsTheReportsAndTheDetailsReadablyWholeAndO
          true},
         {"bestand",
          [this]() -> CErgebnisView* {
+             // The full report's sections, as the variant's chose them.
+             VollerReport();
              rahmen->Reportansicht(0);
              Warte();
              Pane()->OnAktualisieren();
@@ -731,7 +737,11 @@ TEST_F(ReportAufPapier, EveryPaperPrintsTheReportsAndTheDetailsReadablyWholeAndO
     };
     QTemporaryDir aus;
     std::map<QString, std::size_t> blaetter; // the sheets of each file
+    int gedruckt = 0;
     for (const Druck& d : drucke) {
+        if (std::string_view(d.name) != GetParam())
+            continue;
+        ++gedruckt;
         CErgebnisView* seite = d.zeige();
         ASSERT_NE(seite, nullptr) << d.name;
         if (std::string_view(d.name) == "details") {
@@ -751,15 +761,21 @@ TEST_F(ReportAufPapier, EveryPaperPrintsTheReportsAndTheDetailsReadablyWholeAndO
             }
         });
     }
+    ASSERT_EQ(gedruckt, 1) << GetParam();
     // A6 upright has half the room of A5 upright for text at 6 pt instead
     // of 7: the report takes about twice its sheets, not four times.
-    for (const char* name : {"variante", "bestand"}) {
-        const std::size_t a5 = blaetter[QStringLiteral("%1-a5-hoch").arg(QLatin1String(name))];
-        const std::size_t a6 = blaetter[QStringLiteral("%1-a6-hoch").arg(QLatin1String(name))];
-        ASSERT_GT(a5, 0U) << name;
-        EXPECT_LE(a6, a5 * 5 / 2) << name << ": " << a6 << " sheets on A6 upright, " << a5 << " on A5";
+    if (std::string_view(GetParam()) != "details") {
+        const std::size_t a5 = blaetter[QStringLiteral("%1-a5-hoch").arg(QLatin1String(GetParam()))];
+        const std::size_t a6 = blaetter[QStringLiteral("%1-a6-hoch").arg(QLatin1String(GetParam()))];
+        ASSERT_GT(a5, 0U);
+        EXPECT_LE(a6, a5 * 5 / 2) << a6 << " sheets on A6 upright, " << a5 << " on A5";
     }
 }
+
+// Each page in an entry of its own (see tests/results/CMakeLists.txt).
+INSTANTIATE_TEST_SUITE_P(Variante, ReportAufPapier, ::testing::Values("variante"));
+INSTANTIATE_TEST_SUITE_P(Bestand, ReportAufPapier, ::testing::Values("bestand"));
+INSTANTIATE_TEST_SUITE_P(Details, ReportAufPapier, ::testing::Values("details"));
 
 // A report shown while the view is too narrow for it is made smaller for
 // the view; widened, the view shows it at its size again, and the paper
