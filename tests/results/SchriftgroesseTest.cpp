@@ -217,6 +217,44 @@ TEST(PasseAnPapierbreite, TheNamesGetAllTheWidthTheColumnsOfFiguresDoNotNeed)
     EXPECT_EQ(namen, 3);
 }
 
+// A page whose table needs its body at 6 pt on a narrow paper: its heading,
+// its title and subtitle in the table keep their ratio to the body (the
+// body from 12 to 6 pt, the title from 20 to 10) where their words fit at
+// that size. The title and subtitle of "Volumen und Flächen" printed at
+// 6 pt like the body on A6 upright.
+TEST(PasseAnPapierbreite, HeadingsKeepTheirRatioToTheBodyDownToABodyOfSixPoints)
+{
+    std::string html = "<h1>Kennwerte</h1>"
+                       "<table width=\"100%\" cellpadding=\"2\" style=\"font-size: 12pt\"><thead>"
+                       "<tr><th colspan=\"2\" style=\"font-size: 20pt\">Volumen und Flächen</th></tr>"
+                       "<tr><th colspan=\"2\" style=\"font-size: 15pt\">Referenzhaus</th></tr></thead>";
+    for (const char* name : {"Hüllfläche des beheizten Gebäudevolumens:", "Energiebezugsfläche:"})
+        html += std::string("<tr><td style=\"white-space: nowrap\">") + name +
+                "</td><td style=\"white-space: nowrap\">210,00 m²</td></tr>";
+    html += "</table>";
+    QTextDocument dokument;
+    QFont schrift = dokument.defaultFont();
+    schrift.setPointSizeF(12);
+    dokument.setDefaultFont(schrift);
+    dokument.setHtml(QString::fromStdString(html));
+    constexpr double breite = 140;
+    dokument.setTextWidth(breite);
+    const QStringList texte = {QStringLiteral("Kennwerte"), QStringLiteral("Volumen"), QStringLiteral("Referenzhaus")};
+    std::vector<double> vorher;
+    for (const QString& t : texte)
+        vorher.push_back(GroesseVon(dokument, t));
+    ASSERT_NEAR(vorher[1], 20, 1e-6);
+
+    EXPECT_TRUE(PasseAnPapierbreite(dokument, breite));
+
+    const double koerper = GroesseVon(dokument, QStringLiteral("Energiebezugs"));
+    ASSERT_NEAR(koerper, MindestPunkte, 1e-6) << "the table's body at 6 pt";
+    for (qsizetype i = 0; i < texte.size(); ++i)
+        EXPECT_NEAR(GroesseVon(dokument, texte[i]), vorher[static_cast<std::size_t>(i)] * koerper / 12, 0.01)
+            << texte[i].toStdString() << " keeps its ratio to the body";
+    EXPECT_LE(Reichweite(dokument), breite + 0.5) << "text beyond the margin";
+}
+
 // The sizes the document's text is drawn at, read back from a PDF it is
 // drawn into at the resolution of its layout: what Qt makes of a
 // superscript or subscript included.
