@@ -89,7 +89,11 @@ TEST(PasseInArbeitsbereich, ADialogLargerThanTheScreenScrollsItsContentAndKeepsI
         // Every part of the content in the area that scrolls, to the last
         // field, and the area as large as the content needs.
         for (QWidget* w : {static_cast<QWidget*>(oben), static_cast<QWidget*>(block), static_cast<QWidget*>(letztes)}) {
-            EXPECT_TRUE(inhalt->isAncestorOf(w)) << w->objectName().toStdString() << " outside the scrolling area";
+            // (Qt maps only to a widget's own ancestors.)
+            const bool drin = inhalt->isAncestorOf(w);
+            EXPECT_TRUE(drin) << w->objectName().toStdString() << " outside the scrolling area";
+            if (!drin)
+                continue;
             const QRect r(w->mapTo(inhalt, QPoint(0, 0)), w->size());
             EXPECT_TRUE(inhalt->rect().contains(r)) << w->objectName().toStdString() << " beyond the content";
         }
@@ -101,9 +105,11 @@ TEST(PasseInArbeitsbereich, ADialogLargerThanTheScreenScrollsItsContentAndKeepsI
         rolle->horizontalScrollBar()->setValue(0);
         QCoreApplication::processEvents();
         const QRect sichtbar(QPoint(0, 0), rolle->viewport()->size());
-        const QRect feld(letztes->mapTo(rolle->viewport(), QPoint(0, 0)), letztes->size());
-        EXPECT_TRUE(sichtbar.intersects(feld) && feld.bottom() <= sichtbar.bottom())
-            << "the last field at " << feld.y() << ".." << feld.bottom() << " of " << sichtbar.height();
+        if (rolle->viewport()->isAncestorOf(letztes)) {
+            const QRect feld(letztes->mapTo(rolle->viewport(), QPoint(0, 0)), letztes->size());
+            EXPECT_TRUE(sichtbar.intersects(feld) && feld.bottom() <= sichtbar.bottom())
+                << "the last field at " << feld.y() << ".." << feld.bottom() << " of " << sichtbar.height();
+        }
         EXPECT_EQ(rolle->horizontalScrollBar()->isVisible(), f.quer) << "a scroll bar across";
 
         // The buttons stay outside the scrolling area, whole on the screen.
