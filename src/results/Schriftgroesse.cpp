@@ -676,11 +676,14 @@ bool TeileSpaltenZu(QTextTable& tabelle, double breite, double knapp, const std:
         fest += s.fest;
     if (zwischen < 0 || fest > frei)
         return false;
-    // The columns of figures whole where the names fit beside them.
+    // The columns of figures whole where the names fit beside them, with a
+    // device pixel for the layout's rounding (a unit went below its figure
+    // for half a pixel).
+    constexpr double Rundung = 1;
     double zahlen = 0, namen = 0;
     bool mitNamen = false;
     for (const Spaltenbedarf& s : spalten) {
-        zahlen += s.zahlen ? s.zeile : 0;
+        zahlen += s.zahlen ? s.zeile + Rundung : 0;
         namen += s.zahlen ? 0 : s.fest;
         mitNamen = mitNamen || !s.zahlen;
     }
@@ -715,7 +718,7 @@ bool TeileSpaltenZu(QTextTable& tabelle, double breite, double knapp, const std:
             const double anteil = zusatz > 0 ? mehr(s) / zusatz : 1.0 / teilende;
             text[c] = stufe(s) + (rest - basis) * anteil;
         } else {
-            text[c] = s.zeile;
+            text[c] = s.zeile + Rundung;
         }
         // Qt gives a column its share of the width less the spaces
         // between the columns, its cells' padding included.

@@ -821,36 +821,48 @@ TEST_F(Ergebnisse, EveryPrintedPageThatContinuesABlockOfTheBalanceRepeatsItsHead
 
 // The areas page printed on an upright half sheet: its columns take the
 // width there is, so no label wraps and every figure stands on one line with
-// its unit, beside its label.
+// its unit, beside its label. On an upright A6 sheet a long label wraps, but
+// every figure still stands on one line with its unit (a unit went below
+// its figure for half a device pixel the layout rounded off).
 TEST_F(Ergebnisse, TheAreasPagePrintedOnHalfASheetKeepsEachLabelAndFigureOnOneLine)
 {
     ZEVA_BRAUCHT_PDFTOTEXT();
     rahmen->Flaechenansicht(0);
     auto* flaechen = dynamic_cast<CFlaechenView*>(rahmen->AktiveAnsicht());
     ASSERT_NE(flaechen, nullptr);
+    const struct {
+        QPageSize::PageSizeId format;
+        const char* name;
+        bool mitName; // the label on the figure's line
+    } papiere[] = {{QPageSize::A5, "flaechen-a5-hoch.pdf", true}, {QPageSize::A6, "flaechen-a6-hoch.pdf", false}};
     QTemporaryDir ordner;
-    const QString datei = ordner.filePath(QStringLiteral("flaechen-a5-hoch.pdf"));
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(datei);
-    drucker.setPageSize(QPageSize(QPageSize::A5));
-    drucker.setPageOrientation(QPageLayout::Portrait);
-    ASSERT_TRUE(flaechen->Drucke(drucker));
-    QFile::remove(test::Ausgabedatei(QStringLiteral("flaechen-a5-hoch.pdf")));
-    QFile::copy(datei, test::Ausgabedatei(QStringLiteral("flaechen-a5-hoch.pdf")));
+    for (const auto& papier : papiere) {
+        SCOPED_TRACE(papier.name);
+        const QString datei = ordner.filePath(QLatin1String(papier.name));
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(datei);
+        drucker.setPageSize(QPageSize(papier.format));
+        drucker.setPageOrientation(QPageLayout::Portrait);
+        ASSERT_TRUE(flaechen->Drucke(drucker));
+        QFile::remove(test::Ausgabedatei(QLatin1String(papier.name)));
+        QFile::copy(datei, test::Ausgabedatei(QLatin1String(papier.name)));
 
-    const QStringList zeilen = test::PdfSeitentexte(datei).join(QLatin1Char('\n')).split(QLatin1Char('\n'));
-    static const QRegularExpression reihe(
-        QStringLiteral("<td class=\"dataName\">([^<]+)</td><td class=\"dataValue\">([^ <]+) (m[²³])</td>"));
-    int reihen = 0;
-    for (auto it = reihe.globalMatch(QString::fromStdString(flaechen->Seite())); it.hasNext(); ++reihen) {
-        const QRegularExpressionMatch m = it.next();
-        const QRegularExpression gedruckt(QStringLiteral("(^|\\s)") + QRegularExpression::escape(m.captured(1)) +
-                                          QStringLiteral("\\s+") + QRegularExpression::escape(m.captured(2)) +
-                                          QStringLiteral(" ") + m.captured(3) + QStringLiteral("(\\s|$)"));
-        EXPECT_FALSE(zeilen.filter(gedruckt).isEmpty()) << (m.captured(1) + QLatin1Char(' ') + m.captured(2)).toStdString();
+        const QStringList zeilen = test::PdfSeitentexte(datei).join(QLatin1Char('\n')).split(QLatin1Char('\n'));
+        static const QRegularExpression reihe(
+            QStringLiteral("<td class=\"dataName\">([^<]+)</td><td class=\"dataValue\">([^ <]+) (m[²³])</td>"));
+        int reihen = 0;
+        for (auto it = reihe.globalMatch(QString::fromStdString(flaechen->Seite())); it.hasNext(); ++reihen) {
+            const QRegularExpressionMatch m = it.next();
+            const QString name = papier.mitName ? QRegularExpression::escape(m.captured(1)) + QStringLiteral("\\s+")
+                                                : QString();
+            const QRegularExpression gedruckt(QStringLiteral("(^|\\s)") + name + QRegularExpression::escape(m.captured(2)) +
+                                              QStringLiteral(" ") + m.captured(3) + QStringLiteral("(\\s|$)"));
+            EXPECT_FALSE(zeilen.filter(gedruckt).isEmpty())
+                << (m.captured(1) + QLatin1Char(' ') + m.captured(2) + QLatin1Char(' ') + m.captured(3)).toStdString();
+        }
+        EXPECT_GE(reihen, 20);
     }
-    EXPECT_GE(reihen, 20);
 }
 
 // The balance page of each method and the areas page printed on every
