@@ -63,13 +63,7 @@ TEST(Rettungskampagne, SeededDamagesCarryNothingForeignAndLoseNoWholeEntry)
     for (std::uint64_t saat = 1; saat <= Schaeden; ++saat) {
         const Befund b = kampagne.Beschaedige(saat);
         EXPECT_EQ(b.fremd, 0) << Beschreibung(saat, b);
-        // A child or right-most pointer flipped onto another intact page
-        // leaves the leaf it named before reached by no tree: its whole rows
-        // stay in the set-aside file (counted in the message) until the
-        // reader places such a leaf by its keys. That gap is still open, so
-        // for this kind only foreign rows are ruled out here.
-        if (b.art != Schadensart::Zeigerkipper)
-            EXPECT_EQ(b.verlorenGanz, 0) << Beschreibung(saat, b);
+        EXPECT_EQ(b.verlorenGanz, 0) << Beschreibung(saat, b);
         EXPECT_TRUE(b.inGebrauch) << Beschreibung(saat, b);
         // The judge accounts for every entry once.
         EXPECT_EQ(b.gleich + b.verloren + b.verlorenGanz + b.strittig + Unbemerkt(b), b.eintraege)
