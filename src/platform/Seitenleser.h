@@ -50,7 +50,9 @@
 // another such table, the source (the one in place whose rows complete
 // its table's build-ups and not those of the table whose place the copy
 // took) keeps its rows. A leaf of the schema copied over another gives no
-// table a second tree. The rows of a page that cannot be
+// table a second tree. A leaf of layers whose layers would join build-ups
+// that the other pages make whole already, and make none whole themselves,
+// gives no rows (another kind's leaf swapped in). The rows of a page that cannot be
 // shown to belong are handed out as not whole (once, wherever the page
 // stands twice), so the caller counts them and never carries them.
 //
@@ -327,6 +329,7 @@ private:
     void LehneMehrdeutigeAb(Lage& lage);
     void WaehleUnterMehrfachen(Lage& lage) const;
     void PruefeAusserhalb(Lage& lage);
+    void LehneStoerendeSchichtenAb(Lage& lage);
     void SammleFremdePlaetze();
     void Urteile(Lage& lage);
     // The first reference behind those of the subtree below reference i.

@@ -61,6 +61,7 @@ void Seitenleser::Beurteile()
     LehneMehrdeutigeAb(lage);
     WaehleUnterMehrfachen(lage);
     PruefeAusserhalb(lage);
+    LehneStoerendeSchichtenAb(lage);
     SammleFremdePlaetze();
     Urteile(lage);
 }
@@ -155,15 +156,19 @@ void Seitenleser::SetzeVerwaisteEin(Lage& lage)
         if (n.baum == Freiliste)
             freie.insert(n.seite);
     // A place below an inner page of a table's tree that stands in place
-    // with every cell read, where no page stands in place that stands in
-    // place nowhere else and is not free.
+    // with every cell read and is no copy, where no page stands in place
+    // that stands in place nowhere else and is not free.
     const auto Offen = [&](std::size_t i) {
         const Verweis& v = m_verweise[i];
         const Baum& baum = m_baeume[v.baum];
         if (!baum.tabelle || baum.aufbau == nullptr || v.tiefe == 0 || v.eltern == KeinVerweis)
             return false;
         const Verweis& eltern = m_verweise[v.eltern];
-        if (eltern.stand != Stand::Innen || !ImRahmen(eltern) || m_seiten[eltern.seite].luecken)
+        // An inner page with the bytes of another (one copied over the
+        // other) shows no tree its own: the leaves below the page it took
+        // the place of have no place left.
+        if (eltern.stand != Stand::Innen || !ImRahmen(eltern) || m_seiten[eltern.seite].luecken ||
+            m_seiten[eltern.seite].kopie)
             return false;
         if (v.stand == Stand::Leer || v.stand == Stand::Innen)
             return true;
@@ -644,6 +649,105 @@ void Seitenleser::PruefeAusserhalb(Lage& lage)
             bisher = std::max(bisher, s.groesste);
             if (vorne || hinten)
                 lage.abgelehnt[liste[k]] = true;
+        }
+    }
+}
+
+// A leaf of layers that stands where its numbers fit, whose layers would
+// join build-ups of its kind that the layers of the other pages taken make
+// whole already, and that makes none whole itself, is no page of that
+// table there (a leaf of another kind's layers swapped into the place):
+// rows that cannot be shown to belong never cost rows that can. In a sound
+// file no build-up whole without a page has layers on it.
+void Seitenleser::LehneStoerendeSchichtenAb(Lage& lage)
+{
+    const auto Genommen = [&](std::size_t i) {
+        const Verweis& v = m_verweise[i];
+        return lage.zaehlt[i] && !lage.abgelehnt[i] && !lage.doppelt[i] && !lage.kopie[i] &&
+               (v.stand == Stand::Voll || v.stand == Stand::Teil || v.stand == Stand::Aus || v.stand == Stand::Wurzel);
+    };
+    // The whole rows of the pages of a tree that are taken, each with its
+    // page (of pages with the same bytes, the first).
+    const auto Zeilen = [&](std::size_t index, const std::function<void(std::uint32_t, const Datensatz&)>& nimm) {
+        const Baum& baum = m_baeume[index];
+        std::set<std::uint32_t> gelesen;
+        for (std::size_t k = baum.ersterVerweis; k < baum.letzterVerweis; ++k) {
+            const Verweis& v = m_verweise[k];
+            if (!Genommen(k) || !gelesen.insert(m_seiten[v.seite].original).second)
+                continue;
+            bool verloren = false;
+            for (auto& satz : Datensaetze(v.seite, verloren)) {
+                if (satz.nummer == 0 || !satz.ganz || satz.umstritten || !AlsZeile(satz, *baum.aufbau) ||
+                    (v.stand == Stand::Teil && !(v.unten < satz.nummer && satz.nummer <= v.oben)))
+                    continue;
+                nimm(m_seiten[v.seite].original, satz);
+            }
+        }
+    };
+    for (const Bauteil& b : m_vorlage.bauteile) {
+        const auto schichtbaum = m_tabellen.find(b.schichten);
+        const auto bauteilbaum = m_tabellen.find(b.bauteil);
+        if (schichtbaum == m_tabellen.end() || bauteilbaum == m_tabellen.end() ||
+            m_baeume[schichtbaum->second].aufbau == nullptr || m_baeume[bauteilbaum->second].aufbau == nullptr)
+            continue;
+        // The count each build-up names (-1 where two rows name one).
+        std::map<long long, long long> anzahl;
+        Zeilen(bauteilbaum->second, [&](std::uint32_t, const Datensatz& satz) {
+            const auto* n = b.anzahl < satz.werte.size() ? std::get_if<long long>(&satz.werte[b.anzahl]) : nullptr;
+            const auto [it, neu] = anzahl.try_emplace(satz.nummer, n != nullptr ? *n : -1);
+            if (!neu)
+                it->second = -1;
+        });
+        // Per build-up its layers' places, each with its page.
+        std::map<long long, std::vector<std::pair<std::uint32_t, SqlValue>>> schichten;
+        std::map<std::uint32_t, std::set<long long>> aufSeite;
+        Zeilen(schichtbaum->second, [&](std::uint32_t seite, const Datensatz& satz) {
+            const auto* n = b.verweis < satz.werte.size() ? std::get_if<long long>(&satz.werte[b.verweis]) : nullptr;
+            if (n == nullptr)
+                return;
+            schichten[*n].emplace_back(seite, b.platz < satz.werte.size() ? satz.werte[b.platz] : SqlValue{});
+            aufSeite[seite].insert(*n);
+        });
+        // Whether build-up n is whole by the layers of the pages taken, with
+        // or without those of page `seite`.
+        const auto Ganz = [&](long long n, std::uint32_t seite, bool mit) {
+            const auto it = anzahl.find(n);
+            if (it == anzahl.end() || it->second <= 0)
+                return false;
+            Schichtzaehlung z;
+            std::set<long long> verschieden;
+            for (const auto& [wo, platz] : schichten[n]) {
+                if (!mit && wo == seite)
+                    continue;
+                ++z.anzahl;
+                if (const auto* p = std::get_if<long long>(&platz)) {
+                    z.kleinster = verschieden.empty() ? *p : std::min(z.kleinster, *p);
+                    z.groesster = verschieden.empty() ? *p : std::max(z.groesster, *p);
+                    verschieden.insert(*p);
+                } else {
+                    ++z.ohneZahl;
+                }
+            }
+            z.plaetze = static_cast<long long>(verschieden.size());
+            return AufbauGanz(z, SqlValue{it->second}, true);
+        };
+        const Baum& baum = m_baeume[schichtbaum->second];
+        for (std::size_t i = baum.ersterVerweis; i < baum.letzterVerweis; ++i) {
+            const Verweis& v = m_verweise[i];
+            if (!Genommen(i) || v.stand == Stand::Wurzel)
+                continue;
+            const std::uint32_t seite = m_seiten[v.seite].original;
+            const auto it = aufSeite.find(seite);
+            if (it == aufSeite.end())
+                continue;
+            bool stoert = false;
+            bool zeigt = false;
+            for (const long long n : it->second) {
+                stoert = stoert || Ganz(n, seite, false);
+                zeigt = zeigt || Ganz(n, seite, true);
+            }
+            if (stoert && !zeigt)
+                lage.abgelehnt[i] = true;
         }
     }
 }
