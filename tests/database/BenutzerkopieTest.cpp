@@ -1103,6 +1103,39 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              return Folgen{};
          },
          false, false},
+        {"Kindzeiger der Stoffe nennt ein ganzes Blatt der Wände, das Blatt der Stoffe genullt", BestandsdatenbankDatei,
+         [](B& b) {
+             // No leaf fills the place: the walls' leaf, reached from the
+             // materials' tree too, where its records fit no material,
+             // keeps its rows in its own place.
+             const auto stoffe = b.Baum("Schicht");
+             const auto waende = b.Baum("Wand");
+             EXPECT_FALSE(stoffe.wurzelIstBlatt);
+             EXPECT_GE(waende.blaetter.size(), 2U);
+             b.SchreibeVier(b.ErsterKindzeiger(stoffe.wurzel), waende.blaetter.back());
+             b.bytes.replace(B::Seite * (stoffe.blaetter.front() - 1), B::Seite, std::string(B::Seite, '\0'));
+             return Folgen{{stoffe.blaetter.front()}, {}, {}};
+         },
+         false, true, Zusatz::WeitereWaende},
+        {"Zeiger ganz rechts der Steildachschichten nennt ein Blatt eigener Deckenschichten, ihr Blatt genullt",
+         BestandsdatenbankDatei,
+         [](B& b) {
+             // The ceilings' leaf fits the last place of the pitched roofs'
+             // tree as well as its own: no place shows whose it is, and its
+             // layers are carried as neither kind's.
+             const auto decke = b.Baum("Deckeschicht");
+             const auto dach = b.Baum("Steildachschicht");
+             EXPECT_FALSE(dach.wurzelIstBlatt);
+             const unsigned blatt = b.Lage("Deckeschicht", b.Schluessel("Deckeschicht", "LfdNr", "Weitere Decke 30 Schicht 1")).blatt;
+             EXPECT_NE(blatt, decke.blaetter.front());
+             EXPECT_NE(blatt, decke.blaetter.back());
+             EXPECT_GT(b.Zahl("SELECT min([LfdNr]) FROM [Deckeschicht] WHERE [Name] LIKE 'Weitere Decke%'"),
+                       b.Zahl("SELECT max([LfdNr]) FROM [Steildachschicht]"));
+             b.SchreibeVier(B::RechterZeiger(dach.wurzel), blatt);
+             b.bytes.replace(B::Seite * (dach.blaetter.back() - 1), B::Seite, std::string(B::Seite, '\0'));
+             return Folgen{{dach.blaetter.back()}, {blatt}, {}};
+         },
+         false, false, Zusatz::WeitereDeckenUndDaecher},
         {"Zeiger ganz rechts der Wände nennt die Wurzel der Böden", BestandsdatenbankDatei,
          [](B& b) {
              // The floors' root leaf, reached from the walls' tree too,
