@@ -1103,18 +1103,39 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              return Folgen{};
          },
          false, false},
-        {"Kindzeiger der Stoffe nennt ein ganzes Blatt der Wände, das Blatt der Stoffe genullt", BestandsdatenbankDatei,
+        {"Zweiter Kindzeiger der Stoffe nennt ein ganzes Blatt der Wände, das Blatt der Stoffe genullt",
+         BestandsdatenbankDatei,
          [](B& b) {
-             // No leaf fills the place: the walls' leaf, reached from the
-             // materials' tree too, where its records fit no material,
-             // keeps its rows in its own place.
+             // No leaf fills the place: the walls' last leaf, reached from
+             // the materials' tree too, stands within the keys of both
+             // places, and its records fit the materials' columns as well:
+             // no place shows whose it is, and its walls are carried as
+             // neither walls nor materials.
              const auto stoffe = b.Baum("Schicht");
              const auto waende = b.Baum("Wand");
              EXPECT_FALSE(stoffe.wurzelIstBlatt);
+             EXPECT_EQ(stoffe.blaetter.size(), 3U);
              EXPECT_GE(waende.blaetter.size(), 2U);
-             b.SchreibeVier(b.ErsterKindzeiger(stoffe.wurzel), waende.blaetter.back());
-             b.bytes.replace(B::Seite * (stoffe.blaetter.front() - 1), B::Seite, std::string(B::Seite, '\0'));
-             return Folgen{{stoffe.blaetter.front()}, {}, {}};
+             // The lowest and the highest number of a table's rows on a leaf.
+             const auto Nummern = [&](const std::string& tabelle, unsigned blatt) {
+                 std::pair<long long, long long> bereich{0, 0};
+                 for (long long n = 1; n <= b.Zahl("SELECT max(rowid) FROM " + SqlName(tabelle)); ++n) {
+                     if (b.Zahl("SELECT count(*) FROM " + SqlName(tabelle) + " WHERE rowid = " + std::to_string(n)) == 0 ||
+                         b.Lage(tabelle, n).blatt != blatt)
+                         continue;
+                     bereich.first = bereich.first == 0 ? n : bereich.first;
+                     bereich.second = n;
+                 }
+                 return bereich;
+             };
+             const auto wand = Nummern("Wand", waende.blaetter.back());
+             EXPECT_GT(wand.first, Nummern("Schicht", stoffe.blaetter.front()).second);
+             EXPECT_LE(wand.second, Nummern("Schicht", stoffe.blaetter.at(1)).second);
+             const std::size_t anfang = B::Seite * (stoffe.wurzel - 1);
+             const std::size_t zelle = anfang + ((std::size_t{b.Byte(anfang + 14)} << 8) | b.Byte(anfang + 15));
+             b.SchreibeVier(zelle, waende.blaetter.back());
+             b.bytes.replace(B::Seite * (stoffe.blaetter.at(1) - 1), B::Seite, std::string(B::Seite, '\0'));
+             return Folgen{{stoffe.blaetter.at(1)}, {waende.blaetter.back()}, {}};
          },
          false, true, Zusatz::WeitereWaende},
         {"Zeiger ganz rechts der Steildachschichten nennt ein Blatt eigener Deckenschichten, ihr Blatt genullt",
