@@ -827,6 +827,19 @@ public:
         }
         return seiten;
     }
+    // The lowest and the highest number of a table's rows on one of its
+    // leaves.
+    std::pair<long long, long long> Nummern(const std::string& tabelle, unsigned blatt)
+    {
+        std::pair<long long, long long> bereich{0, 0};
+        for (const auto& [nummer, lage] : LagenDerZeilen(m_muster, tabelle)) {
+            if (lage.blatt != blatt)
+                continue;
+            bereich.first = bereich.first == 0 ? nummer : bereich.first;
+            bereich.second = nummer;
+        }
+        return bereich;
+    }
     // The key of the user's entry of that name.
     long long Schluessel(const std::string& tabelle, const std::string& spalte, const std::string& name)
     {
@@ -1116,21 +1129,9 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              EXPECT_FALSE(stoffe.wurzelIstBlatt);
              EXPECT_EQ(stoffe.blaetter.size(), 3U);
              EXPECT_GE(waende.blaetter.size(), 2U);
-             // The lowest and the highest number of a table's rows on a leaf.
-             const auto Nummern = [&](const std::string& tabelle, unsigned blatt) {
-                 std::pair<long long, long long> bereich{0, 0};
-                 for (long long n = 1; n <= b.Zahl("SELECT max(rowid) FROM " + SqlName(tabelle)); ++n) {
-                     if (b.Zahl("SELECT count(*) FROM " + SqlName(tabelle) + " WHERE rowid = " + std::to_string(n)) == 0 ||
-                         b.Lage(tabelle, n).blatt != blatt)
-                         continue;
-                     bereich.first = bereich.first == 0 ? n : bereich.first;
-                     bereich.second = n;
-                 }
-                 return bereich;
-             };
-             const auto wand = Nummern("Wand", waende.blaetter.back());
-             EXPECT_GT(wand.first, Nummern("Schicht", stoffe.blaetter.front()).second);
-             EXPECT_LE(wand.second, Nummern("Schicht", stoffe.blaetter.at(1)).second);
+             const auto wand = b.Nummern("Wand", waende.blaetter.back());
+             EXPECT_GT(wand.first, b.Nummern("Schicht", stoffe.blaetter.front()).second);
+             EXPECT_LE(wand.second, b.Nummern("Schicht", stoffe.blaetter.at(1)).second);
              const std::size_t anfang = B::Seite * (stoffe.wurzel - 1);
              const std::size_t zelle = anfang + ((std::size_t{b.Byte(anfang + 14)} << 8) | b.Byte(anfang + 15));
              b.SchreibeVier(zelle, waende.blaetter.back());
