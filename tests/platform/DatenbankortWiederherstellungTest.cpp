@@ -283,6 +283,92 @@ std::string Ergebnis(sqlite3* db, const std::string& sql)
     return std::to_string(sqlite3_extended_errcode(db));
 }
 
+// Another program that stores boilers into the copy at named moments, one
+// after another as the test asks: the first store is begun (its entry
+// written, not committed) before anything else happens and ends with the
+// second step; the middle ones go through that same connection, which then
+// waits no longer than a moment for a lock; the last one through a
+// connection opened anew. What each store answered is kept by its moment.
+class SpeicherndesProgramm {
+public:
+    SpeicherndesProgramm(const fs::path& kopie, std::vector<const char*> momente)
+        : m_kopie(kopie), m_momente(std::move(momente)), m_ergebnis(m_momente.size()),
+          m_anderes(Schritte())
+    {
+    }
+
+    // Begins the first store; gives SQLite's answer to its write.
+    std::string Beginne() { return m_anderes.Naechster(); }
+
+    // Runs store `i` (0: the first one's commit); they come in order.
+    void Speichere(std::size_t i) { m_ergebnis[i] = m_anderes.Naechster(); }
+
+    int Ergebnis(std::size_t i) const { return std::stoi(m_ergebnis[i]); }
+
+    // The moments whose store was reported done; every store refused says
+    // why in German.
+    std::vector<std::string> Gespeicherte() const
+    {
+        std::vector<std::string> namen;
+        for (std::size_t i = 0; i < m_momente.size(); ++i) {
+            SCOPED_TRACE(m_momente[i]);
+            if (m_ergebnis[i] == "0") {
+                namen.emplace_back(m_momente[i]);
+                continue;
+            }
+            const std::string grund = SqlGrund(Ergebnis(i));
+            EXPECT_NE(grund, "");
+            PruefeDeutsch(grund);
+        }
+        return namen;
+    }
+
+private:
+    std::string Einfuegen(std::size_t i) const
+    {
+        return "INSERT INTO [Heizkessel] VALUES (" + std::to_string(10 + i) + ", 0, '" + m_momente[i] + "', 1);";
+    }
+
+    static void Oeffne(const fs::path& datei, sqlite3** db)
+    {
+        sqlite3_open_v2(datei.c_str(), db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_extended_result_codes(*db, 1);
+    }
+
+    std::vector<std::function<std::string()>> Schritte()
+    {
+        std::vector<std::function<std::string()>> schritte = {
+            [this] {
+                Oeffne(m_kopie, &m_alt);
+                return zeva::Ergebnis(m_alt, "BEGIN IMMEDIATE; " + Einfuegen(0));
+            },
+            [this] {
+                // It waits for the other program's reading of the copy, if it must.
+                sqlite3_busy_timeout(m_alt, 60000);
+                return zeva::Ergebnis(m_alt, "COMMIT");
+            },
+        };
+        for (std::size_t i = 1; i + 1 < m_momente.size(); ++i)
+            schritte.emplace_back([this, i] {
+                sqlite3_busy_timeout(m_alt, 100);
+                return zeva::Ergebnis(m_alt, Einfuegen(i));
+            });
+        schritte.emplace_back([this] {
+            Oeffne(m_kopie, &m_neu);
+            return zeva::Ergebnis(m_neu, Einfuegen(m_momente.size() - 1));
+        });
+        return schritte;
+    }
+
+    fs::path m_kopie;
+    std::vector<const char*> m_momente;
+    std::vector<std::string> m_ergebnis;
+    // The connections live in the other process, which has its own copy of them.
+    sqlite3* m_alt = nullptr;
+    sqlite3* m_neu = nullptr;
+    AnderesProgramm m_anderes;
+};
+
 // A second program started while the first checks the copy (which reads all
 // of it), replaces it because it is damaged (which reads all of it again) or
 // renews it from a newer template (which carries the user's rows into a
@@ -422,45 +508,10 @@ TEST_F(DatenbankortTest, ARenewalLosesNoEntryAnotherProgramStoresMeanwhile)
     KopieMit(BestandSchema, BenutzerZeilen);
     NeueVorlage(std::string(BestandSchema) + "INSERT INTO [Heizkessel] VALUES (2, 1, 'Brennwertkessel', 0);", 10);
 
-    struct Speichern {
-        const char* wann;
-        int schluessel;
-        std::string ergebnis;
-    };
-    std::vector<Speichern> gespeichert = {{"vor der Aktualisierung begonnen", 10, {}},
-                                          {"während der Aktualisierung", 11, {}},
-                                          {"danach in die alte Kopie", 12, {}},
-                                          {"danach neu geöffnet", 13, {}}};
-    const auto Einfuegen = [&](std::size_t i) {
-        return "INSERT INTO [Heizkessel] VALUES (" + std::to_string(gespeichert[i].schluessel) + ", 0, '" +
-               gespeichert[i].wann + "', 1);";
-    };
-    sqlite3* alt = nullptr;
-    sqlite3* neu = nullptr;
-    AnderesProgramm anderes({
-        [&] {
-            sqlite3_open_v2(kopie.c_str(), &alt, SQLITE_OPEN_READWRITE, nullptr);
-            sqlite3_extended_result_codes(alt, 1);
-            return Ergebnis(alt, "BEGIN IMMEDIATE; " + Einfuegen(0));
-        },
-        [&] {
-            // It waits for the renewal's reading of the copy, if it must.
-            sqlite3_busy_timeout(alt, 60000);
-            return Ergebnis(alt, "COMMIT");
-        },
-        [&] {
-            sqlite3_busy_timeout(alt, 100);
-            return Ergebnis(alt, Einfuegen(1));
-        },
-        [&] { return Ergebnis(alt, Einfuegen(2)); },
-        [&] {
-            sqlite3_open_v2(kopie.c_str(), &neu, SQLITE_OPEN_READWRITE, nullptr);
-            sqlite3_extended_result_codes(neu, 1);
-            return Ergebnis(neu, Einfuegen(3));
-        },
-    });
+    SpeicherndesProgramm anderes(kopie, {"vor der Aktualisierung begonnen", "während der Aktualisierung",
+                                         "danach in die alte Kopie", "danach neu geöffnet"});
     // The store is under way: its entry is written, not yet committed.
-    ASSERT_EQ(anderes.Naechster(), "0");
+    ASSERT_EQ(anderes.Beginne(), "0");
 
     g_syncHaelt = false;
     g_syncHalten = true;
@@ -470,35 +521,25 @@ TEST_F(DatenbankortTest, ARenewalLosesNoEntryAnotherProgramStoresMeanwhile)
     // The renewal comes as far as it can while the store is under way.
     for (int i = 0; i < 1000 && !g_syncHaelt.load(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    gespeichert[0].ergebnis = anderes.Naechster();
+    anderes.Speichere(0);
     for (int i = 0; i < 60000 && !g_syncHaelt.load(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const bool haelt = g_syncHaelt.load();
-    gespeichert[1].ergebnis = anderes.Naechster();
+    anderes.Speichere(1);
     g_syncHalten = false;
     erstesProgramm.join();
     ASSERT_TRUE(haelt) << "the renewal never came to its fresh copy";
-    gespeichert[2].ergebnis = anderes.Naechster();
-    gespeichert[3].ergebnis = anderes.Naechster();
+    anderes.Speichere(2);
+    anderes.Speichere(3);
 
     EXPECT_EQ(erste.datei, kopie);
     EXPECT_EQ(erste.meldung, "");
-    EXPECT_EQ(gespeichert[0].ergebnis, "0");
-    EXPECT_EQ(std::stoi(gespeichert[1].ergebnis), SQLITE_BUSY);
-    EXPECT_EQ(std::stoi(gespeichert[2].ergebnis), SQLITE_READONLY_DBMOVED);
-    EXPECT_EQ(gespeichert[3].ergebnis, "0");
-    std::vector<std::string> erwartet = {"Brennwertkessel", "Mein Kessel", "Niedertemperaturkessel"};
-    for (const auto& s : gespeichert) {
-        SCOPED_TRACE(s.wann);
-        if (s.ergebnis == "0") {
-            erwartet.push_back(s.wann);
-            continue;
-        }
-        // A store refused says why in German.
-        const std::string grund = SqlGrund(std::stoi(s.ergebnis));
-        EXPECT_NE(grund, "");
-        PruefeDeutsch(grund);
-    }
+    EXPECT_EQ(anderes.Ergebnis(0), SQLITE_OK);
+    EXPECT_EQ(anderes.Ergebnis(1), SQLITE_BUSY);
+    EXPECT_EQ(anderes.Ergebnis(2), SQLITE_READONLY_DBMOVED);
+    EXPECT_EQ(anderes.Ergebnis(3), SQLITE_OK);
+    std::vector<std::string> erwartet = anderes.Gespeicherte();
+    erwartet.insert(erwartet.end(), {"Brennwertkessel", "Mein Kessel", "Niedertemperaturkessel"});
     std::sort(erwartet.begin(), erwartet.end());
     EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Heizkessel] ORDER BY 1"), erwartet);
     EXPECT_EQ(SqlGrund(SQLITE_READONLY_DBMOVED), "die Datenbank wurde inzwischen von einem anderen Programm ersetzt");
@@ -521,47 +562,11 @@ TEST_F(DatenbankortTest, AReplacementLosesNoEntryAnotherProgramStoresMeanwhile)
     // ever, the start finds it damaged.
     Ausfuehren(kopie, "UPDATE [Kategorie] SET [Bezeichnung] = 'Holz' WHERE [Kennummer] = 3;");
 
-    struct Speichern {
-        const char* wann;
-        int schluessel;
-        std::string ergebnis;
-    };
-    std::vector<Speichern> gespeichert = {{"vor der Wiederherstellung begonnen", 10, {}},
-                                          {"beim ersten Schritt", 11, {}},
-                                          {"beim letzten Schritt", 12, {}},
-                                          {"danach in die alte Kopie", 13, {}},
-                                          {"danach neu geöffnet", 14, {}}};
-    const auto Einfuegen = [&](std::size_t i) {
-        return "INSERT INTO [Heizkessel] VALUES (" + std::to_string(gespeichert[i].schluessel) + ", 0, '" +
-               gespeichert[i].wann + "', 1);";
-    };
-    sqlite3* alt = nullptr;
-    sqlite3* neu = nullptr;
-    AnderesProgramm anderes({
-        [&] {
-            sqlite3_open_v2(kopie.c_str(), &alt, SQLITE_OPEN_READWRITE, nullptr);
-            sqlite3_extended_result_codes(alt, 1);
-            return Ergebnis(alt, "BEGIN IMMEDIATE; " + Einfuegen(0));
-        },
-        [&] {
-            // It waits for the replacement's reading of the copy, if it must.
-            sqlite3_busy_timeout(alt, 60000);
-            return Ergebnis(alt, "COMMIT");
-        },
-        [&] {
-            sqlite3_busy_timeout(alt, 100);
-            return Ergebnis(alt, Einfuegen(1));
-        },
-        [&] { return Ergebnis(alt, Einfuegen(2)); },
-        [&] { return Ergebnis(alt, Einfuegen(3)); },
-        [&] {
-            sqlite3_open_v2(kopie.c_str(), &neu, SQLITE_OPEN_READWRITE, nullptr);
-            sqlite3_extended_result_codes(neu, 1);
-            return Ergebnis(neu, Einfuegen(4));
-        },
-    });
+    SpeicherndesProgramm anderes(kopie, {"vor der Wiederherstellung begonnen", "beim ersten Schritt",
+                                         "beim letzten Schritt", "danach in die alte Kopie",
+                                         "danach neu geöffnet"});
     // The store is under way: its entry is written, not yet committed.
-    ASSERT_EQ(anderes.Naechster(), "0");
+    ASSERT_EQ(anderes.Beginne(), "0");
 
     // The stores at the recovery's steps run in the replacing program's
     // thread, once the store under way has ended.
@@ -569,7 +574,7 @@ TEST_F(DatenbankortTest, AReplacementLosesNoEntryAnotherProgramStoresMeanwhile)
     const auto NachDemBeendeten = [&](std::size_t i) {
         while (!beendet.load())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        gespeichert[i].ergebnis = anderes.Naechster();
+        anderes.Speichere(i);
     };
     Mitschrift mitschrift;
     mitschrift.beimErsten = [&] { NachDemBeendeten(1); };
@@ -583,35 +588,27 @@ TEST_F(DatenbankortTest, AReplacementLosesNoEntryAnotherProgramStoresMeanwhile)
     sperrdatei += ".sperre";
     for (int i = 0; i < 60000 && Inhalt(sperrdatei) != "wiederherstellung"; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    gespeichert[0].ergebnis = anderes.Naechster();
+    anderes.Speichere(0);
     beendet = true;
     erstesProgramm.join();
-    gespeichert[3].ergebnis = anderes.Naechster();
-    gespeichert[4].ergebnis = anderes.Naechster();
+    anderes.Speichere(3);
+    anderes.Speichere(4);
 
     ASSERT_EQ(erste.datei, kopie) << erste.meldung;
     EXPECT_EQ(erste.meldung.rfind("Die Datenbank \u201E" + kopie.string() + "\u201C ist beschädigt (", 0), 0U)
         << erste.meldung;
     EXPECT_EQ(mitschrift.fertig, 1);
-    EXPECT_EQ(gespeichert[0].ergebnis, "0");
-    EXPECT_EQ(std::stoi(gespeichert[1].ergebnis), SQLITE_BUSY);
-    EXPECT_EQ(std::stoi(gespeichert[2].ergebnis), SQLITE_BUSY);
-    EXPECT_EQ(std::stoi(gespeichert[3].ergebnis), SQLITE_READONLY_DBMOVED);
-    EXPECT_EQ(gespeichert[4].ergebnis, "0");
-    std::vector<std::string> erwartet = {"Mein Kessel", "Niedertemperaturkessel"};
+    EXPECT_EQ(anderes.Ergebnis(0), SQLITE_OK);
+    EXPECT_EQ(anderes.Ergebnis(1), SQLITE_BUSY);
+    EXPECT_EQ(anderes.Ergebnis(2), SQLITE_BUSY);
+    EXPECT_EQ(anderes.Ergebnis(3), SQLITE_READONLY_DBMOVED);
+    EXPECT_EQ(anderes.Ergebnis(4), SQLITE_OK);
+    std::vector<std::string> erwartet = anderes.Gespeicherte();
+    // The entries stored before the fresh copy took the old one's place.
     int gespeichertVorher = 0;
-    for (const auto& s : gespeichert) {
-        SCOPED_TRACE(s.wann);
-        if (s.ergebnis == "0") {
-            erwartet.push_back(s.wann);
-            gespeichertVorher += s.schluessel < 13 ? 1 : 0;
-            continue;
-        }
-        // A store refused says why in German, as during a renewal.
-        const std::string grund = SqlGrund(std::stoi(s.ergebnis));
-        EXPECT_NE(grund, "");
-        PruefeDeutsch(grund);
-    }
+    for (std::size_t i = 0; i < 3; ++i)
+        gespeichertVorher += anderes.Ergebnis(i) == SQLITE_OK ? 1 : 0;
+    erwartet.insert(erwartet.end(), {"Mein Kessel", "Niedertemperaturkessel"});
     std::sort(erwartet.begin(), erwartet.end());
     EXPECT_EQ(Zeilen(kopie, "SELECT [Name] FROM [Heizkessel] ORDER BY 1"), erwartet);
     // The wall, the boiler stored before, and each entry stored meanwhile.
