@@ -947,6 +947,8 @@ bool Seitenleser::Lies(const std::string& tabelle, const std::function<void(Date
             }
             if (v.stand == Stand::Teil && !(v.unten < satz.nummer && satz.nummer <= v.oben))
                 satz.ganz = false;
+            if (m_fremdeSchichten.contains({m_seiten[v.seite].original, satz.nummer}))
+                satz.amPlatz = false;
             if (!satz.ganz)
                 nichtGanz = true;
             nimm(satz);

@@ -391,6 +391,9 @@ private:
     std::vector<Nebenweg> m_nebenwege;
     std::vector<std::uint32_t> m_verwaiste; // leaves nothing reached, whose cells read in rising order
     std::set<std::uint32_t> m_wurzeln;      // the roots of the trees the schema names
+    // Layers (page, number) whose build-up the layers on other pages make
+    // whole without them: they say nothing of whose layer they are.
+    std::set<std::pair<std::uint32_t, long long>> m_fremdeSchichten;
     std::uint32_t m_nachgelesen = 0; // overflow pages read once more, for a chain reached again
     std::vector<Baum> m_baeume;  // the schema's tree first
     std::map<std::string, Aufbau> m_aufbauten;

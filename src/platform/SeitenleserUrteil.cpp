@@ -698,14 +698,19 @@ void Seitenleser::LehneStoerendeSchichtenAb(Lage& lage)
             if (!neu)
                 it->second = -1;
         });
-        // Per build-up its layers' places, each with its page.
-        std::map<long long, std::vector<std::pair<std::uint32_t, SqlValue>>> schichten;
+        // Per build-up its layers' places, each with its page and its number.
+        struct Schicht {
+            std::uint32_t seite;
+            SqlValue platz;
+            long long nummer;
+        };
+        std::map<long long, std::vector<Schicht>> schichten;
         std::map<std::uint32_t, std::set<long long>> aufSeite;
         Zeilen(schichtbaum->second, [&](std::uint32_t seite, const Datensatz& satz) {
             const auto* n = b.verweis < satz.werte.size() ? std::get_if<long long>(&satz.werte[b.verweis]) : nullptr;
             if (n == nullptr)
                 return;
-            schichten[*n].emplace_back(seite, b.platz < satz.werte.size() ? satz.werte[b.platz] : SqlValue{});
+            schichten[*n].push_back({seite, b.platz < satz.werte.size() ? satz.werte[b.platz] : SqlValue{}, satz.nummer});
             aufSeite[seite].insert(*n);
         });
         // Whether build-up n is whole by the layers of the pages taken, with
@@ -716,7 +721,7 @@ void Seitenleser::LehneStoerendeSchichtenAb(Lage& lage)
                 return false;
             Schichtzaehlung z;
             std::set<long long> verschieden;
-            for (const auto& [wo, platz] : schichten[n]) {
+            for (const auto& [wo, platz, nummer] : schichten[n]) {
                 if (!mit && wo == seite)
                     continue;
                 ++z.anzahl;
@@ -746,8 +751,21 @@ void Seitenleser::LehneStoerendeSchichtenAb(Lage& lage)
                 stoert = stoert || Ganz(n, seite, false);
                 zeigt = zeigt || Ganz(n, seite, true);
             }
-            if (stoert && !zeigt)
+            if (stoert && !zeigt) {
                 lage.abgelehnt[i] = true;
+                continue;
+            }
+            // A leaf that shows build-ups of its kind keeps its rows, but a
+            // layer on it whose build-up the layers on the other pages make
+            // whole already strayed there (its number of the build-up
+            // flipped): it joins none.
+            for (const long long n : it->second) {
+                if (!Ganz(n, seite, false))
+                    continue;
+                for (const auto& schicht : schichten[n])
+                    if (schicht.seite == seite)
+                        m_fremdeSchichten.emplace(seite, schicht.nummer);
+            }
         }
     }
 }

@@ -150,6 +150,8 @@ TEST(Rettungskampagne, DamagesThatOnceWentWrongCarryNothingForeignAndLoseNoWhole
         {7000209, "the right-most pointer of the flat roofs' layers names the boilers' root"},
         {488, "the root of the wall layers copied over the root of the flat-roof layers: the flat-roof layers' "
               "leaves, reached by nothing, have no place below a copy"},
+        {7027086, "four bits flipped in a leaf of the floor layers, one of them turning a user's layer over to "
+                  "another floor of the user's, whose layers stand whole on another leaf"},
     };
     // These seeds were drawn when the campaign knew its first seven kinds
     // of damage: with those a seed draws the same damage again.
