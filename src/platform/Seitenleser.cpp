@@ -290,6 +290,7 @@ Seitenleser::Seitenleser(const std::filesystem::path& datei, std::map<std::strin
     m_baeume[0].letzterVerweis = m_verweise.size();
     LiesSchema();
     VermissFreiliste();
+    FindeVerwaiste();
     FindeKopien();
     Beurteile();
     // From here on the steps are the pages of the tables read.
@@ -436,6 +437,20 @@ void Seitenleser::VermissBaum(std::uint32_t nr, std::uint32_t baum, long long un
     m_verweise.push_back(verweis);
     if (nr == 0 || nr > m_seitenzahl || tiefe > GroessteTiefe)
         return;
+    // The root of a tree the schema names is read by that tree alone, with
+    // the pages below it: a pointer of another tree that names it (a
+    // flipped child pointer) reaches it, but not its children, which would
+    // be read as that other tree's before their own tree comes to them.
+    if (tiefe > 0 && m_wurzeln.contains(nr)) {
+        Erreiche(nr, Als::Baumseite, baum);
+        return;
+    }
+    VermissSeite(nr, baum, unten, oben, tiefe, index);
+}
+
+void Seitenleser::VermissSeite(std::uint32_t nr, std::uint32_t baum, long long unten, long long oben, int tiefe,
+                               std::uint32_t index)
+{
     const bool erstes = m_seiten[nr].erreicht == 0;
     Erreiche(nr, Als::Baumseite, baum);
     // A page is read as a page of a tree once, however often it is reached:
@@ -612,6 +627,39 @@ void Seitenleser::VermissFreiliste()
     }
 }
 
+void Seitenleser::FindeVerwaiste()
+{
+    std::string puffer;
+    for (std::uint32_t nr = 2; nr <= m_seitenzahl; ++nr) {
+        if (m_seiten[nr].erreicht != 0)
+            continue;
+        const std::string_view p = LiesSeite(nr, puffer);
+        if (p.size() < m_seite || Byte(p, 0) != Tabellenblatt)
+            continue;
+        // Only a leaf whose every cell reads, in rising order: where its
+        // numbers lie tells where it stood.
+        const std::size_t zellen = Zwei(p, 3);
+        if (zellen == 0 || 8 + 2 * zellen > m_nutzbar)
+            continue;
+        long long vorher = 0;
+        bool ganz = true;
+        for (std::size_t z = 0; z < zellen && ganz; ++z) {
+            const std::size_t stelle = Zwei(p, 8 + 2 * z);
+            Zelle zelle;
+            ganz = stelle >= 8 + 2 * zellen && stelle < m_nutzbar && LiesZelle(p, stelle, true, zelle) &&
+                   zelle.moeglich && zelle.nummer > vorher;
+            if (ganz && z == 0)
+                m_seiten[nr].kleinste = zelle.nummer;
+            vorher = zelle.nummer;
+        }
+        if (!ganz)
+            continue;
+        m_seiten[nr].groesste = vorher;
+        m_seiten[nr].zeilen = static_cast<std::uint32_t>(zellen);
+        m_verwaiste.push_back(nr);
+    }
+}
+
 void Seitenleser::LiesSchema()
 {
     // The schema's records: type, name, table, root page, definition.
@@ -645,6 +693,8 @@ void Seitenleser::LiesSchema()
     std::erase_if(eintraege, [&](const Eintrag& e) { return !genannt.emplace(e.wurzel, e.name, e.tabelle).second; });
     // Every tree is surveyed, the indexes' too: a page that one of them
     // reaches as well is reached twice.
+    for (const auto& e : eintraege)
+        m_wurzeln.insert(e.wurzel);
     for (const auto& e : eintraege) {
         const auto baum = static_cast<std::uint32_t>(m_baeume.size());
         Baum b{e.name, e.tabelle, nullptr, m_verweise.size(), 0};
@@ -712,6 +762,19 @@ bool Seitenleser::PasstZu(std::uint32_t seite, const Aufbau& aufbau)
             return true;
     }
     return false;
+}
+
+bool Seitenleser::AllePassen(std::uint32_t seite, const Aufbau& aufbau)
+{
+    bool verloren = false;
+    bool eine = false;
+    for (const auto& satz : Datensaetze(seite, verloren)) {
+        if (satz.nummer == 0 || satz.werte.size() > aufbau.size() || (satz.ganz && satz.werte.size() != aufbau.size()) ||
+            !WertePassen(satz.werte, aufbau))
+            return false;
+        eine = true;
+    }
+    return eine && !verloren;
 }
 
 bool Seitenleser::LiesUeberlauf(std::uint32_t erste, std::uint64_t rest, std::string& inhalt)
@@ -884,6 +947,8 @@ bool Seitenleser::Lies(const std::string& tabelle, const std::function<void(Date
             }
             if (v.stand == Stand::Teil && !(v.unten < satz.nummer && satz.nummer <= v.oben))
                 satz.ganz = false;
+            if (m_fremdeSchichten.contains({m_seiten[v.seite].original, satz.nummer}))
+                satz.amPlatz = false;
             if (!satz.ganz)
                 nichtGanz = true;
             nimm(satz);

@@ -21,7 +21,12 @@
 // in its own tree's place within its parent's keys, whose records fit its
 // table, keeps its rows whatever else points at it (a flipped child or
 // overflow pointer naming it; it is read as a page of its tree though a
-// chain reached it first): the other places miss their own page. A leaf
+// chain reached it first): the other places miss their own page. The leaf
+// the flipped pointer named before, which nothing reaches any more, fills
+// the place it left where its numbers fit that place alone and its records
+// the table; a tree's pointer to a page of another kind (an overflow page,
+// a table's leaf from an index) takes that page from no one, and one that
+// names another tree's root reaches no page below it. A leaf
 // whose numbers mostly lie within its parent's keys is in place, and a
 // number outside costs only its row; two records that claim one number are
 // handed out both, marked, for the rows that refer to it to decide. A page
@@ -45,7 +50,9 @@
 // another such table, the source (the one in place whose rows complete
 // its table's build-ups and not those of the table whose place the copy
 // took) keeps its rows. A leaf of the schema copied over another gives no
-// table a second tree. The rows of a page that cannot be
+// table a second tree. A leaf of layers whose layers would join build-ups
+// that the other pages make whole already, and make none whole themselves,
+// gives no rows (another kind's leaf swapped in). The rows of a page that cannot be
 // shown to belong are handed out as not whole (once, wherever the page
 // stands twice), so the caller counts them and never carries them.
 //
@@ -298,7 +305,15 @@ private:
     void VermissBaum(std::uint32_t nr, std::uint32_t baum, long long unten, long long oben, int tiefe,
                      std::uint32_t eltern);
     void VermissUeberlauf(std::uint32_t erste, std::uint64_t rest, std::uint32_t baum, std::uint32_t von);
+    // Reads a page as a page of a tree where reference `index` reaches it:
+    // its kind, its numbers, its chains of overflow pages and its children.
+    void VermissSeite(std::uint32_t nr, std::uint32_t baum, long long unten, long long oben, int tiefe,
+                      std::uint32_t index);
     void VermissFreiliste();
+    // The leaves of tables that nothing reached: no tree, no chain, not
+    // the free list. In a sound file every page is reached, so such a leaf
+    // lost the pointer that named it.
+    void FindeVerwaiste();
     bool LiesZelle(std::string_view seite, std::size_t stelle, bool tabelle, Zelle& zelle) const;
     bool LiesUeberlauf(std::uint32_t erste, std::uint64_t rest, std::string& inhalt);
     void Pruefsumme(std::uint32_t nr, std::string_view bytes);
@@ -306,12 +321,15 @@ private:
     // Judges every page where each tree reaches it, rule by rule.
     void Beurteile();
     void BestimmeStand();
+    Stand StandAmPlatz(const Verweis& v);
+    void SetzeVerwaisteEin(Lage& lage);
     void WaehleUnterKopien(Lage& lage);
     void FolgeDerVorlage(Lage& lage);
     void ZaehleErreichte(Lage& lage);
     void LehneMehrdeutigeAb(Lage& lage);
     void WaehleUnterMehrfachen(Lage& lage) const;
     void PruefeAusserhalb(Lage& lage);
+    void LehneStoerendeSchichtenAb(Lage& lage);
     void SammleFremdePlaetze();
     void Urteile(Lage& lage);
     // The first reference behind those of the subtree below reference i.
@@ -352,6 +370,11 @@ private:
     // False when it does not fit the columns in number and kind.
     static bool AlsZeile(Datensatz& satz, const Aufbau& aufbau);
     bool PasstZu(std::uint32_t seite, const Aufbau& aufbau);
+    // Whether every record of a leaf, and it has one, can be a row of the
+    // table: of as many values as its columns (fewer where it was not read
+    // whole, as one whose overflow pages are not surveyed yet), each of its
+    // column's kind.
+    bool AllePassen(std::uint32_t seite, const Aufbau& aufbau);
     // The records of a table leaf, each whole only where its number stands
     // in rising order on the page, or where another record claims it too.
     std::vector<Datensatz> Datensaetze(std::uint32_t seite, bool& verloren);
@@ -366,6 +389,11 @@ private:
     std::vector<Seite> m_seiten; // by page number
     std::vector<Verweis> m_verweise;
     std::vector<Nebenweg> m_nebenwege;
+    std::vector<std::uint32_t> m_verwaiste; // leaves nothing reached, whose cells read in rising order
+    std::set<std::uint32_t> m_wurzeln;      // the roots of the trees the schema names
+    // Layers (page, number) whose build-up the layers on other pages make
+    // whole without them: they say nothing of whose layer they are.
+    std::set<std::pair<std::uint32_t, long long>> m_fremdeSchichten;
     std::uint32_t m_nachgelesen = 0; // overflow pages read once more, for a chain reached again
     std::vector<Baum> m_baeume;  // the schema's tree first
     std::map<std::string, Aufbau> m_aufbauten;

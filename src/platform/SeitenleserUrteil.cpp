@@ -38,7 +38,7 @@ inline bool Gleichartig(const Seitenleser::Aufbau& a, const Seitenleser::Aufbau&
 struct Seitenleser::Lage {
     explicit Lage(std::size_t n)
         : abgelehnt(n, false), beiseite(n, false), kopie(n, false), doppelt(n, false), zaehlt(n, true),
-          zeugnis(n, {-1, 0})
+          abgehaengt(n, false), zeugnis(n, {-1, 0})
     {
     }
     std::vector<bool> abgelehnt; // its page gives no rows here
@@ -46,6 +46,7 @@ struct Seitenleser::Lage {
     std::vector<bool> kopie;     // set aside as the copy of a page that stands in place elsewhere
     std::vector<bool> doppelt;   // the same tree reaches its page in place elsewhere
     std::vector<bool> zaehlt;    // it reaches its page: it is not set aside, and the page above it is reached
+    std::vector<bool> abgehaengt; // reached only through a page that stands in another's place: no place at all
     std::vector<std::pair<int, std::uint32_t>> zeugnis; // asked once: what the template's rows say, and of which tree
 };
 
@@ -53,12 +54,14 @@ void Seitenleser::Beurteile()
 {
     Lage lage(m_verweise.size());
     BestimmeStand();
+    SetzeVerwaisteEin(lage);
     WaehleUnterKopien(lage);
     FolgeDerVorlage(lage);
     ZaehleErreichte(lage);
     LehneMehrdeutigeAb(lage);
     WaehleUnterMehrfachen(lage);
     PruefeAusserhalb(lage);
+    LehneStoerendeSchichtenAb(lage);
     SammleFremdePlaetze();
     Urteile(lage);
 }
@@ -93,26 +96,141 @@ std::pair<int, std::uint32_t> Seitenleser::ZeugnisFuer(Lage& lage, std::size_t i
 // does not hold them stands out of its place too.
 void Seitenleser::BestimmeStand()
 {
-    for (auto& v : m_verweise) {
-        if (v.seite == 0 || v.seite > m_seitenzahl || !m_baeume[v.baum].tabelle) {
-            v.stand = Stand::Leer;
+    for (auto& v : m_verweise)
+        v.stand = StandAmPlatz(v);
+}
+
+Seitenleser::Stand Seitenleser::StandAmPlatz(const Verweis& v)
+{
+    if (v.seite == 0 || v.seite > m_seitenzahl || !m_baeume[v.baum].tabelle)
+        return Stand::Leer;
+    const Seite& s = m_seiten[v.seite];
+    Stand stand = Stand::Leer;
+    if (s.typ == InnereTabellenseite)
+        stand = Stand::Innen;
+    else if (s.typ != Tabellenblatt)
+        stand = Stand::Leer;
+    else if (v.tiefe == 0)
+        stand = Stand::Wurzel;
+    else if (s.zeilen == 0 || (v.unten < s.kleinste && s.groesste <= v.oben))
+        stand = Stand::Voll;
+    else if (s.groesste <= v.unten || s.kleinste > v.oben)
+        stand = Stand::Aus;
+    else
+        stand = Teil(v) ? Stand::Teil : Stand::Aus;
+    if ((stand == Stand::Voll || stand == Stand::Teil || stand == Stand::Wurzel) && !HaeltVorlagenplatz(v))
+        stand = Stand::Aus;
+    return stand;
+}
+
+// A leaf that nothing reached lost the pointer that named it: a child or
+// right-most pointer of its parent flipped onto another page. Where its
+// numbers lie wholly within the keys of one place of a table's tree that
+// misses its own page there, and of no other such place, and no other such
+// leaf fits that place, it is that place's page: where its records fit the
+// table, the template's rows on it show it no other table's and are there
+// where they belong in that place, and no other page of the tree holds its
+// numbers. The page the flipped pointer names instead no longer stands
+// there, nor anything reached through it: it keeps its rows where it is in
+// place.
+void Seitenleser::SetzeVerwaisteEin(Lage& lage)
+{
+    if (m_verwaiste.empty())
+        return;
+    // Where each page stands in place: in a table's tree within its
+    // parent's keys or as its root, its records fitting the table and the
+    // template's rows on it showing it no other table's. A page on the free
+    // list stands nowhere: a pointer that names it was flipped.
+    const auto AmPlatz = [&](std::size_t i) {
+        const Verweis& v = m_verweise[i];
+        const Baum& baum = m_baeume[v.baum];
+        return (v.stand == Stand::Voll || v.stand == Stand::Teil || v.stand == Stand::Wurzel) &&
+               baum.aufbau != nullptr && PasstZu(v.seite, *baum.aufbau) && ZeugnisFuer(lage, i).first <= 1;
+    };
+    std::map<std::uint32_t, int> plaetzeDerSeite;
+    for (std::size_t i = 0; i < m_verweise.size(); ++i)
+        if (m_verweise[i].stand != Stand::Leer && m_verweise[i].stand != Stand::Innen && AmPlatz(i))
+            ++plaetzeDerSeite[m_verweise[i].seite];
+    std::set<std::uint32_t> freie;
+    for (const auto& n : m_nebenwege)
+        if (n.baum == Freiliste)
+            freie.insert(n.seite);
+    // A place below an inner page of a table's tree that stands in place
+    // with every cell read and is no copy, where no page stands in place
+    // that stands in place nowhere else and is not free.
+    const auto Offen = [&](std::size_t i) {
+        const Verweis& v = m_verweise[i];
+        const Baum& baum = m_baeume[v.baum];
+        if (!baum.tabelle || baum.aufbau == nullptr || v.tiefe == 0 || v.eltern == KeinVerweis)
+            return false;
+        const Verweis& eltern = m_verweise[v.eltern];
+        // An inner page with the bytes of another (one copied over the
+        // other) shows no tree its own: the leaves below the page it took
+        // the place of have no place left.
+        if (eltern.stand != Stand::Innen || !ImRahmen(eltern) || m_seiten[eltern.seite].luecken ||
+            m_seiten[eltern.seite].kopie)
+            return false;
+        if (v.stand == Stand::Leer || v.stand == Stand::Innen)
+            return true;
+        return !AmPlatz(i) || plaetzeDerSeite[v.seite] > 1 || freie.contains(v.seite);
+    };
+    // What is reached through a page in a place that misses its own is
+    // no place of that tree: the leaf belongs in the place above.
+    std::vector<bool> offen(m_verweise.size(), false);
+    std::vector<bool> darunter(m_verweise.size(), false);
+    std::vector<std::vector<std::size_t>> plaetze(m_verwaiste.size());
+    std::map<std::size_t, int> anwaerter;
+    for (std::size_t i = 0; i < m_verweise.size(); ++i) {
+        const Verweis& v = m_verweise[i];
+        if (v.eltern != KeinVerweis)
+            darunter[i] = offen[v.eltern] || darunter[v.eltern];
+        offen[i] = Offen(i);
+        if (!offen[i] || darunter[i])
             continue;
+        for (std::size_t o = 0; o < m_verwaiste.size(); ++o) {
+            const Seite& s = m_seiten[m_verwaiste[o]];
+            if (v.unten < s.kleinste && s.groesste <= v.oben) {
+                plaetze[o].push_back(i);
+                ++anwaerter[i];
+            }
         }
-        const Seite& s = m_seiten[v.seite];
-        if (s.typ == InnereTabellenseite)
-            v.stand = Stand::Innen;
-        else if (s.typ != Tabellenblatt)
-            v.stand = Stand::Leer;
-        else if (v.tiefe == 0)
-            v.stand = Stand::Wurzel;
-        else if (s.zeilen == 0 || (v.unten < s.kleinste && s.groesste <= v.oben))
-            v.stand = Stand::Voll;
-        else if (s.groesste <= v.unten || s.kleinste > v.oben)
-            v.stand = Stand::Aus;
-        else
-            v.stand = Teil(v) ? Stand::Teil : Stand::Aus;
-        if ((v.stand == Stand::Voll || v.stand == Stand::Teil || v.stand == Stand::Wurzel) && !HaeltVorlagenplatz(v))
-            v.stand = Stand::Aus;
+    }
+    for (std::size_t o = 0; o < m_verwaiste.size(); ++o) {
+        if (plaetze[o].size() != 1 || anwaerter[plaetze[o][0]] != 1)
+            continue;
+        const std::size_t i = plaetze[o][0];
+        const std::uint32_t nr = m_verwaiste[o];
+        const Baum& baum = m_baeume[m_verweise[i].baum];
+        Verweis probe = m_verweise[i];
+        probe.seite = nr;
+        m_seiten[nr].unten = probe.unten;
+        m_seiten[nr].oben = probe.oben;
+        if (!AllePassen(nr, *baum.aufbau) || Zeugnis(probe).first > 1 || !HaeltVorlagenplatz(probe))
+            continue;
+        const Seite& blatt = m_seiten[nr];
+        const std::size_t ende = UnterbaumEnde(i);
+        bool frei = true;
+        for (std::size_t k = baum.ersterVerweis; k < baum.letzterVerweis && frei; ++k) {
+            const Verweis& w = m_verweise[k];
+            if ((k >= i && k < ende) || w.stand == Stand::Leer || w.stand == Stand::Innen)
+                continue;
+            const Seite& s = m_seiten[w.seite];
+            frei = s.zeilen == 0 || s.groesste < blatt.kleinste || s.kleinste > blatt.groesste;
+        }
+        if (!frei)
+            continue;
+        for (std::size_t k = i + 1; k < ende; ++k) {
+            m_verweise[k].seite = 0;
+            m_verweise[k].stand = Stand::Leer;
+            lage.abgehaengt[k] = true;
+        }
+        lage.zeugnis[i] = {-1, 0};
+        Verweis& v = m_verweise[i];
+        v.seite = nr;
+        // Read again as a page of its tree, within the keys of its place.
+        m_seiten[nr].zeilen = 0;
+        VermissSeite(nr, v.baum, v.unten, v.oben, v.tiefe, static_cast<std::uint32_t>(i));
+        v.stand = StandAmPlatz(v);
     }
 }
 
@@ -398,7 +516,8 @@ void Seitenleser::ZaehleErreichte(Lage& lage)
         weiter = false;
         for (std::size_t i = 0; i < m_verweise.size(); ++i) {
             const Verweis& v = m_verweise[i];
-            const bool zaehlt = !lage.beiseite[i] && (v.eltern == KeinVerweis || erreicht[m_verweise[v.eltern].seite]);
+            const bool zaehlt = !lage.beiseite[i] && !lage.abgehaengt[i] &&
+                                (v.eltern == KeinVerweis || erreicht[m_verweise[v.eltern].seite]);
             lage.zaehlt[i] = zaehlt;
             if (zaehlt && v.seite != 0 && v.seite <= m_seitenzahl && !erreicht[v.seite]) {
                 erreicht[v.seite] = true;
@@ -410,9 +529,17 @@ void Seitenleser::ZaehleErreichte(Lage& lage)
         s.erreicht = 0;
         s.fremd = false;
     }
+    // A tree reaches a page only as a page of its kind: a pointer of a
+    // table's tree that names an overflow page, or one of an index that
+    // names a table's leaf, takes that page from no chain and no tree.
     for (std::size_t i = 0; i < m_verweise.size(); ++i) {
         const Verweis& v = m_verweise[i];
-        if (lage.zaehlt[i] && v.seite != 0 && v.seite <= m_seitenzahl)
+        if (!lage.zaehlt[i] || v.seite == 0 || v.seite > m_seitenzahl)
+            continue;
+        const std::uint8_t typ = m_seiten[v.seite].typ;
+        const bool seinerArt = m_baeume[v.baum].tabelle ? typ == InnereTabellenseite || typ == Tabellenblatt
+                                                        : typ == InnereIndexseite || typ == Indexblatt;
+        if (seinerArt)
             Erreiche(v.seite, Als::Baumseite, v.baum);
     }
     for (const auto& n : m_nebenwege)
@@ -526,6 +653,123 @@ void Seitenleser::PruefeAusserhalb(Lage& lage)
     }
 }
 
+// A leaf of layers that stands where its numbers fit, whose layers would
+// join build-ups of its kind that the layers of the other pages taken make
+// whole already, and that makes none whole itself, is no page of that
+// table there (a leaf of another kind's layers swapped into the place):
+// rows that cannot be shown to belong never cost rows that can. In a sound
+// file no build-up whole without a page has layers on it.
+void Seitenleser::LehneStoerendeSchichtenAb(Lage& lage)
+{
+    const auto Genommen = [&](std::size_t i) {
+        const Verweis& v = m_verweise[i];
+        return lage.zaehlt[i] && !lage.abgelehnt[i] && !lage.doppelt[i] && !lage.kopie[i] &&
+               (v.stand == Stand::Voll || v.stand == Stand::Teil || v.stand == Stand::Aus || v.stand == Stand::Wurzel);
+    };
+    // The whole rows of the pages of a tree that are taken, each with its
+    // page (of pages with the same bytes, the first).
+    const auto Zeilen = [&](std::size_t index, const std::function<void(std::uint32_t, const Datensatz&)>& nimm) {
+        const Baum& baum = m_baeume[index];
+        std::set<std::uint32_t> gelesen;
+        for (std::size_t k = baum.ersterVerweis; k < baum.letzterVerweis; ++k) {
+            const Verweis& v = m_verweise[k];
+            if (!Genommen(k) || !gelesen.insert(m_seiten[v.seite].original).second)
+                continue;
+            bool verloren = false;
+            for (auto& satz : Datensaetze(v.seite, verloren)) {
+                if (satz.nummer == 0 || !satz.ganz || satz.umstritten || !AlsZeile(satz, *baum.aufbau) ||
+                    (v.stand == Stand::Teil && !(v.unten < satz.nummer && satz.nummer <= v.oben)))
+                    continue;
+                nimm(m_seiten[v.seite].original, satz);
+            }
+        }
+    };
+    for (const Bauteil& b : m_vorlage.bauteile) {
+        const auto schichtbaum = m_tabellen.find(b.schichten);
+        const auto bauteilbaum = m_tabellen.find(b.bauteil);
+        if (schichtbaum == m_tabellen.end() || bauteilbaum == m_tabellen.end() ||
+            m_baeume[schichtbaum->second].aufbau == nullptr || m_baeume[bauteilbaum->second].aufbau == nullptr)
+            continue;
+        // The count each build-up names (-1 where two rows name one).
+        std::map<long long, long long> anzahl;
+        Zeilen(bauteilbaum->second, [&](std::uint32_t, const Datensatz& satz) {
+            const auto* n = b.anzahl < satz.werte.size() ? std::get_if<long long>(&satz.werte[b.anzahl]) : nullptr;
+            const auto [it, neu] = anzahl.try_emplace(satz.nummer, n != nullptr ? *n : -1);
+            if (!neu)
+                it->second = -1;
+        });
+        // Per build-up its layers' places, each with its page and its number.
+        struct Schicht {
+            std::uint32_t seite;
+            SqlValue platz;
+            long long nummer;
+        };
+        std::map<long long, std::vector<Schicht>> schichten;
+        std::map<std::uint32_t, std::set<long long>> aufSeite;
+        Zeilen(schichtbaum->second, [&](std::uint32_t seite, const Datensatz& satz) {
+            const auto* n = b.verweis < satz.werte.size() ? std::get_if<long long>(&satz.werte[b.verweis]) : nullptr;
+            if (n == nullptr)
+                return;
+            schichten[*n].push_back({seite, b.platz < satz.werte.size() ? satz.werte[b.platz] : SqlValue{}, satz.nummer});
+            aufSeite[seite].insert(*n);
+        });
+        // Whether build-up n is whole by the layers of the pages taken, with
+        // or without those of page `seite`.
+        const auto Ganz = [&](long long n, std::uint32_t seite, bool mit) {
+            const auto it = anzahl.find(n);
+            if (it == anzahl.end() || it->second <= 0)
+                return false;
+            Schichtzaehlung z;
+            std::set<long long> verschieden;
+            for (const auto& [wo, platz, nummer] : schichten[n]) {
+                if (!mit && wo == seite)
+                    continue;
+                ++z.anzahl;
+                if (const auto* p = std::get_if<long long>(&platz)) {
+                    z.kleinster = verschieden.empty() ? *p : std::min(z.kleinster, *p);
+                    z.groesster = verschieden.empty() ? *p : std::max(z.groesster, *p);
+                    verschieden.insert(*p);
+                } else {
+                    ++z.ohneZahl;
+                }
+            }
+            z.plaetze = static_cast<long long>(verschieden.size());
+            return AufbauGanz(z, SqlValue{it->second}, true);
+        };
+        const Baum& baum = m_baeume[schichtbaum->second];
+        for (std::size_t i = baum.ersterVerweis; i < baum.letzterVerweis; ++i) {
+            const Verweis& v = m_verweise[i];
+            if (!Genommen(i) || v.stand == Stand::Wurzel)
+                continue;
+            const std::uint32_t seite = m_seiten[v.seite].original;
+            const auto it = aufSeite.find(seite);
+            if (it == aufSeite.end())
+                continue;
+            bool stoert = false;
+            bool zeigt = false;
+            for (const long long n : it->second) {
+                stoert = stoert || Ganz(n, seite, false);
+                zeigt = zeigt || Ganz(n, seite, true);
+            }
+            if (stoert && !zeigt) {
+                lage.abgelehnt[i] = true;
+                continue;
+            }
+            // A leaf that shows build-ups of its kind keeps its rows, but a
+            // layer on it whose build-up the layers on the other pages make
+            // whole already strayed there (its number of the build-up
+            // flipped): it joins none.
+            for (const long long n : it->second) {
+                if (!Ganz(n, seite, false))
+                    continue;
+                for (const auto& schicht : schichten[n])
+                    if (schicht.seite == seite)
+                        m_fremdeSchichten.emplace(seite, schicht.nummer);
+            }
+        }
+    }
+}
+
 // The places in each tree that a page of another took.
 void Seitenleser::SammleFremdePlaetze()
 {
@@ -551,6 +795,10 @@ void Seitenleser::Urteile(Lage& lage)
     for (std::size_t i = 0; i < m_verweise.size(); ++i) {
         Verweis& v = m_verweise[i];
         const Baum& baum = m_baeume[v.baum];
+        if (lage.abgehaengt[i]) {
+            v.urteil = Urteil::Nichts;
+            continue;
+        }
         if (v.stand == Stand::Leer || lage.kopie[i] || lage.doppelt[i]) {
             v.urteil = Urteil::Luecke;
             continue;

@@ -806,6 +806,8 @@ public:
         const std::size_t anfang = Seite * (seite - 1) + (seite == 1 ? 100 : 0);
         return Seite * (seite - 1) + ((std::size_t{Byte(anfang + 12)} << 8) | Byte(anfang + 13));
     }
+    // An inner page's pointer to its child right of all its cells.
+    static std::size_t RechterZeiger(unsigned seite) { return Seite * (seite - 1) + (seite == 1 ? 100 : 0) + 8; }
 
     Baumseiten Baum(const std::string& tabelle) { return SeitenDesBaums(m_muster, tabelle); }
     ZeilenLage Lage(const std::string& tabelle, long long nummer) { return LagenDerZeilen(m_muster, tabelle).at(nummer); }
@@ -824,6 +826,19 @@ public:
                 seiten.insert(static_cast<unsigned>(std::get<long long>(z[0])));
         }
         return seiten;
+    }
+    // The lowest and the highest number of a table's rows on one of its
+    // leaves.
+    std::pair<long long, long long> Nummern(const std::string& tabelle, unsigned blatt)
+    {
+        std::pair<long long, long long> bereich{0, 0};
+        for (const auto& [nummer, lage] : LagenDerZeilen(m_muster, tabelle)) {
+            if (lage.blatt != blatt)
+                continue;
+            bereich.first = bereich.first == 0 ? nummer : bereich.first;
+            bereich.second = nummer;
+        }
+        return bereich;
     }
     // The key of the user's entry of that name.
     long long Schluessel(const std::string& tabelle, const std::string& spalte, const std::string& name)
@@ -1070,35 +1085,145 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
              return Folgen{{glas.wurzel}, {}, {}};
          },
          true, true},
+        // A child or right-most pointer that names another page leaves the
+        // leaf it named before reached by nothing: its numbers fill the
+        // place the pointer left, which no other page fills, and it keeps
+        // its rows there. The page named instead keeps its own where it
+        // stands in place.
         {"Zeiger der Flachdachschichten auf die Seite der Bodenschichten", BestandsdatenbankDatei,
          [](B& b) {
-             // The flat roofs' layers lose their first leaf, which holds
-             // the template's; the floors' layers, reached from the flat
-             // roofs' tree too, are shown theirs by their template rows and
-             // stay where they are in place.
+             // The flat roofs' first leaf holds the template's layers; the
+             // floors' layers, reached from the flat roofs' tree too, are
+             // shown theirs by their template rows.
              const auto flach = b.Baum("Flachdachschicht");
              const auto boden = b.Baum("Bodenschicht");
              EXPECT_FALSE(flach.wurzelIstBlatt);
-             const std::size_t anfang = B::Seite * (flach.wurzel - 1);
-             const std::size_t zelle = anfang + ((std::size_t{b.Byte(anfang + 12)} << 8) | b.Byte(anfang + 13));
-             b.SchreibeVier(zelle, boden.wurzel);
-             return Folgen{{flach.blaetter.front()}, {}, {}};
+             b.SchreibeVier(b.ErsterKindzeiger(flach.wurzel), boden.wurzel);
+             return Folgen{};
          },
          false, false},
         {"Zeiger der Stoffe auf ihr eigenes letztes Blatt", BestandsdatenbankDatei,
          [](B& b) {
              // The materials' tree reaches its last leaf at two places; the
-             // one whose keys hold its numbers keeps its rows, which are
-             // carried once and are not counted as unreadable at the other.
+             // one whose keys hold its numbers keeps its rows, carried once,
+             // and the middle leaf fills the other.
              const auto stoffe = b.Baum("Schicht");
              EXPECT_FALSE(stoffe.wurzelIstBlatt);
              EXPECT_EQ(stoffe.blaetter.size(), 3U);
              const std::size_t anfang = B::Seite * (stoffe.wurzel - 1);
              const std::size_t zelle = anfang + ((std::size_t{b.Byte(anfang + 14)} << 8) | b.Byte(anfang + 15));
              b.SchreibeVier(zelle, stoffe.blaetter.back());
-             return Folgen{{stoffe.blaetter.at(1)}, {}, {}};
+             return Folgen{};
+         },
+         false, false},
+        {"Zweiter Kindzeiger der Stoffe nennt ein ganzes Blatt der Wände, das Blatt der Stoffe genullt",
+         BestandsdatenbankDatei,
+         [](B& b) {
+             // No leaf fills the place: the walls' last leaf, reached from
+             // the materials' tree too, stands within the keys of both
+             // places, and its records fit the materials' columns as well:
+             // no place shows whose it is, and its walls are carried as
+             // neither walls nor materials.
+             const auto stoffe = b.Baum("Schicht");
+             const auto waende = b.Baum("Wand");
+             EXPECT_FALSE(stoffe.wurzelIstBlatt);
+             EXPECT_EQ(stoffe.blaetter.size(), 3U);
+             EXPECT_GE(waende.blaetter.size(), 2U);
+             const auto wand = b.Nummern("Wand", waende.blaetter.back());
+             EXPECT_GT(wand.first, b.Nummern("Schicht", stoffe.blaetter.front()).second);
+             EXPECT_LE(wand.second, b.Nummern("Schicht", stoffe.blaetter.at(1)).second);
+             const std::size_t anfang = B::Seite * (stoffe.wurzel - 1);
+             const std::size_t zelle = anfang + ((std::size_t{b.Byte(anfang + 14)} << 8) | b.Byte(anfang + 15));
+             b.SchreibeVier(zelle, waende.blaetter.back());
+             b.bytes.replace(B::Seite * (stoffe.blaetter.at(1) - 1), B::Seite, std::string(B::Seite, '\0'));
+             return Folgen{{stoffe.blaetter.at(1)}, {waende.blaetter.back()}, {}};
+         },
+         false, true, Zusatz::WeitereWaende},
+        {"Zeiger ganz rechts der Steildachschichten nennt ein Blatt eigener Deckenschichten, ihr Blatt genullt",
+         BestandsdatenbankDatei,
+         [](B& b) {
+             // The ceilings' leaf fits the last place of the pitched roofs'
+             // tree as well as its own: no place shows whose it is, and its
+             // layers are carried as neither kind's.
+             const auto decke = b.Baum("Deckeschicht");
+             const auto dach = b.Baum("Steildachschicht");
+             EXPECT_FALSE(dach.wurzelIstBlatt);
+             const unsigned blatt = b.Lage("Deckeschicht", b.Schluessel("Deckeschicht", "LfdNr", "Weitere Decke 30 Schicht 1")).blatt;
+             EXPECT_NE(blatt, decke.blaetter.front());
+             EXPECT_NE(blatt, decke.blaetter.back());
+             EXPECT_GT(b.Zahl("SELECT min([LfdNr]) FROM [Deckeschicht] WHERE [Name] LIKE 'Weitere Decke%'"),
+                       b.Zahl("SELECT max([LfdNr]) FROM [Steildachschicht]"));
+             b.SchreibeVier(B::RechterZeiger(dach.wurzel), blatt);
+             b.bytes.replace(B::Seite * (dach.blaetter.back() - 1), B::Seite, std::string(B::Seite, '\0'));
+             return Folgen{{dach.blaetter.back()}, {blatt}, {}};
+         },
+         false, false, Zusatz::WeitereDeckenUndDaecher},
+        {"Zeiger ganz rechts der Wände nennt die Wurzel der Böden", BestandsdatenbankDatei,
+         [](B& b) {
+             // The floors' root leaf, reached from the walls' tree too,
+             // stands out of that place; the walls' last leaf fills it.
+             const auto waende = b.Baum("Wand");
+             const auto boden = b.Baum("Boden");
+             EXPECT_FALSE(waende.wurzelIstBlatt);
+             EXPECT_TRUE(boden.wurzelIstBlatt);
+             b.SchreibeVier(B::RechterZeiger(waende.wurzel), boden.wurzel);
+             return Folgen{};
+         },
+         false, false, Zusatz::WeitereWaende},
+        {"Zeiger ganz rechts der Wände nennt die Wurzel der Stoffe", BestandsdatenbankDatei,
+         [](B& b) {
+             // The walls' tree comes first to the materials' root, an inner
+             // page: the leaves below it are the materials' tree's still.
+             const auto waende = b.Baum("Wand");
+             const auto stoffe = b.Baum("Schicht");
+             EXPECT_FALSE(waende.wurzelIstBlatt);
+             EXPECT_FALSE(stoffe.wurzelIstBlatt);
+             EXPECT_LT(b.Zahl("SELECT rowid FROM sqlite_schema WHERE name = 'Wand'"),
+                       b.Zahl("SELECT rowid FROM sqlite_schema WHERE name = 'Schicht'"));
+             b.SchreibeVier(B::RechterZeiger(waende.wurzel), stoffe.wurzel);
+             return Folgen{};
+         },
+         false, false, Zusatz::WeitereWaende},
+        {"Zeiger ganz rechts der Wände nennt das Blatt der eigenen Stoffe", BestandsdatenbankDatei,
+         [](B& b) {
+             const auto waende = b.Baum("Wand");
+             EXPECT_FALSE(waende.wurzelIstBlatt);
+             b.SchreibeVier(B::RechterZeiger(waende.wurzel),
+                            b.Lage("Schicht", b.Schluessel("Schicht", "LfdNr", "Mein Lehm 1")).blatt);
+             return Folgen{};
+         },
+         false, false, Zusatz::WeitereWaende},
+        {"Kindzeiger des Schemas nennt eine Überlaufseite eines Stoffs", BestandsdatenbankDatei,
+         [](B& b) {
+             // The tables the schema's first leaf named are gone. The
+             // material's chain, of a table the other leaf names, ends where
+             // its record does: a tree that names one of its pages takes it
+             // from no one.
+             const auto schema = b.Baum("sqlite_schema");
+             EXPECT_FALSE(schema.wurzelIstBlatt);
+             EXPECT_GE(schema.blaetter.size(), 2U);
+             EXPECT_NE(b.Lage("sqlite_schema", b.Zahl("SELECT rowid FROM sqlite_schema WHERE name = 'Schicht'")).blatt,
+                       schema.blaetter.front());
+             const ZeilenLage stoff = b.Lage("Schicht", b.Schluessel("Schicht", "LfdNr", "Mein Lehmputz"));
+             EXPECT_FALSE(stoff.ueberlauf.empty());
+             b.SchreibeVier(b.ErsterKindzeiger(schema.wurzel), stoff.ueberlauf.at(0));
+             std::set<unsigned> weg = b.SeitenDerBaeumeAuf(schema.blaetter.front());
+             weg.insert(schema.blaetter.front());
+             return Folgen{weg, {}, {}};
          },
          false, true},
+        {"Kindzeiger der Wände nennt eine Überlaufseite einer Schicht", BestandsdatenbankDatei,
+         [&](B& b) {
+             // The layer's chain ends where its record does: a tree that
+             // names one of its pages takes it from no one.
+             const auto waende = b.Baum("Wand");
+             EXPECT_FALSE(waende.wurzelIstBlatt);
+             const ZeilenLage schicht = Schicht(b, "Wand 1 Schicht 1");
+             EXPECT_FALSE(schicht.ueberlauf.empty());
+             b.SchreibeVier(b.ErsterKindzeiger(waende.wurzel), schicht.ueberlauf.at(0));
+             return Folgen{};
+         },
+         false, false, Zusatz::WeitereWaende},
         {"Nummer der zweiten Wand auf die der ersten gekippt", BestandsdatenbankDatei,
          [](B& b) {
              // Two records claim the first wall's number; its two layers show
@@ -1299,16 +1424,16 @@ TEST(Benutzerkopie, ADamagedCopyCarriesOnlyEntriesWhosePagesBelongWhereTheyStand
         {"Kindzeiger der Stoffe nennt ein ganzes Blatt der Wände", BestandsdatenbankDatei,
          [](B& b) {
              // The walls' leaf stands in its own place within its parent's
-             // keys: what else points at it costs it nothing. The place in
-             // the materials' tree misses its own leaf.
+             // keys: what else points at it costs it nothing. The materials'
+             // first leaf, reached by nothing, fills the place it left.
              const auto stoffe = b.Baum("Schicht");
              const auto waende = b.Baum("Wand");
              EXPECT_FALSE(stoffe.wurzelIstBlatt);
              EXPECT_GE(waende.blaetter.size(), 2U);
              b.SchreibeVier(b.ErsterKindzeiger(stoffe.wurzel), waende.blaetter.back());
-             return Folgen{{stoffe.blaetter.front()}, {}, {}};
+             return Folgen{};
          },
-         false, true, Zusatz::WeitereWaende},
+         false, false, Zusatz::WeitereWaende},
         {"Erstes Blatt der Bodenmaßnahmen mit dem der Wandmaßnahmen vertauscht", SanierungsdatenbankDatei,
          [](B& b) {
              // Each leaf of the other's template rows costs only the place

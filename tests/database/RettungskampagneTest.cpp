@@ -63,13 +63,7 @@ TEST(Rettungskampagne, SeededDamagesCarryNothingForeignAndLoseNoWholeEntry)
     for (std::uint64_t saat = 1; saat <= Schaeden; ++saat) {
         const Befund b = kampagne.Beschaedige(saat);
         EXPECT_EQ(b.fremd, 0) << Beschreibung(saat, b);
-        // A child or right-most pointer flipped onto another intact page
-        // leaves the leaf it named before reached by no tree: its whole rows
-        // stay in the set-aside file (counted in the message) until the
-        // reader places such a leaf by its keys. That gap is still open, so
-        // for this kind only foreign rows are ruled out here.
-        if (b.art != Schadensart::Zeigerkipper)
-            EXPECT_EQ(b.verlorenGanz, 0) << Beschreibung(saat, b);
+        EXPECT_EQ(b.verlorenGanz, 0) << Beschreibung(saat, b);
         EXPECT_TRUE(b.inGebrauch) << Beschreibung(saat, b);
         // The judge accounts for every entry once.
         EXPECT_EQ(b.gleich + b.verloren + b.verlorenGanz + b.strittig + Unbemerkt(b), b.eintraege)
@@ -146,10 +140,30 @@ TEST(Rettungskampagne, DamagesThatOnceWentWrongCarryNothingForeignAndLoseNoWhole
         {181, "the pitched-roof measures' root swapped with a leaf of the user's wall measures: its wall "
               "measures stand where the walls' tree misses its leaf, and are no pitched-roof measures"},
     };
+    // Seeds drawn from every kind of damage the campaign knows now.
+    const Fall alleArten[] = {
+        {7002977, "the leaves of the user's floor layers and ceiling layers swapped, of the same numbers: the "
+                  "ceilings' layers in the floors' place would join floors whole without them"},
+        {7018795, "the leaves of the user's ceiling layers and pitched-roof layers swapped, of the same numbers"},
+        {7001364, "a child pointer of the wall measures' root names the boilers' root, an inner page the wall "
+                  "measures' tree comes to first"},
+        {7000209, "the right-most pointer of the flat roofs' layers names the boilers' root"},
+        {488, "the root of the wall layers copied over the root of the flat-roof layers: the flat-roof layers' "
+              "leaves, reached by nothing, have no place below a copy"},
+        {7027086, "four bits flipped in a leaf of the floor layers, one of them turning a user's layer over to "
+                  "another floor of the user's, whose layers stand whole on another leaf"},
+    };
     // These seeds were drawn when the campaign knew its first seven kinds
     // of damage: with those a seed draws the same damage again.
     const fs::path ordner = test::ProcessTempDir() / "rettungskampagne-faelle";
     rettung::Rettungskampagne kampagne(ordner, ZEVA_BUILT_DB_DIR);
+    for (const Fall& f : alleArten) {
+        SCOPED_TRACE(f.was);
+        const Befund b = kampagne.Beschaedige(f.saat);
+        EXPECT_EQ(b.fremd, 0) << Beschreibung(f.saat, b);
+        EXPECT_EQ(b.verlorenGanz, 0) << Beschreibung(f.saat, b);
+        EXPECT_TRUE(b.inGebrauch) << Beschreibung(f.saat, b);
+    }
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         const Befund b = kampagne.Beschaedige(f.saat, rettung::ErsteSchadensarten);

@@ -651,11 +651,13 @@ TEST_F(DatenbankortTest, EveryKindOfDamageKeepsTheReadableRows)
         {"Blatt des eigenen Kessels zweimal im Baum",
          [](const fs::path& k) {
              // The tree leads to the leaf with the user's boiler in place of
-             // the second leaf too: reading on, the boiler comes twice.
+             // the second leaf too: reading on, the boiler comes twice. The
+             // second leaf, reached by nothing now, fills its place again:
+             // every page is read.
              const Baumseite oben = LeseBaumseite(k, KesselAufDreiBlaettern(k));
              SchreibeKind(k, oben.zellen.at(1), oben.rechts);
          },
-         true, true, " Übernommen wurden 2 eigene Einträge. Teile der Datei ließen sich nicht lesen"},
+         true, true, " Übernommen wurden 2 eigene Einträge."},
         {"Seite vor dem eigenen Kessel zerstört",
          [](const fs::path& k) {
              // The leaf right before the one that holds the user's boiler

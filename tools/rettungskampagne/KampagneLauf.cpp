@@ -8,7 +8,7 @@
 // foreign or lost whole.
 //
 //   zeva_rettungskampagne [damages, 10000] [first seed, 1] [folder for the files] [--je-saat] [--behalten]
-//                         [--erste-arten]
+//                         [--erste-arten] [--art N]
 //
 // --je-saat prints one line per damage (seed, kind, entries carried as
 // stored, lost, lost whole, claimed alike, foreign, changed unseen, the
@@ -16,7 +16,11 @@
 // --behalten keeps the folder with the copies and the last damaged file;
 // --erste-arten draws from the first seven kinds of damage only, as the
 // campaign did when it judged its first seed ranges, so that a seed of
-// those draws its damage again.
+// those draws its damage again;
+// --art N damages only by the kind of that number (0 "Bits gekippt", 3
+// "zwei Seiten vertauscht", ...): of the seeds from the first on as many as
+// asked, it skips those that draw another kind, so a range is searched for
+// the seeds of one kind in a fraction of the time.
 #include "Rettungskampagne.h"
 
 #include <array>
@@ -76,11 +80,14 @@ int main(int argc, char** argv)
     bool jeSaat = false;
     bool behalten = false;
     int arten = AnzahlSchadensarten;
+    int nurArt = -1;
     for (int i = 4; i < argc; ++i) {
         jeSaat = jeSaat || std::string(argv[i]) == "--je-saat";
         behalten = behalten || std::string(argv[i]) == "--behalten";
         if (std::string(argv[i]) == "--erste-arten")
             arten = ErsteSchadensarten;
+        if (std::string(argv[i]) == "--art" && i + 1 < argc)
+            nurArt = std::atoi(argv[++i]);
     }
     try {
         Rettungskampagne kampagne(ordner, ZEVA_BUILT_DB_DIR);
@@ -92,6 +99,8 @@ int main(int argc, char** argv)
         long gedruckt = 0;
         for (long i = 0; i < anzahl; ++i) {
             const unsigned long long saat = erste + static_cast<unsigned long long>(i);
+            if (nurArt >= 0 && saat % static_cast<unsigned long long>(arten) != static_cast<unsigned long long>(nurArt))
+                continue;
             const Befund b = kampagne.Beschaedige(saat, arten);
             zeilen[static_cast<std::size_t>(b.art)].Dazu(b);
             if (jeSaat) {
