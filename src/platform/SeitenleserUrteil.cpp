@@ -32,6 +32,36 @@ inline bool Gleichartig(const Seitenleser::Aufbau& a, const Seitenleser::Aufbau&
     return true;
 }
 
+// The layers of one build-up counted by their places, as the rule of a
+// whole build-up asks for them: how many, how many different places, the
+// least and the greatest, and how many stand without a place.
+class Platzzaehlung {
+public:
+    void Nimm(const SqlValue& platz)
+    {
+        ++m_zaehlung.anzahl;
+        if (const auto* p = std::get_if<long long>(&platz)) {
+            m_zaehlung.kleinster = m_verschieden.empty() ? *p : std::min(m_zaehlung.kleinster, *p);
+            m_zaehlung.groesster = m_verschieden.empty() ? *p : std::max(m_zaehlung.groesster, *p);
+            m_verschieden.insert(*p);
+        } else {
+            ++m_zaehlung.ohneZahl;
+        }
+    }
+
+    Schichtzaehlung Ergebnis() const
+    {
+        Schichtzaehlung z = m_zaehlung;
+        z.plaetze = static_cast<long long>(m_verschieden.size());
+        return z;
+    }
+
+private:
+    Schichtzaehlung m_zaehlung;
+    std::set<long long> m_verschieden;
+};
+
+
 } // namespace
 
 // What the rules of the judging learn of each reference while they run.
@@ -719,22 +749,11 @@ void Seitenleser::LehneStoerendeSchichtenAb(Lage& lage)
             const auto it = anzahl.find(n);
             if (it == anzahl.end() || it->second <= 0)
                 return false;
-            Schichtzaehlung z;
-            std::set<long long> verschieden;
-            for (const auto& [wo, platz, nummer] : schichten[n]) {
-                if (!mit && wo == seite)
-                    continue;
-                ++z.anzahl;
-                if (const auto* p = std::get_if<long long>(&platz)) {
-                    z.kleinster = verschieden.empty() ? *p : std::min(z.kleinster, *p);
-                    z.groesster = verschieden.empty() ? *p : std::max(z.groesster, *p);
-                    verschieden.insert(*p);
-                } else {
-                    ++z.ohneZahl;
-                }
-            }
-            z.plaetze = static_cast<long long>(verschieden.size());
-            return AufbauGanz(z, SqlValue{it->second}, true);
+            Platzzaehlung zaehlung;
+            for (const auto& [wo, platz, nummer] : schichten[n])
+                if (mit || wo != seite)
+                    zaehlung.Nimm(platz);
+            return AufbauGanz(zaehlung.Ergebnis(), SqlValue{it->second}, true);
         };
         const Baum& baum = m_baeume[schichtbaum->second];
         for (std::size_t i = baum.ersterVerweis; i < baum.letzterVerweis; ++i) {
@@ -1016,19 +1035,10 @@ bool Seitenleser::ZeigtAufbau(Lage& lage, const Bauteil& b, bool alsSchichten, s
         const auto& [anzahl, plaetze] = teile;
         if (anzahl <= 0)
             return false;
-        Schichtzaehlung z;
-        std::set<long long> verschieden;
-        for (const auto& platz : plaetze) {
-            ++z.anzahl;
-            if (const auto* p = std::get_if<long long>(&platz)) {
-                z.kleinster = verschieden.empty() ? *p : std::min(z.kleinster, *p);
-                z.groesster = verschieden.empty() ? *p : std::max(z.groesster, *p);
-                verschieden.insert(*p);
-            } else {
-                ++z.ohneZahl;
-            }
-        }
-        z.plaetze = static_cast<long long>(verschieden.size());
+        Platzzaehlung zaehlung;
+        for (const auto& platz : plaetze)
+            zaehlung.Nimm(platz);
+        const Schichtzaehlung z = zaehlung.Ergebnis();
         // A layer whose place stands behind a long text on overflow pages
         // that two places reach (a page and its copy) shows no place: it
         // takes one the others leave free.

@@ -584,6 +584,36 @@ void NimmTrennstellen(QTextTable& tabelle)
     cursor.endEditBlock();
 }
 
+// Gives each word of block `b` wider than `breite` places to break: at its
+// syllables, and between letters within a syllable still wider; a figure
+// never breaks.
+void GibTrennstellenIm(QTextDocument& dokument, const QTextBlock& b, double breite)
+{
+    const std::vector<Wort> woerter = Woerter(b);
+    QTextCursor cursor(&dokument);
+    cursor.beginEditBlock();
+    for (auto w = woerter.rbegin(); w != woerter.rend(); ++w) {
+        const QFontMetricsF mass = MassAn(dokument, w->anfang);
+        if (Zahl(w->text) || mass.horizontalAdvance(w->text) <= breite)
+            continue;
+        std::vector<int> silben;
+        const std::vector<int> stellen = Bruchstellen(w->text, silben);
+        std::vector<int> neu = silben;
+        for (const auto& [anfang, stueck] : Stuecke(w->text, stellen, silben))
+            if (mass.horizontalAdvance(stueck) > breite)
+                for (int i = 1; i < static_cast<int>(stueck.size()) && stueck[i] != QLatin1Char('-'); ++i)
+                    if (stueck[i].isLetter() && stueck[i - 1].isLetter())
+                        neu.push_back(anfang + i);
+        std::sort(neu.begin(), neu.end());
+        neu.erase(std::unique(neu.begin(), neu.end()), neu.end());
+        for (auto stelle = neu.rbegin(); stelle != neu.rend(); ++stelle) {
+            cursor.setPosition(w->anfang + *stelle);
+            cursor.insertText(QString(Trennstelle));
+        }
+    }
+    cursor.endEditBlock();
+}
+
 // Gives the names of a column that are wider than its text's width places
 // to break: at their syllables, and between the letters of a syllable
 // still wider than that.
@@ -598,29 +628,7 @@ void GibTrennstellen(QTextTable& tabelle, int spalte, double breite, const std::
             const QTextBlock b = it.currentBlock();
             if (!b.isValid() || b.blockFormat().nonBreakableLines() || titel.contains(b.blockNumber()))
                 continue;
-            const std::vector<Wort> woerter = Woerter(b);
-            QTextCursor cursor(&dokument);
-            cursor.beginEditBlock();
-            for (auto w = woerter.rbegin(); w != woerter.rend(); ++w) {
-                const QFontMetricsF mass = MassAn(dokument, w->anfang);
-                if (Zahl(w->text) || mass.horizontalAdvance(w->text) <= breite)
-                    continue;
-                std::vector<int> silben;
-                const std::vector<int> stellen = Bruchstellen(w->text, silben);
-                std::vector<int> neu = silben;
-                for (const auto& [anfang, stueck] : Stuecke(w->text, stellen, silben))
-                    if (mass.horizontalAdvance(stueck) > breite)
-                        for (int i = 1; i < static_cast<int>(stueck.size()) && stueck[i] != QLatin1Char('-'); ++i)
-                            if (stueck[i].isLetter() && stueck[i - 1].isLetter())
-                                neu.push_back(anfang + i);
-                std::sort(neu.begin(), neu.end());
-                neu.erase(std::unique(neu.begin(), neu.end()), neu.end());
-                for (auto stelle = neu.rbegin(); stelle != neu.rend(); ++stelle) {
-                    cursor.setPosition(w->anfang + *stelle);
-                    cursor.insertText(QString(Trennstelle));
-                }
-            }
-            cursor.endEditBlock();
+            GibTrennstellenIm(dokument, b, breite);
         }
     }
 }
@@ -794,29 +802,7 @@ void BrichAbsaetze(QTextDocument& dokument, double breite, double grenze)
         const QTextBlock b = it.currentBlock();
         if (!b.isValid() || b.blockFormat().headingLevel() > 0 || Bedarf(dokument, b) <= grenze)
             continue;
-        const std::vector<Wort> woerter = Woerter(b);
-        QTextCursor cursor(&dokument);
-        cursor.beginEditBlock();
-        for (auto w = woerter.rbegin(); w != woerter.rend(); ++w) {
-            const QFontMetricsF mass = MassAn(dokument, w->anfang);
-            if (Zahl(w->text) || mass.horizontalAdvance(w->text) <= breite)
-                continue;
-            std::vector<int> silben;
-            const std::vector<int> stellen = Bruchstellen(w->text, silben);
-            std::vector<int> neu = silben;
-            for (const auto& [anfang, stueck] : Stuecke(w->text, stellen, silben))
-                if (mass.horizontalAdvance(stueck) > breite)
-                    for (int i = 1; i < static_cast<int>(stueck.size()) && stueck[i] != QLatin1Char('-'); ++i)
-                        if (stueck[i].isLetter() && stueck[i - 1].isLetter())
-                            neu.push_back(anfang + i);
-            std::sort(neu.begin(), neu.end());
-            neu.erase(std::unique(neu.begin(), neu.end()), neu.end());
-            for (auto stelle = neu.rbegin(); stelle != neu.rend(); ++stelle) {
-                cursor.setPosition(w->anfang + *stelle);
-                cursor.insertText(QString(Trennstelle));
-            }
-        }
-        cursor.endEditBlock();
+        GibTrennstellenIm(dokument, b, breite);
     }
 }
 
